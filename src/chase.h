@@ -1,0 +1,30 @@
+// The lossless-join test: the chase over the tableau and the verdict.
+#ifndef LOSSLESS_CHASE_H_
+#define LOSSLESS_CHASE_H_
+
+#include <string>
+#include <vector>
+
+#include "input.h"
+
+namespace lossless {
+
+// The position of the first element of `names` equal to `name`, or -1.
+int getindex(const std::vector<std::string>& names, const std::string& name);
+
+// Runs the chase on `tableau` to its fixed point, or until some row holds
+// only "a" cells in the attribute columns. Names that occur only among the
+// dependencies get columns of their own after the attribute columns, each
+// row holding its own "b" symbol there; `tableau` keeps those columns on
+// return. The result does not depend on the order of the rows or of `deps`.
+void szamol(tabla& tableau, const std::vector<std::string>& attributes,
+            const std::vector<fuggtype>& deps,
+            const std::vector<std::vector<std::string>>& schemas);
+
+// Whether some row of the first `rows` rows holds no "b" cell among the
+// columns 0..columns-1. False when there are no rows or no columns.
+bool mentes(const tabla& tableau, int columns, int rows);
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_CHASE_H_

@@ -1,0 +1,195 @@
+// Input reading: the line reader, the two section readers, the splitting
+// rules, the name functions and the initial tableau.
+#include "input.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "host.h"
+
+namespace lossless {
+
+void sor_olvas(std::istream& input, std::string& line) {
+  std::getline(input, line);
+  if (kCtrlZEndsInput) {
+    std::string::size_type z = line.find('\x1A');
+    if (z != std::string::npos) {
+      line.resize(z);
+      input.setstate(std::ios::eofbit);
+      return;
+    }
+  }
+  // The line feed was consumed unless the stream ran out first; only a line
+  // that really ended in a line feed gives up its carriage return.
+  if (!input.eof() && !line.empty() && line.back() == '\r') line.pop_back();
+}
+
+namespace {
+
+void echo(std::ostream& output, const std::string& line) {
+  output.write(line.data(), static_cast<std::streamsize>(line.size()));
+  output.write(kLineEnd, sizeof kLineEnd - 1);
+}
+
+}  // namespace
+
+void feltolt_oszlop(std::istream& input, std::ostream& output,
+                    std::vector<std::vector<std::string>>& schemas,
+                    tabla& tableau, std::vector<std::string>& attributes) {
+  std::unordered_set<std::string> seen(attributes.begin(), attributes.end());
+  std::string line;
+  // The loop stops at end of file, and also when the stream fails, so that a
+  // read error cannot spin here; the caller reports it.
+  while (input.good()) {
+    sor_olvas(input, line);
+    echo(output, line);
+    if (line.empty()) break;
+    std::vector<std::string> row = bont_sema(line);
+    for (const std::string& name : row) {
+      if (seen.insert(name).second) attributes.push_back(name);
+    }
+    schemas.push_back(std::move(row));
+  }
+  rendez(attributes);
+  tableau = kezdo_tabla(schemas, attributes);
+}
+
+void feltolt_sor(std::istream& input, std::ostream& output,
+                 std::vector<fuggtype>& deps) {
+  std::string line;
+  while (input.good()) {
+    sor_olvas(input, line);
+    if (line.empty()) break;
+    echo(output, line);
+    deps.push_back(bont_fugg(line));
+  }
+}
+
+std::vector<std::string> bont_sema(const std::string& line) {
+  std::vector<std::string> names;
+  const std::size_t n = line.size();
+  std::size_t s = 0;
+  for (std::size_t p = 0; p < n; ++p) {
+    if (line[p] == ',') {
+      names.push_back(cutws(line.substr(s, p - s)));
+      s = p + 1;
+    } else if (p == n - 1) {
+      names.push_back(cutws(line.substr(s)));
+    }
+  }
+  return names;
+}
+
+fuggtype bont_fugg(const std::string& line) {
+  fuggtype f;
+  const std::size_t n = line.size();
+  std::size_t s = 0;
+  for (std::size_t p = 0; p < n; ++p) {
+    if (line[p] == ',' || line[p] == '-') {
+      f.lhs.push_back(cutws(line.substr(s, p - s)));
+      s = p + 1;
+      if (line[p] == '-') {
+        s = p + 2;  // the byte after "-" is the arrow's head, whatever it is
+        break;
+      }
+    }
+  }
+  for (std::size_t p = s; p < n; ++p) {
+    if (line[p] == ',') {
+      f.rhs.push_back(cutws(line.substr(s, p - s)));
+      s = p + 1;
+    } else if (p == n - 1) {
+      f.rhs.push_back(cutws(line.substr(s)));
+    }
+  }
+  return f;
+}
+
+std::string cutws(const std::string& name) {
+  std::string::size_type i = name.find_first_not_of(' ');
+  if (i == std::string::npos) return std::string();
+  std::string::size_type j = name.find_last_not_of(' ');
+  return name.substr(i, j - i + 1);
+}
+
+bool in(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool kisebb(const std::string& x, const std::string& y) {
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const signed char a = static_cast<signed char>(x[i]);
+    const signed char b = static_cast<signed char>(y[i]);
+    if (a > b) return false;
+    if (a < b) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// kisebb, with the shorter name first where one is a prefix of the other:
+// a strict total order on distinct names.
+bool kisebb_teljes(const std::string& x, const std::string& y) {
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const signed char a = static_cast<signed char>(x[i]);
+    const signed char b = static_cast<signed char>(y[i]);
+    if (a != b) return a < b;
+  }
+  return x.size() < y.size();
+}
+
+bool is_prefix(const std::string& x, const std::string& y) {
+  return x.size() <= y.size() && y.compare(0, x.size(), x) == 0;
+}
+
+}  // namespace
+
+void rendez(std::vector<std::string>& list) {
+  // When no name is a prefix of another (and none repeats), kisebb is a
+  // strict total order and agrees with kisebb_teljes, so the exchange sort
+  // below ends in plain ascending order and a standard sort gives the same
+  // list. Sorted by kisebb_teljes, a name that is a prefix of others is
+  // directly followed by one of them, so neighbours are enough to check.
+  std::vector<std::string> sorted = list;
+  std::sort(sorted.begin(), sorted.end(), kisebb_teljes);
+  bool prefix_free = true;
+  for (std::size_t i = 1; i < sorted.size() && prefix_free; ++i) {
+    prefix_free = !is_prefix(sorted[i - 1], sorted[i]);
+  }
+  if (prefix_free) {
+    list = std::move(sorted);
+    return;
+  }
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (kisebb(list[j], list[i])) std::swap(list[i], list[j]);
+    }
+  }
+}
+
+tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
+                  const std::vector<std::string>& attributes) {
+  const std::int32_t rows = static_cast<std::int32_t>(schemas.size());
+  const std::int32_t cols = static_cast<std::int32_t>(attributes.size());
+  std::unordered_map<std::string, std::int32_t> column;
+  for (std::int32_t k = 0; k < cols; ++k) column.emplace(attributes[k], k);
+  tabla t(cols);
+  for (std::int32_t k = 0; k < cols; ++k) {
+    t[k].reserve(rows);
+    for (std::int32_t r = 0; r < rows; ++r) t[k].push_back({'b', r + 1, k + 1});
+  }
+  for (std::int32_t r = 0; r < rows; ++r) {
+    for (const std::string& name : schemas[r]) {
+      const std::int32_t k = column.at(name);
+      t[k][r] = {'a', k + 1, 0};
+    }
+  }
+  return t;
+}
+
+}  // namespace lossless

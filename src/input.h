@@ -1,0 +1,88 @@
+// Input reading: the two sections of the input file, the name functions and
+// the initial tableau.
+#ifndef LOSSLESS_INPUT_H_
+#define LOSSLESS_INPUT_H_
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lossless {
+
+// One functional dependency lhs -> rhs. Both lists keep the line's order and
+// its duplicates, and either may be empty.
+struct fuggtype {
+  std::vector<std::string> lhs;
+  std::vector<std::string> rhs;
+};
+
+// One tableau cell. "a" cells: sub1 is the column number (1-based), sub2 is 0.
+// "b" cells: sub1 is a row number (1-based), sub2 the column number.
+struct data {
+  char letter;
+  std::int32_t sub1;
+  std::int32_t sub2;
+};
+
+inline bool operator==(const data& x, const data& y) {
+  return x.letter == y.letter && x.sub1 == y.sub1 && x.sub2 == y.sub2;
+}
+inline bool operator!=(const data& x, const data& y) { return !(x == y); }
+
+// The tableau, addressed by column, then by row.
+using tabla = std::vector<std::vector<data>>;
+
+// Reads one line the way the host's text mode delivers it: the line feed and a
+// carriage return right before it are consumed and dropped; a last line
+// without a line feed keeps all its bytes. A read that finds no bytes left
+// returns the empty line. In both cases the stream then reports end of file.
+void sor_olvas(std::istream& input, std::string& line);
+
+// Reads the decomposition section: every line up to and including the first
+// empty one, or to the end of the file. Each line read is echoed to `output`
+// (the closing empty line too). Fills `schemas` (one name list per line),
+// `attributes` (each name once, sorted by `rendez`) and the initial tableau.
+void feltolt_oszlop(std::istream& input, std::ostream& output,
+                    std::vector<std::vector<std::string>>& schemas,
+                    tabla& tableau, std::vector<std::string>& attributes);
+
+// Reads the dependency section, from where `feltolt_oszlop` stopped up to the
+// next empty line or the end of the file. Each non-empty line is echoed to
+// `output` and appended to `deps`.
+void feltolt_sor(std::istream& input, std::ostream& output,
+                 std::vector<fuggtype>& deps);
+
+// Splits a decomposition line at its commas into trimmed names. A comma at
+// the end adds no name; leading or adjacent commas give the empty name.
+std::vector<std::string> bont_sema(const std::string& line);
+
+// Splits a dependency line: the left side is the text before the first "-",
+// cut at every comma; the right side starts two bytes after that "-". A line
+// without "-" has every comma-ended piece on the left and the rest as the one
+// right-side name. An empty last piece on the right is left out.
+fuggtype bont_fugg(const std::string& line);
+
+// The name without its leading and trailing spaces (only 0x20 is a space).
+std::string cutws(const std::string& name);
+
+// Whether `list` holds `name`, byte for byte.
+bool in(const std::vector<std::string>& list, const std::string& name);
+
+// Whether x orders before y: bytewise as signed chars over the shorter
+// length; when that prefix agrees, neither is smaller than the other.
+bool kisebb(const std::string& x, const std::string& y);
+
+// Sorts `list` in place: the result of the exchange sort that swaps list[i]
+// and list[j] (i < j) whenever kisebb(list[j], list[i]).
+void rendez(std::vector<std::string>& list);
+
+// The initial tableau: cell (k, r) is ("a", k+1, 0) when row r names
+// attributes[k], otherwise ("b", r+1, k+1).
+tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
+                  const std::vector<std::string>& attributes);
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_INPUT_H_
