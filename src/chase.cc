@@ -1,7 +1,34 @@
-// The chase on the dense tableau and the verdict.
+// The chase by congruence closure on the sparse tableau, and the verdict.
+//
+// The result of the chase is a partition of each column's cells into
+// symbols: the least one in which the "a" cells of a column are one symbol
+// and, for every dependency X -> Y and rows r, s, equal symbols on all of X
+// force equal symbols on all of Y. Passes over all pairs of rows reach it
+// slowly; here every merge is done once, and only where it can matter:
+//
+//  - A merge unites two symbols of one column. The cells of the smaller
+//    symbol move to the larger (a class of "b" cells joining "a" always
+//    moves), so a cell moves O(log rows) times between "b" classes and once
+//    into "a".
+//  - Each dependency keeps a hash table from a row's key, the symbols of its
+//    left-side cells, to one representative row. A row whose key meets an
+//    existing one has its right-side cells merged with the representative's;
+//    the row itself need not be kept, since from then on the two keys can
+//    only change together. A row with a cell still holding its own "b"
+//    symbol agrees with no other row there, so it has no key yet.
+//  - When cells move, only the rows that own them and the dependencies with
+//    that column on the left are looked at again.
+//  - Pending merges wait in a queue, and the run stops as soon as a row holds
+//    "a" in every attribute column.
+//
+// Cells that never leave their own "b" symbol are never stored, so time and
+// memory follow the input plus the cells that the chase changes.
 #include "chase.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <utility>
 
 namespace lossless {
 
@@ -14,96 +41,228 @@ int getindex(const std::vector<std::string>& names, const std::string& name) {
 
 namespace {
 
-// A dependency with its names turned into columns.
-struct oszlop_fugg {
-  std::vector<int> lhs;
-  std::vector<int> rhs;
+// A dependency over columns, with its table of representative rows.
+struct szabaly {
+  std::vector<std::int32_t> lhs;  // without repeats
+  std::vector<std::int32_t> rhs;
+  hash_tabla sorok;  // key hash -> representative row
 };
 
-// Adds a column for every dependency name that is not yet one, and returns
-// the dependencies as column lists.
-std::vector<oszlop_fugg> oszlopra(tabla& t, std::vector<std::string>& names,
-                                  const std::vector<fuggtype>& deps,
-                                  std::int32_t rows) {
-  auto column = [&](const std::string& name) {
-    int c = getindex(names, name);
-    if (c >= 0) return c;
-    names.push_back(name);
-    const std::int32_t k = static_cast<std::int32_t>(t.size());
-    std::vector<data> cells;
-    cells.reserve(rows);
-    for (std::int32_t r = 0; r < rows; ++r) cells.push_back({'b', r + 1, k + 1});
-    t.push_back(std::move(cells));
-    return static_cast<int>(k);
-  };
-  std::vector<oszlop_fugg> out;
-  for (const fuggtype& f : deps) {
-    oszlop_fugg o;
-    for (const std::string& x : f.lhs) o.lhs.push_back(column(x));
-    for (const std::string& y : f.rhs) o.rhs.push_back(column(y));
-    out.push_back(std::move(o));
+struct osszevonas {
+  std::int32_t c;
+  std::uint32_t r, s;
+};
+
+// Everything the chase works with besides the tableau.
+struct allapot {
+  tabla& t;
+  std::int32_t attributumok;
+  std::vector<szabaly> fd;
+  std::vector<std::vector<std::int32_t>> bal;  // column -> rules with it on the left
+  std::deque<osszevonas> varo;
+  std::vector<int> sor_a;  // row -> attribute columns holding "a"
+  bool kesz = false;                // some row holds only "a"
+  // Scratch space, kept to save allocations.
+  std::vector<std::int64_t> kulcs, masik;
+  std::vector<std::pair<std::int32_t, std::uint32_t>> ujra;
+};
+
+// Fills `key` with the symbols of row r on `cols`; false when one of them is
+// the row's own "b".
+bool kulcs_of(const tabla& t, const std::vector<std::int32_t>& cols,
+              std::uint32_t r, std::vector<std::int64_t>& key) {
+  key.clear();
+  for (std::int32_t c : cols) {
+    const std::int64_t k = osztaly(t, c, r);
+    if (k == kSajat) return false;
+    key.push_back(k);
   }
-  return out;
+  return true;
+}
+
+std::uint64_t kulcs_hash(const std::vector<std::int64_t>& key) {
+  std::uint64_t h = 0x6a09e667f3bcc908ULL;
+  for (std::int64_t k : key) h = kever(h ^ static_cast<std::uint64_t>(k));
+  return h;
+}
+
+// The slot of rule f's table that holds a row with key `key`, or -1.
+std::ptrdiff_t keres(allapot& e, std::int32_t f,
+                     const std::vector<std::int64_t>& key, std::uint64_t h) {
+  const szabaly& s = e.fd[f];
+  return ht_keres(s.sorok, h, [&](std::uint32_t p) {
+    return kulcs_of(e.t, s.lhs, p, e.masik) && e.masik == key;
+  });
+}
+
+// Looks row r up in rule f's table: records it as the representative of its
+// key, or queues its merge with the representative already there.
+void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
+  if (!kulcs_of(e.t, e.fd[f].lhs, r, e.kulcs)) return;
+  const std::uint64_t h = kulcs_hash(e.kulcs);
+  const std::ptrdiff_t slot = keres(e, f, e.kulcs, h);
+  if (slot < 0) {
+    ht_betesz(e.fd[f].sorok, h, r);
+    return;
+  }
+  const std::uint32_t p = e.fd[f].sorok.ertekek[slot];
+  if (p == r) return;
+  for (std::int32_t c : e.fd[f].rhs) e.varo.push_back({c, p, r});
+}
+
+// Moves the cells of column c in rows `m`, all of symbol `regi`, to symbol
+// `uj`, and looks their rows up again in the rules with c on the left.
+void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
+             std::int64_t regi, std::uint32_t uj) {
+  // A representative's key is about to change: take it out first.
+  e.ujra.clear();
+  for (std::int32_t f : e.bal[c]) {
+    for (std::uint32_t r : m) {
+      if (!kulcs_of(e.t, e.fd[f].lhs, r, e.kulcs)) {
+        e.ujra.push_back({f, r});  // may get a key now
+        continue;
+      }
+      const std::ptrdiff_t slot = keres(e, f, e.kulcs, kulcs_hash(e.kulcs));
+      if (slot >= 0 && e.fd[f].sorok.ertekek[slot] == r) {
+        ht_torol(e.fd[f].sorok, static_cast<std::size_t>(slot));
+        e.ujra.push_back({f, r});
+      }
+    }
+  }
+  for (std::uint32_t r : m) {
+    beallit(e.t, c, r, regi, uj);
+    if (uj == kA && c < e.attributumok && ++e.sor_a[r] == e.attributumok) {
+      e.kesz = true;
+    }
+  }
+  for (const auto& [f, r] : e.ujra) bejegyez(e, f, r);
+}
+
+// For each of the first `rows` rows, how many of the columns 0..columns-1
+// hold "a" there.
+std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
+  std::vector<int> count(static_cast<std::size_t>(rows), 0);
+  for (int c = 0; c < columns; ++c) {
+    const std::vector<std::uint64_t>& bits = t.a_bitek[c];
+    if (bits.empty()) {
+      for (std::uint32_t r : t.a_sorok[c]) {
+        if (r < static_cast<std::uint32_t>(rows)) ++count[r];
+      }
+      continue;
+    }
+    for (int r = 0; r < rows; ++r) count[r] += bits[r >> 6] >> (r & 63) & 1;
+  }
+  return count;
+}
+
+void egyesit(allapot& e, const osszevonas& o) {
+  const std::int64_t kr = osztaly(e.t, o.c, o.r);
+  const std::int64_t ks = osztaly(e.t, o.c, o.s);
+  if (kr == ks && (kr != kSajat || o.r == o.s)) return;
+  std::vector<std::uint32_t> m;
+  if (kr == kA || ks == kA) {
+    // The other symbol joins "a".
+    const std::int64_t k = kr == kA ? ks : kr;
+    if (k == kSajat) {
+      m.push_back(kr == kA ? o.s : o.r);
+    } else {
+      m.swap(e.t.osztalyok[k]);
+    }
+    atsorol(e, o.c, m, k, kA);
+  } else if (kr == kSajat && ks == kSajat) {
+    const std::uint32_t uj = static_cast<std::uint32_t>(e.t.osztalyok.size());
+    e.t.osztalyok.emplace_back();
+    m = {o.r, o.s};
+    atsorol(e, o.c, m, kSajat, uj);
+  } else if (kr == kSajat || ks == kSajat) {
+    m.push_back(kr == kSajat ? o.r : o.s);
+    atsorol(e, o.c, m, kSajat, static_cast<std::uint32_t>(kr == kSajat ? ks : kr));
+  } else {
+    const bool r_kisebb = e.t.osztalyok[kr].size() < e.t.osztalyok[ks].size();
+    const std::int64_t kicsi = r_kisebb ? kr : ks;
+    const std::int64_t nagy = r_kisebb ? ks : kr;
+    m.swap(e.t.osztalyok[kicsi]);
+    atsorol(e, o.c, m, kicsi, static_cast<std::uint32_t>(nagy));
+  }
 }
 
 }  // namespace
 
-// The chase: whenever rows k < l agree on every left-side column of a
-// dependency, the two symbols in each right-side column become one, in every
-// cell of that column. An "a" symbol is always the one kept; of two "b"
-// symbols, row k's. Passes over all dependencies and row pairs repeat until
-// one changes nothing. Renaming the whole column is what makes the result
-// independent of the order in which pairs are visited.
 void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<fuggtype>& deps,
             const std::vector<std::vector<std::string>>& schemas) {
-  const std::int32_t rows = static_cast<std::int32_t>(schemas.size());
-  if (rows < 2) return;
-  std::vector<std::string> names = attributes;
-  const std::vector<oszlop_fugg> fd = oszlopra(tableau, names, deps, rows);
-  const int a = static_cast<int>(attributes.size());
-  bool changed = true;
-  while (changed && !mentes(tableau, a, rows)) {
-    changed = false;
-    for (const oszlop_fugg& f : fd) {
-      for (std::int32_t k = 0; k < rows; ++k) {
-        for (std::int32_t l = k + 1; l < rows; ++l) {
-          bool agree = true;
-          for (int c : f.lhs) {
-            if (tableau[c][k] != tableau[c][l]) {
-              agree = false;
-              break;
-            }
-          }
-          if (!agree) continue;
-          for (int c : f.rhs) {
-            std::vector<data>& col = tableau[c];
-            const data u = col[k];
-            const data v = col[l];
-            if (u == v) continue;
-            const data keep = (u.letter == 'a' || v.letter != 'a') ? u : v;
-            const data gone = keep == u ? v : u;
-            for (data& cell : col) {
-              if (cell == gone) cell = keep;
-            }
-            changed = true;
-          }
-        }
+  const std::uint32_t rows = static_cast<std::uint32_t>(schemas.size());
+  allapot e{tableau, static_cast<std::int32_t>(attributes.size()), {}, {}, {},
+            {}, false, {}, {}, {}};
+  if (rows < 2 || e.attributumok == 0) return;
+
+  std::unordered_map<std::string, std::int32_t> column;
+  for (std::size_t k = 0; k < attributes.size(); ++k) {
+    column.emplace(attributes[k], static_cast<std::int32_t>(k));
+  }
+  auto column_of = [&](const std::string& name) {
+    auto it = column.find(name);
+    if (it != column.end()) return it->second;
+    const std::int32_t c = uj_oszlop(tableau);
+    column.emplace(name, c);
+    return c;
+  };
+  for (const fuggtype& d : deps) {
+    szabaly s;
+    for (const std::string& x : d.lhs) {
+      const std::int32_t c = column_of(x);
+      if (std::find(s.lhs.begin(), s.lhs.end(), c) == s.lhs.end()) s.lhs.push_back(c);
+    }
+    for (const std::string& y : d.rhs) s.rhs.push_back(column_of(y));
+    e.fd.push_back(std::move(s));
+  }
+  e.bal.resize(tableau.oszlopok);
+  for (std::size_t f = 0; f < e.fd.size(); ++f) {
+    for (std::int32_t c : e.fd[f].lhs) e.bal[c].push_back(static_cast<std::int32_t>(f));
+  }
+
+  e.sor_a = a_szamok(tableau, e.attributumok, static_cast<int>(rows));
+  if (std::find(e.sor_a.begin(), e.sor_a.end(), e.attributumok) != e.sor_a.end()) {
+    return;
+  }
+
+  // Before any merge only "a" cells are shared, so a rule's first keys come
+  // from the rows holding "a" in its left-side column with the fewest of them.
+  for (std::size_t f = 0; f < e.fd.size(); ++f) {
+    const szabaly& s = e.fd[f];
+    if (s.lhs.empty()) {
+      // Every row agrees on an empty left side.
+      for (std::uint32_t r = 1; r < rows; ++r) {
+        for (std::int32_t c : s.rhs) e.varo.push_back({c, 0, r});
+      }
+      continue;
+    }
+    std::int32_t best = s.lhs[0];
+    for (std::int32_t c : s.lhs) {
+      if (tableau.a_db[c] < tableau.a_db[best]) best = c;
+    }
+    std::vector<std::uint32_t> a_rows;
+    if (tableau.a_bitek[best].empty()) {
+      a_rows = tableau.a_sorok[best];
+    } else {
+      for (std::uint32_t r = 0; r < rows; ++r) {
+        if (osztaly(tableau, best, r) == kA) a_rows.push_back(r);
       }
     }
+    for (std::uint32_t r : a_rows) bejegyez(e, static_cast<std::int32_t>(f), r);
+  }
+
+  while (!e.varo.empty() && !e.kesz) {
+    const osszevonas o = e.varo.front();
+    e.varo.pop_front();
+    egyesit(e, o);
   }
 }
 
 bool mentes(const tabla& tableau, int columns, int rows) {
-  if (columns <= 0) return false;
-  for (int r = 0; r < rows; ++r) {
-    bool all_a = true;
-    for (int k = 0; k < columns && all_a; ++k) {
-      all_a = tableau[k][r].letter != 'b';
-    }
-    if (all_a) return true;
-  }
-  return false;
+  if (columns <= 0 || rows <= 0) return false;
+  const std::vector<int> count = a_szamok(tableau, columns, rows);
+  return std::find(count.begin(), count.end(), columns) != count.end();
 }
 
 }  // namespace lossless

@@ -12,11 +12,14 @@ namespace lossless {
 // The position of the first element of `names` equal to `name`, or -1.
 int getindex(const std::vector<std::string>& names, const std::string& name);
 
-// Runs the chase on `tableau` to its fixed point, or until some row holds
-// only "a" cells in the attribute columns. Names that occur only among the
-// dependencies get columns of their own after the attribute columns, each
-// row holding its own "b" symbol there; `tableau` keeps those columns on
-// return. The result does not depend on the order of the rows or of `deps`.
+// Runs the chase on `tableau`: whenever two rows agree on every left-side
+// column of a dependency, their symbols in each right-side column become one
+// symbol throughout that column ("a" wins over "b"). Stops at the fixed point,
+// or as soon as some row holds "a" in every attribute column. Names that occur
+// only among the dependencies get columns of their own after the attribute
+// columns, each row holding its own "b" symbol there; `tableau` keeps those
+// columns on return. The verdict does not depend on the order of the rows or
+// of `deps`.
 void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<fuggtype>& deps,
             const std::vector<std::vector<std::string>>& schemas);
@@ -24,6 +27,15 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
 // Whether some row of the first `rows` rows holds no "b" cell among the
 // columns 0..columns-1. False when there are no rows or no columns.
 bool mentes(const tabla& tableau, int columns, int rows);
+
+// The same chase on the dense tableau, pass after pass over every pair of
+// rows until a pass changes nothing: slow, simple, and the reference for the
+// one above. Same contract.
+void szamol_egyszeru(suru_tabla& tableau,
+                     const std::vector<std::string>& attributes,
+                     const std::vector<fuggtype>& deps,
+                     const std::vector<std::vector<std::string>>& schemas);
+bool mentes(const suru_tabla& tableau, int columns, int rows);
 
 }  // namespace lossless
 

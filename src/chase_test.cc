@@ -29,10 +29,18 @@ Problem parse(const std::string& text) {
   return p;
 }
 
-bool lossless(const std::string& text) {
+bool fast(const std::string& text) {
   Problem p = parse(text);
   szamol(p.tableau, p.attributes, p.deps, p.schemas);
   return mentes(p.tableau, static_cast<int>(p.attributes.size()),
+                static_cast<int>(p.schemas.size()));
+}
+
+bool simple(const std::string& text) {
+  Problem p = parse(text);
+  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes);
+  szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
+  return mentes(t, static_cast<int>(p.attributes.size()),
                 static_cast<int>(p.schemas.size()));
 }
 
@@ -73,69 +81,100 @@ TEST(Szamol, Verdicts) {
       {"A,B\nA,C\nB,C,D\n\nA->E\nE->D\nB,C->D\n", false},
       {"A,B\nA,C\nC,D\n\nA->C\nC->D\n", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(lossless(c.input), c.lossless) << c.input;
+  for (const Case& c : cases) {
+    EXPECT_EQ(fast(c.input), c.lossless) << c.input;
+    EXPECT_EQ(simple(c.input), c.lossless) << c.input;
+  }
 }
 
 TEST(Szamol, RenamesEveryOccurrenceInTheColumn) {
-  // Rows 1 and 2 agree on A; the D symbols b14 and b24 become one, so rows 1
-  // and 3 keep agreeing with row 2 wherever they did before.
+  // Rows 1 and 2 agree on A; their D symbols b14 and b24 become one.
   Problem p = parse("A,B\nA,C\nB,C,D\n\nA->D\n");
+  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes);
+  szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
+  EXPECT_EQ(t[3][0], t[3][1]);
+  EXPECT_EQ(t[3][0].letter, 'b');
+  EXPECT_EQ(t[3][2], (data{'a', 4, 0}));
+
   szamol(p.tableau, p.attributes, p.deps, p.schemas);
-  const std::vector<data>& d = p.tableau[3];
-  EXPECT_EQ(d[0], d[1]);
-  EXPECT_EQ(d[0].letter, 'b');
-  EXPECT_EQ(d[2], (data{'a', 4, 0}));
+  EXPECT_EQ(cella(p.tableau, 3, 0), cella(p.tableau, 3, 1));
+  EXPECT_EQ(cella(p.tableau, 3, 0).letter, 'b');
+  EXPECT_EQ(cella(p.tableau, 3, 2), (data{'a', 4, 0}));
+  EXPECT_EQ(cella(p.tableau, 2, 0), (data{'b', 1, 3}));
 }
 
 TEST(Szamol, ExtraColumnsFollowTheAttributes) {
   Problem p = parse("A,B\nB,C\n\nB->X\n");
+  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes);
+  szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[3][0], t[3][1]);
+  EXPECT_EQ(t[3][0].letter, 'b');
+
   szamol(p.tableau, p.attributes, p.deps, p.schemas);
-  ASSERT_EQ(p.tableau.size(), 4u);
-  EXPECT_EQ(p.tableau[3][0], p.tableau[3][1]);
-  EXPECT_EQ(p.tableau[3][0].letter, 'b');
+  ASSERT_EQ(p.tableau.oszlopok, 4);
+  EXPECT_EQ(cella(p.tableau, 3, 0), cella(p.tableau, 3, 1));
+  EXPECT_EQ(cella(p.tableau, 3, 0).letter, 'b');
   EXPECT_EQ(p.attributes.size(), 3u);
 }
 
-// The verdict must not depend on the order of the lines in either section.
-TEST(Szamol, LineOrderDoesNotMatter) {
-  std::mt19937 rng(11);
-  const Names pool = {"A", "B", "C", "D", "E", ""};
-  auto random_names = [&](int lo, int hi) {
-    Names n;
-    for (int k = std::uniform_int_distribution<int>(lo, hi)(rng); k > 0; --k)
-      n.push_back(pool[rng() % pool.size()]);
-    return n;
-  };
-  auto join = [](const Names& n) {
+// A random instance as input text: a few rows and dependencies over a small
+// pool of names, with repeated, empty and dependency-only names.
+struct Instance {
+  Names rows, deps;
+  std::string text() const {
     std::string s;
-    for (std::size_t i = 0; i < n.size(); ++i) s += (i ? "," : "") + n[i];
+    for (const auto& r : rows) s += r + "\n";
+    s += "\n";
+    for (const auto& d : deps) s += d + "\n";
+    return s;
+  }
+};
+
+Instance random_instance(std::mt19937& rng) {
+  static const Names pool = {"A", "B", "C", "D", "E", "F", "", "X", "Y"};
+  const int known = std::uniform_int_distribution<int>(2, 7)(rng);
+  auto names = [&](int lo, int hi, int range) {
+    std::string s;
+    const int n = std::uniform_int_distribution<int>(lo, hi)(rng);
+    for (int k = 0; k < n; ++k) s += (k ? "," : "") + pool[rng() % range];
     return s.empty() ? std::string(" ") : s;
   };
-  for (int round = 0; round < 500; ++round) {
-    Names rows, deps;
-    for (int k = std::uniform_int_distribution<int>(1, 5)(rng); k > 0; --k)
-      rows.push_back(join(random_names(1, 3)));
-    for (int k = std::uniform_int_distribution<int>(0, 5)(rng); k > 0; --k)
-      deps.push_back(join(random_names(0, 2)) + "->" + join(random_names(1, 2)));
-    auto text = [&] {
-      std::string s;
-      for (const auto& r : rows) s += r + "\n";
-      s += "\n";
-      for (const auto& d : deps) s += d + "\n";
-      return s;
-    };
-    const std::string first = text();
-    const bool want = lossless(first);
-    for (int shuffle = 0; shuffle < 3; ++shuffle) {
-      std::shuffle(rows.begin(), rows.end(), rng);
-      std::shuffle(deps.begin(), deps.end(), rng);
-      EXPECT_EQ(lossless(text()), want) << first << "--- shuffled:\n" << text();
-    }
+  Instance in;
+  for (int k = std::uniform_int_distribution<int>(1, 7)(rng); k > 0; --k)
+    in.rows.push_back(names(1, 3, known));
+  for (int k = std::uniform_int_distribution<int>(0, 8)(rng); k > 0; --k) {
+    // Mostly known names; sometimes names no row has.
+    const int range = rng() % 5 == 0 ? static_cast<int>(pool.size()) : known;
+    const std::string lhs = rng() % 10 == 0 ? std::string() : names(1, 2, range);
+    in.deps.push_back(lhs + "->" + names(1, 2, range));
   }
+  return in;
+}
+
+// Both engines agree on thousands of random instances, and shuffling the
+// lines of either section changes neither verdict.
+TEST(Szamol, EnginesAgreeAndLineOrderDoesNotMatter) {
+  std::mt19937 rng(11);
+  int lossless_count = 0;
+  for (int round = 0; round < 3000; ++round) {
+    Instance in = random_instance(rng);
+    const std::string first = in.text();
+    const bool want = simple(first);
+    lossless_count += want;
+    ASSERT_EQ(fast(first), want) << first;
+    std::shuffle(in.rows.begin(), in.rows.end(), rng);
+    std::shuffle(in.deps.begin(), in.deps.end(), rng);
+    ASSERT_EQ(fast(in.text()), want) << first << "--- shuffled:\n" << in.text();
+    ASSERT_EQ(simple(in.text()), want) << first << "--- shuffled:\n" << in.text();
+  }
+  // Both verdicts must be well represented for the agreement to mean much.
+  EXPECT_GT(lossless_count, 300);
+  EXPECT_LT(lossless_count, 2700);
 }
 
 TEST(Mentes, LooksOnlyAtTheGivenColumnsAndRows) {
-  const tabla t = {
+  const suru_tabla t = {
       {{'a', 1, 0}, {'a', 1, 0}},
       {{'b', 1, 2}, {'a', 2, 0}},
       {{'b', 1, 3}, {'b', 2, 3}},
@@ -145,7 +184,14 @@ TEST(Mentes, LooksOnlyAtTheGivenColumnsAndRows) {
   EXPECT_FALSE(mentes(t, 3, 2));
   EXPECT_TRUE(mentes(t, 1, 1));
   EXPECT_FALSE(mentes(t, 0, 0));
-  EXPECT_FALSE(mentes({}, 0, 0));
+
+  // The same cells in the sparse tableau.
+  tabla s = kezdo_tabla({{"A"}, {"A", "B"}}, {"A", "B", "C"});
+  EXPECT_TRUE(mentes(s, 2, 2));
+  EXPECT_FALSE(mentes(s, 2, 1));
+  EXPECT_FALSE(mentes(s, 3, 2));
+  EXPECT_TRUE(mentes(s, 1, 1));
+  EXPECT_FALSE(mentes(s, 0, 0));
 }
 
 }  // namespace

@@ -172,13 +172,97 @@ void rendez(std::vector<std::string>& list) {
   }
 }
 
+namespace {
+
+std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {
+  return static_cast<std::uint64_t>(c) << 32 | r;
+}
+
+// A column keeps a bitset once a list of its "a" rows would be larger.
+bool suru_lesz(const tabla& t, std::int32_t c) {
+  return t.a_db[c] >= 64 && std::uint64_t{t.a_db[c]} * 32 >= std::uint64_t(t.sorok);
+}
+
+}  // namespace
+
+std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
+  const std::vector<std::uint64_t>& bits = t.a_bitek[c];
+  if (!bits.empty() && (bits[r >> 6] >> (r & 63) & 1)) return kA;
+  const std::ptrdiff_t slot = ht_keres(t.cellak, cella_kulcs(c, r));
+  return slot < 0 ? kSajat : std::int64_t{t.cellak.ertekek[slot]};
+}
+
+data cella(const tabla& t, std::int32_t c, std::uint32_t r) {
+  const std::int64_t k = osztaly(t, c, r);
+  if (k == kA) return {'a', c + 1, 0};
+  std::uint32_t first = r;
+  if (k != kSajat) {
+    for (std::uint32_t m : t.osztalyok[k]) first = std::min(first, m);
+  }
+  return {'b', static_cast<std::int32_t>(first) + 1, c + 1};
+}
+
+std::int32_t uj_oszlop(tabla& t) {
+  t.a_sorok.emplace_back();
+  t.a_bitek.emplace_back();
+  t.a_db.push_back(0);
+  return t.oszlopok++;
+}
+
+void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
+             std::uint32_t uj) {
+  if (uj == kA && !t.a_bitek[c].empty()) {
+    t.a_bitek[c][r >> 6] |= std::uint64_t{1} << (r & 63);
+    ++t.a_db[c];
+    return;
+  }
+  const std::uint64_t key = cella_kulcs(c, r);
+  if (regi == kSajat) {
+    ht_betesz(t.cellak, key, uj);
+  } else {
+    t.cellak.ertekek[ht_keres(t.cellak, key)] = uj;
+  }
+  if (uj != kA) {
+    t.osztalyok[uj].push_back(r);
+    return;
+  }
+  ++t.a_db[c];
+  t.a_sorok[c].push_back(r);
+  if (suru_lesz(t, c)) {
+    std::vector<std::uint64_t>& bits = t.a_bitek[c];
+    bits.assign((static_cast<std::size_t>(t.sorok) + 63) / 64, 0);
+    for (std::uint32_t m : t.a_sorok[c]) bits[m >> 6] |= std::uint64_t{1} << (m & 63);
+    std::vector<std::uint32_t>().swap(t.a_sorok[c]);
+  }
+}
+
 tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
                   const std::vector<std::string>& attributes) {
+  std::unordered_map<std::string, std::int32_t> column;
+  for (std::size_t k = 0; k < attributes.size(); ++k) {
+    column.emplace(attributes[k], static_cast<std::int32_t>(k));
+  }
+  tabla t;
+  t.sorok = static_cast<std::int32_t>(schemas.size());
+  t.osztalyok.emplace_back();  // id 0 is kA
+  for (std::size_t k = 0; k < attributes.size(); ++k) uj_oszlop(t);
+  for (std::int32_t r = 0; r < t.sorok; ++r) {
+    for (const std::string& name : schemas[r]) {
+      const std::int32_t c = column.at(name);
+      const std::int64_t k = osztaly(t, c, r);
+      if (k == kSajat) beallit(t, c, r, k, kA);  // a name may repeat
+    }
+  }
+  return t;
+}
+
+suru_tabla kezdo_suru_tabla(const std::vector<std::vector<std::string>>& schemas,
+                            const std::vector<std::string>& attributes) {
   const std::int32_t rows = static_cast<std::int32_t>(schemas.size());
   const std::int32_t cols = static_cast<std::int32_t>(attributes.size());
   std::unordered_map<std::string, std::int32_t> column;
   for (std::int32_t k = 0; k < cols; ++k) column.emplace(attributes[k], k);
-  tabla t(cols);
+  suru_tabla t(cols);
   for (std::int32_t k = 0; k < cols; ++k) {
     t[k].reserve(rows);
     for (std::int32_t r = 0; r < rows; ++r) t[k].push_back({'b', r + 1, k + 1});

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hash_table.h"
+
 namespace lossless {
 
 // One functional dependency lhs -> rhs. Both lists keep the line's order and
@@ -31,8 +33,44 @@ inline bool operator==(const data& x, const data& y) {
 }
 inline bool operator!=(const data& x, const data& y) { return !(x == y); }
 
-// The tableau, addressed by column, then by row.
-using tabla = std::vector<std::vector<data>>;
+// The tableau. Only the cells that no longer hold their row's own "b" symbol
+// are stored, so its size follows the sub-schemas and what the chase changes,
+// not rows times columns. A cell is in one of three states:
+//  - "a", the column's distinguished symbol;
+//  - in a class: a "b" symbol that it shares with the other member cells of
+//    the class (a class lives in one column);
+//  - unstored: its row's own "b" symbol, shared with no other cell.
+// Columns 0..A-1 are the attributes, in the order of `attributes`; the chase
+// may add columns after them.
+struct tabla {
+  std::int32_t sorok = 0;
+  std::int32_t oszlopok = 0;
+  // "a" cells: per column, the rows in a list while few hold "a", in a
+  // bitset once many do (then the list is emptied); a_db counts them.
+  std::vector<std::vector<std::uint32_t>> a_sorok;
+  std::vector<std::vector<std::uint64_t>> a_bitek;
+  std::vector<std::uint32_t> a_db;
+  // Cell (c, r), keyed c << 32 | r, to kA or its class. Holds every cell in a
+  // class, and the "a" cells of the columns that keep a list. An entry that a
+  // bitset bit overrides is stale and never read.
+  hash_tabla cellak;
+  // Class id (1, 2, ...) to its member rows; id 0 is unused, a merged-away
+  // class is left empty.
+  std::vector<std::vector<std::uint32_t>> osztalyok;
+};
+
+inline constexpr std::uint32_t kA = 0;       // class of the "a" cells
+inline constexpr std::int64_t kSajat = -1;   // a row's own "b" symbol
+
+// The class of cell (c, r): kA, a class id, or kSajat.
+std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r);
+
+// Cell (c, r) written as a `data` record; a class shows the symbol of its
+// first member row.
+data cella(const tabla& t, std::int32_t c, std::uint32_t r);
+
+// The dense tableau, addressed by column, then by row; every cell is stored.
+using suru_tabla = std::vector<std::vector<data>>;
 
 // Reads one line the way the host's text mode delivers it: the line feed and a
 // carriage return right before it are consumed and dropped; a last line
@@ -79,9 +117,20 @@ bool kisebb(const std::string& x, const std::string& y);
 void rendez(std::vector<std::string>& list);
 
 // The initial tableau: cell (k, r) is ("a", k+1, 0) when row r names
-// attributes[k], otherwise ("b", r+1, k+1).
+// attributes[k], otherwise ("b", r+1, k+1). `attributes` must hold every
+// name of `schemas`.
 tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
                   const std::vector<std::string>& attributes);
+suru_tabla kezdo_suru_tabla(const std::vector<std::vector<std::string>>& schemas,
+                            const std::vector<std::string>& attributes);
+
+// Appends an empty column (every row its own "b") and returns its index.
+std::int32_t uj_oszlop(tabla& t);
+
+// Makes cell (c, r), currently of class `regi`, hold "a" (uj == kA) or join
+// class `uj`, keeping the lists, bitsets and counts in step.
+void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
+             std::uint32_t uj);
 
 }  // namespace lossless
 

@@ -169,17 +169,52 @@ TEST(Rendez, AgreesWithTheExchangeSortOnRandomLists) {
 }
 
 TEST(KezdoTabla, DistinguishedAndRowSymbols) {
-  const std::vector<Names> schemas = {{"B", "A"}, {"C"}};
+  const std::vector<Names> schemas = {{"B", "A", "B"}, {"C"}};
   Names attributes = {"B", "A", "C"};
   rendez(attributes);
   ASSERT_EQ(attributes, (Names{"A", "B", "C"}));
-  const tabla t = kezdo_tabla(schemas, attributes);
-  const tabla want = {
+  const suru_tabla want = {
       {{'a', 1, 0}, {'b', 2, 1}},
       {{'a', 2, 0}, {'b', 2, 2}},
       {{'b', 1, 3}, {'a', 3, 0}},
   };
-  EXPECT_EQ(t, want);
+  EXPECT_EQ(kezdo_suru_tabla(schemas, attributes), want);
+  const tabla t = kezdo_tabla(schemas, attributes);
+  ASSERT_EQ(t.oszlopok, 3);
+  ASSERT_EQ(t.sorok, 2);
+  for (std::int32_t c = 0; c < 3; ++c) {
+    for (std::uint32_t r = 0; r < 2; ++r) EXPECT_EQ(cella(t, c, r), want[c][r]) << c << r;
+  }
+  EXPECT_EQ(t.a_db[1], 1u);  // the repeated B counts once
+}
+
+// Cells move between the three states; a column switches from a list of its
+// "a" rows to a bitset as it fills, and reads the same either way.
+TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
+  const std::uint32_t rows = 1000;
+  std::vector<Names> schemas(rows, Names{"B"});
+  schemas[0] = {"A"};
+  tabla t = kezdo_tabla(schemas, {"A", "B"});
+  EXPECT_EQ(osztaly(t, 0, 0), std::int64_t{kA});
+  EXPECT_EQ(osztaly(t, 0, 1), kSajat);
+  EXPECT_FALSE(t.a_bitek[1].empty());  // every row but one holds B
+  EXPECT_EQ(osztaly(t, 1, 0), kSajat);
+
+  t.osztalyok.emplace_back();  // class 1
+  beallit(t, 0, 5, kSajat, 1);
+  beallit(t, 0, 7, kSajat, 1);
+  EXPECT_EQ(cella(t, 0, 7), (data{'b', 6, 1}));
+  for (std::uint32_t r = 1; r < rows; ++r) {
+    beallit(t, 0, r, osztaly(t, 0, r), kA);
+    ASSERT_EQ(osztaly(t, 0, r), std::int64_t{kA}) << r;
+  }
+  EXPECT_FALSE(t.a_bitek[0].empty());
+  EXPECT_TRUE(t.a_sorok[0].empty());
+  EXPECT_EQ(t.a_db[0], rows);
+  EXPECT_EQ(cella(t, 0, 999), (data{'a', 1, 0}));
+  const std::int32_t x = uj_oszlop(t);
+  EXPECT_EQ(x, 2);
+  EXPECT_EQ(cella(t, x, 3), (data{'b', 4, 3}));
 }
 
 TEST(Readers, SectionsEchoAndRecords) {
@@ -192,7 +227,8 @@ TEST(Readers, SectionsEchoAndRecords) {
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\n");
   EXPECT_EQ(schemas, (std::vector<Names>{{"B", "A"}, {"C", "A", "A"}}));
   EXPECT_EQ(attributes, (Names{"A", "B", "C"}));
-  EXPECT_EQ(t.size(), 3u);
+  EXPECT_EQ(t.oszlopok, 3);
+  EXPECT_EQ(t.sorok, 2);
   std::vector<fuggtype> deps;
   feltolt_sor(in, out, deps);
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\nA->B\nC\n");

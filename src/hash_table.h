@@ -1,0 +1,101 @@
+// Open-addressing hash table of 64-bit keys and 32-bit values, for the
+// tableau's stored cells and the chase's tables of rows.
+#ifndef LOSSLESS_HASH_TABLE_H_
+#define LOSSLESS_HASH_TABLE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace lossless {
+
+// Linear probing, at most half full, deletion by backward shift. Keys may
+// repeat; a look-up walks the keys equal to its own and lets the caller pick
+// among their values. The key kUres marks an empty slot and is never stored.
+struct hash_tabla {
+  std::vector<std::uint64_t> kulcsok;  // size is a power of two, or 0
+  std::vector<std::uint32_t> ertekek;
+  std::size_t db = 0;
+};
+
+inline constexpr std::uint64_t kUres = ~std::uint64_t{0};
+
+// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres.
+inline std::uint64_t kever(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  x ^= x >> 31;
+  return x == kUres ? 0 : x;
+}
+
+// The slot holding `key` whose value satisfies `pick`, or -1.
+template <typename Pick>
+std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, Pick pick) {
+  if (t.kulcsok.empty()) return -1;
+  const std::size_t mask = t.kulcsok.size() - 1;
+  for (std::size_t i = kever(key) & mask;; i = (i + 1) & mask) {
+    const std::uint64_t k = t.kulcsok[i];
+    if (k == kUres) return -1;
+    if (k == key && pick(t.ertekek[i])) return static_cast<std::ptrdiff_t>(i);
+  }
+}
+
+inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key) {
+  return ht_keres(t, key, [](std::uint32_t) { return true; });
+}
+
+void ht_novel(hash_tabla& t, std::size_t slots);
+
+// Adds (key, value) without looking for an existing entry.
+inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value) {
+  if (2 * (t.db + 1) > t.kulcsok.size()) {
+    ht_novel(t, t.kulcsok.empty() ? 16 : 2 * t.kulcsok.size());
+  }
+  const std::size_t mask = t.kulcsok.size() - 1;
+  std::size_t i = kever(key) & mask;
+  while (t.kulcsok[i] != kUres) i = (i + 1) & mask;
+  t.kulcsok[i] = key;
+  t.ertekek[i] = value;
+  ++t.db;
+}
+
+// Removes the entry in `slot`, shifting later entries of its probe run back.
+inline void ht_torol(hash_tabla& t, std::size_t slot) {
+  const std::size_t mask = t.kulcsok.size() - 1;
+  std::size_t hole = slot;
+  for (std::size_t i = (slot + 1) & mask; t.kulcsok[i] != kUres;
+       i = (i + 1) & mask) {
+    const std::size_t home = kever(t.kulcsok[i]) & mask;
+    // The entry at i may fill the hole unless its home lies in (hole, i].
+    if (((i - home) & mask) >= ((i - hole) & mask)) {
+      t.kulcsok[hole] = t.kulcsok[i];
+      t.ertekek[hole] = t.ertekek[i];
+      hole = i;
+    }
+  }
+  t.kulcsok[hole] = kUres;
+  --t.db;
+}
+
+// Rebuilds the table with `slots` slots (a power of two above 2 * db).
+inline void ht_novel(hash_tabla& t, std::size_t slots) {
+  hash_tabla n;
+  n.kulcsok.assign(slots, kUres);
+  n.ertekek.assign(slots, 0);
+  const std::size_t mask = slots - 1;
+  for (std::size_t j = 0; j < t.kulcsok.size(); ++j) {
+    if (t.kulcsok[j] == kUres) continue;
+    std::size_t i = kever(t.kulcsok[j]) & mask;
+    while (n.kulcsok[i] != kUres) i = (i + 1) & mask;
+    n.kulcsok[i] = t.kulcsok[j];
+    n.ertekek[i] = t.ertekek[j];
+  }
+  n.db = t.db;
+  t = std::move(n);
+}
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_HASH_TABLE_H_
