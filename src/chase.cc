@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
 #include <utility>
 
 namespace lossless {
@@ -65,44 +64,56 @@ struct allapot {
   // Scratch space, kept to save allocations.
   std::vector<std::int64_t> kulcs, masik;
   std::vector<std::pair<std::int32_t, std::uint32_t>> ujra;
+  std::vector<std::uint32_t> tagok;
 };
 
-// Fills `key` with the symbols of row r on `cols`; false when one of them is
-// the row's own "b".
-bool kulcs_of(const tabla& t, const std::vector<std::int32_t>& cols,
-              std::uint32_t r, std::vector<std::int64_t>& key) {
+// The key of row r under rule f: the symbols of its left-side cells. False
+// when one of them is the row's own "b". With one or two columns on the left
+// the symbols themselves, packed into `packed`, are the key; otherwise they
+// fill `key` and `packed` is their hash.
+bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
+              std::uint64_t& packed, std::vector<std::int64_t>& key) {
+  const std::vector<std::int32_t>& cols = e.fd[f].lhs;
+  if (cols.size() <= 2) {
+    packed = 0;
+    for (std::int32_t c : cols) {
+      const std::int64_t k = osztaly(e.t, c, r);
+      if (k == kSajat) return false;
+      packed = packed << 32 | static_cast<std::uint64_t>(k);
+    }
+    return true;
+  }
   key.clear();
+  std::uint64_t h = 0x6a09e667f3bcc908ULL;
   for (std::int32_t c : cols) {
-    const std::int64_t k = osztaly(t, c, r);
+    const std::int64_t k = osztaly(e.t, c, r);
     if (k == kSajat) return false;
     key.push_back(k);
+    h = kever(h ^ static_cast<std::uint64_t>(k));
   }
+  packed = h;
   return true;
 }
 
-std::uint64_t kulcs_hash(const std::vector<std::int64_t>& key) {
-  std::uint64_t h = 0x6a09e667f3bcc908ULL;
-  for (std::int64_t k : key) h = kever(h ^ static_cast<std::uint64_t>(k));
-  return h;
-}
-
-// The slot of rule f's table that holds a row with key `key`, or -1.
-std::ptrdiff_t keres(allapot& e, std::int32_t f,
-                     const std::vector<std::int64_t>& key, std::uint64_t h) {
+// The slot of rule f's table that holds a row with the key just computed
+// into `packed` and e.kulcs, or -1.
+std::ptrdiff_t keres(allapot& e, std::int32_t f, std::uint64_t packed) {
   const szabaly& s = e.fd[f];
-  return ht_keres(s.sorok, h, [&](std::uint32_t p) {
-    return kulcs_of(e.t, s.lhs, p, e.masik) && e.masik == key;
+  if (s.lhs.size() <= 2) return ht_keres(s.sorok, packed);
+  return ht_keres(s.sorok, packed, [&](std::uint32_t p) {
+    std::uint64_t h;
+    return kulcs_of(e, f, p, h, e.masik) && e.masik == e.kulcs;
   });
 }
 
 // Looks row r up in rule f's table: records it as the representative of its
 // key, or queues its merge with the representative already there.
 void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
-  if (!kulcs_of(e.t, e.fd[f].lhs, r, e.kulcs)) return;
-  const std::uint64_t h = kulcs_hash(e.kulcs);
-  const std::ptrdiff_t slot = keres(e, f, e.kulcs, h);
+  std::uint64_t packed;
+  if (!kulcs_of(e, f, r, packed, e.kulcs)) return;
+  const std::ptrdiff_t slot = keres(e, f, packed);
   if (slot < 0) {
-    ht_betesz(e.fd[f].sorok, h, r);
+    ht_betesz(e.fd[f].sorok, packed, r);
     return;
   }
   const std::uint32_t p = e.fd[f].sorok.ertekek[slot];
@@ -118,11 +129,12 @@ void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
   e.ujra.clear();
   for (std::int32_t f : e.bal[c]) {
     for (std::uint32_t r : m) {
-      if (!kulcs_of(e.t, e.fd[f].lhs, r, e.kulcs)) {
+      std::uint64_t packed;
+      if (!kulcs_of(e, f, r, packed, e.kulcs)) {
         e.ujra.push_back({f, r});  // may get a key now
         continue;
       }
-      const std::ptrdiff_t slot = keres(e, f, e.kulcs, kulcs_hash(e.kulcs));
+      const std::ptrdiff_t slot = keres(e, f, packed);
       if (slot >= 0 && e.fd[f].sorok.ertekek[slot] == r) {
         ht_torol(e.fd[f].sorok, static_cast<std::size_t>(slot));
         e.ujra.push_back({f, r});
@@ -143,9 +155,9 @@ void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
 std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
   std::vector<int> count(static_cast<std::size_t>(rows), 0);
   for (int c = 0; c < columns; ++c) {
-    const std::vector<std::uint64_t>& bits = t.a_bitek[c];
+    const std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
     if (bits.empty()) {
-      for (std::uint32_t r : t.a_sorok[c]) {
+      for (std::uint32_t r : t.oszlopok[c].a_sorok) {
         if (r < static_cast<std::uint32_t>(rows)) ++count[r];
       }
       continue;
@@ -159,7 +171,8 @@ void egyesit(allapot& e, const osszevonas& o) {
   const std::int64_t kr = osztaly(e.t, o.c, o.r);
   const std::int64_t ks = osztaly(e.t, o.c, o.s);
   if (kr == ks && (kr != kSajat || o.r == o.s)) return;
-  std::vector<std::uint32_t> m;
+  std::vector<std::uint32_t>& m = e.tagok;
+  m.clear();
   if (kr == kA || ks == kA) {
     // The other symbol joins "a".
     const std::int64_t k = kr == kA ? ks : kr;
@@ -167,12 +180,14 @@ void egyesit(allapot& e, const osszevonas& o) {
       m.push_back(kr == kA ? o.s : o.r);
     } else {
       m.swap(e.t.osztalyok[k]);
+      std::vector<std::uint32_t>().swap(e.t.osztalyok[k]);
     }
     atsorol(e, o.c, m, k, kA);
   } else if (kr == kSajat && ks == kSajat) {
     const std::uint32_t uj = static_cast<std::uint32_t>(e.t.osztalyok.size());
     e.t.osztalyok.emplace_back();
-    m = {o.r, o.s};
+    m.push_back(o.r);
+    m.push_back(o.s);
     atsorol(e, o.c, m, kSajat, uj);
   } else if (kr == kSajat || ks == kSajat) {
     m.push_back(kr == kSajat ? o.r : o.s);
@@ -182,6 +197,7 @@ void egyesit(allapot& e, const osszevonas& o) {
     const std::int64_t kicsi = r_kisebb ? kr : ks;
     const std::int64_t nagy = r_kisebb ? ks : kr;
     m.swap(e.t.osztalyok[kicsi]);
+    std::vector<std::uint32_t>().swap(e.t.osztalyok[kicsi]);
     atsorol(e, o.c, m, kicsi, static_cast<std::uint32_t>(nagy));
   }
 }
@@ -193,18 +209,21 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<std::vector<std::string>>& schemas) {
   const std::uint32_t rows = static_cast<std::uint32_t>(schemas.size());
   allapot e{tableau, static_cast<std::int32_t>(attributes.size()), {}, {}, {},
-            {}, false, {}, {}, {}};
+            {}, false, {}, {}, {}, {}};
   if (rows < 2 || e.attributumok == 0) return;
 
-  std::unordered_map<std::string, std::int32_t> column;
-  for (std::size_t k = 0; k < attributes.size(); ++k) {
-    column.emplace(attributes[k], static_cast<std::int32_t>(k));
-  }
+  // Columns by name: the attributes, then the names met only here.
+  hash_tabla index = nev_index(attributes);
+  std::vector<std::string> extra;
+  auto name_of = [&](std::uint32_t c) -> const std::string& {
+    return c < attributes.size() ? attributes[c] : extra[c - attributes.size()];
+  };
   auto column_of = [&](const std::string& name) {
-    auto it = column.find(name);
-    if (it != column.end()) return it->second;
+    const std::int64_t found = nev_keres(index, name, name_of);
+    if (found >= 0) return static_cast<std::int32_t>(found);
     const std::int32_t c = uj_oszlop(tableau);
-    column.emplace(name, c);
+    extra.push_back(name);
+    ht_betesz(index, nev_hash(name), static_cast<std::uint32_t>(c));
     return c;
   };
   for (const fuggtype& d : deps) {
@@ -216,7 +235,7 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
     for (const std::string& y : d.rhs) s.rhs.push_back(column_of(y));
     e.fd.push_back(std::move(s));
   }
-  e.bal.resize(tableau.oszlopok);
+  e.bal.resize(tableau.oszlopok.size());
   for (std::size_t f = 0; f < e.fd.size(); ++f) {
     for (std::int32_t c : e.fd[f].lhs) e.bal[c].push_back(static_cast<std::int32_t>(f));
   }
@@ -228,34 +247,41 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
 
   // Before any merge only "a" cells are shared, so a rule's first keys come
   // from the rows holding "a" in its left-side column with the fewest of them.
-  for (std::size_t f = 0; f < e.fd.size(); ++f) {
+  // The queue is worked off as it fills, to keep it short.
+  auto drain = [&] {
+    while (!e.varo.empty() && !e.kesz) {
+      const osszevonas o = e.varo.front();
+      e.varo.pop_front();
+      egyesit(e, o);
+    }
+  };
+  std::vector<std::uint32_t> a_rows;
+  for (std::size_t f = 0; f < e.fd.size() && !e.kesz; ++f) {
     const szabaly& s = e.fd[f];
     if (s.lhs.empty()) {
       // Every row agrees on an empty left side.
-      for (std::uint32_t r = 1; r < rows; ++r) {
+      for (std::uint32_t r = 1; r < rows && !e.kesz; ++r) {
         for (std::int32_t c : s.rhs) e.varo.push_back({c, 0, r});
+        drain();
       }
       continue;
     }
     std::int32_t best = s.lhs[0];
     for (std::int32_t c : s.lhs) {
-      if (tableau.a_db[c] < tableau.a_db[best]) best = c;
+      if (tableau.oszlopok[c].a_db < tableau.oszlopok[best].a_db) best = c;
     }
-    std::vector<std::uint32_t> a_rows;
-    if (tableau.a_bitek[best].empty()) {
-      a_rows = tableau.a_sorok[best];
+    a_rows.clear();
+    if (tableau.oszlopok[best].a_bitek.empty()) {
+      a_rows = tableau.oszlopok[best].a_sorok;
     } else {
       for (std::uint32_t r = 0; r < rows; ++r) {
         if (osztaly(tableau, best, r) == kA) a_rows.push_back(r);
       }
     }
-    for (std::uint32_t r : a_rows) bejegyez(e, static_cast<std::int32_t>(f), r);
-  }
-
-  while (!e.varo.empty() && !e.kesz) {
-    const osszevonas o = e.varo.front();
-    e.varo.pop_front();
-    egyesit(e, o);
+    for (std::uint32_t r : a_rows) {
+      bejegyez(e, static_cast<std::int32_t>(f), r);
+      drain();
+    }
   }
 }
 

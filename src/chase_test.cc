@@ -112,7 +112,7 @@ TEST(Szamol, ExtraColumnsFollowTheAttributes) {
   EXPECT_EQ(t[3][0].letter, 'b');
 
   szamol(p.tableau, p.attributes, p.deps, p.schemas);
-  ASSERT_EQ(p.tableau.oszlopok, 4);
+  ASSERT_EQ(p.tableau.oszlopok.size(), 4u);
   EXPECT_EQ(cella(p.tableau, 3, 0), cella(p.tableau, 3, 1));
   EXPECT_EQ(cella(p.tableau, 3, 0).letter, 'b');
   EXPECT_EQ(p.attributes.size(), 3u);

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace lossless {
@@ -94,6 +97,33 @@ inline void ht_novel(hash_tabla& t, std::size_t slots) {
   }
   n.db = t.db;
   t = std::move(n);
+}
+
+// Names indexed by position: the key is the name's hash, the value its
+// position, and `name_of(position)` gives the name back to settle collisions.
+inline std::uint64_t nev_hash(const std::string& name) {
+  return kever(std::hash<std::string_view>{}(name));
+}
+
+// The position stored for `name`, or -1.
+template <typename NameOf>
+std::int64_t nev_keres(const hash_tabla& t, const std::string& name,
+                       NameOf name_of) {
+  const std::ptrdiff_t slot = ht_keres(
+      t, nev_hash(name), [&](std::uint32_t p) { return name_of(p) == name; });
+  return slot < 0 ? -1 : std::int64_t{t.ertekek[static_cast<std::size_t>(slot)]};
+}
+
+// An index of `names`: each name to its first position.
+inline hash_tabla nev_index(const std::vector<std::string>& names) {
+  hash_tabla t;
+  auto name_of = [&](std::uint32_t p) -> const std::string& { return names[p]; };
+  for (std::size_t p = 0; p < names.size(); ++p) {
+    if (nev_keres(t, names[p], name_of) < 0) {
+      ht_betesz(t, nev_hash(names[p]), static_cast<std::uint32_t>(p));
+    }
+  }
+  return t;
 }
 
 }  // namespace lossless

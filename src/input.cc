@@ -3,8 +3,6 @@
 #include "input.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "host.h"
 
@@ -37,7 +35,8 @@ void echo(std::ostream& output, const std::string& line) {
 void feltolt_oszlop(std::istream& input, std::ostream& output,
                     std::vector<std::vector<std::string>>& schemas,
                     tabla& tableau, std::vector<std::string>& attributes) {
-  std::unordered_set<std::string> seen(attributes.begin(), attributes.end());
+  hash_tabla index = nev_index(attributes);
+  auto name_of = [&](std::uint32_t p) -> const std::string& { return attributes[p]; };
   std::string line;
   // The loop stops at end of file, and also when the stream fails, so that a
   // read error cannot spin here; the caller reports it.
@@ -47,7 +46,10 @@ void feltolt_oszlop(std::istream& input, std::ostream& output,
     if (line.empty()) break;
     std::vector<std::string> row = bont_sema(line);
     for (const std::string& name : row) {
-      if (seen.insert(name).second) attributes.push_back(name);
+      if (nev_keres(index, name, name_of) < 0) {
+        ht_betesz(index, nev_hash(name), static_cast<std::uint32_t>(attributes.size()));
+        attributes.push_back(name);
+      }
     }
     schemas.push_back(std::move(row));
   }
@@ -178,16 +180,21 @@ std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {
   return static_cast<std::uint64_t>(c) << 32 | r;
 }
 
-// A column keeps a bitset once a list of its "a" rows would be larger.
+// A column switches to a bitset once one row in 512 holds "a" there: the
+// bitset then costs at most 64 bytes per "a" cell, and look-ups in the
+// column stop at it.
 bool suru_lesz(const tabla& t, std::int32_t c) {
-  return t.a_db[c] >= 64 && std::uint64_t{t.a_db[c]} * 32 >= std::uint64_t(t.sorok);
+  return t.oszlopok[c].a_db >= 16 && std::uint64_t{t.oszlopok[c].a_db} * 512 >= std::uint64_t(t.sorok);
 }
 
 }  // namespace
 
 std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
-  const std::vector<std::uint64_t>& bits = t.a_bitek[c];
-  if (!bits.empty() && (bits[r >> 6] >> (r & 63) & 1)) return kA;
+  const std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
+  if (!bits.empty()) {
+    if (bits[r >> 6] >> (r & 63) & 1) return kA;
+    if (!t.oszlopok[c].b_volt) return kSajat;
+  }
   const std::ptrdiff_t slot = ht_keres(t.cellak, cella_kulcs(c, r));
   return slot < 0 ? kSajat : std::int64_t{t.cellak.ertekek[slot]};
 }
@@ -203,17 +210,15 @@ data cella(const tabla& t, std::int32_t c, std::uint32_t r) {
 }
 
 std::int32_t uj_oszlop(tabla& t) {
-  t.a_sorok.emplace_back();
-  t.a_bitek.emplace_back();
-  t.a_db.push_back(0);
-  return t.oszlopok++;
+  t.oszlopok.emplace_back();
+  return static_cast<std::int32_t>(t.oszlopok.size() - 1);
 }
 
 void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
              std::uint32_t uj) {
-  if (uj == kA && !t.a_bitek[c].empty()) {
-    t.a_bitek[c][r >> 6] |= std::uint64_t{1} << (r & 63);
-    ++t.a_db[c];
+  if (uj == kA && !t.oszlopok[c].a_bitek.empty()) {
+    t.oszlopok[c].a_bitek[r >> 6] |= std::uint64_t{1} << (r & 63);
+    ++t.oszlopok[c].a_db;
     return;
   }
   const std::uint64_t key = cella_kulcs(c, r);
@@ -223,32 +228,31 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
     t.cellak.ertekek[ht_keres(t.cellak, key)] = uj;
   }
   if (uj != kA) {
+    t.oszlopok[c].b_volt = true;
     t.osztalyok[uj].push_back(r);
     return;
   }
-  ++t.a_db[c];
-  t.a_sorok[c].push_back(r);
+  ++t.oszlopok[c].a_db;
+  t.oszlopok[c].a_sorok.push_back(r);
   if (suru_lesz(t, c)) {
-    std::vector<std::uint64_t>& bits = t.a_bitek[c];
+    std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
     bits.assign((static_cast<std::size_t>(t.sorok) + 63) / 64, 0);
-    for (std::uint32_t m : t.a_sorok[c]) bits[m >> 6] |= std::uint64_t{1} << (m & 63);
-    std::vector<std::uint32_t>().swap(t.a_sorok[c]);
+    for (std::uint32_t m : t.oszlopok[c].a_sorok) bits[m >> 6] |= std::uint64_t{1} << (m & 63);
+    std::vector<std::uint32_t>().swap(t.oszlopok[c].a_sorok);
   }
 }
 
 tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
                   const std::vector<std::string>& attributes) {
-  std::unordered_map<std::string, std::int32_t> column;
-  for (std::size_t k = 0; k < attributes.size(); ++k) {
-    column.emplace(attributes[k], static_cast<std::int32_t>(k));
-  }
+  const hash_tabla index = nev_index(attributes);
+  auto name_of = [&](std::uint32_t p) -> const std::string& { return attributes[p]; };
   tabla t;
   t.sorok = static_cast<std::int32_t>(schemas.size());
   t.osztalyok.emplace_back();  // id 0 is kA
   for (std::size_t k = 0; k < attributes.size(); ++k) uj_oszlop(t);
   for (std::int32_t r = 0; r < t.sorok; ++r) {
     for (const std::string& name : schemas[r]) {
-      const std::int32_t c = column.at(name);
+      const std::int32_t c = static_cast<std::int32_t>(nev_keres(index, name, name_of));
       const std::int64_t k = osztaly(t, c, r);
       if (k == kSajat) beallit(t, c, r, k, kA);  // a name may repeat
     }
@@ -260,8 +264,8 @@ suru_tabla kezdo_suru_tabla(const std::vector<std::vector<std::string>>& schemas
                             const std::vector<std::string>& attributes) {
   const std::int32_t rows = static_cast<std::int32_t>(schemas.size());
   const std::int32_t cols = static_cast<std::int32_t>(attributes.size());
-  std::unordered_map<std::string, std::int32_t> column;
-  for (std::int32_t k = 0; k < cols; ++k) column.emplace(attributes[k], k);
+  const hash_tabla index = nev_index(attributes);
+  auto name_of = [&](std::uint32_t p) -> const std::string& { return attributes[p]; };
   suru_tabla t(cols);
   for (std::int32_t k = 0; k < cols; ++k) {
     t[k].reserve(rows);
@@ -269,7 +273,7 @@ suru_tabla kezdo_suru_tabla(const std::vector<std::vector<std::string>>& schemas
   }
   for (std::int32_t r = 0; r < rows; ++r) {
     for (const std::string& name : schemas[r]) {
-      const std::int32_t k = column.at(name);
+      const std::int32_t k = static_cast<std::int32_t>(nev_keres(index, name, name_of));
       t[k][r] = {'a', k + 1, 0};
     }
   }

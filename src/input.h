@@ -42,14 +42,20 @@ inline bool operator!=(const data& x, const data& y) { return !(x == y); }
 //  - unstored: its row's own "b" symbol, shared with no other cell.
 // Columns 0..A-1 are the attributes, in the order of `attributes`; the chase
 // may add columns after them.
+struct oszlop {
+  // The rows holding "a" here: in a list while few do, in a bitset once
+  // many do (the list is then emptied); a_db counts them either way.
+  std::vector<std::uint32_t> a_sorok;
+  std::vector<std::uint64_t> a_bitek;
+  std::uint32_t a_db = 0;
+  // Whether any cell here has been in a class: while none has, a bitset
+  // column needs no look-up in `cellak`.
+  bool b_volt = false;
+};
+
 struct tabla {
   std::int32_t sorok = 0;
-  std::int32_t oszlopok = 0;
-  // "a" cells: per column, the rows in a list while few hold "a", in a
-  // bitset once many do (then the list is emptied); a_db counts them.
-  std::vector<std::vector<std::uint32_t>> a_sorok;
-  std::vector<std::vector<std::uint64_t>> a_bitek;
-  std::vector<std::uint32_t> a_db;
+  std::vector<oszlop> oszlopok;
   // Cell (c, r), keyed c << 32 | r, to kA or its class. Holds every cell in a
   // class, and the "a" cells of the columns that keep a list. An entry that a
   // bitset bit overrides is stale and never read.

@@ -180,12 +180,12 @@ TEST(KezdoTabla, DistinguishedAndRowSymbols) {
   };
   EXPECT_EQ(kezdo_suru_tabla(schemas, attributes), want);
   const tabla t = kezdo_tabla(schemas, attributes);
-  ASSERT_EQ(t.oszlopok, 3);
+  ASSERT_EQ(t.oszlopok.size(), 3u);
   ASSERT_EQ(t.sorok, 2);
   for (std::int32_t c = 0; c < 3; ++c) {
     for (std::uint32_t r = 0; r < 2; ++r) EXPECT_EQ(cella(t, c, r), want[c][r]) << c << r;
   }
-  EXPECT_EQ(t.a_db[1], 1u);  // the repeated B counts once
+  EXPECT_EQ(t.oszlopok[1].a_db, 1u);  // the repeated B counts once
 }
 
 // Cells move between the three states; a column switches from a list of its
@@ -197,7 +197,7 @@ TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
   tabla t = kezdo_tabla(schemas, {"A", "B"});
   EXPECT_EQ(osztaly(t, 0, 0), std::int64_t{kA});
   EXPECT_EQ(osztaly(t, 0, 1), kSajat);
-  EXPECT_FALSE(t.a_bitek[1].empty());  // every row but one holds B
+  EXPECT_FALSE(t.oszlopok[1].a_bitek.empty());  // every row but one holds B
   EXPECT_EQ(osztaly(t, 1, 0), kSajat);
 
   t.osztalyok.emplace_back();  // class 1
@@ -208,9 +208,9 @@ TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
     beallit(t, 0, r, osztaly(t, 0, r), kA);
     ASSERT_EQ(osztaly(t, 0, r), std::int64_t{kA}) << r;
   }
-  EXPECT_FALSE(t.a_bitek[0].empty());
-  EXPECT_TRUE(t.a_sorok[0].empty());
-  EXPECT_EQ(t.a_db[0], rows);
+  EXPECT_FALSE(t.oszlopok[0].a_bitek.empty());
+  EXPECT_TRUE(t.oszlopok[0].a_sorok.empty());
+  EXPECT_EQ(t.oszlopok[0].a_db, rows);
   EXPECT_EQ(cella(t, 0, 999), (data{'a', 1, 0}));
   const std::int32_t x = uj_oszlop(t);
   EXPECT_EQ(x, 2);
@@ -227,7 +227,7 @@ TEST(Readers, SectionsEchoAndRecords) {
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\n");
   EXPECT_EQ(schemas, (std::vector<Names>{{"B", "A"}, {"C", "A", "A"}}));
   EXPECT_EQ(attributes, (Names{"A", "B", "C"}));
-  EXPECT_EQ(t.oszlopok, 3);
+  EXPECT_EQ(t.oszlopok.size(), 3u);
   EXPECT_EQ(t.sorok, 2);
   std::vector<fuggtype> deps;
   feltolt_sor(in, out, deps);
