@@ -180,6 +180,17 @@ std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {
   return static_cast<std::uint64_t>(c) << 32 | r;
 }
 
+// Writes `value` for cell `key`, whose entry exists unless the cell held its
+// own "b" symbol (regi == kSajat).
+void cella_ir(tabla& t, std::uint64_t key, std::int64_t regi, std::uint32_t value) {
+  const std::ptrdiff_t slot = regi == kSajat ? -1 : ht_keres(t.cellak, key);
+  if (slot < 0) {
+    ht_betesz(t.cellak, key, value);
+  } else {
+    t.cellak.ertekek[static_cast<std::size_t>(slot)] = value;
+  }
+}
+
 // A column switches to a bitset once one row in 512 holds "a" there: the
 // bitset then costs at most 64 bytes per "a" cell, and look-ups in the
 // column stop at it.
@@ -190,10 +201,15 @@ bool suru_lesz(const tabla& t, std::int32_t c) {
 }  // namespace
 
 std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
-  const std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
-  if (!bits.empty()) {
-    if (bits[r >> 6] >> (r & 63) & 1) return kA;
-    if (!t.oszlopok[c].b_volt) return kSajat;
+  const oszlop& o = t.oszlopok[c];
+  if (!o.a_bitek.empty()) {
+    if (o.a_bitek[r >> 6] >> (r & 63) & 1) return kA;
+    if (!o.b_volt) return kSajat;
+  } else if (o.a_db <= kRovid) {
+    for (std::uint32_t m : o.a_sorok) {
+      if (m == r) return kA;
+    }
+    if (!o.b_volt) return kSajat;
   }
   const std::ptrdiff_t slot = ht_keres(t.cellak, cella_kulcs(c, r));
   return slot < 0 ? kSajat : std::int64_t{t.cellak.ertekek[slot]};
@@ -216,29 +232,28 @@ std::int32_t uj_oszlop(tabla& t) {
 
 void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
              std::uint32_t uj) {
-  if (uj == kA && !t.oszlopok[c].a_bitek.empty()) {
-    t.oszlopok[c].a_bitek[r >> 6] |= std::uint64_t{1} << (r & 63);
-    ++t.oszlopok[c].a_db;
-    return;
-  }
-  const std::uint64_t key = cella_kulcs(c, r);
-  if (regi == kSajat) {
-    ht_betesz(t.cellak, key, uj);
-  } else {
-    t.cellak.ertekek[ht_keres(t.cellak, key)] = uj;
-  }
+  oszlop& o = t.oszlopok[c];
   if (uj != kA) {
-    t.oszlopok[c].b_volt = true;
+    o.b_volt = true;
     t.osztalyok[uj].push_back(r);
+    cella_ir(t, cella_kulcs(c, r), regi, uj);
     return;
   }
-  ++t.oszlopok[c].a_db;
-  t.oszlopok[c].a_sorok.push_back(r);
+  ++o.a_db;
+  if (!o.a_bitek.empty()) {
+    o.a_bitek[r >> 6] |= std::uint64_t{1} << (r & 63);
+    return;
+  }
+  if (o.a_db == kRovid + 1) {
+    // The list grows too long to scan: its cells go into `cellak`.
+    for (std::uint32_t m : o.a_sorok) cella_ir(t, cella_kulcs(c, m), kA, kA);
+  }
+  if (o.a_db > kRovid) cella_ir(t, cella_kulcs(c, r), regi, kA);
+  o.a_sorok.push_back(r);
   if (suru_lesz(t, c)) {
-    std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
-    bits.assign((static_cast<std::size_t>(t.sorok) + 63) / 64, 0);
-    for (std::uint32_t m : t.oszlopok[c].a_sorok) bits[m >> 6] |= std::uint64_t{1} << (m & 63);
-    std::vector<std::uint32_t>().swap(t.oszlopok[c].a_sorok);
+    o.a_bitek.assign((static_cast<std::size_t>(t.sorok) + 63) / 64, 0);
+    for (std::uint32_t m : o.a_sorok) o.a_bitek[m >> 6] |= std::uint64_t{1} << (m & 63);
+    std::vector<std::uint32_t>().swap(o.a_sorok);
   }
 }
 

@@ -44,7 +44,8 @@ inline bool operator!=(const data& x, const data& y) { return !(x == y); }
 // may add columns after them.
 struct oszlop {
   // The rows holding "a" here: in a list while few do, in a bitset once
-  // many do (the list is then emptied); a_db counts them either way.
+  // many do (the list is then emptied); a_db counts them either way. While
+  // the list is at most kRovid long, it alone says which rows hold "a".
   std::vector<std::uint32_t> a_sorok;
   std::vector<std::uint64_t> a_bitek;
   std::uint32_t a_db = 0;
@@ -57,8 +58,8 @@ struct tabla {
   std::int32_t sorok = 0;
   std::vector<oszlop> oszlopok;
   // Cell (c, r), keyed c << 32 | r, to kA or its class. Holds every cell in a
-  // class, and the "a" cells of the columns that keep a list. An entry that a
-  // bitset bit overrides is stale and never read.
+  // class, and the "a" cells of the columns whose list is longer than kRovid.
+  // An entry that a short list or a bitset overrides is stale and not read.
   hash_tabla cellak;
   // Class id (1, 2, ...) to its member rows; id 0 is unused, a merged-away
   // class is left empty.
@@ -66,6 +67,7 @@ struct tabla {
 };
 
 inline constexpr std::uint32_t kA = 0;       // class of the "a" cells
+inline constexpr std::uint32_t kRovid = 8;
 inline constexpr std::int64_t kSajat = -1;   // a row's own "b" symbol
 
 // The class of cell (c, r): kA, a class id, or kSajat.

@@ -1,0 +1,84 @@
+// Fuzz target: the whole reading, chase and verdict on arbitrary bytes, in
+// memory, checking the report against the reading rules.
+//
+// The report must be: every line of section 1 (up to and including the
+// empty line that ends it, or the empty read at the end of the input),
+// every non-empty line of section 2, an empty line, and one of the two
+// verdicts. The expected lines are cut here independently of the reader.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chase.h"
+#include "host.h"
+#include "input.h"
+
+namespace {
+
+// The reads the reader must make of `bytes`: text up to each line feed, one
+// carriage return before it dropped; the rest (possibly empty) as the last.
+std::vector<std::string> reads(const std::string& bytes) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t lf = bytes.find('\n', start);
+    if (lf == std::string::npos) {
+      out.push_back(bytes.substr(start));
+      return out;
+    }
+    std::size_t end = lf;
+    if (end > start && bytes[end - 1] == '\r') --end;
+    out.push_back(bytes.substr(start, end - start));
+    start = lf + 1;
+  }
+}
+
+std::string expected_echo(const std::string& bytes) {
+  const std::vector<std::string> lines = reads(bytes);
+  std::string echo;
+  std::size_t i = 0;
+  for (; i < lines.size(); ++i) {
+    echo += lines[i] + lossless::kLineEnd;
+    if (lines[i].empty()) break;
+  }
+  for (++i; i < lines.size() && !lines[i].empty(); ++i) {
+    echo += lines[i] + lossless::kLineEnd;
+  }
+  return echo;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lossless;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::istringstream input(bytes);
+  std::ostringstream output;
+
+  std::vector<std::string> attributes;
+  std::vector<std::vector<std::string>> schemas;
+  tabla tableau;
+  feltolt_oszlop(input, output, schemas, tableau, attributes);
+  std::vector<fuggtype> deps;
+  feltolt_sor(input, output, deps);
+  szamol(tableau, attributes, deps, schemas);
+  const bool lossless = mentes(tableau, static_cast<int>(attributes.size()),
+                               static_cast<int>(schemas.size()));
+
+  const std::string report = output.str();
+  if (report != expected_echo(bytes)) std::abort();
+  // Every row names at least one attribute, and the attributes are distinct.
+  for (const auto& row : schemas) {
+    if (row.empty()) std::abort();
+  }
+  if (nev_index(attributes).db != attributes.size()) std::abort();
+  // A row naming every attribute is all "a" from the start.
+  if (!lossless) {
+    for (const auto& row : schemas) {
+      if (nev_index(row).db == attributes.size()) std::abort();
+    }
+  }
+  return 0;
+}
