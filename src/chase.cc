@@ -40,11 +40,11 @@ int getindex(const std::vector<std::string>& names, const std::string& name) {
 
 namespace {
 
-// A dependency over columns, with its table of representative rows.
+// A dependency over columns, with its table of representative rows. Its
+// left side (without repeats) and right side are ranges of allapot::oszl.
 struct szabaly {
-  std::vector<std::int32_t> lhs;  // without repeats
-  std::vector<std::int32_t> rhs;
-  hash_tabla sorok;  // key hash -> representative row
+  std::uint32_t bal = 0, bal_db = 0, jobb = 0, jobb_db = 0;
+  hash_tabla sorok;  // key -> representative row
 };
 
 struct osszevonas {
@@ -57,7 +57,10 @@ struct allapot {
   tabla& t;
   std::int32_t attributumok;
   std::vector<szabaly> fd;
-  std::vector<std::vector<std::int32_t>> bal;  // column -> rules with it on the left
+  std::vector<std::int32_t> oszl;  // the rules' columns
+  // Column c -> the rules with c on the left: bal_fd[bal_kezd[c]..bal_kezd[c+1]).
+  std::vector<std::uint32_t> bal_kezd;
+  std::vector<std::int32_t> bal_fd;
   std::deque<osszevonas> varo;
   std::vector<int> sor_a;  // row -> attribute columns holding "a"
   bool kesz = false;                // some row holds only "a"
@@ -73,11 +76,12 @@ struct allapot {
 // fill `key` and `packed` is their hash.
 bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
               std::uint64_t& packed, std::vector<std::int64_t>& key) {
-  const std::vector<std::int32_t>& cols = e.fd[f].lhs;
-  if (cols.size() <= 2) {
+  const szabaly& s = e.fd[f];
+  const std::int32_t* cols = e.oszl.data() + s.bal;
+  if (s.bal_db <= 2) {
     packed = 0;
-    for (std::int32_t c : cols) {
-      const std::int64_t k = osztaly(e.t, c, r);
+    for (std::uint32_t i = 0; i < s.bal_db; ++i) {
+      const std::int64_t k = osztaly(e.t, cols[i], r);
       if (k == kSajat) return false;
       packed = packed << 32 | static_cast<std::uint64_t>(k);
     }
@@ -85,8 +89,8 @@ bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
   }
   key.clear();
   std::uint64_t h = 0x6a09e667f3bcc908ULL;
-  for (std::int32_t c : cols) {
-    const std::int64_t k = osztaly(e.t, c, r);
+  for (std::uint32_t i = 0; i < s.bal_db; ++i) {
+    const std::int64_t k = osztaly(e.t, cols[i], r);
     if (k == kSajat) return false;
     key.push_back(k);
     h = kever(h ^ static_cast<std::uint64_t>(k));
@@ -99,7 +103,7 @@ bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
 // into `packed` and e.kulcs, or -1.
 std::ptrdiff_t keres(allapot& e, std::int32_t f, std::uint64_t packed) {
   const szabaly& s = e.fd[f];
-  if (s.lhs.size() <= 2) return ht_keres(s.sorok, packed);
+  if (s.bal_db <= 2) return ht_keres(s.sorok, packed);
   return ht_keres(s.sorok, packed, [&](std::uint32_t p) {
     std::uint64_t h;
     return kulcs_of(e, f, p, h, e.masik) && e.masik == e.kulcs;
@@ -116,9 +120,12 @@ void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
     ht_betesz(e.fd[f].sorok, packed, r);
     return;
   }
-  const std::uint32_t p = e.fd[f].sorok.ertekek[slot];
+  const std::uint32_t p = e.fd[f].sorok.rekeszek[slot].ertek;
   if (p == r) return;
-  for (std::int32_t c : e.fd[f].rhs) e.varo.push_back({c, p, r});
+  const szabaly& s = e.fd[f];
+  for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
+    e.varo.push_back({e.oszl[i], p, r});
+  }
 }
 
 // Moves the cells of column c in rows `m`, all of symbol `regi`, to symbol
@@ -127,7 +134,8 @@ void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
              std::int64_t regi, std::uint32_t uj) {
   // A representative's key is about to change: take it out first.
   e.ujra.clear();
-  for (std::int32_t f : e.bal[c]) {
+  for (std::uint32_t i = e.bal_kezd[c]; i < e.bal_kezd[c + 1]; ++i) {
+    const std::int32_t f = e.bal_fd[i];
     for (std::uint32_t r : m) {
       std::uint64_t packed;
       if (!kulcs_of(e, f, r, packed, e.kulcs)) {
@@ -135,7 +143,7 @@ void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
         continue;
       }
       const std::ptrdiff_t slot = keres(e, f, packed);
-      if (slot >= 0 && e.fd[f].sorok.ertekek[slot] == r) {
+      if (slot >= 0 && e.fd[f].sorok.rekeszek[slot].ertek == r) {
         ht_torol(e.fd[f].sorok, static_cast<std::size_t>(slot));
         e.ujra.push_back({f, r});
       }
@@ -162,7 +170,8 @@ std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
       }
       continue;
     }
-    for (int r = 0; r < rows; ++r) count[r] += bits[r >> 6] >> (r & 63) & 1;
+    const int end = std::min(rows, static_cast<int>(bits.size() * 64));
+    for (int r = 0; r < end; ++r) count[r] += bits[r >> 6] >> (r & 63) & 1;
   }
   return count;
 }
@@ -209,7 +218,7 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<std::vector<std::string>>& schemas) {
   const std::uint32_t rows = static_cast<std::uint32_t>(schemas.size());
   allapot e{tableau, static_cast<std::int32_t>(attributes.size()), {}, {}, {},
-            {}, false, {}, {}, {}, {}};
+            {}, {}, {}, false, {}, {}, {}, {}};
   if (rows < 2 || e.attributumok == 0) return;
 
   // Columns by name: the attributes, then the names met only here.
@@ -228,16 +237,33 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
   };
   for (const fuggtype& d : deps) {
     szabaly s;
+    s.bal = static_cast<std::uint32_t>(e.oszl.size());
     for (const std::string& x : d.lhs) {
       const std::int32_t c = column_of(x);
-      if (std::find(s.lhs.begin(), s.lhs.end(), c) == s.lhs.end()) s.lhs.push_back(c);
+      if (std::find(e.oszl.begin() + s.bal, e.oszl.end(), c) == e.oszl.end()) {
+        e.oszl.push_back(c);
+      }
     }
-    for (const std::string& y : d.rhs) s.rhs.push_back(column_of(y));
+    s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
+    s.jobb = static_cast<std::uint32_t>(e.oszl.size());
+    for (const std::string& y : d.rhs) e.oszl.push_back(column_of(y));
+    s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - s.jobb;
     e.fd.push_back(std::move(s));
   }
-  e.bal.resize(tableau.oszlopok.size());
-  for (std::size_t f = 0; f < e.fd.size(); ++f) {
-    for (std::int32_t c : e.fd[f].lhs) e.bal[c].push_back(static_cast<std::int32_t>(f));
+  e.bal_kezd.assign(tableau.oszlopok.size() + 1, 0);
+  for (const szabaly& s : e.fd) {
+    for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) ++e.bal_kezd[e.oszl[i] + 1];
+  }
+  for (std::size_t c = 1; c < e.bal_kezd.size(); ++c) e.bal_kezd[c] += e.bal_kezd[c - 1];
+  e.bal_fd.resize(e.bal_kezd.back());
+  {
+    std::vector<std::uint32_t> next(e.bal_kezd.begin(), e.bal_kezd.end() - 1);
+    for (std::size_t f = 0; f < e.fd.size(); ++f) {
+      const szabaly& s = e.fd[f];
+      for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) {
+        e.bal_fd[next[e.oszl[i]]++] = static_cast<std::int32_t>(f);
+      }
+    }
   }
 
   e.sor_a = a_szamok(tableau, e.attributumok, static_cast<int>(rows));
@@ -258,16 +284,19 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
   std::vector<std::uint32_t> a_rows;
   for (std::size_t f = 0; f < e.fd.size() && !e.kesz; ++f) {
     const szabaly& s = e.fd[f];
-    if (s.lhs.empty()) {
+    if (s.bal_db == 0) {
       // Every row agrees on an empty left side.
       for (std::uint32_t r = 1; r < rows && !e.kesz; ++r) {
-        for (std::int32_t c : s.rhs) e.varo.push_back({c, 0, r});
+        for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
+          e.varo.push_back({e.oszl[i], 0, r});
+        }
         drain();
       }
       continue;
     }
-    std::int32_t best = s.lhs[0];
-    for (std::int32_t c : s.lhs) {
+    std::int32_t best = e.oszl[s.bal];
+    for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) {
+      const std::int32_t c = e.oszl[i];
       if (tableau.oszlopok[c].a_db < tableau.oszlopok[best].a_db) best = c;
     }
     a_rows.clear();

@@ -15,9 +15,13 @@ namespace lossless {
 // Linear probing, at most half full, deletion by backward shift. Keys may
 // repeat; a look-up walks the keys equal to its own and lets the caller pick
 // among their values. The key kUres marks an empty slot and is never stored.
+struct rekesz {
+  std::uint64_t kulcs;
+  std::uint32_t ertek;
+};
+
 struct hash_tabla {
-  std::vector<std::uint64_t> kulcsok;  // size is a power of two, or 0
-  std::vector<std::uint32_t> ertekek;
+  std::vector<rekesz> rekeszek;  // size is a power of two, or 0
   std::size_t db = 0;
 };
 
@@ -36,12 +40,12 @@ inline std::uint64_t kever(std::uint64_t x) {
 // The slot holding `key` whose value satisfies `pick`, or -1.
 template <typename Pick>
 std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, Pick pick) {
-  if (t.kulcsok.empty()) return -1;
-  const std::size_t mask = t.kulcsok.size() - 1;
+  if (t.rekeszek.empty()) return -1;
+  const std::size_t mask = t.rekeszek.size() - 1;
   for (std::size_t i = kever(key) & mask;; i = (i + 1) & mask) {
-    const std::uint64_t k = t.kulcsok[i];
-    if (k == kUres) return -1;
-    if (k == key && pick(t.ertekek[i])) return static_cast<std::ptrdiff_t>(i);
+    const rekesz& e = t.rekeszek[i];
+    if (e.kulcs == kUres) return -1;
+    if (e.kulcs == key && pick(e.ertek)) return static_cast<std::ptrdiff_t>(i);
   }
 }
 
@@ -53,47 +57,43 @@ void ht_novel(hash_tabla& t, std::size_t slots);
 
 // Adds (key, value) without looking for an existing entry.
 inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value) {
-  if (2 * (t.db + 1) > t.kulcsok.size()) {
-    ht_novel(t, t.kulcsok.empty() ? 16 : 2 * t.kulcsok.size());
+  if (2 * (t.db + 1) > t.rekeszek.size()) {
+    ht_novel(t, t.rekeszek.empty() ? 4 : 2 * t.rekeszek.size());
   }
-  const std::size_t mask = t.kulcsok.size() - 1;
+  const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t i = kever(key) & mask;
-  while (t.kulcsok[i] != kUres) i = (i + 1) & mask;
-  t.kulcsok[i] = key;
-  t.ertekek[i] = value;
+  while (t.rekeszek[i].kulcs != kUres) i = (i + 1) & mask;
+  t.rekeszek[i] = {key, value};
   ++t.db;
 }
 
 // Removes the entry in `slot`, shifting later entries of its probe run back.
 inline void ht_torol(hash_tabla& t, std::size_t slot) {
-  const std::size_t mask = t.kulcsok.size() - 1;
+  const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t hole = slot;
-  for (std::size_t i = (slot + 1) & mask; t.kulcsok[i] != kUres;
+  for (std::size_t i = (slot + 1) & mask; t.rekeszek[i].kulcs != kUres;
        i = (i + 1) & mask) {
-    const std::size_t home = kever(t.kulcsok[i]) & mask;
+    const std::size_t home = kever(t.rekeszek[i].kulcs) & mask;
     // The entry at i may fill the hole unless its home lies in (hole, i].
     if (((i - home) & mask) >= ((i - hole) & mask)) {
-      t.kulcsok[hole] = t.kulcsok[i];
-      t.ertekek[hole] = t.ertekek[i];
+      t.rekeszek[hole] = t.rekeszek[i];
       hole = i;
     }
   }
-  t.kulcsok[hole] = kUres;
+  t.rekeszek[hole].kulcs = kUres;
   --t.db;
 }
 
 // Rebuilds the table with `slots` slots (a power of two above 2 * db).
 inline void ht_novel(hash_tabla& t, std::size_t slots) {
   hash_tabla n;
-  n.kulcsok.assign(slots, kUres);
-  n.ertekek.assign(slots, 0);
+  n.rekeszek.assign(slots, rekesz{kUres, 0});
   const std::size_t mask = slots - 1;
-  for (std::size_t j = 0; j < t.kulcsok.size(); ++j) {
-    if (t.kulcsok[j] == kUres) continue;
-    std::size_t i = kever(t.kulcsok[j]) & mask;
-    while (n.kulcsok[i] != kUres) i = (i + 1) & mask;
-    n.kulcsok[i] = t.kulcsok[j];
-    n.ertekek[i] = t.ertekek[j];
+  for (const rekesz& e : t.rekeszek) {
+    if (e.kulcs == kUres) continue;
+    std::size_t i = kever(e.kulcs) & mask;
+    while (n.rekeszek[i].kulcs != kUres) i = (i + 1) & mask;
+    n.rekeszek[i] = e;
   }
   n.db = t.db;
   t = std::move(n);
@@ -111,7 +111,7 @@ std::int64_t nev_keres(const hash_tabla& t, const std::string& name,
                        NameOf name_of) {
   const std::ptrdiff_t slot = ht_keres(
       t, nev_hash(name), [&](std::uint32_t p) { return name_of(p) == name; });
-  return slot < 0 ? -1 : std::int64_t{t.ertekek[static_cast<std::size_t>(slot)]};
+  return slot < 0 ? -1 : std::int64_t{t.rekeszek[static_cast<std::size_t>(slot)].ertek};
 }
 
 // An index of `names`: each name to its first position.

@@ -187,8 +187,15 @@ void cella_ir(tabla& t, std::uint64_t key, std::int64_t regi, std::uint32_t valu
   if (slot < 0) {
     ht_betesz(t.cellak, key, value);
   } else {
-    t.cellak.ertekek[static_cast<std::size_t>(slot)] = value;
+    t.cellak.rekeszek[static_cast<std::size_t>(slot)].ertek = value;
   }
+}
+
+// Sets bit r, growing the bitset as far as needed: it ends at the last row
+// that holds "a", which keeps columns that fill from the top small.
+void bit_be(std::vector<std::uint64_t>& bits, std::uint32_t r) {
+  if ((r >> 6) >= bits.size()) bits.resize((r >> 6) + 1, 0);
+  bits[r >> 6] |= std::uint64_t{1} << (r & 63);
 }
 
 // A column switches to a bitset once one row in 512 holds "a" there: the
@@ -203,7 +210,7 @@ bool suru_lesz(const tabla& t, std::int32_t c) {
 std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
   const oszlop& o = t.oszlopok[c];
   if (!o.a_bitek.empty()) {
-    if (o.a_bitek[r >> 6] >> (r & 63) & 1) return kA;
+    if ((r >> 6) < o.a_bitek.size() && (o.a_bitek[r >> 6] >> (r & 63) & 1)) return kA;
     if (!o.b_volt) return kSajat;
   } else if (o.a_db <= kRovid) {
     for (std::uint32_t m : o.a_sorok) {
@@ -212,7 +219,7 @@ std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
     if (!o.b_volt) return kSajat;
   }
   const std::ptrdiff_t slot = ht_keres(t.cellak, cella_kulcs(c, r));
-  return slot < 0 ? kSajat : std::int64_t{t.cellak.ertekek[slot]};
+  return slot < 0 ? kSajat : std::int64_t{t.cellak.rekeszek[slot].ertek};
 }
 
 data cella(const tabla& t, std::int32_t c, std::uint32_t r) {
@@ -241,7 +248,7 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
   }
   ++o.a_db;
   if (!o.a_bitek.empty()) {
-    o.a_bitek[r >> 6] |= std::uint64_t{1} << (r & 63);
+    bit_be(o.a_bitek, r);
     return;
   }
   if (o.a_db == kRovid + 1) {
@@ -251,8 +258,7 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
   if (o.a_db > kRovid) cella_ir(t, cella_kulcs(c, r), regi, kA);
   o.a_sorok.push_back(r);
   if (suru_lesz(t, c)) {
-    o.a_bitek.assign((static_cast<std::size_t>(t.sorok) + 63) / 64, 0);
-    for (std::uint32_t m : o.a_sorok) o.a_bitek[m >> 6] |= std::uint64_t{1} << (m & 63);
+    for (std::uint32_t m : o.a_sorok) bit_be(o.a_bitek, m);
     std::vector<std::uint32_t>().swap(o.a_sorok);
   }
 }

@@ -45,7 +45,8 @@ inline bool operator!=(const data& x, const data& y) { return !(x == y); }
 struct oszlop {
   // The rows holding "a" here: in a list while few do, in a bitset once
   // many do (the list is then emptied); a_db counts them either way. While
-  // the list is at most kRovid long, it alone says which rows hold "a".
+  // the list is at most kRovid long, it alone says which rows hold "a". The
+  // bitset ends at its last set bit's word.
   std::vector<std::uint32_t> a_sorok;
   std::vector<std::uint64_t> a_bitek;
   std::uint32_t a_db = 0;
