@@ -19,16 +19,16 @@ int main(int argc, char** argv) {
   std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
   if (!input || !output) return 1;
   std::vector<std::string> attributes;
-  std::vector<std::vector<std::string>> schemas;
+  semak schemas;
   tabla sparse;
   feltolt_oszlop(input, output, schemas, sparse, attributes);
   std::vector<fuggtype> deps;
   feltolt_sor(input, output, deps);
-  suru_tabla tableau = kezdo_suru_tabla(schemas, attributes);
+  suru_tabla tableau = kezdo_suru_tabla(schemas, attributes.size());
   szamol_egyszeru(tableau, attributes, deps, schemas);
   output << kLineEnd
          << (mentes(tableau, static_cast<int>(attributes.size()),
-                    static_cast<int>(schemas.size()))
+                    static_cast<int>(sorok_szama(schemas)))
                  ? ""
                  : "nem ")
          << "vesztes\xE9gmentes" << kLineEnd;

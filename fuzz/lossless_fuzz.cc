@@ -58,27 +58,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream output;
 
   std::vector<std::string> attributes;
-  std::vector<std::vector<std::string>> schemas;
+  semak schemas;
   tabla tableau;
   feltolt_oszlop(input, output, schemas, tableau, attributes);
   std::vector<fuggtype> deps;
   feltolt_sor(input, output, deps);
   szamol(tableau, attributes, deps, schemas);
   const bool lossless = mentes(tableau, static_cast<int>(attributes.size()),
-                               static_cast<int>(schemas.size()));
+                               static_cast<int>(sorok_szama(schemas)));
 
   const std::string report = output.str();
   if (report != expected_echo(bytes)) std::abort();
-  // Every row names at least one attribute, and the attributes are distinct.
-  for (const auto& row : schemas) {
-    if (row.empty()) std::abort();
-  }
+  // Every row names at least one attribute, the attributes are distinct, and
+  // a row naming every attribute is all "a" from the start.
   if (nev_index(attributes).db != attributes.size()) std::abort();
-  // A row naming every attribute is all "a" from the start.
-  if (!lossless) {
-    for (const auto& row : schemas) {
-      if (nev_index(row).db == attributes.size()) std::abort();
+  for (std::size_t r = 0; r < sorok_szama(schemas); ++r) {
+    if (schemas.kezd[r + 1] <= schemas.kezd[r]) std::abort();
+    std::vector<bool> named(attributes.size());
+    std::size_t distinct = 0;
+    for (std::size_t i = schemas.kezd[r]; i < schemas.kezd[r + 1]; ++i) {
+      if (!named[schemas.nev[i]]) ++distinct;
+      named[schemas.nev[i]] = true;
     }
+    if (distinct == attributes.size() && !lossless) std::abort();
   }
   return 0;
 }

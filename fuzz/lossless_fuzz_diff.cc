@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream output;
 
   std::vector<std::string> attributes;
-  std::vector<std::vector<std::string>> schemas;
+  semak schemas;
   tabla tableau;
   feltolt_oszlop(input, output, schemas, tableau, attributes);
   std::vector<fuggtype> deps;
   feltolt_sor(input, output, deps);
-  if (schemas.size() > 40 || deps.size() > 60) return 0;
+  if (sorok_szama(schemas) > 40 || deps.size() > 60) return 0;
 
-  suru_tabla dense = kezdo_suru_tabla(schemas, attributes);
+  suru_tabla dense = kezdo_suru_tabla(schemas, attributes.size());
   szamol_egyszeru(dense, attributes, deps, schemas);
   szamol(tableau, attributes, deps, schemas);
   const int a = static_cast<int>(attributes.size());
-  const int r = static_cast<int>(schemas.size());
+  const int r = static_cast<int>(sorok_szama(schemas));
   if (mentes(tableau, a, r) != mentes(dense, a, r)) std::abort();
   return 0;
 }

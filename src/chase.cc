@@ -215,8 +215,8 @@ void egyesit(allapot& e, const osszevonas& o) {
 
 void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<fuggtype>& deps,
-            const std::vector<std::vector<std::string>>& schemas) {
-  const std::uint32_t rows = static_cast<std::uint32_t>(schemas.size());
+            const semak& schemas) {
+  const std::uint32_t rows = static_cast<std::uint32_t>(sorok_szama(schemas));
   allapot e{tableau, static_cast<std::int32_t>(attributes.size()), {}, {}, {},
             {}, {}, {}, false, {}, {}, {}, {}};
   if (rows < 2 || e.attributumok == 0) return;

@@ -22,7 +22,7 @@ int getindex(const std::vector<std::string>& names, const std::string& name);
 // of `deps`.
 void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<fuggtype>& deps,
-            const std::vector<std::vector<std::string>>& schemas);
+            const semak& schemas);
 
 // Whether some row of the first `rows` rows holds no "b" cell among the
 // columns 0..columns-1. False when there are no rows or no columns.
@@ -34,7 +34,7 @@ bool mentes(const tabla& tableau, int columns, int rows);
 void szamol_egyszeru(suru_tabla& tableau,
                      const std::vector<std::string>& attributes,
                      const std::vector<fuggtype>& deps,
-                     const std::vector<std::vector<std::string>>& schemas);
+                     const semak& schemas);
 bool mentes(const suru_tabla& tableau, int columns, int rows);
 
 }  // namespace lossless

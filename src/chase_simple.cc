@@ -50,8 +50,8 @@ std::vector<oszlop_fugg> oszlopra(suru_tabla& t, std::vector<std::string>& names
 // independent of the order in which pairs are visited.
 void szamol_egyszeru(suru_tabla& tableau, const std::vector<std::string>& attributes,
                      const std::vector<fuggtype>& deps,
-                     const std::vector<std::vector<std::string>>& schemas) {
-  const std::int32_t rows = static_cast<std::int32_t>(schemas.size());
+                     const semak& schemas) {
+  const std::int32_t rows = static_cast<std::int32_t>(sorok_szama(schemas));
   if (rows < 2) return;
   std::vector<std::string> names = attributes;
   const std::vector<oszlop_fugg> fd = oszlopra(tableau, names, deps, rows);

@@ -14,7 +14,7 @@ using Names = std::vector<std::string>;
 
 // A parsed problem: what the readers make of `text`.
 struct Problem {
-  std::vector<Names> schemas;
+  semak schemas;
   Names attributes;
   tabla tableau;
   std::vector<fuggtype> deps;
@@ -33,15 +33,15 @@ bool fast(const std::string& text) {
   Problem p = parse(text);
   szamol(p.tableau, p.attributes, p.deps, p.schemas);
   return mentes(p.tableau, static_cast<int>(p.attributes.size()),
-                static_cast<int>(p.schemas.size()));
+                static_cast<int>(sorok_szama(p.schemas)));
 }
 
 bool simple(const std::string& text) {
   Problem p = parse(text);
-  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes);
+  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes.size());
   szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
   return mentes(t, static_cast<int>(p.attributes.size()),
-                static_cast<int>(p.schemas.size()));
+                static_cast<int>(sorok_szama(p.schemas)));
 }
 
 TEST(Getindex, FirstMatchOrMinusOne) {
@@ -90,7 +90,7 @@ TEST(Szamol, Verdicts) {
 TEST(Szamol, RenamesEveryOccurrenceInTheColumn) {
   // Rows 1 and 2 agree on A; their D symbols b14 and b24 become one.
   Problem p = parse("A,B\nA,C\nB,C,D\n\nA->D\n");
-  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes);
+  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes.size());
   szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
   EXPECT_EQ(t[3][0], t[3][1]);
   EXPECT_EQ(t[3][0].letter, 'b');
@@ -105,7 +105,7 @@ TEST(Szamol, RenamesEveryOccurrenceInTheColumn) {
 
 TEST(Szamol, ExtraColumnsFollowTheAttributes) {
   Problem p = parse("A,B\nB,C\n\nB->X\n");
-  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes);
+  suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes.size());
   szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
   ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(t[3][0], t[3][1]);
@@ -186,7 +186,10 @@ TEST(Mentes, LooksOnlyAtTheGivenColumnsAndRows) {
   EXPECT_FALSE(mentes(t, 0, 0));
 
   // The same cells in the sparse tableau.
-  tabla s = kezdo_tabla({{"A"}, {"A", "B"}}, {"A", "B", "C"});
+  semak rows;
+  rows.nev = {0, 0, 1};  // A, and A,B; C is named by no row
+  rows.kezd = {0, 1, 3};
+  tabla s = kezdo_tabla(rows, 3);
   EXPECT_TRUE(mentes(s, 2, 2));
   EXPECT_FALSE(mentes(s, 2, 1));
   EXPECT_FALSE(mentes(s, 3, 2));

@@ -32,9 +32,10 @@ void echo(std::ostream& output, const std::string& line) {
 
 }  // namespace
 
-void feltolt_oszlop(std::istream& input, std::ostream& output,
-                    std::vector<std::vector<std::string>>& schemas,
+void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
                     tabla& tableau, std::vector<std::string>& attributes) {
+  // Rows first name attributes by order of first appearance; once the list
+  // is sorted, the positions are mapped to the sorted order.
   hash_tabla index = nev_index(attributes);
   auto name_of = [&](std::uint32_t p) -> const std::string& { return attributes[p]; };
   std::string line;
@@ -44,17 +45,26 @@ void feltolt_oszlop(std::istream& input, std::ostream& output,
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) break;
-    std::vector<std::string> row = bont_sema(line);
-    for (const std::string& name : row) {
-      if (nev_keres(index, name, name_of) < 0) {
-        ht_betesz(index, nev_hash(name), static_cast<std::uint32_t>(attributes.size()));
+    for (const std::string& name : bont_sema(line)) {
+      std::int64_t p = nev_keres(index, name, name_of);
+      if (p < 0) {
+        p = static_cast<std::int64_t>(attributes.size());
+        ht_betesz(index, nev_hash(name), static_cast<std::uint32_t>(p));
         attributes.push_back(name);
       }
+      schemas.nev.push_back(static_cast<std::uint32_t>(p));
     }
-    schemas.push_back(std::move(row));
+    schemas.kezd.push_back(schemas.nev.size());
   }
+  const std::vector<std::string> first_seen = attributes;
   rendez(attributes);
-  tableau = kezdo_tabla(schemas, attributes);
+  index = nev_index(attributes);
+  std::vector<std::uint32_t> sorted(first_seen.size());
+  for (std::size_t p = 0; p < first_seen.size(); ++p) {
+    sorted[p] = static_cast<std::uint32_t>(nev_keres(index, first_seen[p], name_of));
+  }
+  for (std::uint32_t& p : schemas.nev) p = sorted[p];
+  tableau = kezdo_tabla(schemas, attributes.size());
 }
 
 void feltolt_sor(std::istream& input, std::ostream& output,
@@ -263,17 +273,14 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
   }
 }
 
-tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
-                  const std::vector<std::string>& attributes) {
-  const hash_tabla index = nev_index(attributes);
-  auto name_of = [&](std::uint32_t p) -> const std::string& { return attributes[p]; };
+tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
   tabla t;
-  t.sorok = static_cast<std::int32_t>(schemas.size());
+  t.sorok = static_cast<std::int32_t>(sorok_szama(schemas));
   t.osztalyok.emplace_back();  // id 0 is kA
-  for (std::size_t k = 0; k < attributes.size(); ++k) uj_oszlop(t);
+  for (std::size_t k = 0; k < columns; ++k) uj_oszlop(t);
   for (std::int32_t r = 0; r < t.sorok; ++r) {
-    for (const std::string& name : schemas[r]) {
-      const std::int32_t c = static_cast<std::int32_t>(nev_keres(index, name, name_of));
+    for (std::size_t i = schemas.kezd[r]; i < schemas.kezd[r + 1]; ++i) {
+      const std::int32_t c = static_cast<std::int32_t>(schemas.nev[i]);
       const std::int64_t k = osztaly(t, c, r);
       if (k == kSajat) beallit(t, c, r, k, kA);  // a name may repeat
     }
@@ -281,20 +288,17 @@ tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
   return t;
 }
 
-suru_tabla kezdo_suru_tabla(const std::vector<std::vector<std::string>>& schemas,
-                            const std::vector<std::string>& attributes) {
-  const std::int32_t rows = static_cast<std::int32_t>(schemas.size());
-  const std::int32_t cols = static_cast<std::int32_t>(attributes.size());
-  const hash_tabla index = nev_index(attributes);
-  auto name_of = [&](std::uint32_t p) -> const std::string& { return attributes[p]; };
+suru_tabla kezdo_suru_tabla(const semak& schemas, std::size_t columns) {
+  const std::int32_t rows = static_cast<std::int32_t>(sorok_szama(schemas));
+  const std::int32_t cols = static_cast<std::int32_t>(columns);
   suru_tabla t(cols);
   for (std::int32_t k = 0; k < cols; ++k) {
     t[k].reserve(rows);
     for (std::int32_t r = 0; r < rows; ++r) t[k].push_back({'b', r + 1, k + 1});
   }
   for (std::int32_t r = 0; r < rows; ++r) {
-    for (const std::string& name : schemas[r]) {
-      const std::int32_t k = static_cast<std::int32_t>(nev_keres(index, name, name_of));
+    for (std::size_t i = schemas.kezd[r]; i < schemas.kezd[r + 1]; ++i) {
+      const std::int32_t k = static_cast<std::int32_t>(schemas.nev[i]);
       t[k][r] = {'a', k + 1, 0};
     }
   }

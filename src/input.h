@@ -33,6 +33,17 @@ inline bool operator==(const data& x, const data& y) {
 }
 inline bool operator!=(const data& x, const data& y) { return !(x == y); }
 
+// The sub-schemas, one row per line of section 1. Each row lists its names
+// in line order, repeats kept, as positions in `attributes` (that is, as
+// tableau columns): row r is nev[kezd[r]] .. nev[kezd[r + 1] - 1]. Kept flat
+// so that a file of many short lines costs a few bytes per name.
+struct semak {
+  std::vector<std::uint32_t> nev;
+  std::vector<std::size_t> kezd = {0};
+};
+
+inline std::size_t sorok_szama(const semak& s) { return s.kezd.size() - 1; }
+
 // The tableau. Only the cells that no longer hold their row's own "b" symbol
 // are stored, so its size follows the sub-schemas and what the chase changes,
 // not rows times columns. A cell is in one of three states:
@@ -89,10 +100,9 @@ void sor_olvas(std::istream& input, std::string& line);
 
 // Reads the decomposition section: every line up to and including the first
 // empty one, or to the end of the file. Each line read is echoed to `output`
-// (the closing empty line too). Fills `schemas` (one name list per line),
-// `attributes` (each name once, sorted by `rendez`) and the initial tableau.
-void feltolt_oszlop(std::istream& input, std::ostream& output,
-                    std::vector<std::vector<std::string>>& schemas,
+// (the closing empty line too). Fills `attributes` (each name once, sorted
+// by `rendez`), `schemas` (one row per line) and the initial tableau.
+void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
                     tabla& tableau, std::vector<std::string>& attributes);
 
 // Reads the dependency section, from where `feltolt_oszlop` stopped up to the
@@ -125,13 +135,10 @@ bool kisebb(const std::string& x, const std::string& y);
 // and list[j] (i < j) whenever kisebb(list[j], list[i]).
 void rendez(std::vector<std::string>& list);
 
-// The initial tableau: cell (k, r) is ("a", k+1, 0) when row r names
-// attributes[k], otherwise ("b", r+1, k+1). `attributes` must hold every
-// name of `schemas`.
-tabla kezdo_tabla(const std::vector<std::vector<std::string>>& schemas,
-                  const std::vector<std::string>& attributes);
-suru_tabla kezdo_suru_tabla(const std::vector<std::vector<std::string>>& schemas,
-                            const std::vector<std::string>& attributes);
+// The initial tableau of `columns` columns: cell (k, r) is ("a", k+1, 0)
+// when row r names column k, otherwise ("b", r+1, k+1).
+tabla kezdo_tabla(const semak& schemas, std::size_t columns);
+suru_tabla kezdo_suru_tabla(const semak& schemas, std::size_t columns);
 
 // Appends an empty column (every row its own "b") and returns its index.
 std::int32_t uj_oszlop(tabla& t);

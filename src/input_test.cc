@@ -12,6 +12,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// Sub-schemas given as column lists.
+semak rows_of(const std::vector<std::vector<std::uint32_t>>& rows) {
+  semak s;
+  for (const auto& row : rows) {
+    s.nev.insert(s.nev.end(), row.begin(), row.end());
+    s.kezd.push_back(s.nev.size());
+  }
+  return s;
+}
+
 TEST(SorOlvas, LinesAndEndOfFile) {
   struct Case {
     std::string input;
@@ -169,17 +179,14 @@ TEST(Rendez, AgreesWithTheExchangeSortOnRandomLists) {
 }
 
 TEST(KezdoTabla, DistinguishedAndRowSymbols) {
-  const std::vector<Names> schemas = {{"B", "A", "B"}, {"C"}};
-  Names attributes = {"B", "A", "C"};
-  rendez(attributes);
-  ASSERT_EQ(attributes, (Names{"A", "B", "C"}));
+  const semak schemas = rows_of({{1, 0, 1}, {2}});  // B,A,B and C
   const suru_tabla want = {
       {{'a', 1, 0}, {'b', 2, 1}},
       {{'a', 2, 0}, {'b', 2, 2}},
       {{'b', 1, 3}, {'a', 3, 0}},
   };
-  EXPECT_EQ(kezdo_suru_tabla(schemas, attributes), want);
-  const tabla t = kezdo_tabla(schemas, attributes);
+  EXPECT_EQ(kezdo_suru_tabla(schemas, 3), want);
+  const tabla t = kezdo_tabla(schemas, 3);
   ASSERT_EQ(t.oszlopok.size(), 3u);
   ASSERT_EQ(t.sorok, 2);
   for (std::int32_t c = 0; c < 3; ++c) {
@@ -192,9 +199,9 @@ TEST(KezdoTabla, DistinguishedAndRowSymbols) {
 // "a" rows to a bitset as it fills, and reads the same either way.
 TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
   const std::uint32_t rows = 1000;
-  std::vector<Names> schemas(rows, Names{"B"});
-  schemas[0] = {"A"};
-  tabla t = kezdo_tabla(schemas, {"A", "B"});
+  std::vector<std::vector<std::uint32_t>> lists(rows, {1});
+  lists[0] = {0};
+  tabla t = kezdo_tabla(rows_of(lists), 2);
   EXPECT_EQ(osztaly(t, 0, 0), std::int64_t{kA});
   EXPECT_EQ(osztaly(t, 0, 1), kSajat);
   EXPECT_FALSE(t.oszlopok[1].a_bitek.empty());  // every row but one holds B
@@ -220,12 +227,13 @@ TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
 TEST(Readers, SectionsEchoAndRecords) {
   std::istringstream in("B,A\nC,A,A\n\nA->B\nC\n\nignored\n");
   std::ostringstream out;
-  std::vector<Names> schemas;
+  semak schemas;
   Names attributes;
   tabla t;
   feltolt_oszlop(in, out, schemas, t, attributes);
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\n");
-  EXPECT_EQ(schemas, (std::vector<Names>{{"B", "A"}, {"C", "A", "A"}}));
+  EXPECT_EQ(schemas.nev, (std::vector<std::uint32_t>{1, 0, 2, 0, 0}));
+  EXPECT_EQ(schemas.kezd, (std::vector<std::size_t>{0, 2, 5}));
   EXPECT_EQ(attributes, (Names{"A", "B", "C"}));
   EXPECT_EQ(t.oszlopok.size(), 3u);
   EXPECT_EQ(t.sorok, 2);
@@ -242,13 +250,14 @@ TEST(Readers, SectionsEchoAndRecords) {
 TEST(Readers, DependencySectionAfterEndOfFileIsEmpty) {
   std::istringstream in("A,B\n");
   std::ostringstream out;
-  std::vector<Names> schemas;
+  semak schemas;
   Names attributes;
   tabla t;
   feltolt_oszlop(in, out, schemas, t, attributes);
   std::vector<fuggtype> deps;
   feltolt_sor(in, out, deps);
   EXPECT_EQ(out.str(), "A,B\n\n");
+  EXPECT_EQ(sorok_szama(schemas), 1u);
   EXPECT_TRUE(deps.empty());
 }
 

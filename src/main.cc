@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   if (!output.is_open()) return fail("Writing error!");
 
   std::vector<std::string> attributes;
-  std::vector<std::vector<std::string>> schemas;
+  semak schemas;
   tabla tableau;
   feltolt_oszlop(input, output, schemas, tableau, attributes);
   std::vector<fuggtype> deps;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   szamol(tableau, attributes, deps, schemas);
   output.write(kLineEnd, sizeof kLineEnd - 1);
   if (!mentes(tableau, static_cast<int>(attributes.size()),
-              static_cast<int>(schemas.size()))) {
+              static_cast<int>(sorok_szama(schemas)))) {
     output << "nem ";
   }
   output << "vesztes\xE9gmentes" << kLineEnd;
