@@ -72,15 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every row names at least one attribute, the attributes are distinct, and
   // a row naming every attribute is all "a" from the start.
   if (nev_index(attributes).db != attributes.size()) std::abort();
-  for (std::size_t r = 0; r < sorok_szama(schemas); ++r) {
-    if (schemas.kezd[r + 1] <= schemas.kezd[r]) std::abort();
-    std::vector<bool> named(attributes.size());
-    std::size_t distinct = 0;
-    for (std::size_t i = schemas.kezd[r]; i < schemas.kezd[r + 1]; ++i) {
-      if (!named[schemas.nev[i]]) ++distinct;
-      named[schemas.nev[i]] = true;
-    }
-    if (distinct == attributes.size() && !lossless) std::abort();
+  std::vector<std::size_t> distinct(sorok_szama(schemas), 0);
+  std::vector<std::size_t> last_row(attributes.size(), ~std::size_t{0});
+  bejar(schemas, [&](std::size_t r, std::uint32_t c) {
+    if (last_row[c] != r) ++distinct[r];
+    last_row[c] = r;
+  });
+  if (!schemas.nev.empty() && !(schemas.nev.back() & kSorVege)) std::abort();
+  for (std::size_t d : distinct) {
+    if (d == 0) std::abort();
+    if (d == attributes.size() && !lossless) std::abort();
   }
   return 0;
 }

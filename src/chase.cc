@@ -10,7 +10,7 @@
 //    symbol move to the larger (a class of "b" cells joining "a" always
 //    moves), so a cell moves O(log rows) times between "b" classes and once
 //    into "a".
-//  - Each dependency keeps a hash table from a row's key, the symbols of its
+//  - For each dependency a hash table maps a row's key, the symbols of its
 //    left-side cells, to one representative row. A row whose key meets an
 //    existing one has its right-side cells merged with the representative's;
 //    the row itself need not be kept, since from then on the two keys can
@@ -40,11 +40,10 @@ int getindex(const std::vector<std::string>& names, const std::string& name) {
 
 namespace {
 
-// A dependency over columns, with its table of representative rows. Its
-// left side (without repeats) and right side are ranges of allapot::oszl.
+// A dependency over columns: its left side (without repeats) and right side
+// are ranges of allapot::oszl.
 struct szabaly {
   std::uint32_t bal = 0, bal_db = 0, jobb = 0, jobb_db = 0;
-  hash_tabla sorok;  // key -> representative row
 };
 
 struct osszevonas {
@@ -54,9 +53,10 @@ struct osszevonas {
 
 // Everything the chase works with besides the tableau.
 struct allapot {
-  tabla& t;
-  std::int32_t attributumok;
+  tabla* t = nullptr;
+  std::int32_t attributumok = 0;
   std::vector<szabaly> fd;
+  hash_tabla sorok;  // (key, rule) -> representative row
   std::vector<std::int32_t> oszl;  // the rules' columns
   // Column c -> the rules with c on the left: bal_fd[bal_kezd[c]..bal_kezd[c+1]).
   std::vector<std::uint32_t> bal_kezd;
@@ -81,7 +81,7 @@ bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
   if (s.bal_db <= 2) {
     packed = 0;
     for (std::uint32_t i = 0; i < s.bal_db; ++i) {
-      const std::int64_t k = osztaly(e.t, cols[i], r);
+      const std::int64_t k = osztaly(*e.t, cols[i], r);
       if (k == kSajat) return false;
       packed = packed << 32 | static_cast<std::uint64_t>(k);
     }
@@ -90,7 +90,7 @@ bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
   key.clear();
   std::uint64_t h = 0x6a09e667f3bcc908ULL;
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
-    const std::int64_t k = osztaly(e.t, cols[i], r);
+    const std::int64_t k = osztaly(*e.t, cols[i], r);
     if (k == kSajat) return false;
     key.push_back(k);
     h = kever(h ^ static_cast<std::uint64_t>(k));
@@ -103,8 +103,9 @@ bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
 // into `packed` and e.kulcs, or -1.
 std::ptrdiff_t keres(allapot& e, std::int32_t f, std::uint64_t packed) {
   const szabaly& s = e.fd[f];
-  if (s.bal_db <= 2) return ht_keres(s.sorok, packed);
-  return ht_keres(s.sorok, packed, [&](std::uint32_t p) {
+  const std::uint32_t group = static_cast<std::uint32_t>(f);
+  if (s.bal_db <= 2) return ht_keres(e.sorok, packed, group);
+  return ht_keres(e.sorok, packed, group, [&](std::uint32_t p) {
     std::uint64_t h;
     return kulcs_of(e, f, p, h, e.masik) && e.masik == e.kulcs;
   });
@@ -117,10 +118,10 @@ void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
   if (!kulcs_of(e, f, r, packed, e.kulcs)) return;
   const std::ptrdiff_t slot = keres(e, f, packed);
   if (slot < 0) {
-    ht_betesz(e.fd[f].sorok, packed, r);
+    ht_betesz(e.sorok, packed, r, static_cast<std::uint32_t>(f));
     return;
   }
-  const std::uint32_t p = e.fd[f].sorok.rekeszek[slot].ertek;
+  const std::uint32_t p = e.sorok.rekeszek[slot].ertek;
   if (p == r) return;
   const szabaly& s = e.fd[f];
   for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
@@ -143,14 +144,14 @@ void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
         continue;
       }
       const std::ptrdiff_t slot = keres(e, f, packed);
-      if (slot >= 0 && e.fd[f].sorok.rekeszek[slot].ertek == r) {
-        ht_torol(e.fd[f].sorok, static_cast<std::size_t>(slot));
+      if (slot >= 0 && e.sorok.rekeszek[slot].ertek == r) {
+        ht_torol(e.sorok, static_cast<std::size_t>(slot));
         e.ujra.push_back({f, r});
       }
     }
   }
   for (std::uint32_t r : m) {
-    beallit(e.t, c, r, regi, uj);
+    beallit(*e.t, c, r, regi, uj);
     if (uj == kA && c < e.attributumok && ++e.sor_a[r] == e.attributumok) {
       e.kesz = true;
     }
@@ -177,8 +178,8 @@ std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
 }
 
 void egyesit(allapot& e, const osszevonas& o) {
-  const std::int64_t kr = osztaly(e.t, o.c, o.r);
-  const std::int64_t ks = osztaly(e.t, o.c, o.s);
+  const std::int64_t kr = osztaly(*e.t, o.c, o.r);
+  const std::int64_t ks = osztaly(*e.t, o.c, o.s);
   if (kr == ks && (kr != kSajat || o.r == o.s)) return;
   std::vector<std::uint32_t>& m = e.tagok;
   m.clear();
@@ -188,13 +189,13 @@ void egyesit(allapot& e, const osszevonas& o) {
     if (k == kSajat) {
       m.push_back(kr == kA ? o.s : o.r);
     } else {
-      m.swap(e.t.osztalyok[k]);
-      std::vector<std::uint32_t>().swap(e.t.osztalyok[k]);
+      m.swap(e.t->osztalyok[k]);
+      std::vector<std::uint32_t>().swap(e.t->osztalyok[k]);
     }
     atsorol(e, o.c, m, k, kA);
   } else if (kr == kSajat && ks == kSajat) {
-    const std::uint32_t uj = static_cast<std::uint32_t>(e.t.osztalyok.size());
-    e.t.osztalyok.emplace_back();
+    const std::uint32_t uj = static_cast<std::uint32_t>(e.t->osztalyok.size());
+    e.t->osztalyok.emplace_back();
     m.push_back(o.r);
     m.push_back(o.s);
     atsorol(e, o.c, m, kSajat, uj);
@@ -202,11 +203,11 @@ void egyesit(allapot& e, const osszevonas& o) {
     m.push_back(kr == kSajat ? o.r : o.s);
     atsorol(e, o.c, m, kSajat, static_cast<std::uint32_t>(kr == kSajat ? ks : kr));
   } else {
-    const bool r_kisebb = e.t.osztalyok[kr].size() < e.t.osztalyok[ks].size();
+    const bool r_kisebb = e.t->osztalyok[kr].size() < e.t->osztalyok[ks].size();
     const std::int64_t kicsi = r_kisebb ? kr : ks;
     const std::int64_t nagy = r_kisebb ? ks : kr;
-    m.swap(e.t.osztalyok[kicsi]);
-    std::vector<std::uint32_t>().swap(e.t.osztalyok[kicsi]);
+    m.swap(e.t->osztalyok[kicsi]);
+    std::vector<std::uint32_t>().swap(e.t->osztalyok[kicsi]);
     atsorol(e, o.c, m, kicsi, static_cast<std::uint32_t>(nagy));
   }
 }
@@ -217,8 +218,9 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
             const std::vector<fuggtype>& deps,
             const semak& schemas) {
   const std::uint32_t rows = static_cast<std::uint32_t>(sorok_szama(schemas));
-  allapot e{tableau, static_cast<std::int32_t>(attributes.size()), {}, {}, {},
-            {}, {}, {}, false, {}, {}, {}, {}};
+  allapot e;
+  e.t = &tableau;
+  e.attributumok = static_cast<std::int32_t>(attributes.size());
   if (rows < 2 || e.attributumok == 0) return;
 
   // Columns by name: the attributes, then the names met only here.

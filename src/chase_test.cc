@@ -187,8 +187,8 @@ TEST(Mentes, LooksOnlyAtTheGivenColumnsAndRows) {
 
   // The same cells in the sparse tableau.
   semak rows;
-  rows.nev = {0, 0, 1};  // A, and A,B; C is named by no row
-  rows.kezd = {0, 1, 3};
+  rows.nev = {0 | kSorVege, 0, 1 | kSorVege};  // A, and A,B; C is named by no row
+  rows.sorok = 2;
   tabla s = kezdo_tabla(rows, 3);
   EXPECT_TRUE(mentes(s, 2, 2));
   EXPECT_FALSE(mentes(s, 2, 1));

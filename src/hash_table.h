@@ -12,12 +12,15 @@
 
 namespace lossless {
 
-// Linear probing, at most half full, deletion by backward shift. Keys may
-// repeat; a look-up walks the keys equal to its own and lets the caller pick
-// among their values. The key kUres marks an empty slot and is never stored.
+// Linear probing, at most half full, deletion by backward shift. A key is a
+// 64-bit word and a 32-bit group, so that several tables can share one.
+// Keys may repeat; a look-up walks the keys equal to its own and lets the
+// caller pick among their values. The word kUres marks an empty slot and is
+// never stored.
 struct rekesz {
   std::uint64_t kulcs;
   std::uint32_t ertek;
+  std::uint32_t csoport;
 };
 
 struct hash_tabla {
@@ -37,33 +40,42 @@ inline std::uint64_t kever(std::uint64_t x) {
   return x == kUres ? 0 : x;
 }
 
-// The slot holding `key` whose value satisfies `pick`, or -1.
+inline std::size_t ht_hely(std::uint64_t key, std::uint32_t group) {
+  return static_cast<std::size_t>(kever(key ^ (std::uint64_t{group} << 40 | group)));
+}
+
+// The slot holding (key, group) whose value satisfies `pick`, or -1.
 template <typename Pick>
-std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, Pick pick) {
+std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
+                        std::uint32_t group, Pick pick) {
   if (t.rekeszek.empty()) return -1;
   const std::size_t mask = t.rekeszek.size() - 1;
-  for (std::size_t i = kever(key) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = ht_hely(key, group) & mask;; i = (i + 1) & mask) {
     const rekesz& e = t.rekeszek[i];
     if (e.kulcs == kUres) return -1;
-    if (e.kulcs == key && pick(e.ertek)) return static_cast<std::ptrdiff_t>(i);
+    if (e.kulcs == key && e.csoport == group && pick(e.ertek)) {
+      return static_cast<std::ptrdiff_t>(i);
+    }
   }
 }
 
-inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key) {
-  return ht_keres(t, key, [](std::uint32_t) { return true; });
+inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
+                               std::uint32_t group = 0) {
+  return ht_keres(t, key, group, [](std::uint32_t) { return true; });
 }
 
 void ht_novel(hash_tabla& t, std::size_t slots);
 
-// Adds (key, value) without looking for an existing entry.
-inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value) {
+// Adds ((key, group), value) without looking for an existing entry.
+inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
+                      std::uint32_t group = 0) {
   if (2 * (t.db + 1) > t.rekeszek.size()) {
-    ht_novel(t, t.rekeszek.empty() ? 4 : 2 * t.rekeszek.size());
+    ht_novel(t, t.rekeszek.empty() ? 16 : 2 * t.rekeszek.size());
   }
   const std::size_t mask = t.rekeszek.size() - 1;
-  std::size_t i = kever(key) & mask;
+  std::size_t i = ht_hely(key, group) & mask;
   while (t.rekeszek[i].kulcs != kUres) i = (i + 1) & mask;
-  t.rekeszek[i] = {key, value};
+  t.rekeszek[i] = {key, value, group};
   ++t.db;
 }
 
@@ -73,7 +85,7 @@ inline void ht_torol(hash_tabla& t, std::size_t slot) {
   std::size_t hole = slot;
   for (std::size_t i = (slot + 1) & mask; t.rekeszek[i].kulcs != kUres;
        i = (i + 1) & mask) {
-    const std::size_t home = kever(t.rekeszek[i].kulcs) & mask;
+    const std::size_t home = ht_hely(t.rekeszek[i].kulcs, t.rekeszek[i].csoport) & mask;
     // The entry at i may fill the hole unless its home lies in (hole, i].
     if (((i - home) & mask) >= ((i - hole) & mask)) {
       t.rekeszek[hole] = t.rekeszek[i];
@@ -87,11 +99,11 @@ inline void ht_torol(hash_tabla& t, std::size_t slot) {
 // Rebuilds the table with `slots` slots (a power of two above 2 * db).
 inline void ht_novel(hash_tabla& t, std::size_t slots) {
   hash_tabla n;
-  n.rekeszek.assign(slots, rekesz{kUres, 0});
+  n.rekeszek.assign(slots, rekesz{kUres, 0, 0});
   const std::size_t mask = slots - 1;
   for (const rekesz& e : t.rekeszek) {
     if (e.kulcs == kUres) continue;
-    std::size_t i = kever(e.kulcs) & mask;
+    std::size_t i = ht_hely(e.kulcs, e.csoport) & mask;
     while (n.rekeszek[i].kulcs != kUres) i = (i + 1) & mask;
     n.rekeszek[i] = e;
   }
@@ -110,7 +122,7 @@ template <typename NameOf>
 std::int64_t nev_keres(const hash_tabla& t, const std::string& name,
                        NameOf name_of) {
   const std::ptrdiff_t slot = ht_keres(
-      t, nev_hash(name), [&](std::uint32_t p) { return name_of(p) == name; });
+      t, nev_hash(name), 0, [&](std::uint32_t p) { return name_of(p) == name; });
   return slot < 0 ? -1 : std::int64_t{t.rekeszek[static_cast<std::size_t>(slot)].ertek};
 }
 

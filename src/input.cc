@@ -45,16 +45,17 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) break;
-    for (const std::string& name : bont_sema(line)) {
+    for (std::string& name : bont_sema(line)) {
       std::int64_t p = nev_keres(index, name, name_of);
       if (p < 0) {
         p = static_cast<std::int64_t>(attributes.size());
         ht_betesz(index, nev_hash(name), static_cast<std::uint32_t>(p));
-        attributes.push_back(name);
+        attributes.push_back(std::move(name));
       }
       schemas.nev.push_back(static_cast<std::uint32_t>(p));
     }
-    schemas.kezd.push_back(schemas.nev.size());
+    schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
+    ++schemas.sorok;
   }
   const std::vector<std::string> first_seen = attributes;
   rendez(attributes);
@@ -63,7 +64,7 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
   for (std::size_t p = 0; p < first_seen.size(); ++p) {
     sorted[p] = static_cast<std::uint32_t>(nev_keres(index, first_seen[p], name_of));
   }
-  for (std::uint32_t& p : schemas.nev) p = sorted[p];
+  for (std::uint32_t& p : schemas.nev) p = sorted[p & ~kSorVege] | (p & kSorVege);
   tableau = kezdo_tabla(schemas, attributes.size());
 }
 
@@ -78,16 +79,27 @@ void feltolt_sor(std::istream& input, std::ostream& output,
   }
 }
 
+namespace {
+
+// cutws of the bytes from..to-1 of `line`, without copying them first.
+std::string cut(const std::string& line, std::size_t from, std::size_t to) {
+  while (from < to && line[from] == ' ') ++from;
+  while (to > from && line[to - 1] == ' ') --to;
+  return line.substr(from, to - from);
+}
+
+}  // namespace
+
 std::vector<std::string> bont_sema(const std::string& line) {
   std::vector<std::string> names;
   const std::size_t n = line.size();
   std::size_t s = 0;
   for (std::size_t p = 0; p < n; ++p) {
     if (line[p] == ',') {
-      names.push_back(cutws(line.substr(s, p - s)));
+      names.push_back(cut(line, s, p));
       s = p + 1;
     } else if (p == n - 1) {
-      names.push_back(cutws(line.substr(s)));
+      names.push_back(cut(line, s, n));
     }
   }
   return names;
@@ -99,7 +111,7 @@ fuggtype bont_fugg(const std::string& line) {
   std::size_t s = 0;
   for (std::size_t p = 0; p < n; ++p) {
     if (line[p] == ',' || line[p] == '-') {
-      f.lhs.push_back(cutws(line.substr(s, p - s)));
+      f.lhs.push_back(cut(line, s, p));
       s = p + 1;
       if (line[p] == '-') {
         s = p + 2;  // the byte after "-" is the arrow's head, whatever it is
@@ -109,21 +121,16 @@ fuggtype bont_fugg(const std::string& line) {
   }
   for (std::size_t p = s; p < n; ++p) {
     if (line[p] == ',') {
-      f.rhs.push_back(cutws(line.substr(s, p - s)));
+      f.rhs.push_back(cut(line, s, p));
       s = p + 1;
     } else if (p == n - 1) {
-      f.rhs.push_back(cutws(line.substr(s)));
+      f.rhs.push_back(cut(line, s, n));
     }
   }
   return f;
 }
 
-std::string cutws(const std::string& name) {
-  std::string::size_type i = name.find_first_not_of(' ');
-  if (i == std::string::npos) return std::string();
-  std::string::size_type j = name.find_last_not_of(' ');
-  return name.substr(i, j - i + 1);
-}
+std::string cutws(const std::string& name) { return cut(name, 0, name.size()); }
 
 bool in(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
@@ -166,13 +173,19 @@ void rendez(std::vector<std::string>& list) {
   // below ends in plain ascending order and a standard sort gives the same
   // list. Sorted by kisebb_teljes, a name that is a prefix of others is
   // directly followed by one of them, so neighbours are enough to check.
-  std::vector<std::string> sorted = list;
-  std::sort(sorted.begin(), sorted.end(), kisebb_teljes);
+  std::vector<std::size_t> order(list.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    return kisebb_teljes(list[x], list[y]);
+  });
   bool prefix_free = true;
-  for (std::size_t i = 1; i < sorted.size() && prefix_free; ++i) {
-    prefix_free = !is_prefix(sorted[i - 1], sorted[i]);
+  for (std::size_t i = 1; i < order.size() && prefix_free; ++i) {
+    prefix_free = !is_prefix(list[order[i - 1]], list[order[i]]);
   }
   if (prefix_free) {
+    std::vector<std::string> sorted;
+    sorted.reserve(list.size());
+    for (std::size_t i : order) sorted.push_back(std::move(list[i]));
     list = std::move(sorted);
     return;
   }
@@ -278,13 +291,12 @@ tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
   t.sorok = static_cast<std::int32_t>(sorok_szama(schemas));
   t.osztalyok.emplace_back();  // id 0 is kA
   for (std::size_t k = 0; k < columns; ++k) uj_oszlop(t);
-  for (std::int32_t r = 0; r < t.sorok; ++r) {
-    for (std::size_t i = schemas.kezd[r]; i < schemas.kezd[r + 1]; ++i) {
-      const std::int32_t c = static_cast<std::int32_t>(schemas.nev[i]);
-      const std::int64_t k = osztaly(t, c, r);
-      if (k == kSajat) beallit(t, c, r, k, kA);  // a name may repeat
-    }
-  }
+  bejar(schemas, [&](std::size_t r, std::uint32_t c) {
+    const std::int32_t col = static_cast<std::int32_t>(c);
+    const std::uint32_t row = static_cast<std::uint32_t>(r);
+    const std::int64_t k = osztaly(t, col, row);
+    if (k == kSajat) beallit(t, col, row, k, kA);  // a name may repeat
+  });
   return t;
 }
 
@@ -296,12 +308,9 @@ suru_tabla kezdo_suru_tabla(const semak& schemas, std::size_t columns) {
     t[k].reserve(rows);
     for (std::int32_t r = 0; r < rows; ++r) t[k].push_back({'b', r + 1, k + 1});
   }
-  for (std::int32_t r = 0; r < rows; ++r) {
-    for (std::size_t i = schemas.kezd[r]; i < schemas.kezd[r + 1]; ++i) {
-      const std::int32_t k = static_cast<std::int32_t>(schemas.nev[i]);
-      t[k][r] = {'a', k + 1, 0};
-    }
-  }
+  bejar(schemas, [&](std::size_t r, std::uint32_t c) {
+    t[c][r] = {'a', static_cast<std::int32_t>(c) + 1, 0};
+  });
   return t;
 }
 

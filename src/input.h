@@ -35,14 +35,27 @@ inline bool operator!=(const data& x, const data& y) { return !(x == y); }
 
 // The sub-schemas, one row per line of section 1. Each row lists its names
 // in line order, repeats kept, as positions in `attributes` (that is, as
-// tableau columns): row r is nev[kezd[r]] .. nev[kezd[r + 1] - 1]. Kept flat
-// so that a file of many short lines costs a few bytes per name.
+// tableau columns); the rows follow one another in `nev`, and the last name
+// of each row carries kSorVege. Kept flat so that a file of many short lines
+// costs four bytes per name.
 struct semak {
   std::vector<std::uint32_t> nev;
-  std::vector<std::size_t> kezd = {0};
+  std::size_t sorok = 0;
 };
 
-inline std::size_t sorok_szama(const semak& s) { return s.kezd.size() - 1; }
+inline constexpr std::uint32_t kSorVege = 0x80000000u;
+
+inline std::size_t sorok_szama(const semak& s) { return s.sorok; }
+
+// Calls visit(row, column) for every name of every row, in order.
+template <typename Visit>
+void bejar(const semak& s, Visit visit) {
+  std::size_t r = 0;
+  for (std::uint32_t x : s.nev) {
+    visit(r, x & ~kSorVege);
+    if (x & kSorVege) ++r;
+  }
+}
 
 // The tableau. Only the cells that no longer hold their row's own "b" symbol
 // are stored, so its size follows the sub-schemas and what the chase changes,

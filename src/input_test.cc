@@ -17,7 +17,8 @@ semak rows_of(const std::vector<std::vector<std::uint32_t>>& rows) {
   semak s;
   for (const auto& row : rows) {
     s.nev.insert(s.nev.end(), row.begin(), row.end());
-    s.kezd.push_back(s.nev.size());
+    s.nev.back() |= kSorVege;
+    ++s.sorok;
   }
   return s;
 }
@@ -232,8 +233,9 @@ TEST(Readers, SectionsEchoAndRecords) {
   tabla t;
   feltolt_oszlop(in, out, schemas, t, attributes);
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\n");
-  EXPECT_EQ(schemas.nev, (std::vector<std::uint32_t>{1, 0, 2, 0, 0}));
-  EXPECT_EQ(schemas.kezd, (std::vector<std::size_t>{0, 2, 5}));
+  EXPECT_EQ(schemas.nev,
+            (std::vector<std::uint32_t>{1, 0 | kSorVege, 2, 0, 0 | kSorVege}));
+  EXPECT_EQ(sorok_szama(schemas), 2u);
   EXPECT_EQ(attributes, (Names{"A", "B", "C"}));
   EXPECT_EQ(t.oszlopok.size(), 3u);
   EXPECT_EQ(t.sorok, 2);

@@ -4,12 +4,18 @@
 // Usage: e2e_test PATH_TO_LOSSLESS CASES_DIR
 // Every CASES_DIR/NAME.in is checked against CASES_DIR/NAME.out: the report
 // must match byte for byte and the exit status must be 0.
+//
+// LOSSLESS_WRAPPER, when set, is a command (words split at spaces) that the
+// binary runs under, such as "valgrind -q --error-exitcode=99".
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +32,7 @@ namespace {
 
 std::string g_binary;
 fs::path g_cases;
+std::vector<std::string> g_wrapper;
 
 std::string slurp(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -42,6 +49,7 @@ void spit(const fs::path& p, const std::string& bytes) {
 struct Result {
   int status = -1;
   std::string out;  // standard output
+  long max_rss_kb = 0;
 };
 
 // Runs the binary with exactly `argv` as its argument vector (argv[0]
@@ -52,20 +60,31 @@ Result run(const std::vector<std::string>& argv, const fs::path& dir) {
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, out.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> words = argv;
+  std::string program = g_binary;
+  if (!g_wrapper.empty() && !argv.empty()) {
+    words = g_wrapper;
+    words.push_back(g_binary);
+    words.insert(words.end(), argv.begin() + 1, argv.end());
+    program = g_wrapper[0];
+    if (program.find('/') == std::string::npos) program = "/usr/bin/" + program;
+  }
   std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : words) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   const fs::path cwd = fs::current_path();
   fs::current_path(dir);
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, g_binary.c_str(), &fa, nullptr, args.data(),
+  const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, args.data(),
                              environ);
   fs::current_path(cwd);
   posix_spawn_file_actions_destroy(&fa);
   Result r;
   if (rc != 0) return r;
   int ws = 0;
-  waitpid(pid, &ws, 0);
+  struct rusage usage {};
+  wait4(pid, &ws, 0, &usage);
+  r.max_rss_kb = usage.ru_maxrss;
   r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
   r.out = slurp(out);
   fs::remove(out);
@@ -121,6 +140,7 @@ TEST_F(Lossless, UsageOnWrongArgumentCount) {
 }
 
 TEST_F(Lossless, EmptyArgumentVectorPrintsUsageWithEmptyName) {
+  if (!g_wrapper.empty()) GTEST_SKIP() << "a wrapper cannot pass an empty argv";
   Result r = run({}, dir_);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "Usage:  <input> <output>\n");
@@ -186,6 +206,66 @@ TEST_F(Lossless, ExistingOutputIsReplaced) {
   EXPECT_EQ(slurp(dir_ / "out.txt"), "A,B\n\n\nvesztes\xE9gmentes\n");
 }
 
+// Large inputs, made here rather than stored: the report must come out
+// whole, and memory must stay within a small multiple of the input's size.
+TEST_F(Lossless, LargeInputs) {
+  if (!g_wrapper.empty()) GTEST_SKIP() << "too slow under a wrapper";
+  struct Case {
+    std::string name;
+    std::string head, line, tail;  // input: head, then line `count` times, then tail
+    long count;
+    std::string report_tail;       // the last bytes of the report
+    std::uintmax_t memory_factor;  // peak memory bound: factor * input + 64 MB
+  };
+  const std::string yes = "\n\nvesztes\xE9gmentes\n";
+  const std::string no = "\n\nnem vesztes\xE9gmentes\n";
+  const Case cases[] = {
+      // 200 MB of short lines: 50 million sub-schemas.
+      {"short_lines", "", "A,B\n", "", 50'000'000, "A,B\n" + yes, 4},
+      // One name of 50 MB.
+      {"long_line", "", std::string(50'000'000, 'x'), "\n", 1, "xxxx\n" + yes, 4},
+      // A million dependency lines: each is kept as a record of name lists,
+      // which costs far more than its five bytes.
+      {"many_dependencies", "A,B\nB,C\nC,D\n\n", "B->C\n", "C->D\n", 1'000'000,
+       "C->D" + yes, 64},
+      // A million sub-schemas that no dependency joins.
+      {"many_rows_lossy", "", "K,V\n", "W\n", 1'000'000, "W\n" + no, 8},
+  };
+  for (const Case& c : cases) {
+    const fs::path in = dir_ / "big.txt";
+    {
+      std::ofstream f(in, std::ios::binary | std::ios::trunc);
+      f << c.head;
+      for (long i = 0; i < c.count; ++i) f << c.line;
+      f << c.tail;
+    }
+    const std::uintmax_t size = fs::file_size(in);
+    Result r = run({g_binary, in.string(), "report.txt"}, dir_);
+    EXPECT_EQ(r.status, 0) << c.name;
+    // Only the tail is read back: this process must stay small, since a
+    // spawned child's peak memory counts the parent's at the spawn.
+    std::ifstream report(dir_ / "report.txt", std::ios::binary | std::ios::ate);
+    const std::streamoff tail = static_cast<std::streamoff>(c.report_tail.size());
+    ASSERT_GE(static_cast<std::streamoff>(report.tellg()), tail) << c.name;
+    report.seekg(-tail, std::ios::end);
+    std::string got(c.report_tail.size(), '\0');
+    report.read(got.data(), tail);
+    EXPECT_EQ(got, c.report_tail) << c.name;
+    report.close();
+    // A sanitizer's shadow memory and quarantine void the bound.
+    if (!std::getenv("LOSSLESS_SANITIZED")) {
+      EXPECT_LT(static_cast<std::uintmax_t>(r.max_rss_kb) * 1024,
+                c.memory_factor * size + (64 << 20))
+        << c.name << ": peak " << r.max_rss_kb / 1024 << " MB for " << size / 1048576
+        << " MB of input";
+    }
+    std::printf("%s: %ju MB of input, peak memory %ld MB\n", c.name.c_str(),
+                size / 1048576, r.max_rss_kb / 1024);
+    fs::remove(in);
+    fs::remove(dir_ / "report.txt");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,5 +276,9 @@ int main(int argc, char** argv) {
   }
   g_binary = fs::absolute(argv[1]).string();
   g_cases = fs::absolute(argv[2]);
+  if (const char* w = std::getenv("LOSSLESS_WRAPPER")) {
+    std::istringstream words(w);
+    for (std::string word; words >> word;) g_wrapper.push_back(word);
+  }
   return RUN_ALL_TESTS();
 }
