@@ -7,6 +7,9 @@
 //
 // LOSSLESS_WRAPPER, when set, is a command (words split at spaces) that the
 // binary runs under, such as "valgrind -q --error-exitcode=99".
+// LOSSLESS_WINDOWS=1 says the binary is a Windows build (run under Wine):
+// every line end it writes is then CR LF, and a case's NAME.win.out, where
+// there is one, replaces NAME.out.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -33,6 +36,18 @@ namespace {
 std::string g_binary;
 fs::path g_cases;
 std::vector<std::string> g_wrapper;
+bool g_windows = false;
+
+// The host's line ends in text that the binary writes.
+std::string ends(const std::string& text) {
+  if (!g_windows) return text;
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
 
 std::string slurp(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -113,18 +128,21 @@ TEST_F(Lossless, CaseFiles) {
   ASSERT_FALSE(inputs.empty()) << "no cases in " << g_cases;
   for (const fs::path& in : inputs) {
     fs::path expected = in;
-    expected.replace_extension(".out");
+    expected.replace_extension(".win.out");
+    const bool own = g_windows && fs::exists(expected);
+    if (!own) expected.replace_extension("").replace_extension(".out");
     const fs::path report = dir_ / "report.txt";
     Result r = run({g_binary, in.string(), report.string()}, dir_);
     EXPECT_EQ(r.status, 0) << in;
     EXPECT_EQ(r.out, "") << in;
-    EXPECT_EQ(slurp(report), slurp(expected)) << in;
+    EXPECT_EQ(slurp(report), own ? slurp(expected) : ends(slurp(expected))) << in;
     fs::remove(report);
   }
 }
 
 TEST_F(Lossless, UsageOnWrongArgumentCount) {
-  const std::string usage = "Usage: " + g_binary + " <input> <output>\n";
+  // On Windows the run time gives the program's name as a full path.
+  const std::string tail = ends(" <input> <output>\n");
   const std::vector<std::vector<std::string>> cases = {
       {g_binary},
       {g_binary, "in.txt"},
@@ -134,7 +152,14 @@ TEST_F(Lossless, UsageOnWrongArgumentCount) {
   for (const auto& argv : cases) {
     Result r = run(argv, dir_);
     EXPECT_EQ(r.status, 1) << argv.size();
-    EXPECT_EQ(r.out, usage) << argv.size();
+    if (g_windows) {
+      EXPECT_EQ(r.out.rfind("Usage: ", 0), 0u) << r.out;
+      EXPECT_NE(r.out.find("lossless.exe"), std::string::npos) << r.out;
+      ASSERT_GE(r.out.size(), tail.size());
+      EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
+    } else {
+      EXPECT_EQ(r.out, "Usage: " + g_binary + tail) << argv.size();
+    }
     EXPECT_FALSE(fs::exists(dir_ / "out.txt")) << argv.size();
   }
 }
@@ -150,7 +175,7 @@ TEST_F(Lossless, MissingInputLeavesOutputAlone) {
   spit(dir_ / "out.txt", "old report\n");
   Result r = run({g_binary, "missing.txt", "out.txt"}, dir_);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Input error!\n");
+  EXPECT_EQ(r.out, ends("Input error!\n"));
   EXPECT_EQ(slurp(dir_ / "out.txt"), "old report\n");
 }
 
@@ -158,7 +183,7 @@ TEST_F(Lossless, DirectoryAsInputCreatesNoOutput) {
   fs::create_directory(dir_ / "sub");
   Result r = run({g_binary, "sub", "out.txt"}, dir_);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Input error!\n");
+  EXPECT_EQ(r.out, ends("Input error!\n"));
   EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
 }
 
@@ -169,7 +194,7 @@ TEST_F(Lossless, UnwritableOutputIsAWritingError) {
   for (const std::string& out : outputs) {
     Result r = run({g_binary, "in.txt", out}, dir_);
     EXPECT_EQ(r.status, 1) << out;
-    EXPECT_EQ(r.out, "Writing error!\n") << out;
+    EXPECT_EQ(r.out, ends("Writing error!\n")) << out;
   }
 }
 
@@ -178,7 +203,7 @@ TEST_F(Lossless, FullDeviceIsAWritingError) {
   spit(dir_ / "in.txt", "A,B\nB,C\n\nB->C\n");
   Result r = run({g_binary, "in.txt", "/dev/full"}, dir_);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Writing error!\n");
+  EXPECT_EQ(r.out, ends("Writing error!\n"));
 }
 
 TEST_F(Lossless, OutputThatIsTheInputIsRefused) {
@@ -193,7 +218,7 @@ TEST_F(Lossless, OutputThatIsTheInputIsRefused) {
   for (const std::string& out : outputs) {
     Result r = run({g_binary, "in.txt", out}, dir_);
     EXPECT_EQ(r.status, 1) << out;
-    EXPECT_EQ(r.out, "Writing error!\n") << out;
+    EXPECT_EQ(r.out, ends("Writing error!\n")) << out;
     EXPECT_EQ(slurp(dir_ / "in.txt"), content) << out;
   }
 }
@@ -203,7 +228,22 @@ TEST_F(Lossless, ExistingOutputIsReplaced) {
   spit(dir_ / "out.txt", "a much longer old report that must disappear\n");
   Result r = run({g_binary, "in.txt", "out.txt"}, dir_);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(slurp(dir_ / "out.txt"), "A,B\n\n\nvesztes\xE9gmentes\n");
+  EXPECT_EQ(slurp(dir_ / "out.txt"), ends("A,B\n\n\nvesztes\xE9gmentes\n"));
+}
+
+// Windows expands * and ? in the arguments before the program counts them.
+TEST_F(Lossless, WildcardArgumentsAreExpandedOnWindows) {
+  if (!g_windows) GTEST_SKIP() << "the shell expands wildcards here";
+  spit(dir_ / "in1.txt", "A,B\nB,C\n\nB->C\n");
+  Result one = run({g_binary, "in*.txt", "out.txt"}, dir_);
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(slurp(dir_ / "out.txt"), ends("A,B\nB,C\n\nB->C\n\nvesztes\xE9gmentes\n"));
+  fs::remove(dir_ / "out.txt");
+  spit(dir_ / "in2.txt", "A\n");
+  Result two = run({g_binary, "in?.txt", "out.txt"}, dir_);
+  EXPECT_EQ(two.status, 1);
+  EXPECT_EQ(two.out.rfind("Usage: ", 0), 0u) << two.out;
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
 }
 
 // Large inputs, made here rather than stored: the report must come out
@@ -276,6 +316,7 @@ int main(int argc, char** argv) {
   }
   g_binary = fs::absolute(argv[1]).string();
   g_cases = fs::absolute(argv[2]);
+  g_windows = std::getenv("LOSSLESS_WINDOWS") != nullptr;
   if (const char* w = std::getenv("LOSSLESS_WRAPPER")) {
     std::istringstream words(w);
     for (std::string word; words >> word;) g_wrapper.push_back(word);
