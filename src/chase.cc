@@ -111,6 +111,13 @@ std::ptrdiff_t keres(allapot& e, std::int32_t f, std::uint64_t packed) {
   });
 }
 
+// Starts loading the bitset word of cell (c, r), which a queued merge
+// will read: the chase's cost is mostly such loads.
+void elore(const tabla& t, std::int32_t c, std::uint32_t r) {
+  const std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
+  if ((r >> 6) < bits.size()) __builtin_prefetch(&bits[r >> 6]);
+}
+
 // Looks row r up in rule f's table: records it as the representative of its
 // key, or queues its merge with the representative already there.
 void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
@@ -126,6 +133,8 @@ void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
   const szabaly& s = e.fd[f];
   for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
     e.varo.push_back({e.oszl[i], p, r});
+    elore(*e.t, e.oszl[i], p);
+    elore(*e.t, e.oszl[i], r);
   }
 }
 
