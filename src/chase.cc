@@ -114,8 +114,12 @@ std::ptrdiff_t keres(allapot& e, std::int32_t f, std::uint64_t packed) {
 // Starts loading the bitset word of cell (c, r), which a queued merge
 // will read: the chase's cost is mostly such loads.
 void elore(const tabla& t, std::int32_t c, std::uint32_t r) {
-  const std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
-  if ((r >> 6) < bits.size()) __builtin_prefetch(&bits[r >> 6]);
+  const oszlop& o = t.oszlopok[c];
+  if (!o.tomb.empty()) {
+    __builtin_prefetch(&o.tomb[r]);
+  } else if ((r >> 6) < o.a_bitek.size()) {
+    __builtin_prefetch(&o.a_bitek[r >> 6]);
+  }
 }
 
 // Looks row r up in rule f's table: records it as the representative of its
@@ -173,7 +177,12 @@ void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
 std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
   std::vector<int> count(static_cast<std::size_t>(rows), 0);
   for (int c = 0; c < columns; ++c) {
-    const std::vector<std::uint64_t>& bits = t.oszlopok[c].a_bitek;
+    const oszlop& o = t.oszlopok[c];
+    if (!o.tomb.empty()) {
+      for (int r = 0; r < rows; ++r) count[r] += o.tomb[r] == static_cast<std::int32_t>(kA);
+      continue;
+    }
+    const std::vector<std::uint64_t>& bits = o.a_bitek;
     if (bits.empty()) {
       for (std::uint32_t r : t.oszlopok[c].a_sorok) {
         if (r < static_cast<std::uint32_t>(rows)) ++count[r];
@@ -232,13 +241,22 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
   e.attributumok = static_cast<std::int32_t>(attributes.size());
   if (rows < 2 || e.attributumok == 0) return;
 
-  // Columns by name: the attributes, then the names met only here.
-  hash_tabla index = nev_index(attributes);
+  // Columns by name: the attributes, then the names met only here. Sorted
+  // attributes (the usual case) are found by binary search; `index` holds
+  // the other names.
+  const bool sorted = std::is_sorted(attributes.begin(), attributes.end(), kisebb_teljes);
+  hash_tabla index = sorted ? hash_tabla{} : nev_index(attributes);
   std::vector<std::string> extra;
   auto name_of = [&](std::uint32_t c) -> const std::string& {
     return c < attributes.size() ? attributes[c] : extra[c - attributes.size()];
   };
   auto column_of = [&](const std::string& name) {
+    if (sorted) {
+      auto it = std::lower_bound(attributes.begin(), attributes.end(), name, kisebb_teljes);
+      if (it != attributes.end() && *it == name) {
+        return static_cast<std::int32_t>(it - attributes.begin());
+      }
+    }
     const std::int64_t found = nev_keres(index, name, name_of);
     if (found >= 0) return static_cast<std::int32_t>(found);
     const std::int32_t c = uj_oszlop(tableau);
@@ -311,8 +329,9 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
       if (tableau.oszlopok[c].a_db < tableau.oszlopok[best].a_db) best = c;
     }
     a_rows.clear();
-    if (tableau.oszlopok[best].a_bitek.empty()) {
-      a_rows = tableau.oszlopok[best].a_sorok;
+    const oszlop& o = tableau.oszlopok[best];
+    if (o.tomb.empty() && o.a_bitek.empty()) {
+      a_rows = o.a_sorok;
     } else {
       for (std::uint32_t r = 0; r < rows; ++r) {
         if (osztaly(tableau, best, r) == kA) a_rows.push_back(r);

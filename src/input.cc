@@ -30,6 +30,9 @@ void echo(std::ostream& output, const std::string& line) {
   output.write(kLineEnd, sizeof kLineEnd - 1);
 }
 
+std::vector<std::size_t> rendez_sorrend(const std::vector<std::string>& list);
+void sorba(std::vector<std::string>& list, const std::vector<std::size_t>& order);
+
 }  // namespace
 
 void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
@@ -57,13 +60,11 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
     ++schemas.sorok;
   }
-  const std::vector<std::string> first_seen = attributes;
-  rendez(attributes);
-  index = nev_index(attributes);
-  std::vector<std::uint32_t> sorted(first_seen.size());
-  for (std::size_t p = 0; p < first_seen.size(); ++p) {
-    sorted[p] = static_cast<std::uint32_t>(nev_keres(index, first_seen[p], name_of));
-  }
+  // rendez(attributes), keeping track of where each name goes.
+  const std::vector<std::size_t> order = rendez_sorrend(attributes);
+  std::vector<std::uint32_t> sorted(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) sorted[order[k]] = static_cast<std::uint32_t>(k);
+  sorba(attributes, order);
   for (std::uint32_t& p : schemas.nev) p = sorted[p & ~kSorVege] | (p & kSorVege);
   tableau = kezdo_tabla(schemas, attributes.size());
 }
@@ -147,10 +148,6 @@ bool kisebb(const std::string& x, const std::string& y) {
   return false;
 }
 
-namespace {
-
-// kisebb, with the shorter name first where one is a prefix of the other:
-// a strict total order on distinct names.
 bool kisebb_teljes(const std::string& x, const std::string& y) {
   const std::size_t n = std::min(x.size(), y.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -161,41 +158,72 @@ bool kisebb_teljes(const std::string& x, const std::string& y) {
   return x.size() < y.size();
 }
 
+namespace {
+
 bool is_prefix(const std::string& x, const std::string& y) {
   return x.size() <= y.size() && y.compare(0, x.size(), x) == 0;
 }
 
 }  // namespace
 
-void rendez(std::vector<std::string>& list) {
+namespace {
+
+// The first eight bytes of a name, each with its top bit flipped, packed so
+// that unsigned comparison of keys follows the signed bytes; a short name is
+// padded with zeros. Keys that differ order their names as kisebb_teljes does.
+std::uint64_t elotag_kulcs(const std::string& name) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::uint64_t byte =
+        i < name.size() ? (static_cast<unsigned char>(name[i]) ^ 0x80u) : 0;
+    key = key << 8 | byte;
+  }
+  return key;
+}
+
+// The order in which rendez leaves `list`: its position k gets list[order[k]].
+std::vector<std::size_t> rendez_sorrend(const std::vector<std::string>& list) {
   // When no name is a prefix of another (and none repeats), kisebb is a
   // strict total order and agrees with kisebb_teljes, so the exchange sort
-  // below ends in plain ascending order and a standard sort gives the same
-  // list. Sorted by kisebb_teljes, a name that is a prefix of others is
-  // directly followed by one of them, so neighbours are enough to check.
-  std::vector<std::size_t> order(list.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    return kisebb_teljes(list[x], list[y]);
+  // ends in plain ascending order and a standard sort gives the same order.
+  // Sorted by kisebb_teljes, a name that is a prefix of others is directly
+  // followed by one of them, so neighbours are enough to check.
+  struct kulcsos {
+    std::uint64_t key;
+    std::size_t i;
+  };
+  std::vector<kulcsos> keyed(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) keyed[i] = {elotag_kulcs(list[i]), i};
+  std::sort(keyed.begin(), keyed.end(), [&](const kulcsos& x, const kulcsos& y) {
+    return x.key != y.key ? x.key < y.key : kisebb_teljes(list[x.i], list[y.i]);
   });
+  std::vector<std::size_t> order(list.size());
   bool prefix_free = true;
-  for (std::size_t i = 1; i < order.size() && prefix_free; ++i) {
-    prefix_free = !is_prefix(list[order[i - 1]], list[order[i]]);
+  for (std::size_t k = 0; k < keyed.size(); ++k) {
+    order[k] = keyed[k].i;
+    if (k > 0 && prefix_free) prefix_free = !is_prefix(list[order[k - 1]], list[order[k]]);
   }
-  if (prefix_free) {
-    std::vector<std::string> sorted;
-    sorted.reserve(list.size());
-    for (std::size_t i : order) sorted.push_back(std::move(list[i]));
-    list = std::move(sorted);
-    return;
-  }
+  if (prefix_free) return order;
   const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
   for (std::size_t i = 0; i + 1 < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
-      if (kisebb(list[j], list[i])) std::swap(list[i], list[j]);
+      if (kisebb(list[order[j]], list[order[i]])) std::swap(order[i], order[j]);
     }
   }
+  return order;
 }
+
+void sorba(std::vector<std::string>& list, const std::vector<std::size_t>& order) {
+  std::vector<std::string> sorted;
+  sorted.reserve(list.size());
+  for (std::size_t i : order) sorted.push_back(std::move(list[i]));
+  list = std::move(sorted);
+}
+
+}  // namespace
+
+void rendez(std::vector<std::string>& list) { sorba(list, rendez_sorrend(list)); }
 
 namespace {
 
@@ -228,10 +256,34 @@ bool suru_lesz(const tabla& t, std::int32_t c) {
   return t.oszlopok[c].a_db >= 16 && std::uint64_t{t.oszlopok[c].a_db} * 512 >= std::uint64_t(t.sorok);
 }
 
+// A column switches to a class per row once one row in 16 has joined a
+// class there: four bytes a row then cost at most 64 per such cell.
+bool tombos_lesz(const tabla& t, std::int32_t c) {
+  const std::size_t n = t.oszlopok[c].b_sorok.size();
+  return n >= 64 && n * 16 >= static_cast<std::size_t>(t.sorok);
+}
+
+void tombbe(tabla& t, std::int32_t c) {
+  std::vector<std::int32_t> tomb(static_cast<std::size_t>(t.sorok), -1);
+  oszlop& o = t.oszlopok[c];
+  for (std::uint32_t r : o.b_sorok) tomb[r] = static_cast<std::int32_t>(osztaly(t, c, r));
+  for (std::uint32_t r : o.a_sorok) tomb[r] = kA;
+  for (std::size_t w = 0; w < o.a_bitek.size(); ++w) {
+    for (std::uint64_t bits = o.a_bitek[w]; bits != 0; bits &= bits - 1) {
+      tomb[w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))] = kA;
+    }
+  }
+  o.tomb = std::move(tomb);
+  std::vector<std::uint32_t>().swap(o.b_sorok);
+  std::vector<std::uint32_t>().swap(o.a_sorok);
+  std::vector<std::uint64_t>().swap(o.a_bitek);
+}
+
 }  // namespace
 
 std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
   const oszlop& o = t.oszlopok[c];
+  if (!o.tomb.empty()) return o.tomb[r];
   if (!o.a_bitek.empty()) {
     if ((r >> 6) < o.a_bitek.size() && (o.a_bitek[r >> 6] >> (r & 63) & 1)) return kA;
     if (!o.b_volt) return kSajat;
@@ -266,10 +318,19 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
   if (uj != kA) {
     o.b_volt = true;
     t.osztalyok[uj].push_back(r);
-    cella_ir(t, cella_kulcs(c, r), regi, uj);
+  } else {
+    ++o.a_db;
+  }
+  if (!o.tomb.empty()) {
+    o.tomb[r] = static_cast<std::int32_t>(uj);
     return;
   }
-  ++o.a_db;
+  if (uj != kA) {
+    cella_ir(t, cella_kulcs(c, r), regi, uj);
+    if (regi == kSajat) o.b_sorok.push_back(r);
+    if (tombos_lesz(t, c)) tombbe(t, c);
+    return;
+  }
   if (!o.a_bitek.empty()) {
     bit_be(o.a_bitek, r);
     return;

@@ -77,6 +77,12 @@ struct oszlop {
   // Whether any cell here has been in a class: while none has, a bitset
   // column needs no look-up in `cellak`.
   bool b_volt = false;
+  // The rows whose cell here has joined a class (some may have moved on to
+  // "a" since). Once they are many, the column keeps every cell's class in
+  // `tomb` (kSajat, kA or a class id per row), which then alone describes the
+  // column: the list, the bitset and its `cellak` entries are left unread.
+  std::vector<std::uint32_t> b_sorok;
+  std::vector<std::int32_t> tomb;
 };
 
 struct tabla {
@@ -143,6 +149,11 @@ bool in(const std::vector<std::string>& list, const std::string& name);
 // Whether x orders before y: bytewise as signed chars over the shorter
 // length; when that prefix agrees, neither is smaller than the other.
 bool kisebb(const std::string& x, const std::string& y);
+
+// kisebb, except that where one name is a prefix of the other the shorter
+// comes first: the usual lexicographic order over signed bytes, a strict
+// total order on distinct names.
+bool kisebb_teljes(const std::string& x, const std::string& y);
 
 // Sorts `list` in place: the result of the exchange sort that swaps list[i]
 // and list[j] (i < j) whenever kisebb(list[j], list[i]).
