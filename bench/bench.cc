@@ -133,10 +133,10 @@ int main(int argc, char** argv) {
         ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
   };
   add("textbook/chain", textbook, "chain", {100, 200, 400}, 3);
-  add("fast/chain", fast, "chain", {100, 200, 400, 1000, 2000, 4000, 8000}, 5);
-  add("fast/decoy", fast, "decoy", {4000}, 5);
+  add("fast/chain", fast, "chain", {100, 200, 400, 1000, 2000, 4000, 8000}, 9);
+  add("fast/decoy", fast, "decoy", {4000}, 9);
   add("textbook/star", textbook, "star", {1000, 2000}, 3);
-  add("fast/star", fast, "star", {1000, 2000, 100000, 200000, 400000}, 5);
+  add("fast/star", fast, "star", {1000, 2000, 100000, 200000, 400000}, 9);
   add("textbook/wide", textbook, "wide", {50, 100}, 3);
   add("fast/wide", fast, "wide", {50, 100, 1000, 2000}, 5);
   add("textbook/random", textbook, "random", {200, 400}, 3);
