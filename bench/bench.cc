@@ -6,6 +6,7 @@
 //
 // Each measurement is one process run (spawn to exit) on one instance file;
 // the median of the repetitions is reported, with the peak resident memory.
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,8 +20,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "families.h"
 
@@ -60,7 +59,8 @@ ProcessRun run_process(const std::string& binary, const fs::path& input) {
   struct rusage usage {};
   wait4(pid, &status, 0, &usage);
   ProcessRun r;
-  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   r.max_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   r.verdict = last_line(output);
   return r;
@@ -108,8 +108,8 @@ void goal(const char* what, double value, double limit, bool at_least) {
     return;
   }
   const bool ok = at_least ? value >= limit : value <= limit;
-  std::printf("%-48s %10.2f  (%s %.2f)  %s\n", what, value, at_least ? ">=" : "<=",
-              limit, ok ? "met" : "MISSED");
+  std::printf("%-48s %10.2f  (%s %.2f)  %s\n", what, value, at_least ? ">=" : "<=", limit,
+              ok ? "met" : "MISSED");
 }
 
 double median(const std::string& name) {
@@ -129,8 +129,11 @@ int main(int argc, char** argv) {
                  std::vector<int> sizes, int repetitions) {
     auto* b = benchmark::RegisterBenchmark(name, BM_Process, bin, std::string(family));
     for (int n : sizes) b->Arg(n);
-    b->UseManualTime()->Iterations(1)->Repetitions(repetitions)
-        ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    b->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
   };
   add("textbook/chain", textbook, "chain", {100, 200, 400}, 3);
   add("fast/chain", fast, "chain", {100, 200, 400, 1000, 2000, 4000, 8000}, 9);

@@ -56,14 +56,14 @@ struct allapot {
   tabla* t = nullptr;
   std::int32_t attributumok = 0;
   std::vector<szabaly> fd;
-  hash_tabla sorok;  // (key, rule) -> representative row
+  hash_tabla sorok;                // (key, rule) -> representative row
   std::vector<std::int32_t> oszl;  // the rules' columns
   // Column c -> the rules with c on the left: bal_fd[bal_kezd[c]..bal_kezd[c+1]).
   std::vector<std::uint32_t> bal_kezd;
   std::vector<std::int32_t> bal_fd;
   std::deque<osszevonas> varo;
   std::vector<int> sor_a;  // row -> attribute columns holding "a"
-  bool kesz = false;                // some row holds only "a"
+  bool kesz = false;       // some row holds only "a"
   // Scratch space, kept to save allocations.
   std::vector<std::int64_t> kulcs, masik;
   std::vector<std::pair<std::int32_t, std::uint32_t>> ujra;
@@ -74,8 +74,8 @@ struct allapot {
 // when one of them is the row's own "b". With one or two columns on the left
 // the symbols themselves, packed into `packed`, are the key; otherwise they
 // fill `key` and `packed` is their hash.
-bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r,
-              std::uint64_t& packed, std::vector<std::int64_t>& key) {
+bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r, std::uint64_t& packed,
+              std::vector<std::int64_t>& key) {
   const szabaly& s = e.fd[f];
   const std::int32_t* cols = e.oszl.data() + s.bal;
   if (s.bal_db <= 2) {
@@ -179,7 +179,8 @@ std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
   for (int c = 0; c < columns; ++c) {
     const oszlop& o = t.oszlopok[c];
     if (!o.tomb.empty()) {
-      for (int r = 0; r < rows; ++r) count[r] += o.tomb[r] == static_cast<std::int32_t>(kA);
+      for (int r = 0; r < rows; ++r)
+        count[r] += o.tomb[r] == static_cast<std::int32_t>(kA);
       continue;
     }
     const std::vector<std::uint64_t>& bits = o.a_bitek;
@@ -233,8 +234,7 @@ void egyesit(allapot& e, const osszevonas& o) {
 }  // namespace
 
 void szamol(tabla& tableau, const std::vector<std::string>& attributes,
-            const std::vector<fuggtype>& deps,
-            const semak& schemas) {
+            const std::vector<fuggtype>& deps, const semak& schemas) {
   const std::uint32_t rows = static_cast<std::uint32_t>(sorok_szama(schemas));
   allapot e;
   e.t = &tableau;
@@ -252,7 +252,8 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
   };
   auto column_of = [&](const std::string& name) {
     if (sorted) {
-      auto it = std::lower_bound(attributes.begin(), attributes.end(), name, kisebb_teljes);
+      auto it =
+          std::lower_bound(attributes.begin(), attributes.end(), name, kisebb_teljes);
       if (it != attributes.end() && *it == name) {
         return static_cast<std::int32_t>(it - attributes.begin());
       }

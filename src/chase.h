@@ -21,8 +21,7 @@ int getindex(const std::vector<std::string>& names, const std::string& name);
 // columns on return. The verdict does not depend on the order of the rows or
 // of `deps`.
 void szamol(tabla& tableau, const std::vector<std::string>& attributes,
-            const std::vector<fuggtype>& deps,
-            const semak& schemas);
+            const std::vector<fuggtype>& deps, const semak& schemas);
 
 // Whether some row of the first `rows` rows holds no "b" cell among the
 // columns 0..columns-1. False when there are no rows or no columns.
@@ -31,10 +30,8 @@ bool mentes(const tabla& tableau, int columns, int rows);
 // The same chase on the dense tableau, pass after pass over every pair of
 // rows until a pass changes nothing: slow, simple, and the reference for the
 // one above. Same contract.
-void szamol_egyszeru(suru_tabla& tableau,
-                     const std::vector<std::string>& attributes,
-                     const std::vector<fuggtype>& deps,
-                     const semak& schemas);
+void szamol_egyszeru(suru_tabla& tableau, const std::vector<std::string>& attributes,
+                     const std::vector<fuggtype>& deps, const semak& schemas);
 bool mentes(const suru_tabla& tableau, int columns, int rows);
 
 }  // namespace lossless

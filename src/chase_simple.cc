@@ -1,8 +1,8 @@
 // The simple chase on the dense tableau: the reference that the fast chase
 // is tested and measured against.
-#include "chase.h"
-
 #include <cstdint>
+
+#include "chase.h"
 
 namespace lossless {
 
@@ -17,8 +17,7 @@ struct oszlop_fugg {
 // Adds a column for every dependency name that is not yet one, and returns
 // the dependencies as column lists.
 std::vector<oszlop_fugg> oszlopra(suru_tabla& t, std::vector<std::string>& names,
-                                  const std::vector<fuggtype>& deps,
-                                  std::int32_t rows) {
+                                  const std::vector<fuggtype>& deps, std::int32_t rows) {
   auto column = [&](const std::string& name) {
     int c = getindex(names, name);
     if (c >= 0) return c;
@@ -49,8 +48,7 @@ std::vector<oszlop_fugg> oszlopra(suru_tabla& t, std::vector<std::string>& names
 // one changes nothing. Renaming the whole column is what makes the result
 // independent of the order in which pairs are visited.
 void szamol_egyszeru(suru_tabla& tableau, const std::vector<std::string>& attributes,
-                     const std::vector<fuggtype>& deps,
-                     const semak& schemas) {
+                     const std::vector<fuggtype>& deps, const semak& schemas) {
   const std::int32_t rows = static_cast<std::int32_t>(sorok_szama(schemas));
   if (rows < 2) return;
   std::vector<std::string> names = attributes;

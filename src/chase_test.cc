@@ -1,11 +1,11 @@
 // Tests for getindex, the chase and the verdict.
 #include "chase.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <random>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 namespace lossless {
 namespace {

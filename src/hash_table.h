@@ -46,8 +46,8 @@ inline std::size_t ht_hely(std::uint64_t key, std::uint32_t group) {
 
 // The slot holding (key, group) whose value satisfies `pick`, or -1.
 template <typename Pick>
-std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
-                        std::uint32_t group, Pick pick) {
+std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, std::uint32_t group,
+                        Pick pick) {
   if (t.rekeszek.empty()) return -1;
   const std::size_t mask = t.rekeszek.size() - 1;
   for (std::size_t i = ht_hely(key, group) & mask;; i = (i + 1) & mask) {
@@ -119,10 +119,9 @@ inline std::uint64_t nev_hash(const std::string& name) {
 
 // The position stored for `name`, or -1.
 template <typename NameOf>
-std::int64_t nev_keres(const hash_tabla& t, const std::string& name,
-                       NameOf name_of) {
-  const std::ptrdiff_t slot = ht_keres(
-      t, nev_hash(name), 0, [&](std::uint32_t p) { return name_of(p) == name; });
+std::int64_t nev_keres(const hash_tabla& t, const std::string& name, NameOf name_of) {
+  const std::ptrdiff_t slot =
+      ht_keres(t, nev_hash(name), 0, [&](std::uint32_t p) { return name_of(p) == name; });
   return slot < 0 ? -1 : std::int64_t{t.rekeszek[static_cast<std::size_t>(slot)].ertek};
 }
 

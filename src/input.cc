@@ -63,14 +63,14 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
   // rendez(attributes), keeping track of where each name goes.
   const std::vector<std::size_t> order = rendez_sorrend(attributes);
   std::vector<std::uint32_t> sorted(order.size());
-  for (std::size_t k = 0; k < order.size(); ++k) sorted[order[k]] = static_cast<std::uint32_t>(k);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    sorted[order[k]] = static_cast<std::uint32_t>(k);
   sorba(attributes, order);
   for (std::uint32_t& p : schemas.nev) p = sorted[p & ~kSorVege] | (p & kSorVege);
   tableau = kezdo_tabla(schemas, attributes.size());
 }
 
-void feltolt_sor(std::istream& input, std::ostream& output,
-                 std::vector<fuggtype>& deps) {
+void feltolt_sor(std::istream& input, std::ostream& output, std::vector<fuggtype>& deps) {
   std::string line;
   while (input.good()) {
     sor_olvas(input, line);
@@ -201,7 +201,8 @@ std::vector<std::size_t> rendez_sorrend(const std::vector<std::string>& list) {
   bool prefix_free = true;
   for (std::size_t k = 0; k < keyed.size(); ++k) {
     order[k] = keyed[k].i;
-    if (k > 0 && prefix_free) prefix_free = !is_prefix(list[order[k - 1]], list[order[k]]);
+    if (k > 0 && prefix_free)
+      prefix_free = !is_prefix(list[order[k - 1]], list[order[k]]);
   }
   if (prefix_free) return order;
   const std::size_t n = list.size();
@@ -253,7 +254,8 @@ void bit_be(std::vector<std::uint64_t>& bits, std::uint32_t r) {
 // bitset then costs at most 64 bytes per "a" cell, and look-ups in the
 // column stop at it.
 bool suru_lesz(const tabla& t, std::int32_t c) {
-  return t.oszlopok[c].a_db >= 16 && std::uint64_t{t.oszlopok[c].a_db} * 512 >= std::uint64_t(t.sorok);
+  return t.oszlopok[c].a_db >= 16 &&
+         std::uint64_t{t.oszlopok[c].a_db} * 512 >= std::uint64_t(t.sorok);
 }
 
 // A column switches to a class per row once one row in 16 has joined a

@@ -57,15 +57,7 @@ void bejar(const semak& s, Visit visit) {
   }
 }
 
-// The tableau. Only the cells that no longer hold their row's own "b" symbol
-// are stored, so its size follows the sub-schemas and what the chase changes,
-// not rows times columns. A cell is in one of three states:
-//  - "a", the column's distinguished symbol;
-//  - in a class: a "b" symbol that it shares with the other member cells of
-//    the class (a class lives in one column);
-//  - unstored: its row's own "b" symbol, shared with no other cell.
-// Columns 0..A-1 are the attributes, in the order of `attributes`; the chase
-// may add columns after them.
+// One column of the tableau; see `tabla`.
 struct oszlop {
   // The rows holding "a" here: in a list while few do, in a bitset once
   // many do (the list is then emptied); a_db counts them either way. While
@@ -85,6 +77,15 @@ struct oszlop {
   std::vector<std::int32_t> tomb;
 };
 
+// The tableau. Only the cells that no longer hold their row's own "b" symbol
+// are stored, so its size follows the sub-schemas and what the chase changes,
+// not rows times columns. A cell is in one of three states:
+//  - "a", the column's distinguished symbol;
+//  - in a class: a "b" symbol that it shares with the other member cells of
+//    the class (a class lives in one column);
+//  - unstored: its row's own "b" symbol, shared with no other cell.
+// Columns 0..A-1 are the attributes, in the order of `attributes`; the chase
+// may add columns after them.
 struct tabla {
   std::int32_t sorok = 0;
   std::vector<oszlop> oszlopok;
@@ -97,9 +98,9 @@ struct tabla {
   std::vector<std::vector<std::uint32_t>> osztalyok;
 };
 
-inline constexpr std::uint32_t kA = 0;       // class of the "a" cells
+inline constexpr std::uint32_t kA = 0;  // class of the "a" cells
 inline constexpr std::uint32_t kRovid = 8;
-inline constexpr std::int64_t kSajat = -1;   // a row's own "b" symbol
+inline constexpr std::int64_t kSajat = -1;  // a row's own "b" symbol
 
 // The class of cell (c, r): kA, a class id, or kSajat.
 std::int64_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r);
@@ -127,8 +128,7 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
 // Reads the dependency section, from where `feltolt_oszlop` stopped up to the
 // next empty line or the end of the file. Each non-empty line is echoed to
 // `output` and appended to `deps`.
-void feltolt_sor(std::istream& input, std::ostream& output,
-                 std::vector<fuggtype>& deps);
+void feltolt_sor(std::istream& input, std::ostream& output, std::vector<fuggtype>& deps);
 
 // Splits a decomposition line at its commas into trimmed names. A comma at
 // the end adds no name; leading or adjacent commas give the empty name.

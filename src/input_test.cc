@@ -2,10 +2,10 @@
 // initial tableau.
 #include "input.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 namespace lossless {
 namespace {
@@ -34,8 +34,8 @@ TEST(SorOlvas, LinesAndEndOfFile) {
       {"A,B\nC", {"A,B", "C"}},
       {"A,B\nC\n", {"A,B", "C", ""}},
       {"A\r\nB\r\n", {"A", "B", ""}},
-      {"A\r\r\nB\r", {"A\r", "B\r"}},    // only one CR belongs to the line end
-      {"A\rB\n", {"A\rB", ""}},          // a lone CR is an ordinary byte
+      {"A\r\r\nB\r", {"A\r", "B\r"}},  // only one CR belongs to the line end
+      {"A\rB\n", {"A\rB", ""}},        // a lone CR is an ordinary byte
       {std::string("\x1A\0\xFF\n", 4), {std::string("\x1A\0\xFF", 3), ""}},
   };
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 // every line end it writes is then CR LF, and a case's NAME.win.out, where
 // there is one, replaces NAME.out.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,8 +25,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -73,8 +72,8 @@ Result run(const std::vector<std::string>& argv, const fs::path& dir) {
   const fs::path out = dir / ".stdout";
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<std::string> words = argv;
   std::string program = g_binary;
   if (!g_wrapper.empty() && !argv.empty()) {
@@ -90,8 +89,7 @@ Result run(const std::vector<std::string>& argv, const fs::path& dir) {
   const fs::path cwd = fs::current_path();
   fs::current_path(dir);
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, args.data(),
-                             environ);
+  const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, args.data(), environ);
   fs::current_path(cwd);
   posix_spawn_file_actions_destroy(&fa);
   Result r;
@@ -212,9 +210,8 @@ TEST_F(Lossless, OutputThatIsTheInputIsRefused) {
   fs::create_symlink(dir_ / "in.txt", dir_ / "sym.txt");
   fs::create_hard_link(dir_ / "in.txt", dir_ / "hard.txt");
   fs::create_directory(dir_ / "sub");
-  const std::vector<std::string> outputs = {"in.txt", "./in.txt",
-                                            "sub/../in.txt", "sym.txt",
-                                            "hard.txt"};
+  const std::vector<std::string> outputs = {"in.txt", "./in.txt", "sub/../in.txt",
+                                            "sym.txt", "hard.txt"};
   for (const std::string& out : outputs) {
     Result r = run({g_binary, "in.txt", out}, dir_);
     EXPECT_EQ(r.status, 1) << out;
@@ -296,8 +293,8 @@ TEST_F(Lossless, LargeInputs) {
     if (!std::getenv("LOSSLESS_SANITIZED")) {
       EXPECT_LT(static_cast<std::uintmax_t>(r.max_rss_kb) * 1024,
                 c.memory_factor * size + (64 << 20))
-        << c.name << ": peak " << r.max_rss_kb / 1024 << " MB for " << size / 1048576
-        << " MB of input";
+          << c.name << ": peak " << r.max_rss_kb / 1024 << " MB for " << size / 1048576
+          << " MB of input";
     }
     std::printf("%s: %ju MB of input, peak memory %ld MB\n", c.name.c_str(),
                 size / 1048576, r.max_rss_kb / 1024);
