@@ -185,6 +185,15 @@ TEST_F(Lossless, DirectoryAsInputCreatesNoOutput) {
   EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
 }
 
+// A file that opens but fails when read: its first read is an I/O error.
+TEST_F(Lossless, UnreadableInputCreatesNoOutput) {
+  if (g_windows || !fs::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc here";
+  Result r = run({g_binary, "/proc/self/mem", "out.txt"}, dir_);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "Input error!\n");
+  EXPECT_FALSE(fs::exists(dir_ / "out.txt"));
+}
+
 TEST_F(Lossless, UnwritableOutputIsAWritingError) {
   spit(dir_ / "in.txt", "A,B\n\nA->B\n");
   fs::create_directory(dir_ / "sub");
