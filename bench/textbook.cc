@@ -18,19 +18,11 @@ int main(int argc, char** argv) {
   std::ifstream input(argv[1], std::ios::binary);
   std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
   if (!input || !output) return 1;
-  std::vector<std::string> attributes;
-  semak schemas;
-  tabla sparse;
-  feltolt_oszlop(input, output, schemas, sparse, attributes);
-  std::vector<fuggtype> deps;
-  feltolt_sor(input, output, deps);
-  suru_tabla tableau = kezdo_suru_tabla(schemas, attributes.size());
-  szamol_egyszeru(tableau, attributes, deps, schemas);
-  output << kLineEnd
-         << (mentes(tableau, static_cast<int>(attributes.size()),
-                    static_cast<int>(sorok_szama(schemas)))
-                 ? ""
-                 : "nem ")
-         << "vesztes\xE9gmentes" << kLineEnd;
+  beolvasas b = beolvas(input, output);
+  suru_tabla tableau = kezdo_suru_tabla(b.schemas, b.attributes.size());
+  szamol_egyszeru(tableau, b.attributes, b.deps, b.schemas);
+  const bool lossless = mentes(tableau, static_cast<int>(b.attributes.size()),
+                               static_cast<int>(sorok_szama(b.schemas)));
+  output << kLineEnd << (lossless ? "" : "nem ") << "vesztes\xE9gmentes" << kLineEnd;
   return output.good() ? 0 : 1;
 }

@@ -57,14 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream input(bytes);
   std::ostringstream output;
 
-  std::vector<std::string> attributes;
-  semak schemas;
-  tabla tableau;
-  feltolt_oszlop(input, output, schemas, tableau, attributes);
-  std::vector<fuggtype> deps;
-  feltolt_sor(input, output, deps);
-  szamol(tableau, attributes, deps, schemas);
-  const bool lossless = mentes(tableau, static_cast<int>(attributes.size()),
+  beolvasas b = beolvas(input, output);
+  const std::vector<std::string>& attributes = b.attributes;
+  const semak& schemas = b.schemas;
+  szamol(b.tableau, attributes, b.deps, schemas);
+  const bool lossless = mentes(b.tableau, static_cast<int>(attributes.size()),
                                static_cast<int>(sorok_szama(schemas)));
 
   const std::string report = output.str();

@@ -12,32 +12,21 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// A parsed problem: what the readers make of `text`.
-struct Problem {
-  semak schemas;
-  Names attributes;
-  tabla tableau;
-  std::vector<fuggtype> deps;
-};
-
-Problem parse(const std::string& text) {
-  Problem p;
+beolvasas parse(const std::string& text) {
   std::istringstream in(text);
   std::ostringstream echo;
-  feltolt_oszlop(in, echo, p.schemas, p.tableau, p.attributes);
-  feltolt_sor(in, echo, p.deps);
-  return p;
+  return beolvas(in, echo);
 }
 
 bool fast(const std::string& text) {
-  Problem p = parse(text);
+  beolvasas p = parse(text);
   szamol(p.tableau, p.attributes, p.deps, p.schemas);
   return mentes(p.tableau, static_cast<int>(p.attributes.size()),
                 static_cast<int>(sorok_szama(p.schemas)));
 }
 
 bool simple(const std::string& text) {
-  Problem p = parse(text);
+  beolvasas p = parse(text);
   suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes.size());
   szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
   return mentes(t, static_cast<int>(p.attributes.size()),
@@ -89,7 +78,7 @@ TEST(Szamol, Verdicts) {
 
 TEST(Szamol, RenamesEveryOccurrenceInTheColumn) {
   // Rows 1 and 2 agree on A; their D symbols b14 and b24 become one.
-  Problem p = parse("A,B\nA,C\nB,C,D\n\nA->D\n");
+  beolvasas p = parse("A,B\nA,C\nB,C,D\n\nA->D\n");
   suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes.size());
   szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
   EXPECT_EQ(t[3][0], t[3][1]);
@@ -104,7 +93,7 @@ TEST(Szamol, RenamesEveryOccurrenceInTheColumn) {
 }
 
 TEST(Szamol, ExtraColumnsFollowTheAttributes) {
-  Problem p = parse("A,B\nB,C\n\nB->X\n");
+  beolvasas p = parse("A,B\nB,C\n\nB->X\n");
   suru_tabla t = kezdo_suru_tabla(p.schemas, p.attributes.size());
   szamol_egyszeru(t, p.attributes, p.deps, p.schemas);
   ASSERT_EQ(t.size(), 4u);

@@ -91,6 +91,13 @@ std::string cut(const std::string& line, std::size_t from, std::size_t to) {
 
 }  // namespace
 
+beolvasas beolvas(std::istream& input, std::ostream& output) {
+  beolvasas b;
+  feltolt_oszlop(input, output, b.schemas, b.tableau, b.attributes);
+  feltolt_sor(input, output, b.deps);
+  return b;
+}
+
 std::vector<std::string> bont_sema(const std::string& line) {
   std::vector<std::string> names;
   const std::size_t n = line.size();

@@ -130,6 +130,18 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
 // `output` and appended to `deps`.
 void feltolt_sor(std::istream& input, std::ostream& output, std::vector<fuggtype>& deps);
 
+// What the two readers make of one input, for the tools and tests that run
+// the stages themselves (the program's driver owns these objects).
+struct beolvasas {
+  std::vector<std::string> attributes;
+  semak schemas;
+  tabla tableau;
+  std::vector<fuggtype> deps;
+};
+
+// feltolt_oszlop, then feltolt_sor.
+beolvasas beolvas(std::istream& input, std::ostream& output);
+
 // Splits a decomposition line at its commas into trimmed names. A comma at
 // the end adds no name; leading or adjacent commas give the empty name.
 std::vector<std::string> bont_sema(const std::string& line);
