@@ -132,7 +132,8 @@ void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
     ht_betesz(e.sorok, packed, r, static_cast<std::uint32_t>(f));
     return;
   }
-  const std::uint32_t p = e.sorok.rekeszek[slot].ertek;
+  std::uint32_t& rep = e.sorok.rekeszek[slot].ertek;
+  const std::uint32_t p = rep;
   if (p == r) return;
   const szabaly& s = e.fd[f];
   for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
@@ -140,6 +141,9 @@ void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
     elore(*e.t, e.oszl[i], p);
     elore(*e.t, e.oszl[i], r);
   }
+  // Any row of the key can stand for it: the newest one's cells are the
+  // likeliest to be in the cache when the next row of the key arrives.
+  rep = r;
 }
 
 // Moves the cells of column c in rows `m`, all of symbol `regi`, to symbol

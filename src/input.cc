@@ -268,14 +268,15 @@ bool suru_lesz(const tabla& t, std::int32_t c) {
 // A column switches to a class per row once one row in 16 has joined a
 // class there: four bytes a row then cost at most 64 per such cell.
 bool tombos_lesz(const tabla& t, std::int32_t c) {
-  const std::size_t n = t.oszlopok[c].b_sorok.size();
+  const auto it = t.b_sorok.find(c);
+  const std::size_t n = it == t.b_sorok.end() ? 0 : it->second.size();
   return n >= 64 && n * 16 >= static_cast<std::size_t>(t.sorok);
 }
 
 void tombbe(tabla& t, std::int32_t c) {
   std::vector<std::int32_t> tomb(static_cast<std::size_t>(t.sorok), -1);
   oszlop& o = t.oszlopok[c];
-  for (std::uint32_t r : o.b_sorok) tomb[r] = static_cast<std::int32_t>(osztaly(t, c, r));
+  for (std::uint32_t r : t.b_sorok[c]) tomb[r] = static_cast<std::int32_t>(osztaly(t, c, r));
   for (std::uint32_t r : o.a_sorok) tomb[r] = kA;
   for (std::size_t w = 0; w < o.a_bitek.size(); ++w) {
     for (std::uint64_t bits = o.a_bitek[w]; bits != 0; bits &= bits - 1) {
@@ -283,7 +284,7 @@ void tombbe(tabla& t, std::int32_t c) {
     }
   }
   o.tomb = std::move(tomb);
-  std::vector<std::uint32_t>().swap(o.b_sorok);
+  t.b_sorok.erase(c);
   std::vector<std::uint32_t>().swap(o.a_sorok);
   std::vector<std::uint64_t>().swap(o.a_bitek);
 }
@@ -336,7 +337,7 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, std::int64_t regi,
   }
   if (uj != kA) {
     cella_ir(t, cella_kulcs(c, r), regi, uj);
-    if (regi == kSajat) o.b_sorok.push_back(r);
+    if (regi == kSajat) t.b_sorok[c].push_back(r);
     if (tombos_lesz(t, c)) tombbe(t, c);
     return;
   }

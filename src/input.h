@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "hash_table.h"
@@ -69,11 +70,10 @@ struct oszlop {
   // Whether any cell here has been in a class: while none has, a bitset
   // column needs no look-up in `cellak`.
   bool b_volt = false;
-  // The rows whose cell here has joined a class (some may have moved on to
-  // "a" since). Once they are many, the column keeps every cell's class in
-  // `tomb` (kSajat, kA or a class id per row), which then alone describes the
-  // column: the list, the bitset and its `cellak` entries are left unread.
-  std::vector<std::uint32_t> b_sorok;
+  // Once many cells here have joined classes (see tabla::b_sorok), the
+  // column keeps every cell's class in `tomb` (kSajat, kA or a class id per
+  // row), which then alone describes the column: the list, the bitset and
+  // its `cellak` entries are left unread.
   std::vector<std::int32_t> tomb;
 };
 
@@ -96,6 +96,10 @@ struct tabla {
   // Class id (1, 2, ...) to its member rows; id 0 is unused, a merged-away
   // class is left empty.
   std::vector<std::vector<std::uint32_t>> osztalyok;
+  // Column to the rows whose cell there has joined a class (some may have
+  // moved on to "a" since), for columns without `tomb`. Kept apart from the
+  // columns, which the chase reads all the time.
+  std::unordered_map<std::int32_t, std::vector<std::uint32_t>> b_sorok;
 };
 
 inline constexpr std::uint32_t kA = 0;  // class of the "a" cells
