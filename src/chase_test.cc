@@ -162,6 +162,41 @@ TEST(Szamol, EnginesAgreeAndLineOrderDoesNotMatter) {
   EXPECT_LT(lossless_count, 2700);
 }
 
+// Hundreds of rows over a few names, so that columns fill up and switch to
+// bitsets and to one class per row; both engines must still agree.
+TEST(Szamol, EnginesAgreeWhenColumnsFillUp) {
+  std::mt19937 rng(5);
+  const Names pool = {"A", "B", "C", "D", "X", "Y", "Z"};  // X, Y, Z: no row
+  int bitsets = 0, arrays = 0, lossless_count = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    const int rows = std::uniform_int_distribution<int>(150, 300)(rng);
+    for (int r = 0; r < rows; ++r) {
+      text += pool[rng() % 4];
+      if (rng() % 2) text += "," + pool[rng() % 4];
+      text += "\n";
+    }
+    text += "\n";
+    for (int d = std::uniform_int_distribution<int>(2, 7)(rng); d > 0; --d) {
+      text += pool[rng() % 7] + "->" + pool[rng() % 7] + "\n";
+    }
+    beolvasas p = parse(text);
+    szamol(p.tableau, p.attributes, p.deps, p.schemas);
+    for (const oszlop& o : p.tableau.oszlopok) {
+      bitsets += !o.a_bitek.empty();
+      arrays += !o.tomb.empty();
+    }
+    const bool want = simple(text);
+    lossless_count += want;
+    ASSERT_EQ(mentes(p.tableau, static_cast<int>(p.attributes.size()), rows), want)
+        << text;
+  }
+  EXPECT_GT(bitsets, 0);
+  EXPECT_GT(arrays, 0);
+  EXPECT_GT(lossless_count, 5);
+  EXPECT_LT(lossless_count, 55);
+}
+
 TEST(Mentes, LooksOnlyAtTheGivenColumnsAndRows) {
   const suru_tabla t = {
       {{'a', 1, 0}, {'a', 1, 0}},

@@ -225,6 +225,29 @@ TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
   EXPECT_EQ(cella(t, x, 3), (data{'b', 4, 3}));
 }
 
+// Once many cells of a column have joined classes, the column keeps one
+// class per row; every cell must keep its class across that switch.
+TEST(Tabla, CellStatesAcrossTheClassArraySwitch) {
+  const std::uint32_t rows = 200;
+  std::vector<std::vector<std::uint32_t>> lists(rows, {1});
+  for (std::uint32_t r = 0; r < 5; ++r) lists[r] = {0};
+  tabla t = kezdo_tabla(rows_of(lists), 2);
+  auto want = [](std::uint32_t r) -> std::int64_t {
+    if (r < 5) return kA;
+    if (r >= 10 && r < 80) return 1;
+    if (r >= 100 && r < 120) return 2;
+    return kSajat;
+  };
+  t.osztalyok.resize(3);
+  for (std::uint32_t r = 100; r < 120; ++r) beallit(t, 0, r, kSajat, 2);
+  for (std::uint32_t r = 10; r < 80; ++r) beallit(t, 0, r, kSajat, 1);
+  EXPECT_FALSE(t.oszlopok[0].tomb.empty());
+  for (std::uint32_t r = 0; r < rows; ++r) ASSERT_EQ(osztaly(t, 0, r), want(r)) << r;
+  beallit(t, 0, 150, kSajat, kA);
+  EXPECT_EQ(osztaly(t, 0, 150), std::int64_t{kA});
+  EXPECT_EQ(t.oszlopok[0].a_db, 6u);
+}
+
 TEST(Readers, SectionsEchoAndRecords) {
   std::istringstream in("B,A\nC,A,A\n\nA->B\nC\n\nignored\n");
   std::ostringstream out;
