@@ -355,4 +355,11 @@ bool mentes(const tabla& tableau, int columns, int rows) {
   return std::find(count.begin(), count.end(), columns) != count.end();
 }
 
+bool vizsgal(std::istream& input, std::ostream& output) {
+  beolvasas b = beolvas(input, output);
+  szamol(b.tableau, b.attributes, b.deps, b.schemas);
+  return mentes(b.tableau, static_cast<int>(b.attributes.size()),
+                static_cast<int>(sorok_szama(b.schemas)));
+}
+
 }  // namespace lossless

@@ -27,6 +27,12 @@ void szamol(tabla& tableau, const std::vector<std::string>& attributes,
 // columns 0..columns-1. False when there are no rows or no columns.
 bool mentes(const tabla& tableau, int columns, int rows);
 
+// The whole check of one input: reads both sections from `input`, echoing
+// them to `output` (feltolt_oszlop, then feltolt_sor), runs the chase and
+// returns the verdict (true: lossless). A read error shows in `input.bad()`
+// and a write error in `output`'s state; the caller looks at both.
+bool vizsgal(std::istream& input, std::ostream& output);
+
 // The same chase on the dense tableau, pass after pass over every pair of
 // rows until a pass changes nothing: slow, simple, and the reference for the
 // one above. Same contract.

@@ -53,20 +53,11 @@ int main(int argc, char** argv) {
   std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
   if (!output.is_open()) return fail("Writing error!");
 
-  std::vector<std::string> attributes;
-  semak schemas;
-  tabla tableau;
-  feltolt_oszlop(input, output, schemas, tableau, attributes);
-  std::vector<fuggtype> deps;
-  feltolt_sor(input, output, deps);
+  const bool lossless = vizsgal(input, output);
   if (input.bad()) return fail("Input error!");
 
-  szamol(tableau, attributes, deps, schemas);
   output.write(kLineEnd, sizeof kLineEnd - 1);
-  if (!mentes(tableau, static_cast<int>(attributes.size()),
-              static_cast<int>(sorok_szama(schemas)))) {
-    output << "nem ";
-  }
+  if (!lossless) output << "nem ";
   output << "vesztes\xE9gmentes" << kLineEnd;
 
   input.close();
