@@ -187,26 +187,39 @@ tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
   // A name repeated within a row counts once: `last` holds the last row
   // counted in each column.
   std::vector<std::uint32_t> last(columns, kNincs);
-  d.kezd.assign(columns + 1, 0);
+  std::vector<std::uint32_t> count(columns, 0);
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
-    if (last[c] != r) ++d.kezd[c + 1];
+    if (last[c] != r) ++count[c];
     last[c] = static_cast<std::uint32_t>(r);
   });
+  // Columns dense from the start go straight into bitsets; the others keep
+  // their rows in the shared array.
+  d.kezd.assign(columns + 1, 0);
+  for (std::size_t c = 0; c < columns; ++c) {
+    const std::uint32_t n = count[c];
+    if (n >= 64 && std::uint64_t{n} * 32 >= static_cast<std::uint64_t>(d.sorok)) {
+      oszlop& o = sajat_oszlop(d, static_cast<std::int32_t>(c));
+      o.f = forma::bitek;
+      o.a_db = n;
+      o.bitek.assign((static_cast<std::size_t>(d.sorok) + 63) / 64, 0);
+    } else {
+      d.kezd[c + 1] = n;
+    }
+  }
   for (std::size_t c = 1; c <= columns; ++c) d.kezd[c] += d.kezd[c - 1];
   d.kezdo.resize(d.kezd[columns]);
   std::fill(last.begin(), last.end(), kNincs);
-  std::vector<std::uint32_t> next(d.kezd.begin(), d.kezd.end() - 1);
+  std::vector<std::uint32_t>& next = count;
+  std::copy(d.kezd.begin(), d.kezd.end() - 1, next.begin());
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
-    if (last[c] != r) d.kezdo[next[c]++] = static_cast<std::uint32_t>(r);
+    if (last[c] == r) return;
     last[c] = static_cast<std::uint32_t>(r);
-  });
-  for (std::size_t c = 0; c < columns; ++c) {
-    const std::uint32_t n = d.kezd[c + 1] - d.kezd[c];
-    if (n >= 64 && std::uint64_t{n} * 32 >= static_cast<std::uint64_t>(d.sorok)) {
-      sajat_oszlop(d, static_cast<std::int32_t>(c));
-      surit(d, static_cast<std::int32_t>(c));
+    if (d.hol[c] == kNincs) {
+      d.kezdo[next[c]++] = static_cast<std::uint32_t>(r);
+    } else {
+      bit_be(d.oszlopok[d.hol[c]].bitek, static_cast<std::uint32_t>(r));
     }
-  }
+  });
   return t;
 }
 
