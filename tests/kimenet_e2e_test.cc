@@ -278,7 +278,7 @@ TEST_F(Output, SameFileOfAnyKindIsRefused) {
   for (const Case& c : cases) {
     folyamat::Command cmd = command(dir_, c.input, c.output);
     if (c.pipe) cmd.stdin_bytes = "A,B\n";
-    Result r = folyamat::run(cmd, 20);
+    Result r = folyamat::run(cmd, kTimeout);
     EXPECT_FALSE(r.timed_out) << c.name;
     EXPECT_EQ(r.status, 1) << c.name;
     EXPECT_EQ(r.out, "Writing error!\n") << c.name;
