@@ -99,65 +99,73 @@ std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {  // a cell's key
 
 // --- Building the rules -------------------------------------------------
 
-// Groups the dependencies by their sets of left-side columns
-// ("szabalyok epit": build rules).
+// Groups the dependencies by their sets of left-side columns, by sorting
+// them on those sets ("szabalyok epit": build rules).
 void szabalyok_epit(allapot& e, const fuggosegek& deps, std::size_t columns) {
-  std::vector<std::uint32_t> latott(columns, kNincs);  // "latott": seen, by dependency
-  std::vector<std::int32_t> x;  // one dependency's left side
-  hash_tabla csoportok;  // hash of a left side -> group ("csoportok": groups)
-  std::vector<std::int32_t> balok;  // the groups' left sides, one after another
-  std::vector<std::uint32_t> bal_kezd{0};  // group g's is balok[bal_kezd[g] .. bal_kezd[g + 1])
-  // (group, right-side column) of every dependency, joined below.
-  std::vector<std::pair<std::uint32_t, std::int32_t>> jobbok;  // "jobbok": right sides
+  // Each dependency's left side without repeats, ascending:
+  // balok[bal_kezd[i] .. bal_kezd[i + 1]) ("balok": left sides).
+  std::vector<std::uint32_t> latott(columns, kNincs);  // "latott": seen, by stamp
+  std::vector<std::int32_t> balok;
+  std::vector<std::uint32_t> bal_kezd{0};
+  std::vector<std::uint32_t> sorrend;  // the dependencies with a right side ("sorrend": order)
   for (std::size_t i = 0; i < fugg_db(deps); ++i) {
-    if (jobb(deps, i).size() == 0) continue;
-    x.clear();
+    const std::size_t start = balok.size();
     for (std::uint32_t c : bal(deps, i)) {
-      if (latott[c] != i) x.push_back(static_cast<std::int32_t>(c));
+      if (latott[c] != i) balok.push_back(static_cast<std::int32_t>(c));
       latott[c] = static_cast<std::uint32_t>(i);
     }
-    std::sort(x.begin(), x.end());
-    std::uint64_t h = 0x6a09e667f3bcc908ULL;
-    for (std::int32_t c : x) h = kever(h ^ static_cast<std::uint64_t>(c));
-    const std::ptrdiff_t slot = ht_keres(csoportok, h, 0, [&](std::uint32_t g) {
-      return static_cast<std::size_t>(bal_kezd[g + 1] - bal_kezd[g]) == x.size() &&
-             std::equal(x.begin(), x.end(), balok.begin() + bal_kezd[g]);
-    });
-    std::uint32_t g;
-    if (slot >= 0) {
-      g = csoportok.rekeszek[slot].ertek;
-    } else {
-      g = static_cast<std::uint32_t>(bal_kezd.size() - 1);
-      balok.insert(balok.end(), x.begin(), x.end());
-      bal_kezd.push_back(static_cast<std::uint32_t>(balok.size()));
-      ht_betesz(csoportok, h, g);
-    }
-    for (std::uint32_t c : jobb(deps, i)) jobbok.push_back({g, static_cast<std::int32_t>(c)});
+    std::sort(balok.begin() + static_cast<std::ptrdiff_t>(start), balok.end());
+    bal_kezd.push_back(static_cast<std::uint32_t>(balok.size()));
+    if (jobb(deps, i).size() > 0) sorrend.push_back(static_cast<std::uint32_t>(i));
   }
-  std::sort(jobbok.begin(), jobbok.end());
-  jobbok.erase(std::unique(jobbok.begin(), jobbok.end()), jobbok.end());
+  auto left = [&](std::uint32_t i) {
+    return std::make_pair(balok.begin() + bal_kezd[i], balok.begin() + bal_kezd[i + 1]);
+  };
+  auto same = [&](std::uint32_t i, std::uint32_t j) {
+    const auto [a, a_end] = left(i);
+    const auto [b, b_end] = left(j);
+    return std::equal(a, a_end, b, b_end);
+  };
+  std::sort(sorrend.begin(), sorrend.end(), [&](std::uint32_t i, std::uint32_t j) {
+    const auto [a, a_end] = left(i);
+    const auto [b, b_end] = left(j);
+    if (a_end - a != b_end - b) return a_end - a < b_end - b;
+    return std::lexicographical_compare(a, a_end, b, b_end);
+  });
+  // Consecutive dependencies with one left side form a group. A column is
+  // stamped 2j while on group j's left side, 2j + 1 once on its right.
   std::fill(latott.begin(), latott.end(), kNincs);
-  std::size_t k = 0;
-  const std::uint32_t groups = static_cast<std::uint32_t>(bal_kezd.size() - 1);
-  for (std::uint32_t g = 0; g < groups; ++g) {
-    csoport s;
-    s.bal = static_cast<std::uint32_t>(e.oszl.size());
-    for (std::uint32_t i = bal_kezd[g]; i < bal_kezd[g + 1]; ++i) {
-      e.oszl.push_back(balok[i]);
-      latott[balok[i]] = g;
-    }
-    s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
-    s.jobb = static_cast<std::uint32_t>(e.oszl.size());
-    for (; k < jobbok.size() && jobbok[k].first == g; ++k) {
-      if (latott[jobbok[k].second] != g) e.oszl.push_back(jobbok[k].second);
-    }
+  std::uint32_t jel = 0;  // "jel": stamp
+  csoport s;
+  auto close = [&] {  // keeps the group unless its right side is empty
     s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - s.jobb;
-    if (s.jobb_db == 0) {
-      e.oszl.resize(s.bal);  // every right-side column is on the left
-      continue;
+    if (s.jobb_db > 0) {
+      e.cs.push_back(s);
+    } else {
+      e.oszl.resize(s.bal);
     }
-    e.cs.push_back(s);
+  };
+  for (std::size_t k = 0; k < sorrend.size(); ++k) {
+    const std::uint32_t i = sorrend[k];
+    if (k == 0 || !same(sorrend[k - 1], i)) {
+      if (k > 0) close();
+      ++jel;
+      s = csoport{};
+      s.bal = static_cast<std::uint32_t>(e.oszl.size());
+      for (auto [c, end] = left(i); c != end; ++c) {
+        e.oszl.push_back(*c);
+        latott[*c] = 2 * jel;
+      }
+      s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
+      s.jobb = static_cast<std::uint32_t>(e.oszl.size());
+    }
+    for (std::uint32_t c : jobb(deps, i)) {
+      if (latott[c] == 2 * jel || latott[c] == 2 * jel + 1) continue;
+      e.oszl.push_back(static_cast<std::int32_t>(c));
+      latott[c] = 2 * jel + 1;
+    }
   }
+  if (!sorrend.empty()) close();
 }
 
 // Picks each group's watched column, the left-side column with the fewest

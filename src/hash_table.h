@@ -79,7 +79,7 @@ inline void ht_elore(const hash_tabla& t, std::uint64_t key, std::uint32_t group
 inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
                       std::uint32_t group = 0) {
   if (2 * (t.db + 1) > t.rekeszek.size()) {
-    ht_novel(t, t.rekeszek.empty() ? 16 : 2 * t.rekeszek.size());
+    ht_novel(t, t.rekeszek.empty() ? 4 : 2 * t.rekeszek.size());
   }
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t i = ht_hely(key, group) & mask;

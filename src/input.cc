@@ -99,17 +99,44 @@ std::uint64_t siphash(const std::uint64_t k[2], std::string_view m) {
   v3 ^= last, round(), v0 ^= last;
   v2 ^= 0xff;
   round(), round(), round();
-  const std::uint64_t h = v0 ^ v1 ^ v2 ^ v3;
-  return h == kUres ? 0 : h;
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+}  // namespace
+
+namespace {
+
+// The slot of `name`, whose hash is h, in t.index; or of the empty slot
+// where it would go ("hely": place).
+std::size_t hely(const nevtar& t, std::string_view name, std::uint64_t h) {
+  const std::uint64_t tag = h >> 32;
+  const std::size_t mask = t.index.size() - 1;
+  for (std::size_t i = static_cast<std::size_t>(tag) & mask;; i = (i + 1) & mask) {
+    const std::uint64_t e = t.index[i];
+    if (e == 0) return i;
+    if ((e >> 32) == tag && nev(t, static_cast<std::uint32_t>(e) - 1) == name) return i;
+  }
+}
+
+void novel(nevtar& t) {  // doubles the index ("novel": grow)
+  std::vector<std::uint64_t> old;
+  old.swap(t.index);
+  t.index.assign(old.empty() ? 16 : 2 * old.size(), 0);
+  const std::size_t mask = t.index.size() - 1;
+  for (std::uint64_t e : old) {
+    if (e == 0) continue;
+    std::size_t i = static_cast<std::size_t>(e >> 32) & mask;
+    while (t.index[i] != 0) i = (i + 1) & mask;
+    t.index[i] = e;
+  }
 }
 
 }  // namespace
 
 std::int64_t nev_keres(const nevtar& t, std::string_view name) {
-  if (t.index.db == 0) return -1;
-  const std::ptrdiff_t slot = ht_keres(t.index, siphash(t.kulcs, name), 0,
-                                       [&](std::uint32_t c) { return nev(t, c) == name; });
-  return slot < 0 ? -1 : std::int64_t{t.index.rekeszek[static_cast<std::size_t>(slot)].ertek};
+  if (t.index.empty()) return -1;
+  const std::uint64_t e = t.index[hely(t, name, siphash(t.kulcs, name))];
+  return e == 0 ? -1 : std::int64_t{static_cast<std::uint32_t>(e)} - 1;
 }
 
 namespace {
@@ -121,13 +148,13 @@ void kulcsot_huz(nevtar& t) {  // draws the hash's key ("kulcsot huz": draw a ke
 
 // nev_felvesz, given the name's hash h.
 std::uint32_t felvesz(nevtar& t, std::string_view name, std::uint64_t h) {
-  const std::ptrdiff_t slot =
-      ht_keres(t.index, h, 0, [&](std::uint32_t c) { return nev(t, c) == name; });
-  if (slot >= 0) return t.index.rekeszek[static_cast<std::size_t>(slot)].ertek;
+  if (2 * (nevek_szama(t) + 1) > t.index.size()) novel(t);
+  const std::size_t i = hely(t, name, h);
+  if (t.index[i] != 0) return static_cast<std::uint32_t>(t.index[i]) - 1;
   const std::uint32_t c = static_cast<std::uint32_t>(nevek_szama(t));
   t.betuk.append(name);
   t.kezd.push_back(t.betuk.size());
-  ht_betesz(t.index, h, c);
+  t.index[i] = (h >> 32) << 32 | (std::uint64_t{c} + 1);
   return c;
 }
 
@@ -146,7 +173,9 @@ void felvesz_mind(nevtar& t, std::vector<darab>& names, Column column) {  // "mi
   for (darab& d : names) d.h = siphash(t.kulcs, d.name);
   constexpr std::size_t kElore = 8;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i + kElore < names.size()) ht_elore(t.index, names[i + kElore].h);
+    if (i + kElore < names.size() && !t.index.empty()) {
+      __builtin_prefetch(&t.index[(names[i + kElore].h >> 32) & (t.index.size() - 1)]);
+    }
     column(felvesz(t, names[i].name, names[i].h));
   }
 }
@@ -212,8 +241,8 @@ void sorba_rak(nevtar& t, semak& schemas) {
   }
   t.betuk = std::move(betuk);
   t.kezd = std::move(kezd);
-  for (rekesz& e : t.index.rekeszek) {
-    if (e.kulcs != kUres) e.ertek = uj[e.ertek];
+  for (std::uint64_t& e : t.index) {
+    if (e != 0) e = (e >> 32) << 32 | (std::uint64_t{uj[static_cast<std::uint32_t>(e) - 1]} + 1);
   }
   for (std::uint32_t& x : schemas.nev) x = uj[x & ~kSorVege] | (x & kSorVege);
 }

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "hash_table.h"
-
 namespace lossless {
 
 // One functional dependency lhs -> rhs as written: both lists keep the
@@ -68,7 +66,10 @@ struct nevtar {
   // Column c's name is betuk[kezd[c] .. kezd[c + 1]) ("kezd": start).
   std::vector<std::uint64_t> kezd{0};
   std::uint32_t attributumok = 0;  // "attributumok": how many are attributes
-  hash_tabla index;                // keyed hash of a name -> its column
+  // Open addressing, at most half full: each slot holds the top 32 bits of
+  // a name's keyed hash (which also pick its first slot) and its column + 1,
+  // or 0 when empty. Eight bytes a slot.
+  std::vector<std::uint64_t> index;
   std::uint64_t kulcs[2] = {0, 0};  // "kulcs": the hash's key, drawn per run
 };
 
