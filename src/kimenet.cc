@@ -1,4 +1,4 @@
-// The two files of a run: opening the input, and writing the report through a temporary file.
+// A run's files: opening the input, writing the report through a temporary file.
 #include "kimenet.h"
 
 #include <cerrno>
@@ -23,7 +23,7 @@ constexpr std::size_t kMeret = 1 << 16;  // buffer size (meret = size)
 // azonosito (identity): which file an open file is. Two open files are the
 // same file when both are known and equal.
 struct azonosito {
-  bool ismert = false;     // known (not every kind of file has one on Windows)
+  bool ismert = false;       // known (not every kind of file has one on Windows)
   std::uint64_t eszkoz = 0;  // device, or the volume's serial number (eszkoz = device)
   std::uint64_t szam = 0;    // inode, or the file index (szam = number)
 };
@@ -53,7 +53,7 @@ namespace {
 
 // Bytes read into `hova`: 0 at the end of the file, -1 on an error.
 long olvas(leiro fajl, char* hova, std::size_t n) {  // read (hova = where to)
-  DWORD kapott = 0;  // received
+  DWORD kapott = 0;                                  // received
   if (!ReadFile(fajl, hova, static_cast<DWORD>(n), &kapott, nullptr)) {
     // A pipe whose writer has closed it is at its end.
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
@@ -89,7 +89,8 @@ azonosito azonosit(leiro fajl) {  // identify
   return a;
 }
 
-constexpr DWORD kMegosztas = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;  // sharing
+constexpr DWORD kMegosztas =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;  // sharing
 
 hiba nyit_be(const char* ut, fajlok& f) {  // open the input
   f.bemenet.fajl = CreateFileA(ut, GENERIC_READ, kMegosztas, nullptr, OPEN_EXISTING,
@@ -125,7 +126,7 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {  // open the outp
     const DWORD n = GetFinalPathNameByHandleA(meglevo, tar, sizeof tar, 0);
     f.cel = n > 0 && n < sizeof tar ? std::string(tar, n) : teljes(ut);
   }
-  const std::string hely = konyvtar(f.cel);  // place
+  const std::string hely = konyvtar(f.cel);                  // place
   for (unsigned kiserlet = 0; kiserlet < 100; ++kiserlet) {  // attempt
     const std::string nev = hely + ".lossless-" + std::to_string(GetCurrentProcessId()) +
                             "-" + std::to_string(GetTickCount() + kiserlet) + ".tmp";
@@ -244,9 +245,8 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
   // an open descriptor (/dev/stdout) names no place for a temporary file.
   f.cel = vegpont(ut);
   struct stat celnal;  // at the target
-  if (f.cel.empty() ||
-      (van && (::stat(f.cel.c_str(), &celnal) != 0 ||
-               !ugyanaz(azonosit(celnal), azonosit(st))))) {
+  if (f.cel.empty() || (van && (::stat(f.cel.c_str(), &celnal) != 0 ||
+                                !ugyanaz(azonosit(celnal), azonosit(st))))) {
     f.cel.clear();
     return kozvetlen(ut, be, f);
   }
@@ -296,7 +296,7 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
   return f.kimenet.fajl < 0 ? hiba::irasi : hiba::nincs;
 }
 
-bool lemezre(leiro fajl) { return ::fsync(fajl) == 0; }
+bool lemezre(leiro fajl) { return ::fdatasync(fajl) == 0; }
 
 bool atnevez(const std::string& honnan, const std::string& hova) {
   return std::rename(honnan.c_str(), hova.c_str()) == 0;
@@ -326,7 +326,8 @@ puffer::int_type puffer::underflow() {
 
 int puffer::sync() {
   if (pbase() == pptr()) return hibas ? -1 : 0;
-  if (!hibas && !ir(fajl, pbase(), static_cast<std::size_t>(pptr() - pbase()))) hibas = true;
+  if (!hibas && !ir(fajl, pbase(), static_cast<std::size_t>(pptr() - pbase())))
+    hibas = true;
   setp(tar.data(), tar.data() + tar.size());
   return hibas ? -1 : 0;
 }
@@ -379,6 +380,8 @@ hiba megnyit(const char* bemenet_ut, const char* kimenet_ut, fajlok& f) {
 
 bool lezar(fajlok& f) {
   bool jo = f.kimenet.pubsync() == 0 && !f.kimenet.hibas;  // good
+  // The report reaches the disk before the rename makes it the output: after
+  // a crash the output holds the old report or the new one, never an empty file.
   if (jo && !f.ideiglenes.empty()) jo = lemezre(f.kimenet.fajl);
 #ifdef _WIN32
   bezar(f.kimenet.fajl);
@@ -405,11 +408,12 @@ std::string vegpont(const std::string& ut) {
 #ifdef _WIN32
   return ut;
 #else
-  std::string most = ut;  // where the chain is now (most = now)
+  std::string most = ut;                      // where the chain is now (most = now)
   for (int lepes = 0; lepes < 40; ++lepes) {  // step
     struct stat st;
     if (::lstat(most.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return most;
-    if (most.rfind("/proc/", 0) == 0 || most.rfind("/dev/fd/", 0) == 0) return std::string();
+    if (most.rfind("/proc/", 0) == 0 || most.rfind("/dev/fd/", 0) == 0)
+      return std::string();
     std::string tartalom(static_cast<std::size_t>(st.st_size) + 256, '\0');  // content
     const ssize_t n = ::readlink(most.c_str(), tartalom.data(), tartalom.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= tartalom.size()) return ut;

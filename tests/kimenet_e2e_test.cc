@@ -1,4 +1,4 @@
-// End-to-end tests of what a run leaves in its output: the old output after any failure, one complete report otherwise.
+// End-to-end tests of what a run leaves in its output, whatever happens during the run.
 //
 // Usage: kimenet_e2e_test PATH_TO_LOSSLESS
 // LOSSLESS_WRAPPER, LOSSLESS_WINDOWS and LOSSLESS_SANITIZED mean what they
@@ -50,7 +50,8 @@ std::string ends(const std::string& text) {
   return out;
 }
 
-folyamat::Command command(const fs::path& dir, const std::string& in, const std::string& out) {
+folyamat::Command command(const fs::path& dir, const std::string& in,
+                          const std::string& out) {
   folyamat::Command c;
   c.argv = {g_binary, in, out};
   c.dir = dir;
@@ -65,7 +66,8 @@ Result run(const fs::path& dir, const std::string& in, const std::string& out) {
 // The names in `dir`, sorted: shows a temporary file left behind.
 std::vector<std::string> entries(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -82,10 +84,10 @@ std::string repeat(const std::string& line, int count) {
   if (got == want) return ::testing::AssertionSuccess();
   std::size_t at = 0;
   while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  return ::testing::AssertionFailure() << got.size() << " bytes where " << want.size()
-                                       << " were expected, first difference at " << at
-                                       << ": \"" << got.substr(at, 40) << "\" for \""
-                                       << want.substr(at, 40) << "\"";
+  return ::testing::AssertionFailure()
+         << got.size() << " bytes where " << want.size()
+         << " were expected, first difference at " << at << ": \"" << got.substr(at, 40)
+         << "\" for \"" << want.substr(at, 40) << "\"";
 }
 
 const std::string kInput = "A,B\nB,C\n\nB->C\n";
@@ -104,8 +106,8 @@ class Output : public ::testing::Test {
     std::error_code ec;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
     for (const auto& e : fs::recursive_directory_iterator(dir_, ec)) {
-      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all,
-                                            fs::perm_options::add, ec);
+      if (e.is_directory())
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
     fs::remove_all(dir_);
   }
@@ -230,9 +232,15 @@ TEST_F(Output, SymbolicLinkKeepsPointingAtTheReport) {
   };
   const Case cases[] = {
       {"relative link", {{"link", "sub/real.txt"}}, "link", "sub/real.txt", true},
-      {"chain of links", {{"sub/one", "real.txt"}, {"two", "sub/one"}}, "two", "sub/real.txt",
+      {"chain of links",
+       {{"sub/one", "real.txt"}, {"two", "sub/one"}},
+       "two",
+       "sub/real.txt",
        true},
-      {"absolute link", {{"abs", (dir_ / "sub/real.txt").string()}}, "abs", "sub/real.txt",
+      {"absolute link",
+       {{"abs", (dir_ / "sub/real.txt").string()}},
+       "abs",
+       "sub/real.txt",
        true},
       {"dangling link", {{"dangling", "sub/new.txt"}}, "dangling", "sub/new.txt", false},
   };
@@ -320,7 +328,8 @@ TEST_F(Output, PermissionsAreKept) {
     Result r = run(dir_, "in.txt", "out.txt");
     EXPECT_EQ(r.status, 0) << std::oct << mode;
     EXPECT_EQ(slurp(dir_ / "out.txt"), expected) << std::oct << mode;
-    EXPECT_EQ(fs::status(dir_ / "out.txt").permissions(), fs::perms(mode)) << std::oct << mode;
+    EXPECT_EQ(fs::status(dir_ / "out.txt").permissions(), fs::perms(mode))
+        << std::oct << mode;
   }
 
   fs::remove(dir_ / "out.txt");
@@ -360,7 +369,8 @@ TEST_F(Output, ConcurrentRunsLeaveOneCompleteReport) {
   const std::string small = "A,B\nB,C\n";
   const std::string big_report = report(big);
   const std::string small_report = report(small);
-  ASSERT_NE(big_report.substr(big_report.size() - 20), small_report.substr(small_report.size() - 20));
+  ASSERT_NE(big_report.substr(big_report.size() - 20),
+            small_report.substr(small_report.size() - 20));
   spit(dir_ / "big.txt", big);
   spit(dir_ / "small.txt", small);
   int big_wins = 0;
