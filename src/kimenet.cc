@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -174,6 +175,34 @@ void torol(const std::string& ut) { DeleteFileA(ut.c_str()); }  // delete
 
 #else  // POSIX
 
+// The temporary file's path, for a run stopped by a signal to remove
+// before it ends (orzott = guarded); empty when there is none.
+char orzott[4096];
+
+extern "C" void takarit(int jel) {  // clean up (jel = signal)
+  if (orzott[0] != '\0') ::unlink(orzott);
+  ::signal(jel, SIG_DFL);
+  ::raise(jel);
+}
+
+// Has the signals that end a run remove the temporary file `ut` first.
+// A signal that is ignored (as under nohup) stays ignored.
+void orzes(const std::string& ut) {  // guarding
+  if (ut.size() >= sizeof orzott) return;
+  std::memcpy(orzott, ut.c_str(), ut.size() + 1);
+  struct sigaction uj {};  // the new action (uj = new)
+  uj.sa_handler = takarit;
+  sigemptyset(&uj.sa_mask);
+  for (const int jel : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction regi {};  // the old one (regi = old)
+    if (::sigaction(jel, nullptr, &regi) == 0 && regi.sa_handler != SIG_IGN) {
+      ::sigaction(jel, &uj, nullptr);
+    }
+  }
+}
+
+void orzes_vege() { orzott[0] = '\0'; }  // end of guarding
+
 long olvas(leiro fajl, char* hova, std::size_t n) {
   for (;;) {
     const ssize_t kapott = ::read(fajl, hova, n);
@@ -273,6 +302,7 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
   f.kimenet.fajl = ::mkstemp(nev.data());
   if (f.kimenet.fajl >= 0) {
     f.ideiglenes = nev;
+    orzes(nev);
     // An output owned by someone else stays theirs where the system allows
     // it; the permission bits come last, as a change of owner clears some.
     if (van && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
@@ -371,6 +401,11 @@ hiba megnyit(const char* bemenet_ut, const char* kimenet_ut, fajlok& f) {
   hiba h = nyit_be(bemenet_ut, kimenet_ut, f);
 #endif
   if (h != hiba::nincs) return h;
+#ifndef _WIN32
+  // A report beyond the limit on file sizes is a failed write, as on a full
+  // disk, rather than the end of the process.
+  ::signal(SIGXFSZ, SIG_IGN);
+#endif
   // One read ahead makes an input that opens but cannot be read (a
   // directory) fail here, before the output is touched.
   f.bemenet.sgetc();
@@ -402,6 +437,9 @@ void elvet(fajlok& f) {
   bezar(f.kimenet.fajl);
   if (!f.ideiglenes.empty()) torol(f.ideiglenes);
   f.ideiglenes.clear();
+#ifndef _WIN32
+  orzes_vege();
+#endif
 }
 
 std::string vegpont(const std::string& ut) {

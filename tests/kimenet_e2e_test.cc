@@ -215,6 +215,35 @@ TEST_F(Output, FailedWriteLeavesTheOldOutput) {
   }
 }
 
+// A run stopped by a signal while the report is being written leaves the
+// old output and removes its temporary file. The input is a FIFO whose
+// writer sends one line and then waits, so the run is caught part way.
+TEST_F(Output, StoppedRunLeavesNoTemporaryFile) {
+  if (g_windows || !g_wrapper.empty()) GTEST_SKIP() << "signals to the binary itself";
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    spit(dir_ / "out.txt", kOld);
+    folyamat::Running running = folyamat::start(command(dir_, "fifo", "out.txt"));
+    const int fd = open((dir_ / "fifo").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "A,B\n", 4), 4);
+    // Waits for the temporary file to appear beside the output.
+    bool started = false;
+    for (int i = 0; i < 2000 && !started; ++i) {
+      started = entries(dir_).size() > 2;
+      if (!started) usleep(10000);
+    }
+    EXPECT_TRUE(started) << signal_number;
+    kill(running.pid, signal_number);
+    Result r = folyamat::finish(running, kTimeout);
+    close(fd);
+    EXPECT_EQ(r.status, 128 + signal_number);
+    EXPECT_EQ(slurp(dir_ / "out.txt"), kOld) << signal_number;
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{"fifo", "out.txt"}))
+        << signal_number;
+  }
+}
+
 // An output reached through symbolic links: the file at the end of the
 // chain gets the report, created when it does not exist yet, and every
 // link stays as it was.
