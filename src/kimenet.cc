@@ -293,6 +293,15 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
     }
     st = nyitott;
     mod = st.st_mode & 07777;
+    // In a directory with the sticky bit (/tmp) only the file's or the
+    // directory's owner may replace the file: anyone else writes in place.
+    const std::string hol = konyvtar(f.cel);  // where
+    struct stat kt;                           // of the directory
+    if (::stat(hol.empty() ? "." : hol.c_str(), &kt) == 0 && (kt.st_mode & S_ISVTX) &&
+        ::geteuid() != 0 && st.st_uid != ::geteuid() && kt.st_uid != ::geteuid()) {
+      f.kimenet.fajl = meglevo;
+      return ::ftruncate(meglevo, 0) == 0 ? hiba::nincs : hiba::irasi;
+    }
   } else {
     const mode_t maszk = ::umask(0);  // mask
     ::umask(maszk);
