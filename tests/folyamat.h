@@ -13,9 +13,11 @@
 namespace folyamat {  // process
 
 struct Result {
-  int status = -1;         // exit status, 128 + signal when killed, -1 when it never ran
-  std::string out;         // standard output
-  long max_rss_kb = 0;     // peak resident memory
+  int status = -1;  // exit status, 128 + signal when killed, -1 when it never ran
+  std::string out;  // standard output
+  // Peak resident memory. A child started with a limit or a stdin_file is
+  // forked, and then counts this process's memory at the fork as well.
+  long max_rss_kb = 0;
   bool timed_out = false;  // killed because it ran past its time
 };
 
@@ -27,14 +29,15 @@ struct Command {
   // wrapper..., program, argv[1]... A wrapper word without a slash is
   // looked for in /usr/bin.
   std::vector<std::string> wrapper;
-  std::uint64_t address_space =
-      0;  // limit on the child's address space in bytes; 0: none
+  // Limit on the child's address space in bytes; 0: none.
+  std::uint64_t address_space = 0;
   // Limit on the size of files the child writes, in bytes; 0: none. A write
   // past it fails (EFBIG) instead of killing the child.
   std::uint64_t file_size = 0;
-  std::filesystem::path stdin_file;  // standard input read from this file
-  std::optional<std::string>
-      stdin_bytes;  // or from a pipe holding these bytes (at most 64 KiB)
+  // Standard input: read from this file, or from a pipe holding these
+  // bytes (at most 64 KiB); otherwise this process's own.
+  std::filesystem::path stdin_file;
+  std::optional<std::string> stdin_bytes;
 };
 
 // A child started and not yet waited for.
