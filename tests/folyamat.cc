@@ -2,6 +2,7 @@
 #include "folyamat.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -38,6 +39,11 @@ fs::path output_file() {
     if (dup2(stdin_fd, 0) < 0) _exit(127);
     close(stdin_fd);
   }
+  if (c.gid >= 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(c.gid)) != 0)) {
+    _exit(127);
+  }
+  if (c.uid >= 0 && setuid(static_cast<uid_t>(c.uid)) != 0) _exit(127);
   if (c.address_space != 0) {
     const rlimit limit{static_cast<rlim_t>(c.address_space),
                        static_cast<rlim_t>(c.address_space)};
@@ -89,7 +95,8 @@ Running start(const Command& c) {
     stdin_fd = ends[0];
   }
 
-  if (c.address_space != 0 || c.file_size != 0 || !c.stdin_file.empty()) {
+  if (c.address_space != 0 || c.file_size != 0 || !c.stdin_file.empty() || c.uid >= 0 ||
+      c.gid >= 0) {
     // Limits and a standard input opened by the child (a FIFO would block
     // here) need a fork.
     const pid_t pid = fork();

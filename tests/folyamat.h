@@ -15,8 +15,9 @@ namespace folyamat {  // process
 struct Result {
   int status = -1;  // exit status, 128 + signal when killed, -1 when it never ran
   std::string out;  // standard output
-  // Peak resident memory. A child started with a limit or a stdin_file is
-  // forked, and then counts this process's memory at the fork as well.
+  // Peak resident memory. A child started with a limit, a stdin_file or a
+  // user of its own is forked, and then counts this process's memory at
+  // the fork as well.
   long max_rss_kb = 0;
   bool timed_out = false;  // killed because it ran past its time
 };
@@ -38,6 +39,10 @@ struct Command {
   // bytes (at most 64 KiB); otherwise this process's own.
   std::filesystem::path stdin_file;
   std::optional<std::string> stdin_bytes;
+  // The user and group the child runs as (only root may change them); -1:
+  // this process's own.
+  int uid = -1;
+  int gid = -1;
 };
 
 // A child started and not yet waited for.

@@ -345,8 +345,7 @@ TEST_F(Output, PipesStillWork) {
 }
 
 // An existing output keeps its permission bits; a new one gets the usual
-// 0666 less the umask. A writable output in a directory that cannot be
-// written is still written; a read-only output still cannot be.
+// 0666 less the umask.
 TEST_F(Output, PermissionsAreKept) {
   if (g_windows) GTEST_SKIP() << "no permission bits on Windows";
   spit(dir_ / "in.txt", kInput);
@@ -367,26 +366,53 @@ TEST_F(Output, PermissionsAreKept) {
   umask(old_mask);
   EXPECT_EQ(fresh.status, 0);
   EXPECT_EQ(fs::status(dir_ / "out.txt").permissions(), fs::perms(0640));
+}
 
-  // As root every directory can be written, and the run goes the usual way.
+// Outputs that cannot be replaced by a rename but can be written are written
+// in place, as they always were: a writable file in a directory that cannot
+// be written, and another user's writable file in a directory with the
+// sticky bit. A file that cannot be written is still refused. As root, the
+// runs are made as the user nobody, for whom these limits hold.
+TEST_F(Output, WritableOutputsThatCannotBeReplacedAreWrittenInPlace) {
+  if (g_windows) GTEST_SKIP() << "no permission bits on Windows";
+  const bool switched = geteuid() == 0;
+  spit(dir_ / "in.txt", kInput);
+  const std::string expected = report(kInput);
+  fs::permissions(dir_, fs::perms(0755));
+  fs::permissions(dir_ / "in.txt", fs::perms(0644));
+  const auto as_other = [&](const std::string& out) {
+    folyamat::Command cmd = command(dir_, "in.txt", out);
+    if (switched) cmd.uid = cmd.gid = 65534;
+    return folyamat::run(cmd, kTimeout);
+  };
+
   fs::create_directory(dir_ / "locked");
   spit(dir_ / "locked/out.txt", kOld);
   fs::permissions(dir_ / "locked/out.txt", fs::perms(0666));
   fs::permissions(dir_ / "locked", fs::perms(0555));
-  Result locked = run(dir_, "in.txt", "locked/out.txt");
+  Result locked = as_other("locked/out.txt");
   EXPECT_EQ(locked.status, 0);
   EXPECT_EQ(slurp(dir_ / "locked/out.txt"), expected);
   EXPECT_EQ(entries(dir_ / "locked"), std::vector<std::string>{"out.txt"});
-  fs::permissions(dir_ / "locked", fs::perms(0755));
 
-  if (geteuid() != 0) {
-    spit(dir_ / "readonly.txt", kOld);
-    fs::permissions(dir_ / "readonly.txt", fs::perms(0444));
-    Result r = run(dir_, "in.txt", "readonly.txt");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Writing error!\n");
-    EXPECT_EQ(slurp(dir_ / "readonly.txt"), kOld);
-  }
+  fs::create_directory(dir_ / "sticky");
+  fs::permissions(dir_ / "sticky", fs::perms(01777));
+  spit(dir_ / "sticky/out.txt", kOld);
+  fs::permissions(dir_ / "sticky/out.txt", fs::perms(0666));
+  Result sticky = as_other("sticky/out.txt");
+  EXPECT_EQ(sticky.status, 0);
+  EXPECT_EQ(slurp(dir_ / "sticky/out.txt"), expected);
+  EXPECT_EQ(entries(dir_ / "sticky"), std::vector<std::string>{"out.txt"});
+  struct stat st {};
+  ASSERT_EQ(stat((dir_ / "sticky/out.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, geteuid());  // written in place by the other user
+
+  spit(dir_ / "readonly.txt", kOld);
+  fs::permissions(dir_ / "readonly.txt", fs::perms(0444));
+  Result readonly = as_other("readonly.txt");
+  EXPECT_EQ(readonly.status, 1);
+  EXPECT_EQ(readonly.out, "Writing error!\n");
+  EXPECT_EQ(slurp(dir_ / "readonly.txt"), kOld);
 }
 
 // Two runs at once on one output, a long report and a short one with the
