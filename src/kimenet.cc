@@ -1,4 +1,4 @@
-// The two files of a run: opening the input, and writing the report through a temporary file.
+// A run's files: opening the input, writing the report through a temporary file.
 #include "kimenet.h"
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -23,7 +24,7 @@ constexpr std::size_t kMeret = 1 << 16;  // buffer size (meret = size)
 // azonosito (identity): which file an open file is. Two open files are the
 // same file when both are known and equal.
 struct azonosito {
-  bool ismert = false;     // known (not every kind of file has one on Windows)
+  bool ismert = false;       // known (not every kind of file has one on Windows)
   std::uint64_t eszkoz = 0;  // device, or the volume's serial number (eszkoz = device)
   std::uint64_t szam = 0;    // inode, or the file index (szam = number)
 };
@@ -53,7 +54,7 @@ namespace {
 
 // Bytes read into `hova`: 0 at the end of the file, -1 on an error.
 long olvas(leiro fajl, char* hova, std::size_t n) {  // read (hova = where to)
-  DWORD kapott = 0;  // received
+  DWORD kapott = 0;                                  // received
   if (!ReadFile(fajl, hova, static_cast<DWORD>(n), &kapott, nullptr)) {
     // A pipe whose writer has closed it is at its end.
     return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
@@ -89,7 +90,8 @@ azonosito azonosit(leiro fajl) {  // identify
   return a;
 }
 
-constexpr DWORD kMegosztas = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;  // sharing
+constexpr DWORD kMegosztas =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;  // sharing
 
 hiba nyit_be(const char* ut, fajlok& f) {  // open the input
   f.bemenet.fajl = CreateFileA(ut, GENERIC_READ, kMegosztas, nullptr, OPEN_EXISTING,
@@ -125,7 +127,7 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {  // open the outp
     const DWORD n = GetFinalPathNameByHandleA(meglevo, tar, sizeof tar, 0);
     f.cel = n > 0 && n < sizeof tar ? std::string(tar, n) : teljes(ut);
   }
-  const std::string hely = konyvtar(f.cel);  // place
+  const std::string hely = konyvtar(f.cel);                  // place
   for (unsigned kiserlet = 0; kiserlet < 100; ++kiserlet) {  // attempt
     const std::string nev = hely + ".lossless-" + std::to_string(GetCurrentProcessId()) +
                             "-" + std::to_string(GetTickCount() + kiserlet) + ".tmp";
@@ -172,6 +174,34 @@ bool atnevez(const std::string& honnan, const std::string& hova) {  // rename
 void torol(const std::string& ut) { DeleteFileA(ut.c_str()); }  // delete
 
 #else  // POSIX
+
+// The temporary file's path, for a run stopped by a signal to remove
+// before it ends (orzott = guarded); empty when there is none.
+char orzott[4096];
+
+extern "C" void takarit(int jel) {  // clean up (jel = signal)
+  if (orzott[0] != '\0') ::unlink(orzott);
+  ::signal(jel, SIG_DFL);
+  ::raise(jel);
+}
+
+// Has the signals that end a run remove the temporary file `ut` first.
+// A signal that is ignored (as under nohup) stays ignored.
+void orzes(const std::string& ut) {  // guarding
+  if (ut.size() >= sizeof orzott) return;
+  std::memcpy(orzott, ut.c_str(), ut.size() + 1);
+  struct sigaction uj {};  // the new action (uj = new)
+  uj.sa_handler = takarit;
+  sigemptyset(&uj.sa_mask);
+  for (const int jel : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction regi {};  // the old one (regi = old)
+    if (::sigaction(jel, nullptr, &regi) == 0 && regi.sa_handler != SIG_IGN) {
+      ::sigaction(jel, &uj, nullptr);
+    }
+  }
+}
+
+void orzes_vege() { orzott[0] = '\0'; }  // end of guarding
 
 long olvas(leiro fajl, char* hova, std::size_t n) {
   for (;;) {
@@ -244,9 +274,8 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
   // an open descriptor (/dev/stdout) names no place for a temporary file.
   f.cel = vegpont(ut);
   struct stat celnal;  // at the target
-  if (f.cel.empty() ||
-      (van && (::stat(f.cel.c_str(), &celnal) != 0 ||
-               !ugyanaz(azonosit(celnal), azonosit(st))))) {
+  if (f.cel.empty() || (van && (::stat(f.cel.c_str(), &celnal) != 0 ||
+                                !ugyanaz(azonosit(celnal), azonosit(st))))) {
     f.cel.clear();
     return kozvetlen(ut, be, f);
   }
@@ -264,6 +293,15 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
     }
     st = nyitott;
     mod = st.st_mode & 07777;
+    // In a directory with the sticky bit (/tmp) only the file's or the
+    // directory's owner may replace the file: anyone else writes in place.
+    const std::string hol = konyvtar(f.cel);  // where
+    struct stat kt;                           // of the directory
+    if (::stat(hol.empty() ? "." : hol.c_str(), &kt) == 0 && (kt.st_mode & S_ISVTX) &&
+        ::geteuid() != 0 && st.st_uid != ::geteuid() && kt.st_uid != ::geteuid()) {
+      f.kimenet.fajl = meglevo;
+      return ::ftruncate(meglevo, 0) == 0 ? hiba::nincs : hiba::irasi;
+    }
   } else {
     const mode_t maszk = ::umask(0);  // mask
     ::umask(maszk);
@@ -273,6 +311,7 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
   f.kimenet.fajl = ::mkstemp(nev.data());
   if (f.kimenet.fajl >= 0) {
     f.ideiglenes = nev;
+    orzes(nev);
     // An output owned by someone else stays theirs where the system allows
     // it; the permission bits come last, as a change of owner clears some.
     if (van && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
@@ -296,7 +335,7 @@ hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
   return f.kimenet.fajl < 0 ? hiba::irasi : hiba::nincs;
 }
 
-bool lemezre(leiro fajl) { return ::fsync(fajl) == 0; }
+bool lemezre(leiro fajl) { return ::fdatasync(fajl) == 0; }
 
 bool atnevez(const std::string& honnan, const std::string& hova) {
   return std::rename(honnan.c_str(), hova.c_str()) == 0;
@@ -326,7 +365,8 @@ puffer::int_type puffer::underflow() {
 
 int puffer::sync() {
   if (pbase() == pptr()) return hibas ? -1 : 0;
-  if (!hibas && !ir(fajl, pbase(), static_cast<std::size_t>(pptr() - pbase()))) hibas = true;
+  if (!hibas && !ir(fajl, pbase(), static_cast<std::size_t>(pptr() - pbase())))
+    hibas = true;
   setp(tar.data(), tar.data() + tar.size());
   return hibas ? -1 : 0;
 }
@@ -370,6 +410,11 @@ hiba megnyit(const char* bemenet_ut, const char* kimenet_ut, fajlok& f) {
   hiba h = nyit_be(bemenet_ut, kimenet_ut, f);
 #endif
   if (h != hiba::nincs) return h;
+#ifndef _WIN32
+  // A report beyond the limit on file sizes is a failed write, as on a full
+  // disk, rather than the end of the process.
+  ::signal(SIGXFSZ, SIG_IGN);
+#endif
   // One read ahead makes an input that opens but cannot be read (a
   // directory) fail here, before the output is touched.
   f.bemenet.sgetc();
@@ -379,6 +424,8 @@ hiba megnyit(const char* bemenet_ut, const char* kimenet_ut, fajlok& f) {
 
 bool lezar(fajlok& f) {
   bool jo = f.kimenet.pubsync() == 0 && !f.kimenet.hibas;  // good
+  // The report reaches the disk before the rename makes it the output: after
+  // a crash the output holds the old report or the new one, never an empty file.
   if (jo && !f.ideiglenes.empty()) jo = lemezre(f.kimenet.fajl);
 #ifdef _WIN32
   bezar(f.kimenet.fajl);
@@ -399,17 +446,21 @@ void elvet(fajlok& f) {
   bezar(f.kimenet.fajl);
   if (!f.ideiglenes.empty()) torol(f.ideiglenes);
   f.ideiglenes.clear();
+#ifndef _WIN32
+  orzes_vege();
+#endif
 }
 
 std::string vegpont(const std::string& ut) {
 #ifdef _WIN32
   return ut;
 #else
-  std::string most = ut;  // where the chain is now (most = now)
+  std::string most = ut;                      // where the chain is now (most = now)
   for (int lepes = 0; lepes < 40; ++lepes) {  // step
     struct stat st;
     if (::lstat(most.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return most;
-    if (most.rfind("/proc/", 0) == 0 || most.rfind("/dev/fd/", 0) == 0) return std::string();
+    if (most.rfind("/proc/", 0) == 0 || most.rfind("/dev/fd/", 0) == 0)
+      return std::string();
     std::string tartalom(static_cast<std::size_t>(st.st_size) + 256, '\0');  // content
     const ssize_t n = ::readlink(most.c_str(), tartalom.data(), tartalom.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= tartalom.size()) return ut;

@@ -1,4 +1,4 @@
-// The two files of a run: the input, and the report written so that a failed run loses nothing.
+// A run's files: the input, and a report that a failed run never leaves half written.
 //
 // A regular output file is replaced whole or not at all: the report goes to a
 // temporary file beside it, which is renamed over the output only once the
@@ -20,7 +20,8 @@ namespace lossless {
 // leiro (descriptor): an open file of the operating system.
 #ifdef _WIN32
 using leiro = void*;  // a HANDLE
-inline const leiro nincs_leiro = reinterpret_cast<leiro>(static_cast<std::intptr_t>(-1));  // no file (nincs = none)
+inline const leiro nincs_leiro =
+    reinterpret_cast<leiro>(static_cast<std::intptr_t>(-1));  // no file (nincs = none)
 #else
 using leiro = int;
 inline constexpr leiro nincs_leiro = -1;
@@ -45,10 +46,11 @@ class puffer : public std::streambuf {
 
 // fajlok (files): everything a run has open.
 struct fajlok {
-  puffer bemenet;           // the input (bemenet = input)
-  puffer kimenet;           // where the report goes: the temporary file or the output itself
-  std::string ideiglenes;   // the temporary file's path; empty when writing in place (ideiglenes = temporary)
-  std::string cel;          // the path the temporary file replaces (cel = target)
+  puffer bemenet;  // the input (bemenet = input)
+  puffer kimenet;  // where the report goes: the temporary file or the output itself
+  std::string ideiglenes;  // the temporary file's path; empty when writing in place
+                           // (ideiglenes = temporary)
+  std::string cel;         // the path the temporary file replaces (cel = target)
 };
 
 // hiba (error): why a run cannot go on.

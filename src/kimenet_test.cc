@@ -1,4 +1,4 @@
-// Unit tests of the output module: where a chain of links ends, and what a given-up report leaves.
+// Unit tests of the output module: ends of link chains, given-up and finished reports.
 #include "kimenet.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,8 @@ TEST_F(Kimenet, ElvetKeepsTheOldOutputAndLezarReplacesIt) {
       EXPECT_EQ(read(out), "old\n");
     }
     int files = 0;
-    for (const auto& e : fs::directory_iterator(dir_ / "sub")) files += e.exists() ? 1 : 0;
+    for (const auto& e : fs::directory_iterator(dir_ / "sub"))
+      files += e.exists() ? 1 : 0;
     EXPECT_EQ(files, 1) << finish;
   }
 }

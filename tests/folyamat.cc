@@ -2,6 +2,7 @@
 #include "folyamat.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,8 +24,8 @@ namespace {
 // A fresh file name for a child's standard output, outside its directory.
 fs::path output_file() {
   static unsigned counter = 0;
-  return fs::temp_directory_path() /
-         ("folyamat_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + ".out");
+  return fs::temp_directory_path() / ("folyamat_" + std::to_string(getpid()) + "_" +
+                                      std::to_string(counter++) + ".out");
 }
 
 // The child's side after fork: only calls that are safe there.
@@ -38,6 +39,11 @@ fs::path output_file() {
     if (dup2(stdin_fd, 0) < 0) _exit(127);
     close(stdin_fd);
   }
+  if (c.gid >= 0 &&
+      (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(c.gid)) != 0)) {
+    _exit(127);
+  }
+  if (c.uid >= 0 && setuid(static_cast<uid_t>(c.uid)) != 0) _exit(127);
   if (c.address_space != 0) {
     const rlimit limit{static_cast<rlim_t>(c.address_space),
                        static_cast<rlim_t>(c.address_space)};
@@ -45,7 +51,8 @@ fs::path output_file() {
   }
   if (c.file_size != 0) {
     signal(SIGXFSZ, SIG_IGN);  // kept across exec
-    const rlimit limit{static_cast<rlim_t>(c.file_size), static_cast<rlim_t>(c.file_size)};
+    const rlimit limit{static_cast<rlim_t>(c.file_size),
+                       static_cast<rlim_t>(c.file_size)};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
   }
   execve(program, args, environ);
@@ -77,9 +84,9 @@ Running start(const Command& c) {
     int ends[2];
     if (pipe(ends) != 0) return running;
     const std::string& bytes = *c.stdin_bytes;
-    const bool fits = bytes.size() <= 65536 &&
-                      write(ends[1], bytes.data(), bytes.size()) ==
-                          static_cast<ssize_t>(bytes.size());
+    const bool fits =
+        bytes.size() <= 65536 &&
+        write(ends[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     close(ends[1]);
     if (!fits) {
       close(ends[0]);
@@ -88,7 +95,8 @@ Running start(const Command& c) {
     stdin_fd = ends[0];
   }
 
-  if (c.address_space != 0 || c.file_size != 0 || !c.stdin_file.empty()) {
+  if (c.address_space != 0 || c.file_size != 0 || !c.stdin_file.empty() || c.uid >= 0 ||
+      c.gid >= 0) {
     // Limits and a standard input opened by the child (a FIFO would block
     // here) need a fork.
     const pid_t pid = fork();
@@ -106,8 +114,8 @@ Running start(const Command& c) {
   // would show in the child's peak memory.
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, running.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
+  posix_spawn_file_actions_addopen(&fa, 1, running.out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (stdin_fd >= 0) {
     posix_spawn_file_actions_adddup2(&fa, stdin_fd, 0);
     posix_spawn_file_actions_addclose(&fa, stdin_fd);

@@ -1,4 +1,4 @@
-// Runs a program as a child process and collects its exit status and standard output (for tests and benchmarks).
+// Runs a program as a child process for the tests and benchmarks, collecting its output.
 #ifndef LOSSLESS_TESTS_FOLYAMAT_H_
 #define LOSSLESS_TESTS_FOLYAMAT_H_
 
@@ -13,10 +13,13 @@
 namespace folyamat {  // process
 
 struct Result {
-  int status = -1;          // exit status, 128 + signal when killed, -1 when it never ran
-  std::string out;          // standard output
-  long max_rss_kb = 0;      // peak resident memory
-  bool timed_out = false;   // killed because it ran past its time
+  int status = -1;  // exit status, 128 + signal when killed, -1 when it never ran
+  std::string out;  // standard output
+  // Peak resident memory. A child started with a limit, a stdin_file or a
+  // user of its own is forked, and then counts this process's memory at
+  // the fork as well.
+  long max_rss_kb = 0;
+  bool timed_out = false;  // killed because it ran past its time
 };
 
 struct Command {
@@ -27,12 +30,19 @@ struct Command {
   // wrapper..., program, argv[1]... A wrapper word without a slash is
   // looked for in /usr/bin.
   std::vector<std::string> wrapper;
-  std::uint64_t address_space = 0;  // limit on the child's address space in bytes; 0: none
+  // Limit on the child's address space in bytes; 0: none.
+  std::uint64_t address_space = 0;
   // Limit on the size of files the child writes, in bytes; 0: none. A write
   // past it fails (EFBIG) instead of killing the child.
   std::uint64_t file_size = 0;
-  std::filesystem::path stdin_file;        // standard input read from this file
-  std::optional<std::string> stdin_bytes;  // or from a pipe holding these bytes (at most 64 KiB)
+  // Standard input: read from this file, or from a pipe holding these
+  // bytes (at most 64 KiB); otherwise this process's own.
+  std::filesystem::path stdin_file;
+  std::optional<std::string> stdin_bytes;
+  // The user and group the child runs as (only root may change them); -1:
+  // this process's own.
+  int uid = -1;
+  int gid = -1;
 };
 
 // A child started and not yet waited for.

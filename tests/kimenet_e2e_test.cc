@@ -1,4 +1,4 @@
-// End-to-end tests of what a run leaves in its output: the old output after any failure, one complete report otherwise.
+// End-to-end tests of what a run leaves in its output, whatever happens during the run.
 //
 // Usage: kimenet_e2e_test PATH_TO_LOSSLESS
 // LOSSLESS_WRAPPER, LOSSLESS_WINDOWS and LOSSLESS_SANITIZED mean what they
@@ -50,7 +50,8 @@ std::string ends(const std::string& text) {
   return out;
 }
 
-folyamat::Command command(const fs::path& dir, const std::string& in, const std::string& out) {
+folyamat::Command command(const fs::path& dir, const std::string& in,
+                          const std::string& out) {
   folyamat::Command c;
   c.argv = {g_binary, in, out};
   c.dir = dir;
@@ -65,7 +66,8 @@ Result run(const fs::path& dir, const std::string& in, const std::string& out) {
 // The names in `dir`, sorted: shows a temporary file left behind.
 std::vector<std::string> entries(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -82,10 +84,10 @@ std::string repeat(const std::string& line, int count) {
   if (got == want) return ::testing::AssertionSuccess();
   std::size_t at = 0;
   while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
-  return ::testing::AssertionFailure() << got.size() << " bytes where " << want.size()
-                                       << " were expected, first difference at " << at
-                                       << ": \"" << got.substr(at, 40) << "\" for \""
-                                       << want.substr(at, 40) << "\"";
+  return ::testing::AssertionFailure()
+         << got.size() << " bytes where " << want.size()
+         << " were expected, first difference at " << at << ": \"" << got.substr(at, 40)
+         << "\" for \"" << want.substr(at, 40) << "\"";
 }
 
 const std::string kInput = "A,B\nB,C\n\nB->C\n";
@@ -104,8 +106,8 @@ class Output : public ::testing::Test {
     std::error_code ec;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
     for (const auto& e : fs::recursive_directory_iterator(dir_, ec)) {
-      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all,
-                                            fs::perm_options::add, ec);
+      if (e.is_directory())
+        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
     }
     fs::remove_all(dir_);
   }
@@ -213,6 +215,35 @@ TEST_F(Output, FailedWriteLeavesTheOldOutput) {
   }
 }
 
+// A run stopped by a signal while the report is being written leaves the
+// old output and removes its temporary file. The input is a FIFO whose
+// writer sends one line and then waits, so the run is caught part way.
+TEST_F(Output, StoppedRunLeavesNoTemporaryFile) {
+  if (g_windows || !g_wrapper.empty()) GTEST_SKIP() << "signals to the binary itself";
+  ASSERT_EQ(mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    spit(dir_ / "out.txt", kOld);
+    folyamat::Running running = folyamat::start(command(dir_, "fifo", "out.txt"));
+    const int fd = open((dir_ / "fifo").c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "A,B\n", 4), 4);
+    // Waits for the temporary file to appear beside the output.
+    bool started = false;
+    for (int i = 0; i < 2000 && !started; ++i) {
+      started = entries(dir_).size() > 2;
+      if (!started) usleep(10000);
+    }
+    EXPECT_TRUE(started) << signal_number;
+    kill(running.pid, signal_number);
+    Result r = folyamat::finish(running, kTimeout);
+    close(fd);
+    EXPECT_EQ(r.status, 128 + signal_number);
+    EXPECT_EQ(slurp(dir_ / "out.txt"), kOld) << signal_number;
+    EXPECT_EQ(entries(dir_), (std::vector<std::string>{"fifo", "out.txt"}))
+        << signal_number;
+  }
+}
+
 // An output reached through symbolic links: the file at the end of the
 // chain gets the report, created when it does not exist yet, and every
 // link stays as it was.
@@ -230,9 +261,15 @@ TEST_F(Output, SymbolicLinkKeepsPointingAtTheReport) {
   };
   const Case cases[] = {
       {"relative link", {{"link", "sub/real.txt"}}, "link", "sub/real.txt", true},
-      {"chain of links", {{"sub/one", "real.txt"}, {"two", "sub/one"}}, "two", "sub/real.txt",
+      {"chain of links",
+       {{"sub/one", "real.txt"}, {"two", "sub/one"}},
+       "two",
+       "sub/real.txt",
        true},
-      {"absolute link", {{"abs", (dir_ / "sub/real.txt").string()}}, "abs", "sub/real.txt",
+      {"absolute link",
+       {{"abs", (dir_ / "sub/real.txt").string()}},
+       "abs",
+       "sub/real.txt",
        true},
       {"dangling link", {{"dangling", "sub/new.txt"}}, "dangling", "sub/new.txt", false},
   };
@@ -308,8 +345,7 @@ TEST_F(Output, PipesStillWork) {
 }
 
 // An existing output keeps its permission bits; a new one gets the usual
-// 0666 less the umask. A writable output in a directory that cannot be
-// written is still written; a read-only output still cannot be.
+// 0666 less the umask.
 TEST_F(Output, PermissionsAreKept) {
   if (g_windows) GTEST_SKIP() << "no permission bits on Windows";
   spit(dir_ / "in.txt", kInput);
@@ -320,7 +356,8 @@ TEST_F(Output, PermissionsAreKept) {
     Result r = run(dir_, "in.txt", "out.txt");
     EXPECT_EQ(r.status, 0) << std::oct << mode;
     EXPECT_EQ(slurp(dir_ / "out.txt"), expected) << std::oct << mode;
-    EXPECT_EQ(fs::status(dir_ / "out.txt").permissions(), fs::perms(mode)) << std::oct << mode;
+    EXPECT_EQ(fs::status(dir_ / "out.txt").permissions(), fs::perms(mode))
+        << std::oct << mode;
   }
 
   fs::remove(dir_ / "out.txt");
@@ -329,26 +366,53 @@ TEST_F(Output, PermissionsAreKept) {
   umask(old_mask);
   EXPECT_EQ(fresh.status, 0);
   EXPECT_EQ(fs::status(dir_ / "out.txt").permissions(), fs::perms(0640));
+}
 
-  // As root every directory can be written, and the run goes the usual way.
+// Outputs that cannot be replaced by a rename but can be written are written
+// in place, as they always were: a writable file in a directory that cannot
+// be written, and another user's writable file in a directory with the
+// sticky bit. A file that cannot be written is still refused. As root, the
+// runs are made as the user nobody, for whom these limits hold.
+TEST_F(Output, WritableOutputsThatCannotBeReplacedAreWrittenInPlace) {
+  if (g_windows) GTEST_SKIP() << "no permission bits on Windows";
+  const bool switched = geteuid() == 0;
+  spit(dir_ / "in.txt", kInput);
+  const std::string expected = report(kInput);
+  fs::permissions(dir_, fs::perms(0755));
+  fs::permissions(dir_ / "in.txt", fs::perms(0644));
+  const auto as_other = [&](const std::string& out) {
+    folyamat::Command cmd = command(dir_, "in.txt", out);
+    if (switched) cmd.uid = cmd.gid = 65534;
+    return folyamat::run(cmd, kTimeout);
+  };
+
   fs::create_directory(dir_ / "locked");
   spit(dir_ / "locked/out.txt", kOld);
   fs::permissions(dir_ / "locked/out.txt", fs::perms(0666));
   fs::permissions(dir_ / "locked", fs::perms(0555));
-  Result locked = run(dir_, "in.txt", "locked/out.txt");
+  Result locked = as_other("locked/out.txt");
   EXPECT_EQ(locked.status, 0);
   EXPECT_EQ(slurp(dir_ / "locked/out.txt"), expected);
   EXPECT_EQ(entries(dir_ / "locked"), std::vector<std::string>{"out.txt"});
-  fs::permissions(dir_ / "locked", fs::perms(0755));
 
-  if (geteuid() != 0) {
-    spit(dir_ / "readonly.txt", kOld);
-    fs::permissions(dir_ / "readonly.txt", fs::perms(0444));
-    Result r = run(dir_, "in.txt", "readonly.txt");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Writing error!\n");
-    EXPECT_EQ(slurp(dir_ / "readonly.txt"), kOld);
-  }
+  fs::create_directory(dir_ / "sticky");
+  fs::permissions(dir_ / "sticky", fs::perms(01777));
+  spit(dir_ / "sticky/out.txt", kOld);
+  fs::permissions(dir_ / "sticky/out.txt", fs::perms(0666));
+  Result sticky = as_other("sticky/out.txt");
+  EXPECT_EQ(sticky.status, 0);
+  EXPECT_EQ(slurp(dir_ / "sticky/out.txt"), expected);
+  EXPECT_EQ(entries(dir_ / "sticky"), std::vector<std::string>{"out.txt"});
+  struct stat st {};
+  ASSERT_EQ(stat((dir_ / "sticky/out.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, geteuid());  // written in place by the other user
+
+  spit(dir_ / "readonly.txt", kOld);
+  fs::permissions(dir_ / "readonly.txt", fs::perms(0444));
+  Result readonly = as_other("readonly.txt");
+  EXPECT_EQ(readonly.status, 1);
+  EXPECT_EQ(readonly.out, "Writing error!\n");
+  EXPECT_EQ(slurp(dir_ / "readonly.txt"), kOld);
 }
 
 // Two runs at once on one output, a long report and a short one with the
@@ -360,7 +424,8 @@ TEST_F(Output, ConcurrentRunsLeaveOneCompleteReport) {
   const std::string small = "A,B\nB,C\n";
   const std::string big_report = report(big);
   const std::string small_report = report(small);
-  ASSERT_NE(big_report.substr(big_report.size() - 20), small_report.substr(small_report.size() - 20));
+  ASSERT_NE(big_report.substr(big_report.size() - 20),
+            small_report.substr(small_report.size() - 20));
   spit(dir_ / "big.txt", big);
   spit(dir_ / "small.txt", small);
   int big_wins = 0;
