@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "families.h"
 #include "folyamat.h"
 
 namespace fs = std::filesystem;
@@ -64,10 +63,16 @@ ProcessRun run_process(const std::vector<std::string>& engine, const fs::path& i
   return r;
 }
 
+// The instance file of `family` at size n, written by lossless_generate in a
+// child process: a child's peak memory as the kernel reports it starts from
+// the peak of the process that spawned it, so this one stays small.
 fs::path instance(const std::string& family, int n) {
   const fs::path p = g_dir / (family + "_" + std::to_string(n) + ".txt");
   if (!fs::exists(p)) {
-    std::ofstream(p, std::ios::binary) << lossless::family(family, n);
+    folyamat::Command c;
+    c.argv = {"/bin/sh", "-c", "exec \"$0\" \"$1\" \"$2\" > \"$3\"", LOSSLESS_GENERATE_BIN,
+              family, std::to_string(n), p.string()};
+    folyamat::run(c);
   }
   return p;
 }
