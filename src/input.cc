@@ -275,6 +275,7 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
     echo(output, line);
     if (line.empty()) break;
     names.clear();
+    names.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     sema_darabok(line, [&](std::string_view name) { names.push_back({name, 0}); });
     felvesz_mind(attributes, names, [&](std::uint32_t c) { schemas.nev.push_back(c); });
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
@@ -294,6 +295,7 @@ void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
     if (line.empty()) break;
     echo(output, line);
     names.clear();
+    names.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 2);
     std::size_t left = 0;
     fugg_darabok(
         line,

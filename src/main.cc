@@ -9,10 +9,6 @@
 #include "host.h"
 #include "kimenet.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #ifdef __MINGW32__
 // Let the C run time expand * and ? in the arguments, as Windows users expect.
 int _dowildcard = -1;
@@ -29,14 +25,6 @@ int fail(const char* message) {
 
 int main(int argc, char** argv) {
   using namespace lossless;
-#ifdef __GLIBC__
-  // The reader's and the chase's arrays grow by doubling. Kept in the heap
-  // rather than mapped afresh each time, a grown array reuses pages that an
-  // earlier, smaller one already touched: page faults cost a third of the
-  // run on long lines otherwise.
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
   if (argc != 3) {
     const char* name = argc > 0 && argv[0] != nullptr ? argv[0] : "";
     std::cout << "Usage: " << name << " <input> <output>\n" << std::flush;
