@@ -224,12 +224,11 @@ TEST_F(Lossless, LargeInputs) {
       {"short_lines", "", "A,B\n", "", 50'000'000, "A,B\n" + yes, 4},
       // One name of 50 MB.
       {"long_line", "", std::string(50'000'000, 'x'), "\n", 1, "xxxx\n" + yes, 4},
-      // A million dependency lines: each is kept as a record of name lists,
-      // which costs far more than its five bytes.
+      // A million dependency lines, kept as column numbers.
       {"many_dependencies", "A,B\nB,C\nC,D\n\n", "B->C\n", "C->D\n", 1'000'000,
-       "C->D" + yes, 64},
+       "C->D" + yes, 4},
       // A million sub-schemas that no dependency joins.
-      {"many_rows_lossy", "", "K,V\n", "W\n", 1'000'000, "W\n" + no, 8},
+      {"many_rows_lossy", "", "K,V\n", "W\n", 1'000'000, "W\n" + no, 4},
   };
   for (const Case& c : cases) {
     const fs::path in = dir_ / "big.txt";
