@@ -444,7 +444,15 @@ void elso_kulcsok(allapot& e, std::uint32_t rows) {
     // From now on the group hears of every watched cell that changes; the
     // rows whose watched cell has changed already are looked at here.
     const std::uint32_t figyelt = s.figyelt;
-    for (std::uint32_t r : nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt])) {
+    std::vector<std::uint32_t> rows = nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt]);
+    // Rows holding "a" in the first right-side column go first: a key's
+    // first row represents it, and the rows after it then join "a" there
+    // one by one, rather than forming a class of "b" cells that joins "a"
+    // only at the end. Such classes can fill columns that end up all "a".
+    const std::int32_t y = e.oszl[s.jobb];
+    std::stable_partition(rows.begin(), rows.end(),
+                          [&](std::uint32_t r) { return osztaly(*e.t, y, r) == kA; });
+    for (std::uint32_t r : rows) {
       sort_nez(e, g, r, figyelt);
       kiurit(e);
       if (e.kesz) return;
