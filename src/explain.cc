@@ -104,9 +104,9 @@ void figyel(magyarazat& m, int sor, const char* fajta, std::string uzenet) {  //
 
 struct kulcs_hash {  // key hash
   std::size_t operator()(const std::vector<jel>& k) const {
-    std::size_t h = 1469598103934665603ull;
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (jel j : k) h = (h ^ static_cast<std::uint32_t>(j)) * 1099511628211ull;
-    return h;
+    return static_cast<std::size_t>(h ^ h >> 32);
   }
 };
 
