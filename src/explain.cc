@@ -47,7 +47,7 @@ const char* talalt_nyil(const std::string& line) {  // arrow found
 }
 
 std::string idezett(const std::string& name) {  // quoted
-  return "\"" + megjelenit(name) + "\"";
+  return "\"" + lathato(name) + "\"";
 }
 
 std::string oldal(const std::vector<std::string>& names) {  // one side of a dependency
@@ -452,8 +452,8 @@ magyarazat magyaraz(const std::string& input_text) {
     }
     if (ures_latszik(line)) {
       figyel(m, n, "blank-looking",
-             "this line holds only spaces or tabs, so it is not the empty line that ends the "
-             "sub-schemas: it is read as a sub-schema of the name " +
+             "this line holds only white space (spaces, tabs or carriage returns), so it is "
+             "not the empty line that ends the sub-schemas: it is read as a sub-schema of the name " +
                  idezett(cutws(line)) + ". If it was meant to end them, make it empty.");
     } else if (line.find("->") != std::string::npos) {
       figyel(m, n, "missing-separator",
@@ -503,8 +503,8 @@ magyarazat magyaraz(const std::string& input_text) {
     bool nevet_figyel = true;  // look at the names too
     if (ures_latszik(line)) {
       figyel(m, n, "blank-looking",
-             "this line holds only spaces or tabs, so it is not the empty line that ends the "
-             "dependencies: it is read as the dependency " + olvasat(f) +
+             "this line holds only white space (spaces, tabs or carriage returns), so it is "
+             "not the empty line that ends the dependencies: it is read as the dependency " + olvasat(f) +
                  ". If it was meant to end them, make it empty.");
       nevet_figyel = false;
     } else if (const char* nyil = talalt_nyil(line)) {
@@ -542,17 +542,26 @@ magyarazat magyaraz(const std::string& input_text) {
         if (!parts.empty()) {
           std::string joined;
           for (std::size_t i = 0; i < parts.size(); ++i)
-            joined += (i ? "," : "") + megjelenit(parts[i]);
+            joined += (i ? "," : "") + lathato(parts[i]);
           figyel(m, n, "concatenated",
                  idezett(name) + " is not in any sub-schema, but it is the attributes " +
                      oldal(parts) + " run together; it is read as one name with a column "
                      "of its own. Separate them with commas: " + joined + ".");
         } else {
+          // A name that is an attribute with white space around it.
+          const std::size_t eleje = name.find_first_not_of(" \t\r\v\f");
+          const std::string mag = eleje == std::string::npos
+                                      ? std::string()
+                                      : name.substr(eleje, name.find_last_not_of(" \t\r\v\f") + 1 - eleje);
+          const std::string tipp = !mag.empty() && attr_halmaz.count(mag)
+                                       ? " Without the tabs or carriage returns around it, it "
+                                         "would be the attribute " + idezett(mag) + "."
+                                       : std::string();
           figyel(m, n, "unknown-name",
                  (name.empty() ? std::string("the empty name") : idezett(name)) +
                      " is not in any sub-schema; it is read as a name of its own, with a "
                      "column after the attributes where every row starts with its own "
-                     "\"b\".");
+                     "\"b\"." + tipp);
         }
       }
     }

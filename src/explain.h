@@ -95,6 +95,10 @@ std::string magyarazat_json(const std::string& input_text);
 // the ISO 8859-1 character of that code, encoded in UTF-8.
 std::string megjelenit(const std::string& name);  // display
 
+// A name for messages and the text form: megjelenit, with each control
+// character written visibly as \t, \r, \n or \xNN (and a backslash as \\).
+std::string lathato(const std::string& name);  // visible
+
 // A symbol as text: "a3", "b2.3" (column c 0-based here, shown 1-based).
 std::string jel_szoveg(jel j, std::size_t c);  // symbol text
 

@@ -114,7 +114,7 @@ const char kVerdikt[] = "vesztes\xC3\xA9gmentes";  // "veszteségmentes" in UTF-
 
 std::string nev(const magyarazat& m, std::size_t c) {  // a column's name for text
   const std::string& n = m.oszlopok[c];
-  return n.empty() ? std::string("\"\"") : megjelenit(n);
+  return n.empty() ? std::string("\"\"") : lathato(n);
 }
 
 std::string nevsor(const magyarazat& m, const std::vector<std::size_t>& v) {  // name list
@@ -182,6 +182,31 @@ std::string megjelenit(const std::string& name) {
     } else {
       s += static_cast<char>(0xC0 | (c >> 6));
       s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return s;
+}
+
+std::string lathato(const std::string& name) {
+  const std::string shown = megjelenit(name);
+  std::string s;
+  for (char ch : shown) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '\\') {
+      s += "\\\\";
+    } else if (c == '\t') {
+      s += "\\t";
+    } else if (c == '\r') {
+      s += "\\r";
+    } else if (c == '\n') {
+      s += "\\n";
+    } else if (c < 0x20 || c == 0x7F) {
+      static const char kHex[] = "0123456789ABCDEF";
+      s += "\\x";
+      s += kHex[c >> 4];
+      s += kHex[c & 15];
+    } else {
+      s += ch;
     }
   }
   return s;
