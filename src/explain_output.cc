@@ -142,6 +142,44 @@ std::string jel_rovid(const magyarazat& m, jel j, std::size_t c) {  // short sym
   return "b" + std::to_string(j) + std::to_string(c + 1);
 }
 
+// Appends `text` and a line end, wrapped at spaces to lines of at most 79
+// characters where it can be; lines after the first are indented by
+// `behuz` spaces.
+void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  // paragraph
+  const std::size_t kSzeles = 79;  // width
+  std::size_t hossz = 0;               // its width so far
+  std::size_t i = 0;
+  // Leading spaces stay as they are.
+  while (i < text.size() && text[i] == ' ') {
+    out += ' ';
+    ++hossz;
+    ++i;
+  }
+  bool elso_szo = true;  // first word on this output line
+  while (i < text.size()) {
+    std::size_t j = text.find(' ', i);
+    if (j == std::string::npos) j = text.size();
+    const std::string szo = text.substr(i, j - i);  // word
+    const std::size_t w = szelesseg(szo);
+    if (!elso_szo && hossz + 1 + w > kSzeles) {
+      out += '\n';
+      out += std::string(behuz, ' ');
+      hossz = behuz;
+      elso_szo = true;
+    }
+    if (!elso_szo) {
+      out += ' ';
+      ++hossz;
+    }
+    out += szo;
+    hossz += w;
+    elso_szo = false;
+    i = j;
+    while (i < text.size() && text[i] == ' ') ++i;
+  }
+  out += '\n';
+}
+
 void tabla_szoveg(std::string& out, const magyarazat& m, const tablazat& t) {
   const std::size_t c_db = m.oszlopok.size();
   std::vector<std::size_t> w(c_db);
@@ -318,89 +356,113 @@ std::string szoveg_forma(const magyarazat& m) {
   } else {
     out += "Warnings: lines that probably do not mean what was meant:\n";
     for (const figyelmeztetes& f : m.figyelmeztetesek)
-      out += "  line " + std::to_string(f.sor) + " (" + f.fajta + "): " + f.uzenet + "\n";
+      bekezdes(out, "  line " + std::to_string(f.sor) + " (" + f.fajta + "): " + f.uzenet, 6);
   }
 
-  out += "\nColumns: ";
+  std::string cols = "Columns: ";
   for (std::size_t c = 0; c < c_db; ++c) {
-    if (c == m.attributumok) out += "; only in dependencies: ";
-    else if (c > 0) out += ", ";
-    out += nev(m, c);
+    if (c == m.attributumok) cols += "; only in dependencies: ";
+    else if (c > 0) cols += ", ";
+    cols += nev(m, c);
   }
-  if (c_db == 0) out += "none";
+  if (c_db == 0) cols += "none";
   out += "\n";
+  bekezdes(out, cols, 2);
 
   if (m.csonkitva) {
-    out += "\nThe input has " + std::to_string(r_db) + " sub-schemas, " + std::to_string(c_db) +
-           " columns and " + std::to_string(m.fuggosegek.size()) +
-           " dependencies. Above " + std::to_string(kMaxSorok) + " sub-schemas, " +
-           std::to_string(kMaxOszlopok) + " columns or " + std::to_string(kMaxFuggosegek) +
-           " dependencies the sub-schemas, the tableau and the chase are not shown; the "
-           "verdict, the warnings and the preservation test below are exact.\n";
+    out += "\n";
+    bekezdes(out,
+             "The input has " + std::to_string(r_db) + " sub-schemas, " + std::to_string(c_db) +
+                 " columns and " + std::to_string(m.fuggosegek.size()) +
+                 " dependencies. Above " + std::to_string(kMaxSorok) + " sub-schemas, " +
+                 std::to_string(kMaxOszlopok) + " columns or " +
+                 std::to_string(kMaxFuggosegek) +
+                 " dependencies the sub-schemas, the tableau and the chase are not shown; "
+                 "the verdict, the warnings and the preservation test below are exact.",
+             0);
   } else {
     out += "\nSub-schemas, one tableau row each:\n";
     for (std::size_t r = 0; r < r_db; ++r)
-      out += "  row " + std::to_string(r + 1) + " (line " + std::to_string(m.reszsemak[r].sor) +
-             "): " + nevsor(m, m.reszsemak[r].nevek) + "\n";
+      bekezdes(out, "  row " + std::to_string(r + 1) + " (line " +
+                        std::to_string(m.reszsemak[r].sor) +
+                        "): " + nevsor(m, m.reszsemak[r].nevek), 6);
     if (r_db == 0) out += "  none\n";
     out += "\nDependencies:\n";
     for (const fuggoseg& f : m.fuggosegek)
-      out += "  line " + std::to_string(f.sor) + ": " + fugg_szoveg(m, f) + "\n";
+      bekezdes(out, "  line " + std::to_string(f.sor) + ": " + fugg_szoveg(m, f), 6);
     if (m.fuggosegek.empty()) out += "  none\n";
 
     out += "\nInitial tableau (\"a\" where the sub-schema has the column, \"b\" elsewhere):\n";
     tabla_szoveg(out, m, m.kezdo);
 
-    out += "\nThe chase: where two rows agree on a dependency's left side, their symbols in "
-           "each right-side column become one (an \"a\" wins; of two \"b\", the earlier "
-           "row's), renamed throughout that column.\n";
+    out += "\n";
+    bekezdes(out,
+             "The chase: where two rows agree on a dependency's left side, their symbols in "
+             "each right-side column become one (an \"a\" wins; of two \"b\", the earlier "
+             "row's), renamed throughout that column.",
+             0);
     if (m.lepesek.empty())
       out += m.tanu != 0 ? "  No step is needed.\n"
                          : "  No dependency makes two rows agree where they still differ: "
                            "no step.\n";
+    // Which steps changed the witness row, found by replaying them.
+    tablazat t = m.kezdo;
+    std::string tanu_lepesei;  // the witness row's steps
     for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
       const lepes& l = m.lepesek[i];
       const fuggoseg& f = fugg_soron(m, l.sor);
-      out += "  " + std::to_string(i + 1) + ". line " + std::to_string(l.sor) + ", " +
-             fugg_szoveg(m, f) + ": rows " + std::to_string(l.r) + " and " +
-             std::to_string(l.s) + " agree on " +
-             (f.bal.empty() ? std::string("the empty left side") : nevsor(m, f.bal)) +
-             "; in column " + nev(m, l.oszlop) + ", " + jel_rovid(m, l.honnan, l.oszlop) +
-             " becomes " + jel_rovid(m, l.hova, l.oszlop) + ".\n";
+      bekezdes(out,
+               "  " + std::to_string(i + 1) + ". line " + std::to_string(l.sor) + ", " +
+                   fugg_szoveg(m, f) + ": rows " + std::to_string(l.r) + " and " +
+                   std::to_string(l.s) + " agree on " +
+                   (f.bal.empty() ? std::string("the empty left side") : nevsor(m, f.bal)) +
+                   "; in column " + nev(m, l.oszlop) + ", " + jel_rovid(m, l.honnan, l.oszlop) +
+                   " becomes " + jel_rovid(m, l.hova, l.oszlop) + ".",
+               6);
+      if (m.tanu != 0 && t[static_cast<std::size_t>(m.tanu - 1)][l.oszlop] == l.honnan)
+        tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
+      for (std::vector<jel>& row : t)
+        if (row[l.oszlop] == l.honnan) row[l.oszlop] = l.hova;
     }
+    if (!tanu_lepesei.empty())
+      bekezdes(out, "  Row " + std::to_string(m.tanu) + " was changed by step" +
+                        (tanu_lepesei.find(',') == std::string::npos ? " " : "s ") +
+                        tanu_lepesei + ".", 4);
   }
 
   out += "\nVerdict: ";
   if (m.vesztesegmentes) {
     out += std::string("lossless (") + kVerdikt + ").\n";
     if (m.tanu != 0)
-      out += "  Row " + std::to_string(m.tanu) +
-             (m.lepesek.empty() ? " holds" : " now holds") +
-             " only \"a\" symbols: every relation that satisfies the dependencies is the "
-             "join of its projections onto the sub-schemas.\n";
+      bekezdes(out, "  Row " + std::to_string(m.tanu) +
+                        (m.lepesek.empty() ? " holds" : " now holds") +
+                        " only \"a\" symbols: every relation that satisfies the dependencies "
+                        "is the join of its projections onto the sub-schemas.", 2);
   } else {
     out += std::string("not lossless (nem ") + kVerdikt + ").\n";
     if (m.van_ellenpelda) {
-      out += "  Counterexample: read the final tableau below as a relation. It satisfies "
-             "every dependency, and no row of it is all \"a\"; yet each sub-schema's row "
-             "keeps its \"a\" symbols, so the join of its projections holds the all-\"a\" "
-             "row that the relation lacks.\n";
+      bekezdes(out,
+               "  Counterexample: read the final tableau below as a relation. It satisfies "
+               "every dependency, and no row of it is all \"a\"; yet each sub-schema's row "
+               "keeps its \"a\" symbols, so the join of its projections holds the all-\"a\" "
+               "row that the relation lacks.",
+               2);
       tabla_szoveg(out, m, m.ellenpelda);
     } else if (!m.csonkitva) {
       out += "  There are no sub-schemas.\n";
     }
   }
 
-  out += "\nDependency preservation: ";
+  out += "\n";
   if (m.megorzi) {
-    out += "preserved: every dependency follows from the dependencies that hold within "
-           "the sub-schemas.\n";
+    bekezdes(out, "Dependency preservation: preserved: every dependency follows from the "
+                  "dependencies that hold within the sub-schemas.", 2);
   } else {
-    out += "not preserved. These dependencies do not follow from the dependencies that "
-           "hold within the sub-schemas:\n";
+    bekezdes(out, "Dependency preservation: not preserved. These dependencies do not follow "
+                  "from the dependencies that hold within the sub-schemas:", 2);
     for (int sor : m.nem_megorzott)
-      out += "  line " + std::to_string(sor) + ": " + fugg_szoveg(m, fugg_soron(m, sor)) +
-             "\n";
+      bekezdes(out, "  line " + std::to_string(sor) + ": " + fugg_szoveg(m, fugg_soron(m, sor)),
+               6);
   }
   return out;
 }
