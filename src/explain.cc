@@ -406,6 +406,51 @@ struct megorzes {  // preservation
   }
 };
 
+// Names to their numbers (positions in a list of names), by open addressing.
+// A slot holds the name's hash in its high half and its number plus one in
+// its low half; 0 is an empty slot.
+struct nevtar {  // name table
+  std::vector<std::uint64_t> rekesz;  // slots
+  std::size_t db = 0;                 // names held
+};
+
+std::uint32_t tar_hash(const std::string& name) {  // table hash
+  const std::size_t h = std::hash<std::string>{}(name);
+  return static_cast<std::uint32_t>(h ^ (static_cast<std::uint64_t>(h) >> 32));
+}
+
+// The number of `name` (hash h) among `nevek`, or -1.
+std::int64_t tar_keres(const nevtar& t, const std::vector<std::string>& nevek,
+                       const std::string& name, std::uint32_t h) {  // look up
+  if (t.rekesz.empty()) return -1;
+  const std::size_t maszk = t.rekesz.size() - 1;
+  for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
+    const std::uint64_t x = t.rekesz[i];
+    if (x == 0) return -1;
+    if (static_cast<std::uint32_t>(x >> 32) == h) {
+      const std::uint32_t k = static_cast<std::uint32_t>(x) - 1;
+      if (nevek[k] == name) return k;
+    }
+  }
+}
+
+void tar_betesz(nevtar& t, const std::vector<std::string>& nevek, std::uint32_t k,
+                std::uint32_t h) {  // insert name number k, hash h
+  if (2 * (t.db + 1) > t.rekesz.size()) {
+    nevtar uj;
+    uj.rekesz.assign(std::max<std::size_t>(16, 2 * t.rekesz.size()), 0);
+    for (std::uint64_t x : t.rekesz)
+      if (x != 0) tar_betesz(uj, nevek, static_cast<std::uint32_t>(x) - 1,
+                             static_cast<std::uint32_t>(x >> 32));
+    t = std::move(uj);
+  }
+  const std::size_t maszk = t.rekesz.size() - 1;
+  std::size_t i = h & maszk;
+  while (t.rekesz[i] != 0) i = (i + 1) & maszk;
+  t.rekesz[i] = static_cast<std::uint64_t>(h) << 32 | (k + 1);
+  ++t.db;
+}
+
 // A name's first eight bytes, each with its top bit flipped, packed so that
 // unsigned order of keys follows the signed bytes; shorter names are padded
 // with zeros. Different keys order names as kisebb_teljes does.
@@ -426,7 +471,7 @@ magyarazat magyaraz(const std::string& input_text) {
 
   // Section 1. Names are numbered as first seen; once the section is read
   // they are sorted, and the columns follow that order.
-  std::unordered_map<std::string, std::size_t> hely;  // name to its number
+  nevtar tar;  // section-1 names to their numbers
   std::vector<std::string> nevek;
   while (input.good()) {
     sor_olvas(input, line);
@@ -434,13 +479,17 @@ magyarazat magyaraz(const std::string& input_text) {
     if (line.empty()) break;
     reszsema rs;
     rs.sor = n;
-    for (std::string& name : bont_sema(line)) {
-      auto it = hely.find(name);
-      if (it == hely.end()) {
-        it = hely.emplace(name, nevek.size()).first;
+    std::vector<std::string> names = bont_sema(line);
+    rs.nevek.reserve(names.size());
+    for (std::string& name : names) {
+      const std::uint32_t h = tar_hash(name);
+      std::int64_t k = tar_keres(tar, nevek, name, h);
+      if (k < 0) {
+        k = static_cast<std::int64_t>(nevek.size());
         nevek.push_back(std::move(name));
+        tar_betesz(tar, nevek, static_cast<std::uint32_t>(k), h);
       }
-      rs.nevek.push_back(it->second);
+      rs.nevek.push_back(static_cast<std::size_t>(k));
     }
     if (n == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
       const std::string& first = nevek[rs.nevek.front()];
@@ -479,7 +528,9 @@ magyarazat magyaraz(const std::string& input_text) {
       uj_hely[rend[k].i] = k;
       m.oszlopok.push_back(std::move(nevek[rend[k].i]));
     }
-    for (auto& [name, i] : hely) i = uj_hely[i];
+    // The table now numbers the names by column.
+    for (std::uint64_t& x : tar.rekesz)
+      if (x != 0) x = (x >> 32) << 32 | (uj_hely[static_cast<std::uint32_t>(x) - 1] + 1);
     for (reszsema& rs : m.reszsemak)
       for (std::size_t& c : rs.nevek) c = uj_hely[c];
   }
@@ -521,13 +572,15 @@ magyarazat magyaraz(const std::string& input_text) {
     std::vector<std::string> figyelt;  // names already warned about on this line
     for (int side = 0; side < 2; ++side) {
       for (std::string& name : side == 0 ? f.lhs : f.rhs) {
-        auto it = hely.find(name);
-        const bool attributum = it != hely.end() && it->second < m.attributumok;
-        if (it == hely.end()) {
-          it = hely.emplace(name, m.oszlopok.size()).first;
+        const std::uint32_t h = tar_hash(name);
+        std::int64_t k = tar_keres(tar, m.oszlopok, name, h);
+        const bool attributum = k >= 0 && static_cast<std::size_t>(k) < m.attributumok;
+        if (k < 0) {
+          k = static_cast<std::int64_t>(m.oszlopok.size());
           m.oszlopok.push_back(name);
+          tar_betesz(tar, m.oszlopok, static_cast<std::uint32_t>(k), h);
         }
-        (side == 0 ? d.bal : d.jobb).push_back(it->second);
+        (side == 0 ? d.bal : d.jobb).push_back(static_cast<std::size_t>(k));
         if (attributum || !nevet_figyel ||
             std::find(figyelt.begin(), figyelt.end(), name) != figyelt.end())
           continue;
