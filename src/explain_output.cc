@@ -147,23 +147,24 @@ std::string jel_rovid(const magyarazat& m, jel j, std::size_t c) {  // short sym
 // `behuz` spaces.
 void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  // paragraph
   const std::size_t kSzeles = 79;  // width
-  std::size_t hossz = 0;               // its width so far
-  std::size_t i = 0;
-  // Leading spaces stay as they are.
-  while (i < text.size() && text[i] == ' ') {
-    out += ' ';
-    ++hossz;
-    ++i;
+  if (szelesseg(text) <= kSzeles) {
+    out += text;
+    out += '\n';
+    return;
   }
-  bool elso_szo = true;  // first word on this output line
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;  // leading spaces stay
+  out.append(text, 0, i);
+  std::size_t hossz = i;  // width of the output line so far
+  bool elso_szo = true;   // no word yet on this output line
   while (i < text.size()) {
     std::size_t j = text.find(' ', i);
     if (j == std::string::npos) j = text.size();
-    const std::string szo = text.substr(i, j - i);  // word
-    const std::size_t w = szelesseg(szo);
+    std::size_t w = 0;  // the word's width
+    for (std::size_t k = i; k < j; ++k) w += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
     if (!elso_szo && hossz + 1 + w > kSzeles) {
       out += '\n';
-      out += std::string(behuz, ' ');
+      out.append(behuz, ' ');
       hossz = behuz;
       elso_szo = true;
     }
@@ -171,7 +172,7 @@ void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  /
       out += ' ';
       ++hossz;
     }
-    out += szo;
+    out.append(text, i, j - i);
     hossz += w;
     elso_szo = false;
     i = j;
