@@ -64,9 +64,11 @@ std::string olvasat(const fuggtype& f) {  // how a dependency line reads
 // The attribute names that, with spaces or tabs allowed between them, make
 // up `name`, two or more of them; empty when there is no such split.
 std::vector<std::string> osszeragadt(const std::string& name,  // run together
-                                     const std::unordered_set<std::string>& attrs) {
+                                     const std::unordered_set<std::string>& attrs,
+                                     std::size_t legrovidebb, std::size_t leghosszabb) {
+  // legrovidebb, leghosszabb: the shortest and longest attribute name.
   const std::size_t n = name.size();
-  if (n < 2 || n > 256) return {};
+  if (attrs.empty() || n < 2 * legrovidebb || n > 256) return {};
   // honnan[i]: where the last part ending at i starts, or npos.
   const std::size_t npos = std::string::npos;
   std::vector<std::size_t> honnan(n + 1, npos);
@@ -76,7 +78,7 @@ std::vector<std::string> osszeragadt(const std::string& name,  // run together
     if (!elerheto[i]) continue;
     std::size_t k = i;
     while (k < n && (name[k] == ' ' || name[k] == '\t')) ++k;
-    for (std::size_t j = k + 1; j <= n; ++j) {
+    for (std::size_t j = k + legrovidebb; j <= n && j - k <= leghosszabb; ++j) {
       if (elerheto[j] || !attrs.count(name.substr(k, j - k))) continue;
       elerheto[j] = true;
       honnan[j] = k;
@@ -538,6 +540,7 @@ magyarazat magyaraz(const std::string& input_text) {
 
   std::unordered_set<std::string> attr_halmaz;  // attribute set, for the split test
   bool halmaz_kesz = false;
+  std::size_t legrovidebb = static_cast<std::size_t>(-1), leghosszabb = 0;  // attribute lengths
 
   // Section 2: the dependencies, their names and their warnings.
   int masodik_vege = 0;  // the line that ends section 2, or 0
@@ -589,9 +592,13 @@ magyarazat magyaraz(const std::string& input_text) {
           attr_halmaz.insert(m.oszlopok.begin(),
                              m.oszlopok.begin() + static_cast<std::ptrdiff_t>(m.attributumok));
           attr_halmaz.erase(std::string());
+          for (const std::string& a : attr_halmaz) {
+            legrovidebb = std::min(legrovidebb, a.size());
+            leghosszabb = std::max(leghosszabb, a.size());
+          }
           halmaz_kesz = true;
         }
-        const std::vector<std::string> parts = osszeragadt(name, attr_halmaz);
+        const std::vector<std::string> parts = osszeragadt(name, attr_halmaz, legrovidebb, leghosszabb);
         if (!parts.empty()) {
           std::string joined;
           for (std::size_t i = 0; i < parts.size(); ++i)

@@ -112,20 +112,27 @@ void json_tabla(std::string& out, const tablazat& t) {  // JSON table
 
 const char kVerdikt[] = "vesztes\xC3\xA9gmentes";  // "veszteségmentes" in UTF-8
 
-std::string nev(const magyarazat& m, std::size_t c) {  // a column's name for text
-  const std::string& n = m.oszlopok[c];
-  return n.empty() ? std::string("\"\"") : lathato(n);
+// The columns' names as the text shows them, made once per explanation.
+using kiirt_nevek = std::vector<std::string>;  // names shown
+
+kiirt_nevek kiir(const magyarazat& m) {  // show the names
+  kiirt_nevek k;
+  k.reserve(m.oszlopok.size());
+  for (const std::string& n : m.oszlopok) k.push_back(n.empty() ? std::string("\"\"") : lathato(n));
+  return k;
 }
 
-std::string nevsor(const magyarazat& m, const std::vector<std::size_t>& v) {  // name list
+const std::string& nev(const kiirt_nevek& k, std::size_t c) { return k[c]; }  // a column's name
+
+std::string nevsor(const kiirt_nevek& k, const std::vector<std::size_t>& v) {  // name list
   if (v.empty()) return "(nothing)";
   std::string s;
-  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + nev(m, v[i]);
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + nev(k, v[i]);
   return s;
 }
 
-std::string fugg_szoveg(const magyarazat& m, const fuggoseg& f) {  // dependency text
-  return nevsor(m, f.bal) + " -> " + nevsor(m, f.jobb);
+std::string fugg_szoveg(const kiirt_nevek& k, const fuggoseg& f) {  // dependency text
+  return nevsor(k, f.bal) + " -> " + nevsor(k, f.jobb);
 }
 
 // The dependency read from line `sor` (the list is in line order).
@@ -147,7 +154,7 @@ std::string jel_rovid(const magyarazat& m, jel j, std::size_t c) {  // short sym
 // `behuz` spaces.
 void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  // paragraph
   const std::size_t kSzeles = 79;  // width
-  if (szelesseg(text) <= kSzeles) {
+  if (text.size() <= kSzeles) {  // bytes are at least characters
     out += text;
     out += '\n';
     return;
@@ -181,11 +188,12 @@ void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  /
   out += '\n';
 }
 
-void tabla_szoveg(std::string& out, const magyarazat& m, const tablazat& t) {
+void tabla_szoveg(std::string& out, const magyarazat& m, const kiirt_nevek& k,
+                  const tablazat& t) {
   const std::size_t c_db = m.oszlopok.size();
   std::vector<std::size_t> w(c_db);
   for (std::size_t c = 0; c < c_db; ++c) {
-    w[c] = szelesseg(nev(m, c));
+    w[c] = szelesseg(nev(k, c));
     for (const std::vector<jel>& row : t) w[c] = std::max(w[c], jel_rovid(m, row[c], c).size());
   }
   const std::size_t rw = std::to_string(t.size()).size() + 4;
@@ -196,7 +204,7 @@ void tabla_szoveg(std::string& out, const magyarazat& m, const tablazat& t) {
   pad("", rw);
   for (std::size_t c = 0; c < c_db; ++c) {
     out += "  ";
-    pad(nev(m, c), w[c]);
+    pad(nev(k, c), w[c]);
   }
   out += "\n";
   for (std::size_t r = 0; r < t.size(); ++r) {
@@ -350,6 +358,7 @@ std::string magyarazat_json(const std::string& input_text) {
 
 std::string szoveg_forma(const magyarazat& m) {
   std::string out;
+  const kiirt_nevek k = kiir(m);
   const std::size_t r_db = m.reszsemak.size(), c_db = m.oszlopok.size();
 
   if (m.figyelmeztetesek.empty()) {
@@ -364,7 +373,7 @@ std::string szoveg_forma(const magyarazat& m) {
   for (std::size_t c = 0; c < c_db; ++c) {
     if (c == m.attributumok) cols += "; only in dependencies: ";
     else if (c > 0) cols += ", ";
-    cols += nev(m, c);
+    cols += nev(k, c);
   }
   if (c_db == 0) cols += "none";
   out += "\n";
@@ -386,15 +395,15 @@ std::string szoveg_forma(const magyarazat& m) {
     for (std::size_t r = 0; r < r_db; ++r)
       bekezdes(out, "  row " + std::to_string(r + 1) + " (line " +
                         std::to_string(m.reszsemak[r].sor) +
-                        "): " + nevsor(m, m.reszsemak[r].nevek), 6);
+                        "): " + nevsor(k, m.reszsemak[r].nevek), 6);
     if (r_db == 0) out += "  none\n";
     out += "\nDependencies:\n";
     for (const fuggoseg& f : m.fuggosegek)
-      bekezdes(out, "  line " + std::to_string(f.sor) + ": " + fugg_szoveg(m, f), 6);
+      bekezdes(out, "  line " + std::to_string(f.sor) + ": " + fugg_szoveg(k, f), 6);
     if (m.fuggosegek.empty()) out += "  none\n";
 
     out += "\nInitial tableau (\"a\" where the sub-schema has the column, \"b\" elsewhere):\n";
-    tabla_szoveg(out, m, m.kezdo);
+    tabla_szoveg(out, m, k, m.kezdo);
 
     out += "\n";
     bekezdes(out,
@@ -414,10 +423,10 @@ std::string szoveg_forma(const magyarazat& m) {
       const fuggoseg& f = fugg_soron(m, l.sor);
       bekezdes(out,
                "  " + std::to_string(i + 1) + ". line " + std::to_string(l.sor) + ", " +
-                   fugg_szoveg(m, f) + ": rows " + std::to_string(l.r) + " and " +
+                   fugg_szoveg(k, f) + ": rows " + std::to_string(l.r) + " and " +
                    std::to_string(l.s) + " agree on " +
-                   (f.bal.empty() ? std::string("the empty left side") : nevsor(m, f.bal)) +
-                   "; in column " + nev(m, l.oszlop) + ", " + jel_rovid(m, l.honnan, l.oszlop) +
+                   (f.bal.empty() ? std::string("the empty left side") : nevsor(k, f.bal)) +
+                   "; in column " + nev(k, l.oszlop) + ", " + jel_rovid(m, l.honnan, l.oszlop) +
                    " becomes " + jel_rovid(m, l.hova, l.oszlop) + ".",
                6);
       if (m.tanu != 0 && t[static_cast<std::size_t>(m.tanu - 1)][l.oszlop] == l.honnan)
@@ -448,7 +457,7 @@ std::string szoveg_forma(const magyarazat& m) {
                "keeps its \"a\" symbols, so the join of its projections holds the all-\"a\" "
                "row that the relation lacks.",
                2);
-      tabla_szoveg(out, m, m.ellenpelda);
+      tabla_szoveg(out, m, k, m.ellenpelda);
     } else if (!m.csonkitva) {
       out += "  There are no sub-schemas.\n";
     }
@@ -462,7 +471,7 @@ std::string szoveg_forma(const magyarazat& m) {
     bekezdes(out, "Dependency preservation: not preserved. These dependencies do not follow "
                   "from the dependencies that hold within the sub-schemas:", 2);
     for (int sor : m.nem_megorzott)
-      bekezdes(out, "  line " + std::to_string(sor) + ": " + fugg_szoveg(m, fugg_soron(m, sor)),
+      bekezdes(out, "  line " + std::to_string(sor) + ": " + fugg_szoveg(k, fugg_soron(m, sor)),
                6);
   }
   return out;
