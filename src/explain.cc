@@ -167,8 +167,8 @@ int kovet(tablazat& t, const magyarazat& m, std::vector<lepes>& lepesek) {  // c
             if (hova == 0 && c < a_db && ++a_szam[q] == a_db && tanu == 0)
               tanu = static_cast<int>(q + 1);
           }
-          lepesek.push_back({f.sor, static_cast<int>(r + 1), static_cast<int>(s + 1), c,
-                             honnan, hova});
+          lepesek.push_back(
+              {f.sor, static_cast<int>(r + 1), static_cast<int>(s + 1), c, honnan, hova});
           valtozott = true;
           if (tanu != 0) {
             // Rows become all "a" one at a time in row order within a step;
@@ -184,7 +184,8 @@ int kovet(tablazat& t, const magyarazat& m, std::vector<lepes>& lepesek) {  // c
 }
 
 void ellenoriz(bool ok, const char* what) {  // check
-  if (!ok) throw std::logic_error(std::string("lossless-explain: failed self-check: ") + what);
+  if (!ok)
+    throw std::logic_error(std::string("lossless-explain: failed self-check: ") + what);
 }
 
 // Whether `t` satisfies the dependency: rows that agree on its left side
@@ -206,7 +207,8 @@ bool teljesul(const tablazat& t, const fuggoseg& f) {  // holds
 // The counterexample's two claims: it satisfies every dependency, and the
 // join of its projections onto the sub-schemas holds the all-"a" row (each
 // projection does) while it does not itself.
-void ellenpelda_ellenoriz(const tablazat& t, const magyarazat& m) {  // check counterexample
+void ellenpelda_ellenoriz(const tablazat& t,
+                          const magyarazat& m) {  // check counterexample
   for (const fuggoseg& f : m.fuggosegek)
     ellenoriz(teljesul(t, f), "the counterexample violates a dependency");
   for (const reszsema& rs : m.reszsemak) {
@@ -219,14 +221,15 @@ void ellenpelda_ellenoriz(const tablazat& t, const magyarazat& m) {  // check co
     ellenoriz(van, "a projection lacks the all-\"a\" row");
   }
   for (const std::vector<jel>& row : t)
-    ellenoriz(!csupa_a(row, m.attributumok), "the counterexample holds the all-\"a\" row");
+    ellenoriz(!csupa_a(row, m.attributumok),
+              "the counterexample holds the all-\"a\" row");
 }
 
 // ---- dependency preservation --------------------------------------------
 
 // Lists of lists, stored flat.
-struct listak {  // lists
-  std::vector<std::size_t> kezd;   // starts, one more than lists
+struct listak {                     // lists
+  std::vector<std::size_t> kezd;    // starts, one more than lists
   std::vector<std::uint32_t> elem;  // elements
   const std::uint32_t* begin(std::size_t i) const { return elem.data() + kezd[i]; }
   const std::uint32_t* end(std::size_t i) const { return elem.data() + kezd[i + 1]; }
@@ -239,8 +242,9 @@ void hozzaad(listak& l, const std::vector<std::size_t>& v) {  // append
   const std::size_t from = l.elem.size();
   l.elem.insert(l.elem.end(), v.begin(), v.end());
   std::sort(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end());
-  l.elem.erase(std::unique(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end()),
-               l.elem.end());
+  l.elem.erase(
+      std::unique(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end()),
+      l.elem.end());
   l.kezd.push_back(l.elem.size());
 }
 
@@ -266,21 +270,21 @@ listak fordit(const listak& l, std::size_t n) {  // invert
 // sub-schemas that gained a name of Z are looked at again, and each closure
 // touches only the dependencies its names reach (counters reset lazily), so
 // the cost follows what the closures find rather than the input's size.
-struct megorzes {  // preservation
-  std::size_t n;                   // columns
-  listak bal, jobb;                // per dependency: distinct left side, right side
-  listak hasznalo;                 // per column: dependencies with it on the left
-  listak semak;                    // per sub-schema: distinct columns
-  listak tartalmazo;               // per column: sub-schemas holding it
+struct megorzes {                       // preservation
+  std::size_t n;                        // columns
+  listak bal, jobb;                     // per dependency: distinct left side, right side
+  listak hasznalo;                      // per column: dependencies with it on the left
+  listak semak;                         // per sub-schema: distinct columns
+  listak tartalmazo;                    // per column: sub-schemas holding it
   std::vector<std::uint32_t> ures_bal;  // dependencies with an empty left side
 
   // Closure state, valid where the stamp is current.
-  std::uint32_t lezaras = 0;                      // closure stamp
-  std::vector<std::uint32_t> f_pecset, hatra;     // per dependency: stamp, names missing
-  std::vector<std::uint32_t> c_pecset;            // per column: in the closure
-  std::vector<std::uint32_t> verem;               // stack
+  std::uint32_t lezaras = 0;                   // closure stamp
+  std::vector<std::uint32_t> f_pecset, hatra;  // per dependency: stamp, names missing
+  std::vector<std::uint32_t> c_pecset;         // per column: in the closure
+  std::vector<std::uint32_t> verem;            // stack
   // Z and the queue of sub-schemas, valid where the stamp is current.
-  std::uint32_t proba = 0;                        // test stamp
+  std::uint32_t proba = 0;  // test stamp
   std::vector<std::uint32_t> z_pecset, y_pecset, sorban;
 
   explicit megorzes(const magyarazat& m) : n(m.oszlopok.size()) {
@@ -337,7 +341,7 @@ struct megorzes {  // preservation
 
   // Whether X ∪ Y lies inside one sub-schema.
   bool egy_semaban(std::size_t d) {  // inside one sub-schema
-    std::uint32_t ritka = 0;  // the column in fewest sub-schemas
+    std::uint32_t ritka = 0;         // the column in fewest sub-schemas
     std::size_t legkevesebb = static_cast<std::size_t>(-1);
     bool van = false;
     for (const listak* l : {&bal, &jobb})
@@ -348,7 +352,8 @@ struct megorzes {  // preservation
           van = true;
         }
     if (!van) return true;
-    for (const std::uint32_t* q = tartalmazo.begin(ritka); q != tartalmazo.end(ritka); ++q) {
+    for (const std::uint32_t* q = tartalmazo.begin(ritka); q != tartalmazo.end(ritka);
+         ++q) {
       const std::uint32_t* sb = semak.begin(*q);
       const std::uint32_t* se = semak.end(*q);
       auto benne = [&](std::uint32_t c) { return std::binary_search(sb, se, c); };
@@ -363,7 +368,8 @@ struct megorzes {  // preservation
     if (egy_semaban(d)) return true;
     ++proba;
     std::size_t hianyzik = 0;  // names of Y not yet in Z
-    for (const std::uint32_t* p = bal.begin(d); p != bal.end(d); ++p) z_pecset[*p] = proba;
+    for (const std::uint32_t* p = bal.begin(d); p != bal.end(d); ++p)
+      z_pecset[*p] = proba;
     for (const std::uint32_t* p = jobb.begin(d); p != jobb.end(d); ++p) {
       if (z_pecset[*p] == proba) continue;
       if (tartalmazo.size(*p) == 0) return false;  // no sub-schema can bring it into Z
@@ -371,7 +377,7 @@ struct megorzes {  // preservation
       ++hianyzik;
     }
     if (hianyzik == 0) return true;
-    std::vector<std::uint32_t> sor;  // queue of sub-schemas
+    std::vector<std::uint32_t> sor;           // queue of sub-schemas
     auto sorba_tesz = [&](std::uint32_t c) {  // enqueue the sub-schemas holding c
       for (const std::uint32_t* q = tartalmazo.begin(c); q != tartalmazo.end(c); ++q)
         if (sorban[*q] != proba) {
@@ -411,7 +417,7 @@ struct megorzes {  // preservation
 // Names to their numbers (positions in a list of names), by open addressing.
 // A slot holds the name's hash in its high half and its number plus one in
 // its low half; 0 is an empty slot.
-struct nevtar {  // name table
+struct nevtar {                       // name table
   std::vector<std::uint64_t> rekesz;  // slots
   std::size_t db = 0;                 // names held
 };
@@ -442,8 +448,9 @@ void tar_betesz(nevtar& t, const std::vector<std::string>& nevek, std::uint32_t 
     nevtar uj;
     uj.rekesz.assign(std::max<std::size_t>(16, 2 * t.rekesz.size()), 0);
     for (std::uint64_t x : t.rekesz)
-      if (x != 0) tar_betesz(uj, nevek, static_cast<std::uint32_t>(x) - 1,
-                             static_cast<std::uint32_t>(x >> 32));
+      if (x != 0)
+        tar_betesz(uj, nevek, static_cast<std::uint32_t>(x) - 1,
+                   static_cast<std::uint32_t>(x >> 32));
     t = std::move(uj);
   }
   const std::size_t maszk = t.rekesz.size() - 1;
@@ -459,7 +466,8 @@ void tar_betesz(nevtar& t, const std::vector<std::string>& nevek, std::uint32_t 
 std::uint64_t elotag(const std::string& name) {  // prefix key
   std::uint64_t key = 0;
   for (std::size_t i = 0; i < 8; ++i)
-    key = key << 8 | (i < name.size() ? (static_cast<unsigned char>(name[i]) ^ 0x80u) : 0u);
+    key =
+        key << 8 | (i < name.size() ? (static_cast<unsigned char>(name[i]) ^ 0x80u) : 0u);
   return key;
 }
 
@@ -496,19 +504,24 @@ magyarazat magyaraz(const std::string& input_text) {
     if (n == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
       const std::string& first = nevek[rs.nevek.front()];
       figyel(m, 1, "bom",
-             "the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes part "
-             "of the first name, " + idezett(first) +
-                 ", which is then a different name from " + idezett(first.substr(3)) +
+             "the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes "
+             "part "
+             "of the first name, " +
+                 idezett(first) + ", which is then a different name from " +
+                 idezett(first.substr(3)) +
                  ". Save the file without the byte-order mark.");
     }
     if (ures_latszik(line)) {
-      figyel(m, n, "blank-looking",
-             "this line holds only white space (spaces, tabs or carriage returns), so it is "
-             "not the empty line that ends the sub-schemas: it is read as a sub-schema of the name " +
-                 idezett(cutws(line)) + ". If it was meant to end them, make it empty.");
+      figyel(
+          m, n, "blank-looking",
+          "this line holds only white space (spaces, tabs or carriage returns), so it is "
+          "not the empty line that ends the sub-schemas: it is read as a sub-schema of "
+          "the name " +
+              idezett(cutws(line)) + ". If it was meant to end them, make it empty.");
     } else if (line.find("->") != std::string::npos) {
       figyel(m, n, "missing-separator",
-             "this sub-schema line holds \"->\": no empty line came before it, so it is read "
+             "this sub-schema line holds \"->\": no empty line came before it, so it is "
+             "read "
              "as a sub-schema, not as a dependency. Put an empty line after the last "
              "sub-schema.");
     }
@@ -522,7 +535,8 @@ magyarazat magyaraz(const std::string& input_text) {
     std::vector<kulcsos> rend(nevek.size());  // sorted position to number
     for (std::size_t i = 0; i < rend.size(); ++i) rend[i] = {elotag(nevek[i]), i};
     std::sort(rend.begin(), rend.end(), [&](const kulcsos& x, const kulcsos& y) {
-      return x.kulcs != y.kulcs ? x.kulcs < y.kulcs : kisebb_teljes(nevek[x.i], nevek[y.i]);
+      return x.kulcs != y.kulcs ? x.kulcs < y.kulcs
+                                : kisebb_teljes(nevek[x.i], nevek[y.i]);
     });
     std::vector<std::size_t> uj_hely(nevek.size());
     m.oszlopok.reserve(nevek.size());
@@ -540,7 +554,8 @@ magyarazat magyaraz(const std::string& input_text) {
 
   std::unordered_set<std::string> attr_halmaz;  // attribute set, for the split test
   bool halmaz_kesz = false;
-  std::size_t legrovidebb = static_cast<std::size_t>(-1), leghosszabb = 0;  // attribute lengths
+  std::size_t legrovidebb = static_cast<std::size_t>(-1),
+              leghosszabb = 0;  // attribute lengths
 
   // Section 2: the dependencies, their names and their warnings.
   int masodik_vege = 0;  // the line that ends section 2, or 0
@@ -556,10 +571,11 @@ magyarazat magyaraz(const std::string& input_text) {
     d.sor = n;
     bool nevet_figyel = true;  // look at the names too
     if (ures_latszik(line)) {
-      figyel(m, n, "blank-looking",
-             "this line holds only white space (spaces, tabs or carriage returns), so it is "
-             "not the empty line that ends the dependencies: it is read as the dependency " + olvasat(f) +
-                 ". If it was meant to end them, make it empty.");
+      figyel(
+          m, n, "blank-looking",
+          "this line holds only white space (spaces, tabs or carriage returns), so it is "
+          "not the empty line that ends the dependencies: it is read as the dependency " +
+              olvasat(f) + ". If it was meant to end them, make it empty.");
       nevet_figyel = false;
     } else if (const char* nyil = talalt_nyil(line)) {
       figyel(m, n, "arrow",
@@ -569,8 +585,10 @@ magyarazat magyaraz(const std::string& input_text) {
       nevet_figyel = false;
     } else if (line.find('-') == std::string::npos) {
       figyel(m, n, "no-arrow",
-             "there is no \"->\" on this line, so it is read by the comma rule (the last name "
-             "is the right side): " + olvasat(f) + ".");
+             "there is no \"->\" on this line, so it is read by the comma rule (the last "
+             "name "
+             "is the right side): " +
+                 olvasat(f) + ".");
     }
     std::vector<std::string> figyelt;  // names already warned about on this line
     for (int side = 0; side < 2; ++side) {
@@ -589,8 +607,9 @@ magyarazat magyaraz(const std::string& input_text) {
           continue;
         figyelt.push_back(name);
         if (!halmaz_kesz) {
-          attr_halmaz.insert(m.oszlopok.begin(),
-                             m.oszlopok.begin() + static_cast<std::ptrdiff_t>(m.attributumok));
+          attr_halmaz.insert(
+              m.oszlopok.begin(),
+              m.oszlopok.begin() + static_cast<std::ptrdiff_t>(m.attributumok));
           attr_halmaz.erase(std::string());
           for (const std::string& a : attr_halmaz) {
             legrovidebb = std::min(legrovidebb, a.size());
@@ -598,30 +617,37 @@ magyarazat magyaraz(const std::string& input_text) {
           }
           halmaz_kesz = true;
         }
-        const std::vector<std::string> parts = osszeragadt(name, attr_halmaz, legrovidebb, leghosszabb);
+        const std::vector<std::string> parts =
+            osszeragadt(name, attr_halmaz, legrovidebb, leghosszabb);
         if (!parts.empty()) {
           std::string joined;
           for (std::size_t i = 0; i < parts.size(); ++i)
             joined += (i ? "," : "") + lathato(parts[i]);
           figyel(m, n, "concatenated",
                  idezett(name) + " is not in any sub-schema, but it is the attributes " +
-                     oldal(parts) + " run together; it is read as one name with a column "
-                     "of its own. Separate them with commas: " + joined + ".");
+                     oldal(parts) +
+                     " run together; it is read as one name with a column "
+                     "of its own. Separate them with commas: " +
+                     joined + ".");
         } else {
           // A name that is an attribute with white space around it.
           const std::size_t eleje = name.find_first_not_of(" \t\r\v\f");
-          const std::string mag = eleje == std::string::npos
-                                      ? std::string()
-                                      : name.substr(eleje, name.find_last_not_of(" \t\r\v\f") + 1 - eleje);
-          const std::string tipp = !mag.empty() && attr_halmaz.count(mag)
-                                       ? " Without the tabs or carriage returns around it, it "
-                                         "would be the attribute " + idezett(mag) + "."
-                                       : std::string();
+          const std::string mag =
+              eleje == std::string::npos
+                  ? std::string()
+                  : name.substr(eleje, name.find_last_not_of(" \t\r\v\f") + 1 - eleje);
+          const std::string tipp =
+              !mag.empty() && attr_halmaz.count(mag)
+                  ? " Without the tabs or carriage returns around it, it "
+                    "would be the attribute " +
+                        idezett(mag) + "."
+                  : std::string();
           figyel(m, n, "unknown-name",
                  (name.empty() ? std::string("the empty name") : idezett(name)) +
                      " is not in any sub-schema; it is read as a name of its own, with a "
                      "column after the attributes where every row starts with its own "
-                     "\"b\"." + tipp);
+                     "\"b\"." +
+                     tipp);
         }
       }
     }
@@ -629,7 +655,8 @@ magyarazat magyaraz(const std::string& input_text) {
   }
 
   // Lines after section 2 are never read by lossless.
-  int olvasatlan_db = 0, olvasatlan_elso = 0, olvasatlan_utolso = 0;  // unread: count, first, last
+  int olvasatlan_db = 0, olvasatlan_elso = 0,
+      olvasatlan_utolso = 0;  // unread: count, first, last
   while (input.good()) {
     sor_olvas(input, line);
     ++n;
@@ -640,15 +667,18 @@ magyarazat magyaraz(const std::string& input_text) {
   if (olvasatlan_db > 0) {
     std::string hol = olvasatlan_db == 1
                           ? "this line is"
-                          : std::to_string(olvasatlan_db) + " non-empty lines, from here to line " +
+                          : std::to_string(olvasatlan_db) +
+                                " non-empty lines, from here to line " +
                                 std::to_string(olvasatlan_utolso) + ", are";
-    std::string ok = m.fuggosegek.empty()
-                         ? " Two empty lines in a row ended the dependencies before any was "
-                           "read; use a single empty line between the sections."
-                         : " If they are dependencies, remove the empty line on line " +
-                               std::to_string(masodik_vege) + ".";
-    figyel(m, olvasatlan_elso, "unread",
-           hol + " after the empty line that ends the dependencies, and never read." + ok);
+    std::string ok =
+        m.fuggosegek.empty()
+            ? " Two empty lines in a row ended the dependencies before any was "
+              "read; use a single empty line between the sections."
+            : " If they are dependencies, remove the empty line on line " +
+                  std::to_string(masodik_vege) + ".";
+    figyel(
+        m, olvasatlan_elso, "unread",
+        hol + " after the empty line that ends the dependencies, and never read." + ok);
   }
   // The warnings are in line order already: they came as the lines were read.
   m.vesztesegmentes = mag_itelet(input_text);
@@ -659,7 +689,8 @@ magyarazat magyaraz(const std::string& input_text) {
     m.kezdo = kezdo_tablazat(m);
     tablazat t = m.kezdo;
     m.tanu = kovet(t, m, m.lepesek);
-    ellenoriz((m.tanu != 0) == m.vesztesegmentes, "the chase disagrees with lossless's verdict");
+    ellenoriz((m.tanu != 0) == m.vesztesegmentes,
+              "the chase disagrees with lossless's verdict");
     if (m.tanu != 0) {
       ellenoriz(csupa_a(t[static_cast<std::size_t>(m.tanu - 1)], m.attributumok),
                 "the witness row is not all \"a\"");
@@ -678,7 +709,8 @@ magyarazat magyaraz(const std::string& input_text) {
 }
 
 magyarazat magyaraz(std::istream& input) {
-  std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+  std::string text((std::istreambuf_iterator<char>(input)),
+                   std::istreambuf_iterator<char>());
   return magyaraz(text);
 }
 

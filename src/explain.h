@@ -15,9 +15,9 @@ namespace lossless {
 // Above these sizes the tableau, the steps and the counterexample are left
 // out (the explanation is "truncated"); the verdict, the warnings and the
 // preservation test stay exact.
-inline constexpr std::size_t kMaxSorok = 100;         // sub-schemas (rows)
-inline constexpr std::size_t kMaxOszlopok = 100;      // columns
-inline constexpr std::size_t kMaxFuggosegek = 1000;   // dependencies
+inline constexpr std::size_t kMaxSorok = 100;        // sub-schemas (rows)
+inline constexpr std::size_t kMaxOszlopok = 100;     // columns
+inline constexpr std::size_t kMaxFuggosegek = 1000;  // dependencies
 
 // A line that probably does not mean what its writer meant.
 struct figyelmeztetes {  // warning
@@ -35,14 +35,14 @@ using tablazat = std::vector<std::vector<jel>>;  // table
 
 // One sub-schema line: its names as column positions (0-based), in line
 // order, repeats kept.
-struct reszsema {  // sub-schema
-  int sor = 0;     // line
+struct reszsema {                  // sub-schema
+  int sor = 0;                     // line
   std::vector<std::size_t> nevek;  // names
 };
 
 // One dependency line as read, names as column positions (0-based).
-struct fuggoseg {  // dependency
-  int sor = 0;     // line
+struct fuggoseg {                 // dependency
+  int sor = 0;                    // line
   std::vector<std::size_t> bal;   // left side
   std::vector<std::size_t> jobb;  // right side
 };
@@ -50,29 +50,29 @@ struct fuggoseg {  // dependency
 // One step of the chase: rows r < s agree on the whole left side of the
 // dependency on line `sor`; in column `oszlop` (on its right side) the symbol
 // `honnan` is renamed to `hova` in every row. An "a" is never renamed away.
-struct lepes {  // step
-  int sor = 0;                      // line of the dependency
-  int r = 0, s = 0;                 // the two rows, 1-based
-  std::size_t oszlop = 0;           // column, 0-based
-  jel honnan = 0, hova = 0;         // from, to
+struct lepes {               // step
+  int sor = 0;               // line of the dependency
+  int r = 0, s = 0;          // the two rows, 1-based
+  std::size_t oszlop = 0;    // column, 0-based
+  jel honnan = 0, hova = 0;  // from, to
 };
 
-struct magyarazat {  // explanation
+struct magyarazat {                              // explanation
   bool vesztesegmentes = false;                  // lossless (the core's verdict)
   std::vector<figyelmeztetes> figyelmeztetesek;  // warnings, by line
   // The attributes sorted, then the names found only in dependencies in the
   // order they first appear; the first `attributumok` are the attributes.
-  std::vector<std::string> oszlopok;             // columns
-  std::size_t attributumok = 0;                  // attribute count
-  std::vector<reszsema> reszsemak;               // sub-schemas
-  std::vector<fuggoseg> fuggosegek;              // dependencies
-  bool csonkitva = false;                        // truncated
-  tablazat kezdo;                                // initial tableau
-  std::vector<lepes> lepesek;                    // steps
-  int tanu = 0;                 // witness: the row (1-based) that became all "a", or 0
-  bool van_ellenpelda = false;  // has a counterexample
-  tablazat ellenpelda;          // counterexample: the final tableau
-  bool megorzi = true;          // preserves the dependencies
+  std::vector<std::string> oszlopok;  // columns
+  std::size_t attributumok = 0;       // attribute count
+  std::vector<reszsema> reszsemak;    // sub-schemas
+  std::vector<fuggoseg> fuggosegek;   // dependencies
+  bool csonkitva = false;             // truncated
+  tablazat kezdo;                     // initial tableau
+  std::vector<lepes> lepesek;         // steps
+  int tanu = 0;                    // witness: the row (1-based) that became all "a", or 0
+  bool van_ellenpelda = false;     // has a counterexample
+  tablazat ellenpelda;             // counterexample: the final tableau
+  bool megorzi = true;             // preserves the dependencies
   std::vector<int> nem_megorzott;  // lines of the dependencies not preserved
 };
 

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
       ++inputs;
     }
   }
-  if (inputs != 1) return usage_error(inputs == 0 ? "no input file" : "more than one input file");
+  if (inputs != 1)
+    return usage_error(inputs == 0 ? "no input file" : "more than one input file");
 
   std::string text;
   errno = 0;
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
     const lossless::magyarazat m = lossless::magyaraz(text);
     out = as_json ? lossless::json_forma(m) + "\n" : lossless::szoveg_forma(m);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lossless-explain: %s: internal error: %s\n", input.c_str(), e.what());
+    std::fprintf(stderr, "lossless-explain: %s: internal error: %s\n", input.c_str(),
+                 e.what());
     return 2;
   }
   std::fwrite(out.data(), 1, out.size(), stdout);

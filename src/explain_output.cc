@@ -62,13 +62,27 @@ void json_szoveg(std::string& out, const std::string& text) {  // JSON string
     out.append(text, kesz, i - kesz);
     kesz = i + 1;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default: {
         static const char kHex[] = "0123456789abcdef";
         out += "\\u00";
@@ -81,7 +95,9 @@ void json_szoveg(std::string& out, const std::string& text) {  // JSON string
   out += '"';
 }
 
-void json_szam(std::string& out, long long x) { out += std::to_string(x); }  // JSON number
+void json_szam(std::string& out, long long x) {
+  out += std::to_string(x);
+}  // JSON number
 
 // The output is written straight into one string, keys in their fixed
 // order; each column's name is escaped once and then copied where used.
@@ -118,13 +134,17 @@ using kiirt_nevek = std::vector<std::string>;  // names shown
 kiirt_nevek kiir(const magyarazat& m) {  // show the names
   kiirt_nevek k;
   k.reserve(m.oszlopok.size());
-  for (const std::string& n : m.oszlopok) k.push_back(n.empty() ? std::string("\"\"") : lathato(n));
+  for (const std::string& n : m.oszlopok)
+    k.push_back(n.empty() ? std::string("\"\"") : lathato(n));
   return k;
 }
 
-const std::string& nev(const kiirt_nevek& k, std::size_t c) { return k[c]; }  // a column's name
+const std::string& nev(const kiirt_nevek& k, std::size_t c) {
+  return k[c];
+}  // a column's name
 
-std::string nevsor(const kiirt_nevek& k, const std::vector<std::size_t>& v) {  // name list
+std::string nevsor(const kiirt_nevek& k,
+                   const std::vector<std::size_t>& v) {  // name list
   if (v.empty()) return "(nothing)";
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + nev(k, v[i]);
@@ -152,9 +172,10 @@ std::string jel_rovid(const magyarazat& m, jel j, std::size_t c) {  // short sym
 // Appends `text` and a line end, wrapped at spaces to lines of at most 79
 // characters where it can be; lines after the first are indented by
 // `behuz` spaces.
-void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  // paragraph
-  const std::size_t kSzeles = 79;  // width
-  if (text.size() <= kSzeles) {  // bytes are at least characters
+void bekezdes(std::string& out, const std::string& text,
+              std::size_t behuz) {  // paragraph
+  const std::size_t kSzeles = 79;   // width
+  if (text.size() <= kSzeles) {     // bytes are at least characters
     out += text;
     out += '\n';
     return;
@@ -168,7 +189,8 @@ void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  /
     std::size_t j = text.find(' ', i);
     if (j == std::string::npos) j = text.size();
     std::size_t w = 0;  // the word's width
-    for (std::size_t k = i; k < j; ++k) w += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
+    for (std::size_t k = i; k < j; ++k)
+      w += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
     if (!elso_szo && hossz + 1 + w > kSzeles) {
       out += '\n';
       out.append(behuz, ' ');
@@ -190,11 +212,16 @@ void bekezdes(std::string& out, const std::string& text, std::size_t behuz) {  /
 
 void tabla_szoveg(std::string& out, const magyarazat& m, const kiirt_nevek& k,
                   const tablazat& t) {
+  if (t.empty()) {
+    out += "  (no rows)\n";
+    return;
+  }
   const std::size_t c_db = m.oszlopok.size();
   std::vector<std::size_t> w(c_db);
   for (std::size_t c = 0; c < c_db; ++c) {
     w[c] = szelesseg(nev(k, c));
-    for (const std::vector<jel>& row : t) w[c] = std::max(w[c], jel_rovid(m, row[c], c).size());
+    for (const std::vector<jel>& row : t)
+      w[c] = std::max(w[c], jel_rovid(m, row[c], c).size());
   }
   const std::size_t rw = std::to_string(t.size()).size() + 4;
   auto pad = [&](const std::string& s, std::size_t width) {
@@ -314,8 +341,10 @@ std::string json_forma(const magyarazat& m) {
   out += "],\"truncated\":";
   out += igen_nem[m.csonkitva];
   out += ",\"tableau\":";
-  if (m.csonkitva) out += "null";
-  else json_tabla(out, m.kezdo);
+  if (m.csonkitva)
+    out += "null";
+  else
+    json_tabla(out, m.kezdo);
   out += ",\"steps\":[";
   for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
     const lepes& l = m.lepesek[i];
@@ -336,11 +365,15 @@ std::string json_forma(const magyarazat& m) {
     out += '}';
   }
   out += "],\"witness\":";
-  if (m.tanu != 0) json_szam(out, m.tanu);
-  else out += "null";
+  if (m.tanu != 0)
+    json_szam(out, m.tanu);
+  else
+    out += "null";
   out += ",\"counterexample\":";
-  if (m.van_ellenpelda) json_tabla(out, m.ellenpelda);
-  else out += "null";
+  if (m.van_ellenpelda)
+    json_tabla(out, m.ellenpelda);
+  else
+    out += "null";
   out += ",\"preserves\":";
   out += igen_nem[m.megorzi];
   out += ",\"not_preserved\":[";
@@ -366,113 +399,139 @@ std::string szoveg_forma(const magyarazat& m) {
   } else {
     out += "Warnings: lines that probably do not mean what was meant:\n";
     for (const figyelmeztetes& f : m.figyelmeztetesek)
-      bekezdes(out, "  line " + std::to_string(f.sor) + " (" + f.fajta + "): " + f.uzenet, 6);
+      bekezdes(out, "  line " + std::to_string(f.sor) + " (" + f.fajta + "): " + f.uzenet,
+               6);
   }
 
   std::string cols = "Columns: ";
-  for (std::size_t c = 0; c < c_db; ++c) {
-    if (c == m.attributumok) cols += "; only in dependencies: ";
-    else if (c > 0) cols += ", ";
+  // A truncated explanation names the first few columns only.
+  const std::size_t c_mutat =
+      m.csonkitva ? std::min<std::size_t>(c_db, 10) : c_db;  // shown
+  for (std::size_t c = 0; c < c_mutat; ++c) {
+    if (c == m.attributumok)
+      cols += "; only in dependencies: ";
+    else if (c > 0)
+      cols += ", ";
     cols += nev(k, c);
   }
+  if (c_mutat < c_db) cols += " and " + std::to_string(c_db - c_mutat) + " more";
   if (c_db == 0) cols += "none";
   out += "\n";
   bekezdes(out, cols, 2);
 
   if (m.csonkitva) {
     out += "\n";
-    bekezdes(out,
-             "The input has " + std::to_string(r_db) + " sub-schemas, " + std::to_string(c_db) +
-                 " columns and " + std::to_string(m.fuggosegek.size()) +
-                 " dependencies. Above " + std::to_string(kMaxSorok) + " sub-schemas, " +
-                 std::to_string(kMaxOszlopok) + " columns or " +
-                 std::to_string(kMaxFuggosegek) +
-                 " dependencies the sub-schemas, the tableau and the chase are not shown; "
-                 "the verdict, the warnings and the preservation test below are exact.",
-             0);
+    bekezdes(
+        out,
+        "The input has " + std::to_string(r_db) + " sub-schemas, " +
+            std::to_string(c_db) + " columns and " + std::to_string(m.fuggosegek.size()) +
+            " dependencies. Above " + std::to_string(kMaxSorok) + " sub-schemas, " +
+            std::to_string(kMaxOszlopok) + " columns or " +
+            std::to_string(kMaxFuggosegek) +
+            " dependencies the sub-schemas, the tableau and the chase are not shown; "
+            "the verdict, the warnings and the preservation test below are exact.",
+        0);
   } else {
     out += "\nSub-schemas, one tableau row each:\n";
     for (std::size_t r = 0; r < r_db; ++r)
-      bekezdes(out, "  row " + std::to_string(r + 1) + " (line " +
-                        std::to_string(m.reszsemak[r].sor) +
-                        "): " + nevsor(k, m.reszsemak[r].nevek), 6);
+      bekezdes(out,
+               "  row " + std::to_string(r + 1) + " (line " +
+                   std::to_string(m.reszsemak[r].sor) +
+                   "): " + nevsor(k, m.reszsemak[r].nevek),
+               6);
     if (r_db == 0) out += "  none\n";
     out += "\nDependencies:\n";
     for (const fuggoseg& f : m.fuggosegek)
       bekezdes(out, "  line " + std::to_string(f.sor) + ": " + fugg_szoveg(k, f), 6);
     if (m.fuggosegek.empty()) out += "  none\n";
 
-    out += "\nInitial tableau (\"a\" where the sub-schema has the column, \"b\" elsewhere):\n";
+    out +=
+        "\nInitial tableau (\"a\" where the sub-schema has the column, \"b\" "
+        "elsewhere):\n";
     tabla_szoveg(out, m, k, m.kezdo);
 
     out += "\n";
-    bekezdes(out,
-             "The chase: where two rows agree on a dependency's left side, their symbols in "
-             "each right-side column become one (an \"a\" wins; of two \"b\", the earlier "
-             "row's), renamed throughout that column.",
-             0);
+    bekezdes(
+        out,
+        "The chase: where two rows agree on a dependency's left side, their symbols in "
+        "each right-side column become one (an \"a\" wins; of two \"b\", the earlier "
+        "row's), renamed throughout that column.",
+        0);
     if (m.lepesek.empty())
-      out += m.tanu != 0 ? "  No step is needed.\n"
-                         : "  No dependency makes two rows agree where they still differ: "
-                           "no step.\n";
+      out += m.tanu != 0
+                 ? "  No step is needed.\n"
+                 : "  No dependency makes two rows agree where they still differ: "
+                   "no step.\n";
     // Which steps changed the witness row, found by replaying them.
     tablazat t = m.kezdo;
     std::string tanu_lepesei;  // the witness row's steps
     for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
       const lepes& l = m.lepesek[i];
       const fuggoseg& f = fugg_soron(m, l.sor);
-      bekezdes(out,
-               "  " + std::to_string(i + 1) + ". line " + std::to_string(l.sor) + ", " +
-                   fugg_szoveg(k, f) + ": rows " + std::to_string(l.r) + " and " +
-                   std::to_string(l.s) + " agree on " +
-                   (f.bal.empty() ? std::string("the empty left side") : nevsor(k, f.bal)) +
-                   "; in column " + nev(k, l.oszlop) + ", " + jel_rovid(m, l.honnan, l.oszlop) +
-                   " becomes " + jel_rovid(m, l.hova, l.oszlop) + ".",
-               6);
+      bekezdes(
+          out,
+          "  " + std::to_string(i + 1) + ". line " + std::to_string(l.sor) + ", " +
+              fugg_szoveg(k, f) + ": rows " + std::to_string(l.r) + " and " +
+              std::to_string(l.s) + " agree on " +
+              (f.bal.empty() ? std::string("the empty left side") : nevsor(k, f.bal)) +
+              "; in column " + nev(k, l.oszlop) + ", " +
+              jel_rovid(m, l.honnan, l.oszlop) + " becomes " +
+              jel_rovid(m, l.hova, l.oszlop) + ".",
+          6);
       if (m.tanu != 0 && t[static_cast<std::size_t>(m.tanu - 1)][l.oszlop] == l.honnan)
         tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
       for (std::vector<jel>& row : t)
         if (row[l.oszlop] == l.honnan) row[l.oszlop] = l.hova;
     }
     if (!tanu_lepesei.empty())
-      bekezdes(out, "  Row " + std::to_string(m.tanu) + " was changed by step" +
-                        (tanu_lepesei.find(',') == std::string::npos ? " " : "s ") +
-                        tanu_lepesei + ".", 4);
+      bekezdes(out,
+               "  Row " + std::to_string(m.tanu) + " was changed by step" +
+                   (tanu_lepesei.find(',') == std::string::npos ? " " : "s ") +
+                   tanu_lepesei + ".",
+               4);
   }
 
   out += "\nVerdict: ";
   if (m.vesztesegmentes) {
     out += std::string("lossless (") + kVerdikt + ").\n";
     if (m.tanu != 0)
-      bekezdes(out, "  Row " + std::to_string(m.tanu) +
-                        (m.lepesek.empty() ? " holds" : " now holds") +
-                        " only \"a\" symbols: every relation that satisfies the dependencies "
-                        "is the join of its projections onto the sub-schemas.", 2);
+      bekezdes(out,
+               "  Row " + std::to_string(m.tanu) +
+                   (m.lepesek.empty() ? " holds" : " now holds") +
+                   " only \"a\" symbols: every relation that satisfies the dependencies "
+                   "is the join of its projections onto the sub-schemas.",
+               2);
   } else {
     out += std::string("not lossless (nem ") + kVerdikt + ").\n";
-    if (m.van_ellenpelda) {
-      bekezdes(out,
-               "  Counterexample: read the final tableau below as a relation. It satisfies "
-               "every dependency, and no row of it is all \"a\"; yet each sub-schema's row "
-               "keeps its \"a\" symbols, so the join of its projections holds the all-\"a\" "
-               "row that the relation lacks.",
-               2);
+    if (r_db == 0) {
+      out += "  There are no sub-schemas, so no row can become all \"a\".\n";
+    } else if (m.van_ellenpelda) {
+      bekezdes(
+          out,
+          "  Counterexample: read the final tableau below as a relation. It satisfies "
+          "every dependency, and no row of it is all \"a\"; yet each sub-schema's row "
+          "keeps its \"a\" symbols, so the join of its projections holds the all-\"a\" "
+          "row that the relation lacks.",
+          2);
       tabla_szoveg(out, m, k, m.ellenpelda);
-    } else if (!m.csonkitva) {
-      out += "  There are no sub-schemas.\n";
     }
   }
 
   out += "\n";
   if (m.megorzi) {
-    bekezdes(out, "Dependency preservation: preserved: every dependency follows from the "
-                  "dependencies that hold within the sub-schemas.", 2);
+    bekezdes(out,
+             "Dependency preservation: preserved: every dependency follows from the "
+             "dependencies that hold within the sub-schemas.",
+             2);
   } else {
-    bekezdes(out, "Dependency preservation: not preserved. These dependencies do not follow "
-                  "from the dependencies that hold within the sub-schemas:", 2);
+    bekezdes(out,
+             "Dependency preservation: not preserved. These dependencies do not follow "
+             "from the dependencies that hold within the sub-schemas:",
+             2);
     for (int sor : m.nem_megorzott)
-      bekezdes(out, "  line " + std::to_string(sor) + ": " + fugg_szoveg(k, fugg_soron(m, sor)),
-               6);
+      bekezdes(
+          out,
+          "  line " + std::to_string(sor) + ": " + fugg_szoveg(k, fugg_soron(m, sor)), 6);
   }
   return out;
 }

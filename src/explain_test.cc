@@ -24,7 +24,8 @@ bool core_verdict(const std::string& text) {
 
 std::vector<std::string> kinds(const magyarazat& m) {
   std::vector<std::string> k;
-  for (const figyelmeztetes& f : m.figyelmeztetesek) k.push_back(std::to_string(f.sor) + ":" + f.fajta);
+  for (const figyelmeztetes& f : m.figyelmeztetesek)
+    k.push_back(std::to_string(f.sor) + ":" + f.fajta);
   return k;
 }
 
@@ -43,9 +44,11 @@ tablazat replay(const magyarazat& m) {
   tablazat t = m.kezdo;
   for (const lepes& l : m.lepesek) {
     const fuggoseg& f = dep_on_line(m, l.sor);
-    const std::size_t r = static_cast<std::size_t>(l.r - 1), s = static_cast<std::size_t>(l.s - 1);
+    const std::size_t r = static_cast<std::size_t>(l.r - 1),
+                      s = static_cast<std::size_t>(l.s - 1);
     EXPECT_LT(r, s);
-    for (std::size_t c : f.bal) EXPECT_EQ(t[r][c], t[s][c]) << "rows disagree on the left side";
+    for (std::size_t c : f.bal)
+      EXPECT_EQ(t[r][c], t[s][c]) << "rows disagree on the left side";
     EXPECT_NE(std::find(f.jobb.begin(), f.jobb.end(), l.oszlop), f.jobb.end());
     const jel u = t[r][l.oszlop], v = t[s][l.oszlop];
     EXPECT_NE(l.honnan, 0) << "an \"a\" renamed away";
@@ -91,13 +94,15 @@ void check_chase(const magyarazat& m, const std::string& text) {
       const lepes& l = m.lepesek[i];
       for (auto& row : t)
         if (row[l.oszlop] == l.honnan) row[l.oszlop] = l.hova;
-      for (auto& row : t) EXPECT_FALSE(all_a(row, m.attributumok)) << "steps go on after a witness";
+      for (auto& row : t)
+        EXPECT_FALSE(all_a(row, m.attributumok)) << "steps go on after a witness";
     }
   } else {
     EXPECT_EQ(m.tanu, 0);
     ASSERT_TRUE(m.van_ellenpelda);
     EXPECT_EQ(m.ellenpelda, final_table);
-    for (const fuggoseg& f : m.fuggosegek) EXPECT_TRUE(satisfies(m.ellenpelda, f)) << text;
+    for (const fuggoseg& f : m.fuggosegek)
+      EXPECT_TRUE(satisfies(m.ellenpelda, f)) << text;
     for (const auto& row : m.ellenpelda) EXPECT_FALSE(all_a(row, m.attributumok));
     for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
       for (std::size_t c : m.reszsemak[r].nevek) EXPECT_EQ(m.ellenpelda[r][c], 0);
@@ -108,9 +113,9 @@ void check_chase(const magyarazat& m, const std::string& text) {
 // dependencies that hold within each sub-schema are S -> closure(S) ∩ R for
 // every subset S of R; a dependency is preserved when their closure of its
 // left side holds its right side.
-std::set<std::size_t> closure(std::set<std::size_t> z,
-                              const std::vector<std::pair<std::set<std::size_t>,
-                                                          std::set<std::size_t>>>& deps) {
+std::set<std::size_t> closure(
+    std::set<std::size_t> z,
+    const std::vector<std::pair<std::set<std::size_t>, std::set<std::size_t>>>& deps) {
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [x, y] : deps)
@@ -172,12 +177,12 @@ TEST(ExplainReading, SectionsEndAsTheCoreReadsThem) {
   };
   const Case cases[] = {
       {"", 0, 0},
-      {"A,B\nB,C\n", 2, 0},          // no empty line: all sub-schemas
+      {"A,B\nB,C\n", 2, 0},  // no empty line: all sub-schemas
       {"A,B\nB,C", 2, 0},
-      {"A,B\n\nA->B", 1, 1},          // last line without a line feed
-      {"A\r\n\r\nA->A\r\n", 1, 1},    // CR LF line ends
-      {"A\n\n\nA->B\n", 1, 0},        // two empty lines: no dependencies read
-      {"A\n \nB\n\nA->B\n", 3, 1},    // a line of spaces is a sub-schema
+      {"A,B\n\nA->B", 1, 1},        // last line without a line feed
+      {"A\r\n\r\nA->A\r\n", 1, 1},  // CR LF line ends
+      {"A\n\n\nA->B\n", 1, 0},      // two empty lines: no dependencies read
+      {"A\n \nB\n\nA->B\n", 3, 1},  // a line of spaces is a sub-schema
   };
   for (const Case& c : cases) {
     const magyarazat m = magyaraz(c.text);
@@ -193,8 +198,11 @@ TEST(ExplainWarnings, OneKindPerSlip) {
     std::vector<std::string> expected;  // "line:kind"
   };
   const Case cases[] = {
-      {"\xEF\xBB\xBF" "A,B\nB,C\n\nB->C\n", {"1:bom"}},
-      {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x87\x92 B\nA=>B\n", {"4:arrow", "5:arrow", "6:arrow"}},
+      {"\xEF\xBB\xBF"
+       "A,B\nB,C\n\nB->C\n",
+       {"1:bom"}},
+      {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x87\x92 B\nA=>B\n",
+       {"4:arrow", "5:arrow", "6:arrow"}},
       {"A,B\nB,C\n\nB,C\n", {"4:no-arrow"}},
       {"A,B\nB,C\n\nB->D\n->C\n", {"4:unknown-name", "5:unknown-name"}},
       {"A,B\nB,C\n\nAB->C\nA B->C\n", {"4:concatenated", "5:concatenated"}},
@@ -210,21 +218,23 @@ TEST(ExplainWarnings, OneKindPerSlip) {
 
 TEST(ExplainWarnings, NoneForCleanInputs) {
   const char* clean[] = {
-      "A,B\nB,C\n\nB->C\n",
-      "P,W\nQ\nP,Q,Z\nY,W,Z\n\nP->Y\nQ->Y\nY->W\nW,Z->Y\n",
-      "A,B\nC,D\n\nA->C\n",
-      "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
+      "A,B\nB,C\n\nB->C\n", "P,W\nQ\nP,Q,Z\nY,W,Z\n\nP->Y\nQ->Y\nY->W\nW,Z->Y\n",
+      "A,B\nC,D\n\nA->C\n", "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
       "A,B\n\nA->B\n\n",  // the empty line ending the dependencies, then nothing
   };
-  for (const char* text : clean) EXPECT_TRUE(magyaraz(text).figyelmeztetesek.empty()) << text;
+  for (const char* text : clean)
+    EXPECT_TRUE(magyaraz(text).figyelmeztetesek.empty()) << text;
 }
 
 TEST(ExplainWarnings, MessagesSayWhatWasReadAndWhatWasMeant) {
-  const magyarazat m = magyaraz("A,B,C\n\nAB->C\nA\xE2\x86\x92" "C\n");
+  const magyarazat m = magyaraz(
+      "A,B,C\n\nAB->C\nA\xE2\x86\x92"
+      "C\n");
   ASSERT_EQ(m.figyelmeztetesek.size(), 2u);
   EXPECT_NE(m.figyelmeztetesek[0].uzenet.find("\"A\", \"B\""), std::string::npos);
   EXPECT_NE(m.figyelmeztetesek[0].uzenet.find("A,B"), std::string::npos);
-  EXPECT_NE(m.figyelmeztetesek[1].uzenet.find("(nothing) -> \"A\xE2\x86\x92" "C\""),
+  EXPECT_NE(m.figyelmeztetesek[1].uzenet.find("(nothing) -> \"A\xE2\x86\x92"
+                                              "C\""),
             std::string::npos)
       << m.figyelmeztetesek[1].uzenet;
 }
@@ -288,7 +298,8 @@ TEST(ExplainChase, RandomInputsAgreeWithTheCore) {
     const int rows = 1 + pick(5);
     for (int r = 0; r < rows; ++r) {
       const int k = 1 + pick(3);
-      for (int i = 0; i < k; ++i) text += (i ? "," : "") + std::string(names[pick(attrs)]);
+      for (int i = 0; i < k; ++i)
+        text += (i ? "," : "") + std::string(names[pick(attrs)]);
       text += "\n";
     }
     text += "\n";
@@ -325,9 +336,9 @@ TEST(ExplainPreservation, KnownCases) {
       // Needs the closure inside one sub-schema to go through names outside it.
       {"A,C\nB,C\n\nA->B\nB->C\n", {4}},
       {"A,B,C\nC,D\n\nA->B\nB->C\nC->D\nA->D\n", {}},
-      {"A\nB\n\nA->X\n", {4}},  // a name that is not an attribute
+      {"A\nB\n\nA->X\n", {4}},     // a name that is not an attribute
       {"A\nB\n\nA->A\n->\n", {}},  // trivial and empty right sides
-      {"A\nB\n\nA\nB->A\n", {}},  // empty left side: closure of nothing
+      {"A\nB\n\nA\nB->A\n", {}},   // empty left side: closure of nothing
   };
   for (const Case& c : cases) {
     const magyarazat m = magyaraz(c.text);
@@ -361,7 +372,8 @@ TEST(ExplainSize, LargeInputsAreTruncatedButExact) {
 
   // Just at the limits: shown in full.
   std::string small;
-  for (std::size_t i = 0; i < kMaxSorok; ++i) small += "A" + std::to_string(i % kMaxOszlopok) + "\n";
+  for (std::size_t i = 0; i < kMaxSorok; ++i)
+    small += "A" + std::to_string(i % kMaxOszlopok) + "\n";
   EXPECT_FALSE(magyaraz(small).csonkitva);
   EXPECT_TRUE(magyaraz(small + "X\n").csonkitva);
 }
@@ -372,12 +384,12 @@ TEST(ExplainNames, DisplayedAsUtf8OrLatin1) {
   };
   const Case cases[] = {
       {"abc", "abc"},
-      {"\xC3\xA9v", "\xC3\xA9v"},                // valid UTF-8 stays
-      {"\xE9v", "\xC3\xA9v"},                    // Latin-1 é
-      {"\xC0\x80", "\xC3\x80\xC2\x80"},          // overlong NUL
-      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},  // a surrogate
+      {"\xC3\xA9v", "\xC3\xA9v"},                                // valid UTF-8 stays
+      {"\xE9v", "\xC3\xA9v"},                                    // Latin-1 é
+      {"\xC0\x80", "\xC3\x80\xC2\x80"},                          // overlong NUL
+      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
       {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // above U+10FFFF
-      {"\xE2\x86", "\xC3\xA2\xC2\x86"},          // cut short
+      {"\xE2\x86", "\xC3\xA2\xC2\x86"},                          // cut short
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) EXPECT_EQ(megjelenit(c.name), c.shown) << c.name;
@@ -391,8 +403,8 @@ TEST(ExplainJson, KeysInOrderAndNamesConverted) {
   const nlohmann::json j = nlohmann::json::parse(json);
   EXPECT_EQ(keys, (std::vector<std::string>{
                       "lossless", "verdict", "diagnostics", "columns", "attribute_count",
-                      "schemas", "dependencies", "truncated", "tableau", "steps", "witness",
-                      "counterexample", "preserves", "not_preserved"}));
+                      "schemas", "dependencies", "truncated", "tableau", "steps",
+                      "witness", "counterexample", "preserves", "not_preserved"}));
   EXPECT_EQ(j["verdict"], "vesztes\xC3\xA9gmentes");
   // 0xE9 sorts before the ASCII names and is written as U+00E9.
   EXPECT_EQ(j["columns"], nlohmann::json({"\xC3\xA9", "B", "C", "Q"}));
@@ -414,8 +426,9 @@ TEST(ExplainJson, KeysInOrderAndNamesConverted) {
 TEST(ExplainJson, OddNamesRoundTrip) {
   // Quotes, backslashes, control bytes, NUL, tabs and bytes that are not
   // UTF-8 all come back, as the names shown, from a standard JSON parser.
-  const std::string odd[] = {"q\"uote", "back\\slash", std::string("nul\0", 4), "tab\tx",
-                             "\x01\x1f\x7f", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9", "\xE2\x80\xA8"};
+  const std::string odd[] = {
+      "q\"uote",      "back\\slash", std::string("nul\0", 4), "tab\tx",
+      "\x01\x1f\x7f", "\xE9t\xE9",   "\xC3\xA9t\xC3\xA9",     "\xE2\x80\xA8"};
   std::string text;
   for (const std::string& n : odd) text += n + "\n";
   const magyarazat m = magyaraz(text);
@@ -429,10 +442,12 @@ TEST(ExplainJson, OddNamesRoundTrip) {
 
 TEST(ExplainText, VerdictInEnglishWithTheHungarianWord) {
   const std::string lossless_text = szoveg_forma(magyaraz("A,B\nB,C\n\nB->C\n"));
-  EXPECT_NE(lossless_text.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"), std::string::npos);
+  EXPECT_NE(lossless_text.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"),
+            std::string::npos);
   EXPECT_NE(lossless_text.find("b13 becomes a3"), std::string::npos);
   const std::string lossy_text = szoveg_forma(magyaraz("A,B\nC,D\n\nA->C\n"));
-  EXPECT_NE(lossy_text.find("not lossless (nem vesztes\xC3\xA9gmentes)"), std::string::npos);
+  EXPECT_NE(lossy_text.find("not lossless (nem vesztes\xC3\xA9gmentes)"),
+            std::string::npos);
   EXPECT_NE(lossy_text.find("Counterexample"), std::string::npos);
   EXPECT_NE(lossy_text.find("line 4: A -> C"), std::string::npos);
 }

@@ -47,11 +47,14 @@ struct Result {
 Result run(const std::vector<std::string>& args) {
   const fs::path tmp = fs::temp_directory_path();
   const std::string tag = std::to_string(getpid());
-  const fs::path out = tmp / ("explain_e2e_out." + tag), err = tmp / ("explain_e2e_err." + tag);
+  const fs::path out = tmp / ("explain_e2e_out." + tag),
+                 err = tmp / ("explain_e2e_err." + tag);
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<std::string> words{g_binary};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -89,7 +92,8 @@ json explain(const fs::path& file, json* final_table = nullptr) {
   auto idx = [&](const json& name) { return col.at(name.get<std::string>()); };
   std::map<int, json> dep;
   for (const json& d : j["dependencies"]) dep[d["line"].get<int>()] = d;
-  EXPECT_EQ(j["verdict"], std::string(j["lossless"] ? "" : "nem ") + "vesztes\xC3\xA9gmentes");
+  EXPECT_EQ(j["verdict"],
+            std::string(j["lossless"] ? "" : "nem ") + "vesztes\xC3\xA9gmentes");
   if (j["truncated"]) {
     EXPECT_TRUE(j["tableau"].is_null());
     EXPECT_TRUE(j["steps"].empty());
@@ -102,7 +106,9 @@ json explain(const fs::path& file, json* final_table = nullptr) {
     for (std::size_t c = 0; c < cols.size(); ++c) {
       const std::vector<std::string> names = j["schemas"][r]["names"];
       const bool has = std::count(names.begin(), names.end(), cols[c]) > 0;
-      EXPECT_EQ(t[r][c], has ? lossless::jel_szoveg(0, c) : lossless::jel_szoveg(static_cast<lossless::jel>(r + 1), c));
+      EXPECT_EQ(t[r][c],
+                has ? lossless::jel_szoveg(0, c)
+                    : lossless::jel_szoveg(static_cast<lossless::jel>(r + 1), c));
     }
   }
   auto all_a = [&](const json& row) {
@@ -122,7 +128,8 @@ json explain(const fs::path& file, json* final_table = nullptr) {
     EXPECT_NE(std::find(rhs.begin(), rhs.end(), cols[c]), rhs.end());
     const std::string from = s["from"], to = s["to"];
     EXPECT_EQ(from[0], 'b');
-    EXPECT_EQ(std::set<std::string>({t[r][c], t[q][c]}), std::set<std::string>({from, to}));
+    EXPECT_EQ(std::set<std::string>({t[r][c], t[q][c]}),
+              std::set<std::string>({from, to}));
     if (to[0] == 'b') {
       EXPECT_EQ(t[r][c], to);  // of two "b", the earlier row's is kept
     }
@@ -137,7 +144,8 @@ json explain(const fs::path& file, json* final_table = nullptr) {
     EXPECT_EQ(j["counterexample"], t);
     for (const json& row : t) EXPECT_FALSE(all_a(row));
     for (std::size_t r = 0; r < t.size(); ++r)
-      for (const json& x : j["schemas"][r]["names"]) EXPECT_EQ(t[r][idx(x)].get<std::string>()[0], 'a');
+      for (const json& x : j["schemas"][r]["names"])
+        EXPECT_EQ(t[r][idx(x)].get<std::string>()[0], 'a');
     for (const auto& [line, d] : dep)
       for (std::size_t r = 0; r < t.size(); ++r)
         for (std::size_t q = r + 1; q < t.size(); ++q) {
@@ -154,7 +162,8 @@ json explain(const fs::path& file, json* final_table = nullptr) {
 std::vector<std::string> kinds(const json& j) {
   std::vector<std::string> k;
   for (const json& d : j["diagnostics"])
-    k.push_back(std::to_string(d["line"].get<int>()) + ":" + d["kind"].get<std::string>());
+    k.push_back(std::to_string(d["line"].get<int>()) + ":" +
+                d["kind"].get<std::string>());
   return k;
 }
 
@@ -184,7 +193,8 @@ TEST(Explain, RenamingReachesARowOutsideThePair) {
   for (const json& s : j["steps"]) {
     const std::size_t c = s["column_index"].get<std::size_t>() - 1;
     for (std::size_t r = 0; r < t.size(); ++r)
-      if (t[r][c] == s["from"] && r + 1 != s["rows"][0] && r + 1 != s["rows"][1]) reached = true;
+      if (t[r][c] == s["from"] && r + 1 != s["rows"][0] && r + 1 != s["rows"][1])
+        reached = true;
     for (json& row : t)
       if (row[c] == s["from"]) row[c] = s["to"];
   }
@@ -233,7 +243,8 @@ TEST(Explain, EveryCaseFileChecksOutAndAgreesWithLossless) {
 }
 
 TEST(Explain, LargeInputIsTruncated) {
-  const fs::path file = fs::temp_directory_path() / ("explain_e2e_large." + std::to_string(getpid()));
+  const fs::path file =
+      fs::temp_directory_path() / ("explain_e2e_large." + std::to_string(getpid()));
   {
     std::ofstream f(file, std::ios::binary);
     // Names of one width, none a prefix of another.
@@ -247,7 +258,8 @@ TEST(Explain, LargeInputIsTruncated) {
   EXPECT_EQ(j["schemas"].size(), 10000u);
   EXPECT_EQ(j["not_preserved"], json({10003}));
   const Result text = run({g_dir.string() + "/lossless_textbook.txt"});
-  EXPECT_NE(text.out.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"), std::string::npos);
+  EXPECT_NE(text.out.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"),
+            std::string::npos);
 }
 
 TEST(Explain, CommandLine) {
@@ -261,7 +273,8 @@ TEST(Explain, CommandLine) {
   const Result missing = run({"no-such-file.txt"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
-  EXPECT_EQ(missing.err, "lossless-explain: no-such-file.txt: No such file or directory\n");
+  EXPECT_EQ(missing.err,
+            "lossless-explain: no-such-file.txt: No such file or directory\n");
   const Result dir = run({"--json", g_dir.string()});
   EXPECT_EQ(dir.status, 2);
   EXPECT_EQ(dir.err, "lossless-explain: " + g_dir.string() + ": Is a directory\n");
