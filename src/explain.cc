@@ -417,7 +417,7 @@ struct megorzes {                       // preservation
 // Names to their numbers (positions in a list of names), by open addressing.
 // A slot holds the name's hash in its high half and its number plus one in
 // its low half; 0 is an empty slot.
-struct nevtar {                       // name table
+struct nevszotar {                       // name table
   std::vector<std::uint64_t> rekesz;  // slots
   std::size_t db = 0;                 // names held
 };
@@ -428,7 +428,7 @@ std::uint32_t tar_hash(const std::string& name) {  // table hash
 }
 
 // The number of `name` (hash h) among `nevek`, or -1.
-std::int64_t tar_keres(const nevtar& t, const std::vector<std::string>& nevek,
+std::int64_t tar_keres(const nevszotar& t, const std::vector<std::string>& nevek,
                        const std::string& name, std::uint32_t h) {  // look up
   if (t.rekesz.empty()) return -1;
   const std::size_t maszk = t.rekesz.size() - 1;
@@ -442,10 +442,10 @@ std::int64_t tar_keres(const nevtar& t, const std::vector<std::string>& nevek,
   }
 }
 
-void tar_betesz(nevtar& t, const std::vector<std::string>& nevek, std::uint32_t k,
+void tar_betesz(nevszotar& t, const std::vector<std::string>& nevek, std::uint32_t k,
                 std::uint32_t h) {  // insert name number k, hash h
   if (2 * (t.db + 1) > t.rekesz.size()) {
-    nevtar uj;
+    nevszotar uj;
     uj.rekesz.assign(std::max<std::size_t>(16, 2 * t.rekesz.size()), 0);
     for (std::uint64_t x : t.rekesz)
       if (x != 0)
@@ -481,7 +481,7 @@ magyarazat magyaraz(const std::string& input_text) {
 
   // Section 1. Names are numbered as first seen; once the section is read
   // they are sorted, and the columns follow that order.
-  nevtar tar;  // section-1 names to their numbers
+  nevszotar tar;  // section-1 names to their numbers
   std::vector<std::string> nevek;
   while (input.good()) {
     sor_olvas(input, line);

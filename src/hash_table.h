@@ -1,13 +1,10 @@
-// Open-addressing hash table of 64-bit keys and 32-bit values, for the
-// tableau's stored cells and the chase's tables of rows.
+// Open-addressing hash table of 64-bit keys and 32-bit values: the name
+// index, the tableau's changed cells and the chase's tables of rows.
 #ifndef LOSSLESS_HASH_TABLE_H_
 #define LOSSLESS_HASH_TABLE_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace lossless {
@@ -17,20 +14,21 @@ namespace lossless {
 // Keys may repeat; a look-up walks the keys equal to its own and lets the
 // caller pick among their values. The word kUres marks an empty slot and is
 // never stored.
-struct rekesz {
-  std::uint64_t kulcs;
-  std::uint32_t ertek;
-  std::uint32_t csoport;
+struct rekesz {  // "rekesz": slot
+  std::uint64_t kulcs;    // "kulcs": key
+  std::uint32_t ertek;    // "ertek": value
+  std::uint32_t csoport;  // "csoport": group
 };
 
-struct hash_tabla {
-  std::vector<rekesz> rekeszek;  // size is a power of two, or 0
-  std::size_t db = 0;
+struct hash_tabla {  // "tabla": table
+  std::vector<rekesz> rekeszek;  // slots; their number is a power of two, or 0
+  std::size_t db = 0;            // "db": count of entries
 };
 
-inline constexpr std::uint64_t kUres = ~std::uint64_t{0};
+inline constexpr std::uint64_t kUres = ~std::uint64_t{0};  // "ures": empty
 
-// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres.
+// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres
+// ("kever": mix).
 inline std::uint64_t kever(std::uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
@@ -40,11 +38,13 @@ inline std::uint64_t kever(std::uint64_t x) {
   return x == kUres ? 0 : x;
 }
 
+// Where the probe for (key, group) starts, before masking ("hely": place).
 inline std::size_t ht_hely(std::uint64_t key, std::uint32_t group) {
   return static_cast<std::size_t>(kever(key ^ (std::uint64_t{group} << 40 | group)));
 }
 
-// The slot holding (key, group) whose value satisfies `pick`, or -1.
+// The slot holding (key, group) whose value satisfies `pick`, or -1
+// ("keres": look up).
 template <typename Pick>
 std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, std::uint32_t group,
                         Pick pick) {
@@ -66,11 +66,20 @@ inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
 
 void ht_novel(hash_tabla& t, std::size_t slots);
 
-// Adds ((key, group), value) without looking for an existing entry.
+// Starts loading the slot where a look-up of (key, group) begins
+// ("elore": ahead).
+inline void ht_elore(const hash_tabla& t, std::uint64_t key, std::uint32_t group = 0) {
+  if (!t.rekeszek.empty()) {
+    __builtin_prefetch(&t.rekeszek[ht_hely(key, group) & (t.rekeszek.size() - 1)]);
+  }
+}
+
+// Adds ((key, group), value) without looking for an existing entry
+// ("betesz": put in).
 inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
                       std::uint32_t group = 0) {
   if (2 * (t.db + 1) > t.rekeszek.size()) {
-    ht_novel(t, t.rekeszek.empty() ? 16 : 2 * t.rekeszek.size());
+    ht_novel(t, t.rekeszek.empty() ? 4 : 2 * t.rekeszek.size());
   }
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t i = ht_hely(key, group) & mask;
@@ -79,7 +88,8 @@ inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
   ++t.db;
 }
 
-// Removes the entry in `slot`, shifting later entries of its probe run back.
+// Removes the entry in `slot`, shifting later entries of its probe run back
+// ("torol": delete).
 inline void ht_torol(hash_tabla& t, std::size_t slot) {
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t hole = slot;
@@ -96,7 +106,8 @@ inline void ht_torol(hash_tabla& t, std::size_t slot) {
   --t.db;
 }
 
-// Rebuilds the table with `slots` slots (a power of two above 2 * db).
+// Rebuilds the table with `slots` slots, a power of two above 2 * db
+// ("novel": grow).
 inline void ht_novel(hash_tabla& t, std::size_t slots) {
   hash_tabla n;
   n.rekeszek.assign(slots, rekesz{kUres, 0, 0});
@@ -109,32 +120,6 @@ inline void ht_novel(hash_tabla& t, std::size_t slots) {
   }
   n.db = t.db;
   t = std::move(n);
-}
-
-// Names indexed by position: the key is the name's hash, the value its
-// position, and `name_of(position)` gives the name back to settle collisions.
-inline std::uint64_t nev_hash(const std::string& name) {
-  return kever(std::hash<std::string_view>{}(name));
-}
-
-// The position stored for `name`, or -1.
-template <typename NameOf>
-std::int64_t nev_keres(const hash_tabla& t, const std::string& name, NameOf name_of) {
-  const std::ptrdiff_t slot =
-      ht_keres(t, nev_hash(name), 0, [&](std::uint32_t p) { return name_of(p) == name; });
-  return slot < 0 ? -1 : std::int64_t{t.rekeszek[static_cast<std::size_t>(slot)].ertek};
-}
-
-// An index of `names`: each name to its first position.
-inline hash_tabla nev_index(const std::vector<std::string>& names) {
-  hash_tabla t;
-  auto name_of = [&](std::uint32_t p) -> const std::string& { return names[p]; };
-  for (std::size_t p = 0; p < names.size(); ++p) {
-    if (nev_keres(t, names[p], name_of) < 0) {
-      ht_betesz(t, nev_hash(names[p]), static_cast<std::uint32_t>(p));
-    }
-  }
-  return t;
 }
 
 }  // namespace lossless

@@ -202,7 +202,7 @@ TEST(Explain, RenamingReachesARowOutsideThePair) {
 }
 
 TEST(Explain, FourSubSchemas) {
-  const json j = explain(g_source / "examples" / "negy_sema.txt");
+  const json j = explain(g_source / "examples" / "lossless_in_four_steps.txt");
   EXPECT_TRUE(j["lossless"]);
   EXPECT_EQ(j["witness"], 3);
   EXPECT_EQ(j["columns"], json({"P", "Q", "W", "Y", "Z"}));
@@ -238,8 +238,11 @@ TEST(Explain, EveryCaseFileChecksOutAndAgreesWithLossless) {
     const json j = explain(entry.path());
     EXPECT_EQ(j["lossless"].get<bool>(), !lossy) << entry.path();
   }
-  for (const char* clean : {"pelda.txt", "veszteseges.txt", "negy_sema.txt"})
-    EXPECT_TRUE(explain(g_source / "examples" / clean)["diagnostics"].empty()) << clean;
+  // The bundled examples are textbook inputs: no warning.
+  for (const auto& entry : fs::directory_iterator(g_source / "examples")) {
+    if (entry.path().extension() != ".txt") continue;
+    EXPECT_TRUE(explain(entry.path())["diagnostics"].empty()) << entry.path();
+  }
 }
 
 TEST(Explain, LargeInputIsTruncated) {
