@@ -417,7 +417,7 @@ struct megorzes {                       // preservation
 // Names to their numbers (positions in a list of names), by open addressing.
 // A slot holds the name's hash in its high half and its number plus one in
 // its low half; 0 is an empty slot.
-struct nevszotar {                       // name table
+struct nevszotar {                    // name table
   std::vector<std::uint64_t> rekesz;  // slots
   std::size_t db = 0;                 // names held
 };
@@ -458,6 +458,12 @@ void tar_betesz(nevszotar& t, const std::vector<std::string>& nevek, std::uint32
   while (t.rekesz[i] != 0) i = (i + 1) & maszk;
   t.rekesz[i] = static_cast<std::uint64_t>(h) << 32 | (k + 1);
   ++t.db;
+}
+
+std::string ascii_kisbetu(std::string s) {  // ASCII lower case
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
 }
 
 // A name's first eight bytes, each with its top bit flipped, packed so that
@@ -554,6 +560,8 @@ magyarazat magyaraz(const std::string& input_text) {
 
   std::unordered_set<std::string> attr_halmaz;  // attribute set, for the split test
   bool halmaz_kesz = false;
+  // Attributes by their ASCII lower-case form, made at the first unknown name.
+  std::unordered_map<std::string, std::size_t> kisbetus;  // lower-case
   std::size_t legrovidebb = static_cast<std::size_t>(-1),
               leghosszabb = 0;  // attribute lengths
 
@@ -636,12 +644,23 @@ magyarazat magyaraz(const std::string& input_text) {
               eleje == std::string::npos
                   ? std::string()
                   : name.substr(eleje, name.find_last_not_of(" \t\r\v\f") + 1 - eleje);
-          const std::string tipp =
-              !mag.empty() && attr_halmaz.count(mag)
-                  ? " Without the tabs or carriage returns around it, it "
-                    "would be the attribute " +
-                        idezett(mag) + "."
-                  : std::string();
+          std::string tipp;  // hint
+          if (!mag.empty() && attr_halmaz.count(mag)) {
+            tipp =
+                " Without the tabs or carriage returns around it, it would be the "
+                "attribute " +
+                idezett(mag) + ".";
+          } else {
+            // An attribute that differs only in the case of ASCII letters.
+            if (kisbetus.empty())
+              for (std::size_t c = 0; c < m.attributumok; ++c)
+                kisbetus.emplace(ascii_kisbetu(m.oszlopok[c]), c);
+            const auto it = kisbetus.find(ascii_kisbetu(name));
+            tipp = it != kisbetus.end()
+                       ? " Names are case-sensitive: did you mean " +
+                             idezett(m.oszlopok[it->second]) + "?"
+                       : " If it was meant to be an attribute, check its spelling.";
+          }
           figyel(m, n, "unknown-name",
                  (name.empty() ? std::string("the empty name") : idezett(name)) +
                      " is not in any sub-schema; it is read as a name of its own, with a "

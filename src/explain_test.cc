@@ -237,6 +237,16 @@ TEST(ExplainWarnings, MessagesSayWhatWasReadAndWhatWasMeant) {
                                               "C\""),
             std::string::npos)
       << m.figyelmeztetesek[1].uzenet;
+  // Unknown names: the attribute they probably meant.
+  const magyarazat hints = magyaraz("Name,Age\n\nname->Age\nName->Age\t\nName->Agee\n");
+  ASSERT_EQ(hints.figyelmeztetesek.size(), 3u);
+  EXPECT_NE(hints.figyelmeztetesek[0].uzenet.find("did you mean \"Name\"?"),
+            std::string::npos);
+  EXPECT_NE(hints.figyelmeztetesek[1].uzenet.find("\"Age\\t\""), std::string::npos);
+  EXPECT_NE(hints.figyelmeztetesek[1].uzenet.find("would be the attribute \"Age\""),
+            std::string::npos);
+  EXPECT_NE(hints.figyelmeztetesek[2].uzenet.find("check its spelling"),
+            std::string::npos);
 }
 
 TEST(ExplainChase, TextbookCases) {
