@@ -5,9 +5,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "chase.h"
 #include "host.h"
 #include "input.h"
+#include "reference_chase.h"
+#include "tabla.h"
 
 int main(int argc, char** argv) {
   using namespace lossless;
@@ -18,11 +19,16 @@ int main(int argc, char** argv) {
   std::ifstream input(argv[1], std::ios::binary);
   std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
   if (!input || !output) return 1;
-  beolvasas b = beolvas(input, output);
-  suru_tabla tableau = kezdo_suru_tabla(b.schemas, b.attributes.size());
-  szamol_egyszeru(tableau, b.attributes, b.deps, b.schemas);
-  const bool lossless = mentes(tableau, static_cast<int>(b.attributes.size()),
-                               static_cast<int>(sorok_szama(b.schemas)));
+  nevtar attributes;
+  semak schemas;
+  tabla sparse;
+  feltolt_oszlop(input, output, schemas, sparse, attributes);
+  fuggosegek deps;
+  feltolt_sor(input, output, deps, attributes);
+  suru_tabla tableau = kezdo_suru_tabla(schemas, attributes.attributumok);
+  szamol_egyszeru(tableau, attributes, deps, schemas);
+  const bool lossless = mentes(tableau, static_cast<int>(attributes.attributumok),
+                               static_cast<int>(sorok_szama(schemas)));
   output << kLineEnd << (lossless ? "" : "nem ") << "vesztes\xE9gmentes" << kLineEnd;
   return output.good() ? 0 : 1;
 }

@@ -7,13 +7,11 @@
 // verdicts. The expected lines are cut here independently of the reader.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "chase.h"
 #include "host.h"
-#include "input.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -54,23 +52,22 @@ std::string expected_echo(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lossless;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::istringstream input(bytes);
-  std::ostringstream output;
-
-  beolvasas b = beolvas(input, output);
-  const std::vector<std::string>& attributes = b.attributes;
+  beolvasas b = beolvas(bytes);
   const semak& schemas = b.schemas;
-  szamol(b.tableau, attributes, b.deps, schemas);
-  const bool lossless = mentes(b.tableau, static_cast<int>(attributes.size()),
+  const std::size_t attributes = b.attributes.attributumok;
+  szamol(b.tableau, b.attributes, b.deps, schemas);
+  const bool lossless = mentes(b.tableau, static_cast<int>(attributes),
                                static_cast<int>(sorok_szama(schemas)));
+  if (lossless != gyors_itelet(bytes)) std::abort();
 
-  const std::string report = output.str();
-  if (report != expected_echo(bytes)) std::abort();
-  // Every row names at least one attribute, the attributes are distinct, and
-  // a row naming every attribute is all "a" from the start.
-  if (nev_index(attributes).db != attributes.size()) std::abort();
+  if (b.echo != expected_echo(bytes)) std::abort();
+  // The attributes are distinct and in byte order, every row names at least
+  // one, and a row naming every attribute is all "a" from the start.
+  for (std::size_t c = 1; c < attributes; ++c) {
+    if (!kisebb_teljes(b.attributes.nevek[c - 1], b.attributes.nevek[c])) std::abort();
+  }
   std::vector<std::size_t> distinct(sorok_szama(schemas), 0);
-  std::vector<std::size_t> last_row(attributes.size(), ~std::size_t{0});
+  std::vector<std::size_t> last_row(attributes, ~std::size_t{0});
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
     if (last_row[c] != r) ++distinct[r];
     last_row[c] = r;
@@ -78,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!schemas.nev.empty() && !(schemas.nev.back() & kSorVege)) std::abort();
   for (std::size_t d : distinct) {
     if (d == 0) std::abort();
-    if (d == attributes.size() && !lossless) std::abort();
+    if (d == attributes && !lossless) std::abort();
   }
   return 0;
 }

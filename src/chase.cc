@@ -6,28 +6,34 @@
 // force equal symbols on all of Y. Passes over all pairs of rows reach it
 // slowly; here every merge is done once, and only where it can matter:
 //
-//  - A merge unites two symbols of one column. The cells of the smaller
-//    symbol move to the larger (a class of "b" cells joining "a" always
-//    moves), so a cell moves O(log rows) times between "b" classes and once
-//    into "a".
-//  - For each dependency a hash table maps a row's key, the symbols of its
-//    left-side cells, to one representative row. A row whose key meets an
-//    existing one has its right-side cells merged with the representative's;
-//    the row itself need not be kept, since from then on the two keys can
-//    only change together. A row with a cell still holding its own "b"
-//    symbol agrees with no other row there, so it has no key yet.
-//  - When cells move, only the rows that own them and the dependencies with
-//    that column on the left are looked at again.
-//  - Pending merges wait in a queue, and the run stops as soon as a row holds
-//    "a" in every attribute column.
-//
-// Cells that never leave their own "b" symbol are never stored, so time and
-// memory follow the input plus the cells that the chase changes.
+//  - Rules. Dependencies with the same set of left-side columns form one
+//    group, whose right side is the union of theirs; a group with nothing on
+//    its right does nothing and is dropped.
+//  - Keys. A row whose cells on a group's left side all hold "a" or a class
+//    has a key there: those class ids. For each group a hash table maps a
+//    key to one representative row; a row whose key meets an existing one
+//    has its right-side cells merged with the representative's. The row
+//    itself need not be kept: from then on the two keys change together.
+//  - Watches. A row with a cell still holding its own "b" on a group's left
+//    side agrees with no other row there and has no key. Each such row
+//    watches one of those cells, and is looked at again only when that cell
+//    leaves its own "b". Every row starts out watching the group's rarest
+//    left-side column, without storing anything, so a merge in a column that
+//    many rules name costs nothing where no row can form a key.
+//  - Merges. A merge unites two symbols of one column. The cells of the
+//    smaller class move to the larger (a class joining "a" always moves), so
+//    a cell moves O(log rows) times between classes and once into "a"; the
+//    rows keyed through a moved cell are keyed again. Pending merges wait in
+//    a queue, and the run stops as soon as a row holds "a" in every
+//    attribute column.
 #include "chase.h"
 
 #include <algorithm>
+#include <cassert>
 #include <deque>
 #include <utility>
+
+#include "hash_table.h"
 
 namespace lossless {
 
@@ -40,102 +46,252 @@ int getindex(const std::vector<std::string>& names, const std::string& name) {
 
 namespace {
 
-// A dependency over columns: its left side (without repeats) and right side
-// are ranges of allapot::oszl.
-struct szabaly {
-  std::uint32_t bal = 0, bal_db = 0, jobb = 0, jobb_db = 0;
+inline constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // "nincs": none
+
+// Rules sharing one left side ("csoport": group). The left side, without
+// repeats and in ascending order, is allapot::oszl[bal .. bal + bal_db); the
+// right side, without repeats and without left-side columns, follows it.
+struct csoport {
+  std::uint32_t bal = 0, bal_db = 0;    // "bal": left, "db": count
+  std::uint32_t jobb = 0, jobb_db = 0;  // "jobb": right
+  std::uint32_t figyelt = 0;   // "figyelt": position of the watched column on the left
+  bool indult = false;         // "indult": its first keys have been made
 };
 
-struct osszevonas {
+// A group's interest in one cell ("csomopont": node): on a cell holding its
+// row's own "b", the row waits there for that cell to change; on a cell in a
+// class, the row is keyed in the group through it.
+struct csomopont {
+  std::uint32_t g;     // group
+  std::uint32_t hely;  // "hely": position of the cell's column on the left
+  std::uint32_t kov;   // "kov": next node of the same cell, or kNincs
+};
+
+struct osszevonas {  // a pending merge of cells (c, r) and (c, s) ("osszevonas": merge)
   std::int32_t c;
   std::uint32_t r, s;
 };
 
-// Everything the chase works with besides the tableau.
+// Everything the chase works with besides the tableau ("allapot": state).
 struct allapot {
   tabla* t = nullptr;
-  std::int32_t attributumok = 0;
-  std::vector<szabaly> fd;
-  hash_tabla sorok;                // (key, rule) -> representative row
-  std::vector<std::int32_t> oszl;  // the rules' columns
-  // Column c -> the rules with c on the left: bal_fd[bal_kezd[c]..bal_kezd[c+1]).
-  std::vector<std::uint32_t> bal_kezd;
-  std::vector<std::int32_t> bal_fd;
-  std::deque<osszevonas> varo;
-  std::vector<int> sor_a;  // row -> attribute columns holding "a"
-  bool kesz = false;       // some row holds only "a"
+  std::int32_t attributumok = 0;  // attribute columns
+  std::vector<csoport> cs;
+  std::vector<std::int32_t> oszl;  // the groups' columns ("oszl": columns)
+  // Column c -> the groups watching it by default:
+  // figyelok[figyelo_kezd[c] .. figyelo_kezd[c + 1]) ("figyelo": watcher, "kezd": start).
+  std::vector<std::uint32_t> figyelo_kezd, figyelok;
+  hash_tabla kulcsok;   // (key, group) -> representative row ("kulcsok": keys)
+  hash_tabla erdekelt;  // cell -> its first node ("erdekelt": interested)
+  std::vector<csomopont> csp;  // node pool ("csp": nodes)
+  std::uint32_t szabad = kNincs;  // first free node ("szabad": free)
+  std::deque<osszevonas> varo;  // pending merges ("varo": waiting)
+  std::vector<std::int32_t> sor_a;  // row -> attribute columns holding "a"
+  bool kesz = false;  // some row holds only "a" ("kesz": done)
   // Scratch space, kept to save allocations.
-  std::vector<std::int64_t> kulcs, masik;
-  std::vector<std::pair<std::int32_t, std::uint32_t>> ujra;
-  std::vector<std::uint32_t> tagok;
+  std::vector<osztaly_t> kulcs, masik;  // "kulcs": key, "masik": other
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ujra;  // "ujra": again
 };
 
-// The key of row r under rule f: the symbols of its left-side cells. False
-// when one of them is the row's own "b". With one or two columns on the left
-// the symbols themselves, packed into `packed`, are the key; otherwise they
+std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {  // a cell's key
+  return static_cast<std::uint64_t>(c) << 32 | r;
+}
+
+// --- Building the rules -------------------------------------------------
+
+// Groups the dependencies by their sets of left-side columns
+// ("szabalyok epit": build rules).
+void szabalyok_epit(allapot& e, const fuggosegek& deps, std::size_t columns) {
+  std::vector<std::uint32_t> latott(columns, kNincs);  // "latott": seen, by dependency
+  std::vector<std::int32_t> x;  // one dependency's left side
+  hash_tabla csoportok;  // hash of a left side -> group ("csoportok": groups)
+  std::vector<std::int32_t> balok;  // the groups' left sides, one after another
+  std::vector<std::uint32_t> bal_kezd{0};  // group g's is balok[bal_kezd[g] .. bal_kezd[g + 1])
+  // (group, right-side column) of every dependency, joined below.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> jobbok;  // "jobbok": right sides
+  for (std::size_t i = 0; i < fugg_db(deps); ++i) {
+    if (jobb(deps, i).size() == 0) continue;
+    x.clear();
+    for (std::uint32_t c : bal(deps, i)) {
+      if (latott[c] != i) x.push_back(static_cast<std::int32_t>(c));
+      latott[c] = static_cast<std::uint32_t>(i);
+    }
+    std::sort(x.begin(), x.end());
+    std::uint64_t h = 0x6a09e667f3bcc908ULL;
+    for (std::int32_t c : x) h = kever(h ^ static_cast<std::uint64_t>(c));
+    const std::ptrdiff_t slot = ht_keres(csoportok, h, 0, [&](std::uint32_t g) {
+      return static_cast<std::size_t>(bal_kezd[g + 1] - bal_kezd[g]) == x.size() &&
+             std::equal(x.begin(), x.end(), balok.begin() + bal_kezd[g]);
+    });
+    std::uint32_t g;
+    if (slot >= 0) {
+      g = csoportok.rekeszek[slot].ertek;
+    } else {
+      g = static_cast<std::uint32_t>(bal_kezd.size() - 1);
+      balok.insert(balok.end(), x.begin(), x.end());
+      bal_kezd.push_back(static_cast<std::uint32_t>(balok.size()));
+      ht_betesz(csoportok, h, g);
+    }
+    for (std::uint32_t c : jobb(deps, i)) jobbok.push_back({g, static_cast<std::int32_t>(c)});
+  }
+  std::sort(jobbok.begin(), jobbok.end());
+  jobbok.erase(std::unique(jobbok.begin(), jobbok.end()), jobbok.end());
+  std::fill(latott.begin(), latott.end(), kNincs);
+  std::size_t k = 0;
+  const std::uint32_t groups = static_cast<std::uint32_t>(bal_kezd.size() - 1);
+  for (std::uint32_t g = 0; g < groups; ++g) {
+    csoport s;
+    s.bal = static_cast<std::uint32_t>(e.oszl.size());
+    for (std::uint32_t i = bal_kezd[g]; i < bal_kezd[g + 1]; ++i) {
+      e.oszl.push_back(balok[i]);
+      latott[balok[i]] = g;
+    }
+    s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
+    s.jobb = static_cast<std::uint32_t>(e.oszl.size());
+    for (; k < jobbok.size() && jobbok[k].first == g; ++k) {
+      if (latott[jobbok[k].second] != g) e.oszl.push_back(jobbok[k].second);
+    }
+    s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - s.jobb;
+    if (s.jobb_db == 0) {
+      e.oszl.resize(s.bal);  // every right-side column is on the left
+      continue;
+    }
+    e.cs.push_back(s);
+  }
+}
+
+// Picks each group's watched column, the left-side column with the fewest
+// "a" cells (on a tie, the one the fewest groups name), and indexes the
+// groups by it ("figyelok epit": build watchers).
+void figyelok_epit(allapot& e) {
+  const std::size_t columns = static_cast<std::size_t>(oszlopok_szama(*e.t));
+  std::vector<std::uint32_t> nevezo(columns, 0);  // "nevezo": groups naming the column
+  for (const csoport& s : e.cs) {
+    for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) ++nevezo[e.oszl[i]];
+  }
+  e.figyelo_kezd.assign(columns + 1, 0);
+  for (csoport& s : e.cs) {
+    if (s.bal_db == 0) continue;
+    for (std::uint32_t i = 1; i < s.bal_db; ++i) {
+      const std::int32_t c = e.oszl[s.bal + i];
+      const std::int32_t best = e.oszl[s.bal + s.figyelt];
+      const std::uint32_t ac = a_db(*e.t, c), ab = a_db(*e.t, best);
+      if (ac < ab || (ac == ab && nevezo[c] < nevezo[best])) s.figyelt = i;
+    }
+    ++e.figyelo_kezd[e.oszl[s.bal + s.figyelt] + 1];
+  }
+  for (std::size_t c = 1; c <= columns; ++c) e.figyelo_kezd[c] += e.figyelo_kezd[c - 1];
+  e.figyelok.resize(e.figyelo_kezd.back());
+  std::vector<std::uint32_t> next(e.figyelo_kezd.begin(), e.figyelo_kezd.end() - 1);
+  for (std::size_t g = 0; g < e.cs.size(); ++g) {
+    const csoport& s = e.cs[g];
+    if (s.bal_db > 0) e.figyelok[next[e.oszl[s.bal + s.figyelt]]++] = static_cast<std::uint32_t>(g);
+  }
+}
+
+// --- Nodes ---------------------------------------------------------------
+
+void csomopont_be(allapot& e, std::int32_t c, std::uint32_t r, std::uint32_t g,
+                  std::uint32_t hely) {  // "be": in
+  std::uint32_t n = e.szabad;
+  if (n != kNincs) {
+    e.szabad = e.csp[n].kov;
+  } else {
+    n = static_cast<std::uint32_t>(e.csp.size());
+    e.csp.emplace_back();
+  }
+  const std::uint64_t key = cella_kulcs(c, r);
+  const std::ptrdiff_t slot = ht_keres(e.erdekelt, key);
+  if (slot < 0) {
+    e.csp[n] = {g, hely, kNincs};
+    ht_betesz(e.erdekelt, key, n);
+  } else {
+    std::uint32_t& first = e.erdekelt.rekeszek[slot].ertek;
+    e.csp[n] = {g, hely, first};
+    first = n;
+  }
+}
+
+// The first node of cell (c, r), or kNincs.
+std::uint32_t csomopontok(const allapot& e, std::int32_t c, std::uint32_t r) {
+  const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_kulcs(c, r));
+  return slot < 0 ? kNincs : e.erdekelt.rekeszek[slot].ertek;
+}
+
+// Takes cell (c, r)'s nodes out of the index; returns the first, or kNincs.
+// The caller frees them with `csomopont_ki` as it walks them.
+std::uint32_t csomopontok_ki(allapot& e, std::int32_t c, std::uint32_t r) {
+  const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_kulcs(c, r));
+  if (slot < 0) return kNincs;
+  const std::uint32_t first = e.erdekelt.rekeszek[slot].ertek;
+  ht_torol(e.erdekelt, static_cast<std::size_t>(slot));
+  return first;
+}
+
+// Frees node n and returns the one after it ("ki": out).
+std::uint32_t csomopont_ki(allapot& e, std::uint32_t n) {
+  const std::uint32_t next = e.csp[n].kov;
+  e.csp[n].kov = e.szabad;
+  e.szabad = n;
+  return next;
+}
+
+// --- Keys ----------------------------------------------------------------
+
+// Row r's key in group g: the classes of its left-side cells. False when
+// one of them is the row's own "b". With one or two columns on the left the
+// class ids themselves, packed into `packed`, are the key; with more they
 // fill `key` and `packed` is their hash.
-bool kulcs_of(const allapot& e, std::int32_t f, std::uint32_t r, std::uint64_t& packed,
-              std::vector<std::int64_t>& key) {
-  const szabaly& s = e.fd[f];
+bool kulcs_of(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
+              std::vector<osztaly_t>& key) {
+  const csoport& s = e.cs[g];
   const std::int32_t* cols = e.oszl.data() + s.bal;
   if (s.bal_db <= 2) {
     packed = 0;
     for (std::uint32_t i = 0; i < s.bal_db; ++i) {
-      const std::int64_t k = osztaly(*e.t, cols[i], r);
+      const osztaly_t k = osztaly(*e.t, cols[i], r);
       if (k == kSajat) return false;
-      packed = packed << 32 | static_cast<std::uint64_t>(k);
+      packed = packed << 32 | static_cast<std::uint32_t>(k);
     }
     return true;
   }
   key.clear();
   std::uint64_t h = 0x6a09e667f3bcc908ULL;
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
-    const std::int64_t k = osztaly(*e.t, cols[i], r);
+    const osztaly_t k = osztaly(*e.t, cols[i], r);
     if (k == kSajat) return false;
     key.push_back(k);
-    h = kever(h ^ static_cast<std::uint64_t>(k));
+    h = kever(h ^ static_cast<std::uint32_t>(k));
   }
   packed = h;
   return true;
 }
 
-// The slot of rule f's table that holds a row with the key just computed
-// into `packed` and e.kulcs, or -1.
-std::ptrdiff_t keres(allapot& e, std::int32_t f, std::uint64_t packed) {
-  const szabaly& s = e.fd[f];
-  const std::uint32_t group = static_cast<std::uint32_t>(f);
-  if (s.bal_db <= 2) return ht_keres(e.sorok, packed, group);
-  return ht_keres(e.sorok, packed, group, [&](std::uint32_t p) {
+// The slot of group g's table that holds a row with the key just computed
+// into `packed` and e.kulcs, or -1 ("keres": look up).
+std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {
+  if (e.cs[g].bal_db <= 2) return ht_keres(e.kulcsok, packed, g);
+  return ht_keres(e.kulcsok, packed, g, [&](std::uint32_t p) {
     std::uint64_t h;
-    return kulcs_of(e, f, p, h, e.masik) && e.masik == e.kulcs;
+    return kulcs_of(e, g, p, h, e.masik) && e.masik == e.kulcs;
   });
 }
 
-// Starts loading the bitset word of cell (c, r), which a queued merge
-// will read: the chase's cost is mostly such loads.
-void elore(const tabla& t, std::int32_t c, std::uint32_t r) {
-  const oszlop& o = t.oszlopok[c];
-  if (!o.tomb.empty()) {
-    __builtin_prefetch(&o.tomb[r]);
-  } else if ((r >> 6) < o.a_bitek.size()) {
-    __builtin_prefetch(&o.a_bitek[r >> 6]);
-  }
-}
-
-// Looks row r up in rule f's table: records it as the representative of its
-// key, or queues its merge with the representative already there.
-void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
+// Looks row r up in group g's table: records it as the representative of
+// its key, or queues its merge with the representative already there
+// ("bejegyez": register).
+void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
   std::uint64_t packed;
-  if (!kulcs_of(e, f, r, packed, e.kulcs)) return;
-  const std::ptrdiff_t slot = keres(e, f, packed);
+  if (!kulcs_of(e, g, r, packed, e.kulcs)) return;
+  const std::ptrdiff_t slot = keres(e, g, packed);
   if (slot < 0) {
-    ht_betesz(e.sorok, packed, r, static_cast<std::uint32_t>(f));
+    ht_betesz(e.kulcsok, packed, r, g);
     return;
   }
-  std::uint32_t& rep = e.sorok.rekeszek[slot].ertek;
+  std::uint32_t& rep = e.kulcsok.rekeszek[slot].ertek;
   const std::uint32_t p = rep;
   if (p == r) return;
-  const szabaly& s = e.fd[f];
+  const csoport& s = e.cs[g];
   for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
     e.varo.push_back({e.oszl[i], p, r});
     elore(*e.t, e.oszl[i], p);
@@ -146,220 +302,180 @@ void bejegyez(allapot& e, std::int32_t f, std::uint32_t r) {
   rep = r;
 }
 
-// Moves the cells of column c in rows `m`, all of symbol `regi`, to symbol
-// `uj`, and looks their rows up again in the rules with c on the left.
-void atsorol(allapot& e, std::int32_t c, const std::vector<std::uint32_t>& m,
-             std::int64_t regi, std::uint32_t uj) {
-  // A representative's key is about to change: take it out first.
+// Takes row r out of group g's table if it represents its key there, before
+// one of its left-side cells changes class ("kivesz": take out).
+void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {
+  std::uint64_t packed;
+  if (!kulcs_of(e, g, r, packed, e.kulcs)) return;
+  const std::ptrdiff_t slot = keres(e, g, packed);
+  if (slot >= 0 && e.kulcsok.rekeszek[slot].ertek == r) {
+    ht_torol(e.kulcsok, static_cast<std::size_t>(slot));
+  }
+}
+
+// Looks at row r in group g, from left-side position `hely` on: the row
+// watches the first cell it finds still holding its own "b"; with none
+// left, it gets its key, and is noted on each of its cells in a class, the
+// cells whose moves change the key ("sort nez": look at the row).
+void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint32_t hely) {
+  const csoport& s = e.cs[g];
+  for (std::uint32_t i = 0; i < s.bal_db; ++i) {
+    const std::uint32_t p = (hely + i) % s.bal_db;
+    const std::int32_t c = e.oszl[s.bal + p];
+    if (osztaly(*e.t, c, r) == kSajat) {
+      csomopont_be(e, c, r, g, p);
+      return;
+    }
+  }
+  for (std::uint32_t p = 0; p < s.bal_db; ++p) {
+    const std::int32_t c = e.oszl[s.bal + p];
+    if (osztaly(*e.t, c, r) != kA) csomopont_be(e, c, r, g, p);
+  }
+  bejegyez(e, g, r);
+}
+
+// --- Merges --------------------------------------------------------------
+
+void a_lett(allapot& e, std::int32_t c, std::uint32_t r) {  // "a lett": became "a"
+  if (c < e.attributumok && ++e.sor_a[r] == e.attributumok) e.kesz = true;
+}
+
+// Moves cell (c, r), which holds its row's own "b", into "a" or class uj,
+// and looks at the row again in the groups that waited for that cell
+// ("sajat ki": out of its own).
+void sajat_ki(allapot& e, std::int32_t c, std::uint32_t r, osztaly_t uj) {
+  beallit(*e.t, c, r, uj);
+  if (uj == kA) a_lett(e, c, r);
+  for (std::uint32_t n = csomopontok_ki(e, c, r); n != kNincs;) {
+    const csomopont w = e.csp[n];
+    n = csomopont_ki(e, n);
+    sort_nez(e, w.g, r, w.hely);
+  }
+  for (std::uint32_t i = e.figyelo_kezd[c]; i < e.figyelo_kezd[c + 1]; ++i) {
+    const std::uint32_t g = e.figyelok[i];
+    if (e.cs[g].indult) sort_nez(e, g, r, e.cs[g].figyelt);
+  }
+}
+
+// Moves every cell of class k in column c into "a" or class uj, and keys
+// their rows again where those cells made their keys ("atnevez": rename).
+void atnevez(allapot& e, std::int32_t c, osztaly_t k, osztaly_t uj) {
+  const std::vector<std::uint32_t> m = tagok_ki(*e.t, k);
   e.ujra.clear();
-  for (std::uint32_t i = e.bal_kezd[c]; i < e.bal_kezd[c + 1]; ++i) {
-    const std::int32_t f = e.bal_fd[i];
-    for (std::uint32_t r : m) {
-      std::uint64_t packed;
-      if (!kulcs_of(e, f, r, packed, e.kulcs)) {
-        e.ujra.push_back({f, r});  // may get a key now
-        continue;
-      }
-      const std::ptrdiff_t slot = keres(e, f, packed);
-      if (slot >= 0 && e.sorok.rekeszek[slot].ertek == r) {
-        ht_torol(e.sorok, static_cast<std::size_t>(slot));
-        e.ujra.push_back({f, r});
-      }
+  for (std::uint32_t r : m) {
+    for (std::uint32_t n = csomopontok(e, c, r); n != kNincs; n = e.csp[n].kov) {
+      kivesz(e, e.csp[n].g, r);
+      e.ujra.push_back({e.csp[n].g, r});
     }
   }
   for (std::uint32_t r : m) {
-    beallit(*e.t, c, r, regi, uj);
-    if (uj == kA && c < e.attributumok && ++e.sor_a[r] == e.attributumok) {
-      e.kesz = true;
+    beallit(*e.t, c, r, uj);
+    if (uj == kA) {
+      a_lett(e, c, r);
+      // An "a" cell never changes again: its nodes have done their work.
+      for (std::uint32_t n = csomopontok_ki(e, c, r); n != kNincs;) n = csomopont_ki(e, n);
     }
   }
-  for (const auto& [f, r] : e.ujra) bejegyez(e, f, r);
+  // bejegyez may queue merges, never run them, so `ujra` stays put.
+  for (const auto& [g, r] : e.ujra) bejegyez(e, g, r);
 }
 
-// For each of the first `rows` rows, how many of the columns 0..columns-1
-// hold "a" there.
-std::vector<int> a_szamok(const tabla& t, int columns, int rows) {
-  std::vector<int> count(static_cast<std::size_t>(rows), 0);
-  for (int c = 0; c < columns; ++c) {
-    const oszlop& o = t.oszlopok[c];
-    if (!o.tomb.empty()) {
-      for (int r = 0; r < rows; ++r)
-        count[r] += o.tomb[r] == static_cast<std::int32_t>(kA);
-      continue;
-    }
-    const std::vector<std::uint64_t>& bits = o.a_bitek;
-    if (bits.empty()) {
-      for (std::uint32_t r : t.oszlopok[c].a_sorok) {
-        if (r < static_cast<std::uint32_t>(rows)) ++count[r];
-      }
-      continue;
-    }
-    const int end = std::min(rows, static_cast<int>(bits.size() * 64));
-    for (int r = 0; r < end; ++r) count[r] += bits[r >> 6] >> (r & 63) & 1;
-  }
-  return count;
-}
-
-void egyesit(allapot& e, const osszevonas& o) {
-  const std::int64_t kr = osztaly(*e.t, o.c, o.r);
-  const std::int64_t ks = osztaly(*e.t, o.c, o.s);
+void egyesit(allapot& e, const osszevonas& o) {  // "egyesit": unite
+  const osztaly_t kr = osztaly(*e.t, o.c, o.r);
+  const osztaly_t ks = osztaly(*e.t, o.c, o.s);
   if (kr == ks && (kr != kSajat || o.r == o.s)) return;
-  std::vector<std::uint32_t>& m = e.tagok;
-  m.clear();
   if (kr == kA || ks == kA) {
-    // The other symbol joins "a".
-    const std::int64_t k = kr == kA ? ks : kr;
+    const osztaly_t k = kr == kA ? ks : kr;
     if (k == kSajat) {
-      m.push_back(kr == kA ? o.s : o.r);
+      sajat_ki(e, o.c, kr == kA ? o.s : o.r, kA);
     } else {
-      m.swap(e.t->osztalyok[k]);
-      std::vector<std::uint32_t>().swap(e.t->osztalyok[k]);
+      atnevez(e, o.c, k, kA);
     }
-    atsorol(e, o.c, m, k, kA);
   } else if (kr == kSajat && ks == kSajat) {
-    const std::uint32_t uj = static_cast<std::uint32_t>(e.t->osztalyok.size());
-    e.t->osztalyok.emplace_back();
-    m.push_back(o.r);
-    m.push_back(o.s);
-    atsorol(e, o.c, m, kSajat, uj);
+    const osztaly_t uj = uj_osztaly(*e.t);
+    sajat_ki(e, o.c, o.r, uj);
+    sajat_ki(e, o.c, o.s, uj);
   } else if (kr == kSajat || ks == kSajat) {
-    m.push_back(kr == kSajat ? o.r : o.s);
-    atsorol(e, o.c, m, kSajat, static_cast<std::uint32_t>(kr == kSajat ? ks : kr));
+    sajat_ki(e, o.c, kr == kSajat ? o.r : o.s, kr == kSajat ? ks : kr);
   } else {
-    const bool r_kisebb = e.t->osztalyok[kr].size() < e.t->osztalyok[ks].size();
-    const std::int64_t kicsi = r_kisebb ? kr : ks;
-    const std::int64_t nagy = r_kisebb ? ks : kr;
-    m.swap(e.t->osztalyok[kicsi]);
-    std::vector<std::uint32_t>().swap(e.t->osztalyok[kicsi]);
-    atsorol(e, o.c, m, kicsi, static_cast<std::uint32_t>(nagy));
+    const bool r_kisebb = tagok(*e.t, kr).size() < tagok(*e.t, ks).size();
+    atnevez(e, o.c, r_kisebb ? kr : ks, r_kisebb ? ks : kr);
   }
 }
 
-}  // namespace
-
-void szamol(tabla& tableau, const std::vector<std::string>& attributes,
-            const std::vector<fuggtype>& deps, const semak& schemas) {
-  const std::uint32_t rows = static_cast<std::uint32_t>(sorok_szama(schemas));
-  allapot e;
-  e.t = &tableau;
-  e.attributumok = static_cast<std::int32_t>(attributes.size());
-  if (rows < 2 || e.attributumok == 0) return;
-
-  // Columns by name: the attributes, then the names met only here. Sorted
-  // attributes (the usual case) are found by binary search; `index` holds
-  // the other names.
-  const bool sorted = std::is_sorted(attributes.begin(), attributes.end(), kisebb_teljes);
-  hash_tabla index = sorted ? hash_tabla{} : nev_index(attributes);
-  std::vector<std::string> extra;
-  auto name_of = [&](std::uint32_t c) -> const std::string& {
-    return c < attributes.size() ? attributes[c] : extra[c - attributes.size()];
-  };
-  auto column_of = [&](const std::string& name) {
-    if (sorted) {
-      auto it =
-          std::lower_bound(attributes.begin(), attributes.end(), name, kisebb_teljes);
-      if (it != attributes.end() && *it == name) {
-        return static_cast<std::int32_t>(it - attributes.begin());
-      }
-    }
-    const std::int64_t found = nev_keres(index, name, name_of);
-    if (found >= 0) return static_cast<std::int32_t>(found);
-    const std::int32_t c = uj_oszlop(tableau);
-    extra.push_back(name);
-    ht_betesz(index, nev_hash(name), static_cast<std::uint32_t>(c));
-    return c;
-  };
-  for (const fuggtype& d : deps) {
-    szabaly s;
-    s.bal = static_cast<std::uint32_t>(e.oszl.size());
-    for (const std::string& x : d.lhs) {
-      const std::int32_t c = column_of(x);
-      if (std::find(e.oszl.begin() + s.bal, e.oszl.end(), c) == e.oszl.end()) {
-        e.oszl.push_back(c);
-      }
-    }
-    s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
-    s.jobb = static_cast<std::uint32_t>(e.oszl.size());
-    for (const std::string& y : d.rhs) e.oszl.push_back(column_of(y));
-    s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - s.jobb;
-    e.fd.push_back(std::move(s));
+void kiurit(allapot& e) {  // works off the queue ("kiurit": empty out)
+  while (!e.varo.empty() && !e.kesz) {
+    const osszevonas o = e.varo.front();
+    e.varo.pop_front();
+    egyesit(e, o);
   }
-  e.bal_kezd.assign(tableau.oszlopok.size() + 1, 0);
-  for (const szabaly& s : e.fd) {
-    for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) ++e.bal_kezd[e.oszl[i] + 1];
-  }
-  for (std::size_t c = 1; c < e.bal_kezd.size(); ++c) e.bal_kezd[c] += e.bal_kezd[c - 1];
-  e.bal_fd.resize(e.bal_kezd.back());
-  {
-    std::vector<std::uint32_t> next(e.bal_kezd.begin(), e.bal_kezd.end() - 1);
-    for (std::size_t f = 0; f < e.fd.size(); ++f) {
-      const szabaly& s = e.fd[f];
-      for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) {
-        e.bal_fd[next[e.oszl[i]]++] = static_cast<std::int32_t>(f);
-      }
-    }
-  }
+}
 
-  e.sor_a = a_szamok(tableau, e.attributumok, static_cast<int>(rows));
-  if (std::find(e.sor_a.begin(), e.sor_a.end(), e.attributumok) != e.sor_a.end()) {
-    return;
-  }
-
-  // Before any merge only "a" cells are shared, so a rule's first keys come
-  // from the rows holding "a" in its left-side column with the fewest of them.
-  // The queue is worked off as it fills, to keep it short.
-  auto drain = [&] {
-    while (!e.varo.empty() && !e.kesz) {
-      const osszevonas o = e.varo.front();
-      e.varo.pop_front();
-      egyesit(e, o);
-    }
-  };
-  std::vector<std::uint32_t> a_rows;
-  for (std::size_t f = 0; f < e.fd.size() && !e.kesz; ++f) {
-    const szabaly& s = e.fd[f];
+// Makes each group's first keys from the rows whose watched cell does not
+// hold the row's own "b", working off the merges they bring as it goes
+// ("elso kulcsok": first keys).
+void elso_kulcsok(allapot& e, std::uint32_t rows) {
+  for (std::uint32_t g = 0; g < e.cs.size() && !e.kesz; ++g) {
+    csoport& s = e.cs[g];
+    s.indult = true;
     if (s.bal_db == 0) {
       // Every row agrees on an empty left side.
       for (std::uint32_t r = 1; r < rows && !e.kesz; ++r) {
         for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
           e.varo.push_back({e.oszl[i], 0, r});
         }
-        drain();
+        kiurit(e);
       }
       continue;
     }
-    std::int32_t best = e.oszl[s.bal];
-    for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) {
-      const std::int32_t c = e.oszl[i];
-      if (tableau.oszlopok[c].a_db < tableau.oszlopok[best].a_db) best = c;
-    }
-    a_rows.clear();
-    const oszlop& o = tableau.oszlopok[best];
-    if (o.tomb.empty() && o.a_bitek.empty()) {
-      a_rows = o.a_sorok;
-    } else {
-      for (std::uint32_t r = 0; r < rows; ++r) {
-        if (osztaly(tableau, best, r) == kA) a_rows.push_back(r);
-      }
-    }
-    for (std::uint32_t r : a_rows) {
-      bejegyez(e, static_cast<std::int32_t>(f), r);
-      drain();
+    // From now on the group hears of every watched cell that changes; the
+    // rows whose watched cell has changed already are looked at here.
+    const std::uint32_t figyelt = s.figyelt;
+    for (std::uint32_t r : nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt])) {
+      sort_nez(e, g, r, figyelt);
+      kiurit(e);
+      if (e.kesz) return;
     }
   }
 }
 
+}  // namespace
+
+void szamol(tabla& tableau, const nevtar& attributes, const fuggosegek& deps,
+            const semak& schemas) {
+  const std::uint32_t rows = static_cast<std::uint32_t>(sorok_szama(schemas));
+  allapot e;
+  e.t = &tableau;
+  e.attributumok = static_cast<std::int32_t>(attributes.attributumok);
+  while (oszlopok_szama(tableau) < static_cast<std::int32_t>(attributes.nevek.size())) {
+    uj_oszlop(tableau);
+  }
+  if (rows < 2 || e.attributumok == 0) return;
+  e.sor_a = a_szamok(tableau, e.attributumok);
+  if (std::find(e.sor_a.begin(), e.sor_a.end(), e.attributumok) != e.sor_a.end()) return;
+
+  szabalyok_epit(e, deps, attributes.nevek.size());
+  figyelok_epit(e);
+  elso_kulcsok(e, rows);
+}
+
 bool mentes(const tabla& tableau, int columns, int rows) {
   if (columns <= 0 || rows <= 0) return false;
-  const std::vector<int> count = a_szamok(tableau, columns, rows);
-  return std::find(count.begin(), count.end(), columns) != count.end();
+  const std::vector<std::int32_t> count = a_szamok(tableau, columns);
+  const auto end = count.begin() + std::min<std::size_t>(static_cast<std::size_t>(rows), count.size());
+  return std::find(count.begin(), end, columns) != end;
 }
 
 bool vizsgal(std::istream& input, std::ostream& output) {
-  beolvasas b = beolvas(input, output);
-  szamol(b.tableau, b.attributes, b.deps, b.schemas);
-  return mentes(b.tableau, static_cast<int>(b.attributes.size()),
-                static_cast<int>(sorok_szama(b.schemas)));
+  nevtar attributes;
+  semak schemas;
+  tabla tableau;
+  feltolt_oszlop(input, output, schemas, tableau, attributes);
+  fuggosegek deps;
+  feltolt_sor(input, output, deps, attributes);
+  szamol(tableau, attributes, deps, schemas);
+  return mentes(tableau, static_cast<int>(attributes.attributumok),
+                static_cast<int>(sorok_szama(schemas)));
 }
 
 }  // namespace lossless

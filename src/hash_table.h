@@ -1,13 +1,10 @@
-// Open-addressing hash table of 64-bit keys and 32-bit values, for the
-// tableau's stored cells and the chase's tables of rows.
+// Open-addressing hash table of 64-bit keys and 32-bit values: the name
+// index, the tableau's changed cells and the chase's tables of rows.
 #ifndef LOSSLESS_HASH_TABLE_H_
 #define LOSSLESS_HASH_TABLE_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace lossless {
@@ -109,32 +106,6 @@ inline void ht_novel(hash_tabla& t, std::size_t slots) {
   }
   n.db = t.db;
   t = std::move(n);
-}
-
-// Names indexed by position: the key is the name's hash, the value its
-// position, and `name_of(position)` gives the name back to settle collisions.
-inline std::uint64_t nev_hash(const std::string& name) {
-  return kever(std::hash<std::string_view>{}(name));
-}
-
-// The position stored for `name`, or -1.
-template <typename NameOf>
-std::int64_t nev_keres(const hash_tabla& t, const std::string& name, NameOf name_of) {
-  const std::ptrdiff_t slot =
-      ht_keres(t, nev_hash(name), 0, [&](std::uint32_t p) { return name_of(p) == name; });
-  return slot < 0 ? -1 : std::int64_t{t.rekeszek[static_cast<std::size_t>(slot)].ertek};
-}
-
-// An index of `names`: each name to its first position.
-inline hash_tabla nev_index(const std::vector<std::string>& names) {
-  hash_tabla t;
-  auto name_of = [&](std::uint32_t p) -> const std::string& { return names[p]; };
-  for (std::size_t p = 0; p < names.size(); ++p) {
-    if (nev_keres(t, names[p], name_of) < 0) {
-      ht_betesz(t, nev_hash(names[p]), static_cast<std::uint32_t>(p));
-    }
-  }
-  return t;
 }
 
 }  // namespace lossless

@@ -1,27 +1,19 @@
-// Tests for the input reader, the splitting rules, the name functions and the
-// initial tableau.
+// Tests for the input reader, the splitting rules, the name functions and
+// the map from names to columns.
 #include "input.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
+
+#include "tabla.h"
 
 namespace lossless {
 namespace {
 
 using Names = std::vector<std::string>;
-
-// Sub-schemas given as column lists.
-semak rows_of(const std::vector<std::vector<std::uint32_t>>& rows) {
-  semak s;
-  for (const auto& row : rows) {
-    s.nev.insert(s.nev.end(), row.begin(), row.end());
-    s.nev.back() |= kSorVege;
-    ++s.sorok;
-  }
-  return s;
-}
 
 TEST(SorOlvas, LinesAndEndOfFile) {
   struct Case {
@@ -179,111 +171,84 @@ TEST(Rendez, AgreesWithTheExchangeSortOnRandomLists) {
   }
 }
 
-TEST(KezdoTabla, DistinguishedAndRowSymbols) {
-  const semak schemas = rows_of({{1, 0, 1}, {2}});  // B,A,B and C
-  const suru_tabla want = {
-      {{'a', 1, 0}, {'b', 2, 1}},
-      {{'a', 2, 0}, {'b', 2, 2}},
-      {{'b', 1, 3}, {'a', 3, 0}},
-  };
-  EXPECT_EQ(kezdo_suru_tabla(schemas, 3), want);
-  const tabla t = kezdo_tabla(schemas, 3);
-  ASSERT_EQ(t.oszlopok.size(), 3u);
-  ASSERT_EQ(t.sorok, 2);
-  for (std::int32_t c = 0; c < 3; ++c) {
-    for (std::uint32_t r = 0; r < 2; ++r) EXPECT_EQ(cella(t, c, r), want[c][r]) << c << r;
-  }
-  EXPECT_EQ(t.oszlopok[1].a_db, 1u);  // the repeated B counts once
-}
-
-// Cells move between the three states; a column switches from a list of its
-// "a" rows to a bitset as it fills, and reads the same either way.
-TEST(Tabla, CellStatesAcrossTheBitsetSwitch) {
-  const std::uint32_t rows = 1000;
-  std::vector<std::vector<std::uint32_t>> lists(rows, {1});
-  lists[0] = {0};
-  tabla t = kezdo_tabla(rows_of(lists), 2);
-  EXPECT_EQ(osztaly(t, 0, 0), std::int64_t{kA});
-  EXPECT_EQ(osztaly(t, 0, 1), kSajat);
-  EXPECT_FALSE(t.oszlopok[1].a_bitek.empty());  // every row but one holds B
-  EXPECT_EQ(osztaly(t, 1, 0), kSajat);
-
-  t.osztalyok.emplace_back();  // class 1
-  beallit(t, 0, 5, kSajat, 1);
-  beallit(t, 0, 7, kSajat, 1);
-  EXPECT_EQ(cella(t, 0, 7), (data{'b', 6, 1}));
-  for (std::uint32_t r = 1; r < rows; ++r) {
-    beallit(t, 0, r, osztaly(t, 0, r), kA);
-    ASSERT_EQ(osztaly(t, 0, r), std::int64_t{kA}) << r;
-  }
-  EXPECT_FALSE(t.oszlopok[0].a_bitek.empty());
-  EXPECT_TRUE(t.oszlopok[0].a_sorok.empty());
-  EXPECT_EQ(t.oszlopok[0].a_db, rows);
-  EXPECT_EQ(cella(t, 0, 999), (data{'a', 1, 0}));
-  const std::int32_t x = uj_oszlop(t);
-  EXPECT_EQ(x, 2);
-  EXPECT_EQ(cella(t, x, 3), (data{'b', 4, 3}));
-}
-
-// Once many cells of a column have joined classes, the column keeps one
-// class per row; every cell must keep its class across that switch.
-TEST(Tabla, CellStatesAcrossTheClassArraySwitch) {
-  const std::uint32_t rows = 200;
-  std::vector<std::vector<std::uint32_t>> lists(rows, {1});
-  for (std::uint32_t r = 0; r < 5; ++r) lists[r] = {0};
-  tabla t = kezdo_tabla(rows_of(lists), 2);
-  auto want = [](std::uint32_t r) -> std::int64_t {
-    if (r < 5) return kA;
-    if (r >= 10 && r < 80) return 1;
-    if (r >= 100 && r < 120) return 2;
-    return kSajat;
-  };
-  t.osztalyok.resize(3);
-  for (std::uint32_t r = 100; r < 120; ++r) beallit(t, 0, r, kSajat, 2);
-  for (std::uint32_t r = 10; r < 80; ++r) beallit(t, 0, r, kSajat, 1);
-  EXPECT_FALSE(t.oszlopok[0].tomb.empty());
-  for (std::uint32_t r = 0; r < rows; ++r) ASSERT_EQ(osztaly(t, 0, r), want(r)) << r;
-  beallit(t, 0, 150, kSajat, kA);
-  EXPECT_EQ(osztaly(t, 0, 150), std::int64_t{kA});
-  EXPECT_EQ(t.oszlopok[0].a_db, 6u);
-}
-
 TEST(Readers, SectionsEchoAndRecords) {
-  std::istringstream in("B,A\nC,A,A\n\nA->B\nC\n\nignored\n");
+  std::istringstream in("B,A\nC,A,A\n\nA->B\nC\nA,X->Y,B\n\nignored\n");
   std::ostringstream out;
   semak schemas;
-  Names attributes;
+  nevtar attributes;
   tabla t;
   feltolt_oszlop(in, out, schemas, t, attributes);
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\n");
   EXPECT_EQ(schemas.nev,
             (std::vector<std::uint32_t>{1, 0 | kSorVege, 2, 0, 0 | kSorVege}));
   EXPECT_EQ(sorok_szama(schemas), 2u);
-  EXPECT_EQ(attributes, (Names{"A", "B", "C"}));
-  EXPECT_EQ(t.oszlopok.size(), 3u);
-  EXPECT_EQ(t.sorok, 2);
-  std::vector<fuggtype> deps;
-  feltolt_sor(in, out, deps);
-  EXPECT_EQ(out.str(), "B,A\nC,A,A\n\nA->B\nC\n");
-  ASSERT_EQ(deps.size(), 2u);
-  EXPECT_EQ(deps[0].lhs, Names{"A"});
-  EXPECT_EQ(deps[0].rhs, Names{"B"});
-  EXPECT_EQ(deps[1].lhs, Names{});
-  EXPECT_EQ(deps[1].rhs, Names{"C"});
+  EXPECT_EQ(attributes.nevek, (Names{"A", "B", "C"}));
+  EXPECT_EQ(attributes.attributumok, 3u);
+  EXPECT_EQ(oszlopok_szama(t), 3);
+  EXPECT_EQ(sorok_szama(t), 2);
+
+  fuggosegek deps;
+  feltolt_sor(in, out, deps, attributes);
+  EXPECT_EQ(out.str(), "B,A\nC,A,A\n\nA->B\nC\nA,X->Y,B\n");
+  // Names met only here get the next columns, in order of appearance.
+  EXPECT_EQ(attributes.nevek, (Names{"A", "B", "C", "X", "Y"}));
+  EXPECT_EQ(attributes.attributumok, 3u);
+  ASSERT_EQ(fugg_db(deps), 3u);
+  auto list = [](oszlop_lista l) { return std::vector<std::uint32_t>(l.begin(), l.end()); };
+  EXPECT_EQ(list(bal(deps, 0)), (std::vector<std::uint32_t>{0}));
+  EXPECT_EQ(list(jobb(deps, 0)), (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(list(bal(deps, 1)), (std::vector<std::uint32_t>{}));
+  EXPECT_EQ(list(jobb(deps, 1)), (std::vector<std::uint32_t>{2}));
+  EXPECT_EQ(list(bal(deps, 2)), (std::vector<std::uint32_t>{0, 3}));
+  EXPECT_EQ(list(jobb(deps, 2)), (std::vector<std::uint32_t>{4, 1}));
 }
 
 TEST(Readers, DependencySectionAfterEndOfFileIsEmpty) {
   std::istringstream in("A,B\n");
   std::ostringstream out;
   semak schemas;
-  Names attributes;
+  nevtar attributes;
   tabla t;
   feltolt_oszlop(in, out, schemas, t, attributes);
-  std::vector<fuggtype> deps;
-  feltolt_sor(in, out, deps);
+  fuggosegek deps;
+  feltolt_sor(in, out, deps, attributes);
   EXPECT_EQ(out.str(), "A,B\n\n");
   EXPECT_EQ(sorok_szama(schemas), 1u);
-  EXPECT_TRUE(deps.empty());
+  EXPECT_EQ(fugg_db(deps), 0u);
+}
+
+// The columns take the usual byte order, also where names are prefixes of
+// others (where rendez would differ) and bytes are above 0x7F.
+TEST(Readers, ColumnsInByteOrder) {
+  std::istringstream in("AB,A\nAA,\xE9\n,B\n");
+  std::ostringstream out;
+  semak schemas;
+  nevtar attributes;
+  tabla t;
+  feltolt_oszlop(in, out, schemas, t, attributes);
+  EXPECT_EQ(attributes.nevek, (Names{"", "\xE9", "A", "AA", "AB", "B"}));
+  for (std::size_t c = 0; c < attributes.nevek.size(); ++c) {
+    EXPECT_EQ(nev_keres(attributes, attributes.nevek[c]), static_cast<std::int64_t>(c));
+  }
+  EXPECT_EQ(schemas.nev, (std::vector<std::uint32_t>{4, 2 | kSorVege, 3, 1 | kSorVege, 0,
+                                                     5 | kSorVege}));
+}
+
+// The name map against a model, with many names that share long prefixes.
+TEST(Nevtar, FindsEveryNameItWasGiven) {
+  nevtar t;
+  std::vector<std::string> model;
+  std::mt19937 rng(3);
+  for (int i = 0; i < 20000; ++i) {
+    std::string name = std::string(rng() % 40, 'x') + std::to_string(rng() % 5000);
+    const std::int64_t found = nev_keres(t, name);
+    const auto it = std::find(model.begin(), model.end(), name);
+    ASSERT_EQ(found, it == model.end() ? -1 : it - model.begin()) << name;
+    EXPECT_EQ(nev_felvesz(t, name), it == model.end() ? model.size() : it - model.begin());
+    if (it == model.end()) model.push_back(name);
+  }
+  EXPECT_EQ(t.nevek, model);
+  EXPECT_EQ(nev_keres(t, std::string("x\0", 2)), -1);
 }
 
 }  // namespace

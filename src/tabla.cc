@@ -1,0 +1,281 @@
+// The sparse tableau's storage: each column keeps its cells in the cheapest
+// of three forms for what the chase has done to it so far.
+//
+//  - Sparse (`ritka`): the rows holding "a" from the start, as a sorted list,
+//    and a small hash table of the cells that have left their own "b" since.
+//    A file of short sub-schema lines over many attributes stays here: four
+//    bytes per name of the input. Storing those "a" cells in a hash table
+//    instead cost 451 MB for 40 MB of such lines.
+//  - Bitset (`bitek`): once one row in 32 holds "a", a bit per row says which
+//    do, and the hash table keeps only the cells in classes. A chain of m
+//    sub-schemas fills about m * m / 2 cells with "a": 8 MB of bits for
+//    m = 8000, where a hash entry per cell would take 1 GB.
+//  - Array (`tomb`): once one row in 16 has joined a class, every row's class
+//    id is kept, four bytes a row.
+// A column only moves down this list, and each switch rebuilds the column
+// from scratch, so nothing is left behind for a reader to skip.
+#include "tabla.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "hash_table.h"
+
+namespace lossless {
+
+namespace {
+
+enum class forma : std::uint8_t { ritka, bitek, tomb };  // "forma": form
+
+struct oszlop {  // "oszlop": column
+  forma f = forma::ritka;
+  std::uint32_t a_db = 0;  // cells holding "a"
+  std::uint32_t b_db = 0;  // cells in classes
+  // ritka: rows holding "a" from the start, ascending ("kezdo": initial).
+  std::vector<std::uint32_t> kezdo_a;
+  // ritka: row -> class (kA included) of the cells that left their own "b";
+  // bitek: row -> class of the cells in classes ("valtozott": changed).
+  hash_tabla valtozott;
+  std::vector<std::uint64_t> bitek;  // bitek: bit r set when row r holds "a"
+  std::vector<osztaly_t> tomb;       // tomb: every row's class
+};
+
+}  // namespace
+
+struct tabla_adat {
+  std::int32_t sorok = 0;  // rows
+  std::vector<oszlop> oszlopok;
+  // Class id -> member rows; id 0 (kA) is unused, a dead class is empty.
+  std::vector<std::vector<std::uint32_t>> osztalyok;
+};
+
+void tabla_torlo::operator()(tabla_adat* p) const { delete p; }
+
+namespace {
+
+bool bit(const std::vector<std::uint64_t>& bits, std::uint32_t r) {
+  return bits[r >> 6] >> (r & 63) & 1;
+}
+
+void bit_be(std::vector<std::uint64_t>& bits, std::uint32_t r) {  // "be": on
+  bits[r >> 6] |= std::uint64_t{1} << (r & 63);
+}
+
+// The stored class of row r in a hash table of changed cells, or kSajat.
+osztaly_t keres(const hash_tabla& h, std::uint32_t r) {  // "keres": look up
+  if (h.db == 0) return kSajat;
+  const std::ptrdiff_t slot = ht_keres(h, r);
+  return slot < 0 ? kSajat : static_cast<osztaly_t>(h.rekeszek[slot].ertek);
+}
+
+osztaly_t osztaly_of(const oszlop& o, std::uint32_t r) {
+  switch (o.f) {
+    case forma::tomb:
+      return o.tomb[r];
+    case forma::bitek:
+      return bit(o.bitek, r) ? kA : keres(o.valtozott, r);
+    case forma::ritka:
+      break;
+  }
+  const osztaly_t k = keres(o.valtozott, r);
+  if (k != kSajat) return k;
+  return std::binary_search(o.kezdo_a.begin(), o.kezdo_a.end(), r) ? kA : kSajat;
+}
+
+// Calls visit(row, class) for every cell of the column that does not hold
+// its own "b".
+template <typename Visit>
+void bejar(const oszlop& o, std::int32_t rows, Visit visit) {  // "bejar": walk
+  switch (o.f) {
+    case forma::tomb:
+      for (std::int32_t r = 0; r < rows; ++r) {
+        if (o.tomb[r] != kSajat) visit(static_cast<std::uint32_t>(r), o.tomb[r]);
+      }
+      return;
+    case forma::bitek:
+      for (std::size_t w = 0; w < o.bitek.size(); ++w) {
+        for (std::uint64_t bits = o.bitek[w]; bits != 0; bits &= bits - 1) {
+          visit(static_cast<std::uint32_t>(w * 64 + __builtin_ctzll(bits)), kA);
+        }
+      }
+      break;
+    case forma::ritka:
+      for (std::uint32_t r : o.kezdo_a) visit(r, kA);
+      break;
+  }
+  for (const rekesz& e : o.valtozott.rekeszek) {
+    if (e.kulcs != kUres) {
+      visit(static_cast<std::uint32_t>(e.kulcs), static_cast<osztaly_t>(e.ertek));
+    }
+  }
+}
+
+void bitekbe(oszlop& o, std::int32_t rows) {  // "bitekbe": into bits
+  std::vector<std::uint64_t> bits((static_cast<std::size_t>(rows) + 63) / 64, 0);
+  hash_tabla classes;
+  bejar(o, rows, [&](std::uint32_t r, osztaly_t k) {
+    if (k == kA) {
+      bit_be(bits, r);
+    } else {
+      ht_betesz(classes, r, static_cast<std::uint32_t>(k));
+    }
+  });
+  o.f = forma::bitek;
+  o.bitek = std::move(bits);
+  o.valtozott = std::move(classes);
+  std::vector<std::uint32_t>().swap(o.kezdo_a);
+}
+
+void tombbe(oszlop& o, std::int32_t rows) {  // "tombbe": into an array
+  std::vector<osztaly_t> cells(static_cast<std::size_t>(rows), kSajat);
+  bejar(o, rows, [&](std::uint32_t r, osztaly_t k) { cells[r] = k; });
+  o.f = forma::tomb;
+  o.tomb = std::move(cells);
+  std::vector<std::uint32_t>().swap(o.kezdo_a);
+  o.valtozott = hash_tabla{};
+  std::vector<std::uint64_t>().swap(o.bitek);
+}
+
+// Moves the column to a denser form when its counts call for one.
+void surit(oszlop& o, std::int32_t rows) {  // "surit": make denser
+  const std::uint64_t n = static_cast<std::uint64_t>(rows);
+  if (o.f != forma::tomb && o.b_db >= 64 && std::uint64_t{o.b_db} * 16 >= n) {
+    tombbe(o, rows);
+  } else if (o.f == forma::ritka && o.a_db >= 64 && std::uint64_t{o.a_db} * 32 >= n) {
+    bitekbe(o, rows);
+  }
+}
+
+}  // namespace
+
+tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
+  tabla t{std::unique_ptr<tabla_adat, tabla_torlo>(new tabla_adat)};
+  tabla_adat& d = *t.adat;
+  d.sorok = static_cast<std::int32_t>(schemas.sorok);
+  d.oszlopok.resize(columns);
+  d.osztalyok.emplace_back();  // id 0 is kA
+  std::vector<std::uint32_t> count(columns, 0);
+  bejar(schemas, [&](std::size_t, std::uint32_t c) { ++count[c]; });
+  for (std::size_t c = 0; c < columns; ++c) d.oszlopok[c].kezdo_a.reserve(count[c]);
+  // Rows come in ascending order; a name repeated within a row comes right
+  // after its own row's entry.
+  bejar(schemas, [&](std::size_t r, std::uint32_t c) {
+    std::vector<std::uint32_t>& rows = d.oszlopok[c].kezdo_a;
+    if (rows.empty() || rows.back() != r) rows.push_back(static_cast<std::uint32_t>(r));
+  });
+  for (oszlop& o : d.oszlopok) {
+    o.a_db = static_cast<std::uint32_t>(o.kezdo_a.size());
+    surit(o, d.sorok);
+  }
+  return t;
+}
+
+std::int32_t sorok_szama(const tabla& t) { return t.adat->sorok; }
+
+std::int32_t oszlopok_szama(const tabla& t) {
+  return static_cast<std::int32_t>(t.adat->oszlopok.size());
+}
+
+std::int32_t uj_oszlop(tabla& t) {
+  t.adat->oszlopok.emplace_back();
+  return oszlopok_szama(t) - 1;
+}
+
+osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
+  assert(c >= 0 && c < oszlopok_szama(t) && r < static_cast<std::uint32_t>(t.adat->sorok));
+  return osztaly_of(t.adat->oszlopok[c], r);
+}
+
+osztaly_t uj_osztaly(tabla& t) {
+  t.adat->osztalyok.emplace_back();
+  return static_cast<osztaly_t>(t.adat->osztalyok.size() - 1);
+}
+
+const std::vector<std::uint32_t>& tagok(const tabla& t, osztaly_t k) {
+  assert(k >= 1 && static_cast<std::size_t>(k) < t.adat->osztalyok.size());
+  return t.adat->osztalyok[k];
+}
+
+std::vector<std::uint32_t> tagok_ki(tabla& t, osztaly_t k) {
+  assert(k >= 1 && static_cast<std::size_t>(k) < t.adat->osztalyok.size());
+  std::vector<std::uint32_t> m;
+  m.swap(t.adat->osztalyok[k]);
+  return m;
+}
+
+void beallit(tabla& t, std::int32_t c, std::uint32_t r, osztaly_t uj) {
+  tabla_adat& d = *t.adat;
+  oszlop& o = d.oszlopok[c];
+  const osztaly_t regi = osztaly_of(o, r);  // "regi": old
+  assert(regi != kA && regi != uj);
+  assert(regi == kSajat || d.osztalyok[regi].empty());
+  if (regi != kSajat) --o.b_db;
+  if (uj == kA) {
+    ++o.a_db;
+  } else {
+    ++o.b_db;
+    d.osztalyok[uj].push_back(r);
+  }
+  switch (o.f) {
+    case forma::tomb:
+      o.tomb[r] = uj;
+      return;
+    case forma::bitek:
+      if (uj == kA) {
+        bit_be(o.bitek, r);
+        if (regi != kSajat) ht_torol(o.valtozott, ht_keres(o.valtozott, r));
+        return;
+      }
+      break;
+    case forma::ritka:
+      break;
+  }
+  if (regi == kSajat) {
+    ht_betesz(o.valtozott, r, static_cast<std::uint32_t>(uj));
+  } else {
+    o.valtozott.rekeszek[ht_keres(o.valtozott, r)].ertek = static_cast<std::uint32_t>(uj);
+  }
+  surit(o, d.sorok);
+}
+
+std::uint32_t a_db(const tabla& t, std::int32_t c) { return t.adat->oszlopok[c].a_db; }
+
+std::vector<std::uint32_t> nem_sajat_sorok(const tabla& t, std::int32_t c) {
+  std::vector<std::uint32_t> rows;
+  const oszlop& o = t.adat->oszlopok[c];
+  rows.reserve(o.a_db + o.b_db);
+  bejar(o, t.adat->sorok, [&](std::uint32_t r, osztaly_t) { rows.push_back(r); });
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+std::vector<std::int32_t> a_szamok(const tabla& t, std::int32_t columns) {
+  std::vector<std::int32_t> count(static_cast<std::size_t>(t.adat->sorok), 0);
+  for (std::int32_t c = 0; c < columns; ++c) {
+    bejar(t.adat->oszlopok[c], t.adat->sorok, [&](std::uint32_t r, osztaly_t k) {
+      if (k == kA) ++count[r];
+    });
+  }
+  return count;
+}
+
+data cella(const tabla& t, std::int32_t c, std::uint32_t r) {
+  const osztaly_t k = osztaly(t, c, r);
+  if (k == kA) return {'a', c + 1, 0};
+  std::uint32_t first = r;
+  if (k != kSajat) {
+    for (std::uint32_t m : tagok(t, k)) first = std::min(first, m);
+  }
+  return {'b', static_cast<std::int32_t>(first) + 1, c + 1};
+}
+
+void elore(const tabla& t, std::int32_t c, std::uint32_t r) {
+  const oszlop& o = t.adat->oszlopok[c];
+  if (o.f == forma::tomb) {
+    __builtin_prefetch(&o.tomb[r]);
+  } else if (o.f == forma::bitek) {
+    __builtin_prefetch(&o.bitek[r >> 6]);
+  }
+}
+
+}  // namespace lossless

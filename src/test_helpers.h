@@ -1,0 +1,35 @@
+// Helpers shared by the unit tests, the fuzzers and the benchmark tools: one
+// input run through the readers, and the two engines' verdicts on it.
+#ifndef LOSSLESS_TEST_HELPERS_H_
+#define LOSSLESS_TEST_HELPERS_H_
+
+#include <string>
+
+#include "chase.h"
+#include "input.h"
+#include "reference_chase.h"
+#include "tabla.h"
+
+namespace lossless {
+
+// What the two readers make of one input ("beolvasas": reading in).
+struct beolvasas {
+  nevtar attributes;
+  semak schemas;
+  tabla tableau;
+  fuggosegek deps;
+  std::string echo;  // what they wrote to the report
+};
+
+// feltolt_oszlop, then feltolt_sor, on `text` ("beolvas": read in).
+beolvasas beolvas(const std::string& text);
+
+// The fast engine's verdict on `text`: vizsgal ("gyors": fast).
+bool gyors_itelet(const std::string& text);  // "itelet": verdict
+
+// The reference engine's verdict on `text` ("egyszeru": simple).
+bool egyszeru_itelet(const std::string& text);
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_TEST_HELPERS_H_
