@@ -89,9 +89,9 @@ function nativeVerdict(file) {
   return lines[lines.length - 1];
 }
 
-test('every file of examples/ is in the menu and gets the native program\'s verdict', async () => {
+test('every examples/*.txt is in the menu and gets the native program\'s verdict', async () => {
   const page = await open();
-  const files = fs.readdirSync(examplesDir).filter((f) => !f.startsWith('.')).sort();
+  const files = fs.readdirSync(examplesDir).filter((f) => f.endsWith('.txt')).sort();
   const menu = await page.$$eval('#examples option', (os) => os.map((o) => o.value).filter((v) => v));
   assert.deepEqual(menu, files);
   const haveNative = fs.existsSync(nativeBin);
