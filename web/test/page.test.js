@@ -171,6 +171,22 @@ test('stepping: each step highlights exactly the cells it renamed', async () => 
   await close(page);
 });
 
+test('keyboard alone: Tab reaches the stepping, Enter steps to the end, the slider takes over', async () => {
+  const page = await open('#input=' + encodeURIComponent('A,B\nB,C\nC,D\n\nB->C\nC->D\n'));
+  await page.focus('#input');
+  for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement.id) !== 'next'; i++) {
+    await page.keyboard.press('Tab');
+  }
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'next');
+  const n = Number(await page.getAttribute('#slider', 'max'));
+  for (let k = 1; k <= n; k++) await page.keyboard.press('Enter');
+  assert.match(await page.textContent('#step'), new RegExp(`^step ${n} of ${n}`));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'slider');
+  await page.keyboard.press('Home');
+  assert.match(await page.textContent('#step'), new RegExp(`^step 0 of ${n}`));
+  await close(page);
+});
+
 test('a #input= link loads its input and checks it; edits keep the address up to date', async () => {
   const input = 'Név,Kor\nKor,Cím\n\nKor->Cím\n';
   const page = await open('#input=' + encodeURIComponent(input));
