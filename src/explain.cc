@@ -33,50 +33,6 @@ bool mag_itelet(const std::string& text) {  // core verdict
   return vizsgal(input, output);
 }
 
-struct beolvasott_sor {  // line read
-  int sor;
-  std::string szoveg;  // text
-};
-
-// The input split into its sections, as the line reader delivers them.
-struct szakaszok {  // sections
-  std::vector<beolvasott_sor> elso;     // section 1: sub-schema lines
-  std::vector<beolvasott_sor> masodik;  // section 2: dependency lines
-  int masodik_vege = 0;  // line of the empty line that ends section 2, or 0
-  int olvasatlan_elso = 0, olvasatlan_utolso = 0;  // first, last unread non-empty line
-  int olvasatlan_db = 0;                           // unread non-empty lines
-};
-
-szakaszok szakaszol(const std::string& text) {  // split into sections
-  szakaszok sz;
-  std::istringstream input(text);
-  std::string line;
-  int n = 0;
-  while (input.good()) {
-    sor_olvas(input, line);
-    ++n;
-    if (line.empty()) break;
-    sz.elso.push_back({n, line});
-  }
-  while (input.good()) {
-    sor_olvas(input, line);
-    ++n;
-    if (line.empty()) {
-      sz.masodik_vege = n;
-      break;
-    }
-    sz.masodik.push_back({n, line});
-  }
-  while (input.good()) {
-    sor_olvas(input, line);
-    ++n;
-    if (line.empty()) continue;
-    if (sz.olvasatlan_db++ == 0) sz.olvasatlan_elso = n;
-    sz.olvasatlan_utolso = n;
-  }
-  return sz;
-}
-
 bool ures_latszik(const std::string& line) {  // looks blank
   return !line.empty() && line.find_first_not_of(" \t\r\v\f") == std::string::npos;
 }
@@ -275,22 +231,31 @@ struct listak {  // lists
   std::size_t size(std::size_t i) const { return kezd[i + 1] - kezd[i]; }
 };
 
-listak lapit(const std::vector<std::vector<std::uint32_t>>& v) {  // flatten
-  listak l;
-  l.kezd.reserve(v.size() + 1);
-  l.kezd.push_back(0);
-  for (const auto& x : v) {
-    l.elem.insert(l.elem.end(), x.begin(), x.end());
-    l.kezd.push_back(l.elem.size());
-  }
-  return l;
+// Appends the distinct elements of v as one more list.
+void hozzaad(listak& l, const std::vector<std::size_t>& v) {  // append
+  if (l.kezd.empty()) l.kezd.push_back(0);
+  const std::size_t from = l.elem.size();
+  l.elem.insert(l.elem.end(), v.begin(), v.end());
+  std::sort(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end());
+  l.elem.erase(std::unique(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end()),
+               l.elem.end());
+  l.kezd.push_back(l.elem.size());
 }
 
-std::vector<std::uint32_t> kulonbozo(const std::vector<std::size_t>& v) {  // distinct
-  std::vector<std::uint32_t> d(v.begin(), v.end());
-  std::sort(d.begin(), d.end());
-  d.erase(std::unique(d.begin(), d.end()), d.end());
-  return d;
+// The inverse of `l` over n keys: for each key, the lists that hold it, in
+// order.
+listak fordit(const listak& l, std::size_t n) {  // invert
+  listak f;
+  f.kezd.assign(n + 1, 0);
+  for (std::uint32_t x : l.elem) ++f.kezd[x + 1];
+  for (std::size_t k = 0; k < n; ++k) f.kezd[k + 1] += f.kezd[k];
+  f.elem.resize(l.elem.size());
+  std::vector<std::size_t> hely(f.kezd.begin(), f.kezd.end() - 1);  // next free slot
+  const std::size_t listak_db = l.kezd.empty() ? 0 : l.kezd.size() - 1;
+  for (std::size_t i = 0; i < listak_db; ++i)
+    for (const std::uint32_t* p = l.begin(i); p != l.end(i); ++p)
+      f.elem[hely[*p]++] = static_cast<std::uint32_t>(i);
+  return f;
 }
 
 // The test for each dependency X -> Y: Z := X, then Z := Z ∪ (closure(Z ∩ R)
@@ -317,29 +282,24 @@ struct megorzes {  // preservation
   std::vector<std::uint32_t> z_pecset, y_pecset, sorban;
 
   explicit megorzes(const magyarazat& m) : n(m.oszlopok.size()) {
-    std::vector<std::vector<std::uint32_t>> b, j, h(n), s, t(n);
-    for (std::size_t d = 0; d < m.fuggosegek.size(); ++d) {
-      const fuggoseg& f = m.fuggosegek[d];
-      b.push_back(kulonbozo(f.bal));
-      j.push_back(kulonbozo(f.jobb));
-      if (b.back().empty()) ures_bal.push_back(static_cast<std::uint32_t>(d));
-      for (std::uint32_t c : b.back()) h[c].push_back(static_cast<std::uint32_t>(d));
+    const std::size_t d_db = m.fuggosegek.size();
+    for (const fuggoseg& f : m.fuggosegek) {
+      hozzaad(bal, f.bal);
+      hozzaad(jobb, f.jobb);
     }
-    for (std::size_t i = 0; i < m.reszsemak.size(); ++i) {
-      s.push_back(kulonbozo(m.reszsemak[i].nevek));
-      for (std::uint32_t c : s.back()) t[c].push_back(static_cast<std::uint32_t>(i));
-    }
-    bal = lapit(b);
-    jobb = lapit(j);
-    hasznalo = lapit(h);
-    semak = lapit(s);
-    tartalmazo = lapit(t);
-    f_pecset.assign(b.size(), 0);
-    hatra.assign(b.size(), 0);
+    for (const reszsema& r : m.reszsemak) hozzaad(semak, r.nevek);
+    for (listak* l : {&bal, &jobb, &semak})
+      if (l->kezd.empty()) l->kezd.push_back(0);
+    for (std::size_t d = 0; d < d_db; ++d)
+      if (bal.size(d) == 0) ures_bal.push_back(static_cast<std::uint32_t>(d));
+    hasznalo = fordit(bal, n);
+    tartalmazo = fordit(semak, n);
+    f_pecset.assign(d_db, 0);
+    hatra.assign(d_db, 0);
     c_pecset.assign(n, 0);
     z_pecset.assign(n, 0);
     y_pecset.assign(n, 0);
-    sorban.assign(s.size(), 0);
+    sorban.assign(m.reszsemak.size(), 0);
   }
 
   void lezar_betesz(std::uint32_t c) {  // closure: add
@@ -446,91 +406,115 @@ struct megorzes {  // preservation
   }
 };
 
+// A name's first eight bytes, each with its top bit flipped, packed so that
+// unsigned order of keys follows the signed bytes; shorter names are padded
+// with zeros. Different keys order names as kisebb_teljes does.
+std::uint64_t elotag(const std::string& name) {  // prefix key
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < 8; ++i)
+    key = key << 8 | (i < name.size() ? (static_cast<unsigned char>(name[i]) ^ 0x80u) : 0u);
+  return key;
+}
+
 }  // namespace
 
 magyarazat magyaraz(const std::string& input_text) {
   magyarazat m;
-  const szakaszok sz = szakaszol(input_text);
+  std::istringstream input(input_text);
+  std::string line;
+  int n = 0;  // lines read
 
-  // Columns: the section-1 names sorted, then the names that only
-  // dependencies use, in order of first appearance.
-  std::unordered_map<std::string, std::size_t> hely;  // name to first-seen index
+  // Section 1. Names are numbered as first seen; once the section is read
+  // they are sorted, and the columns follow that order.
+  std::unordered_map<std::string, std::size_t> hely;  // name to its number
   std::vector<std::string> nevek;
-  std::vector<std::vector<std::size_t>> sorok;  // rows as first-seen indices
-  for (const beolvasott_sor& l : sz.elso) {
-    sorok.emplace_back();
-    for (std::string& name : bont_sema(l.szoveg)) {
-      auto [it, uj] = hely.emplace(name, nevek.size());
-      if (uj) nevek.push_back(std::move(name));
-      sorok.back().push_back(it->second);
+  while (input.good()) {
+    sor_olvas(input, line);
+    ++n;
+    if (line.empty()) break;
+    reszsema rs;
+    rs.sor = n;
+    for (std::string& name : bont_sema(line)) {
+      auto it = hely.find(name);
+      if (it == hely.end()) {
+        it = hely.emplace(name, nevek.size()).first;
+        nevek.push_back(std::move(name));
+      }
+      rs.nevek.push_back(it->second);
     }
-  }
-  std::vector<std::size_t> rend(nevek.size());  // sorted position to first-seen index
-  for (std::size_t i = 0; i < rend.size(); ++i) rend[i] = i;
-  std::sort(rend.begin(), rend.end(), [&](std::size_t x, std::size_t y) {
-    return kisebb_teljes(nevek[x], nevek[y]);
-  });
-  std::vector<std::size_t> uj_hely(nevek.size());
-  m.oszlopok.reserve(nevek.size());
-  for (std::size_t k = 0; k < rend.size(); ++k) {
-    uj_hely[rend[k]] = k;
-    m.oszlopok.push_back(std::move(nevek[rend[k]]));
-  }
-  for (auto& [name, i] : hely) i = uj_hely[i];
-  m.attributumok = m.oszlopok.size();
-  m.reszsemak.reserve(sorok.size());
-  for (std::size_t r = 0; r < sorok.size(); ++r) {
-    m.reszsemak.push_back({sz.elso[r].sor, std::move(sorok[r])});
-    for (std::size_t& c : m.reszsemak.back().nevek) c = uj_hely[c];
-  }
-
-  std::unordered_set<std::string> attr_halmaz;  // attribute set, for the split test
-  bool halmaz_kesz = false;
-
-  // Section 1 warnings.
-  if (!sz.elso.empty() && sz.elso.front().sor == 1 &&
-      sz.elso.front().szoveg.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    const std::string& first = m.oszlopok[m.reszsemak.front().nevek.front()];
-    figyel(m, 1, "bom",
-           "the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes part "
-           "of the first name, " + idezett(first) +
-               ", which is then a different name from " + idezett(first.substr(3)) +
-               ". Save the file without the byte-order mark.");
-  }
-  for (const beolvasott_sor& l : sz.elso) {
-    if (ures_latszik(l.szoveg)) {
-      figyel(m, l.sor, "blank-looking",
+    if (n == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+      const std::string& first = nevek[rs.nevek.front()];
+      figyel(m, 1, "bom",
+             "the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes part "
+             "of the first name, " + idezett(first) +
+                 ", which is then a different name from " + idezett(first.substr(3)) +
+                 ". Save the file without the byte-order mark.");
+    }
+    if (ures_latszik(line)) {
+      figyel(m, n, "blank-looking",
              "this line holds only spaces or tabs, so it is not the empty line that ends the "
              "sub-schemas: it is read as a sub-schema of the name " +
-                 idezett(cutws(l.szoveg)) + ". If it was meant to end them, make it empty.");
-    } else if (l.szoveg.find("->") != std::string::npos) {
-      figyel(m, l.sor, "missing-separator",
+                 idezett(cutws(line)) + ". If it was meant to end them, make it empty.");
+    } else if (line.find("->") != std::string::npos) {
+      figyel(m, n, "missing-separator",
              "this sub-schema line holds \"->\": no empty line came before it, so it is read "
              "as a sub-schema, not as a dependency. Put an empty line after the last "
              "sub-schema.");
     }
+    m.reszsemak.push_back(std::move(rs));
   }
+  {
+    struct kulcsos {  // keyed
+      std::uint64_t kulcs;
+      std::size_t i;
+    };
+    std::vector<kulcsos> rend(nevek.size());  // sorted position to number
+    for (std::size_t i = 0; i < rend.size(); ++i) rend[i] = {elotag(nevek[i]), i};
+    std::sort(rend.begin(), rend.end(), [&](const kulcsos& x, const kulcsos& y) {
+      return x.kulcs != y.kulcs ? x.kulcs < y.kulcs : kisebb_teljes(nevek[x.i], nevek[y.i]);
+    });
+    std::vector<std::size_t> uj_hely(nevek.size());
+    m.oszlopok.reserve(nevek.size());
+    for (std::size_t k = 0; k < rend.size(); ++k) {
+      uj_hely[rend[k].i] = k;
+      m.oszlopok.push_back(std::move(nevek[rend[k].i]));
+    }
+    for (auto& [name, i] : hely) i = uj_hely[i];
+    for (reszsema& rs : m.reszsemak)
+      for (std::size_t& c : rs.nevek) c = uj_hely[c];
+  }
+  m.attributumok = m.oszlopok.size();
+
+  std::unordered_set<std::string> attr_halmaz;  // attribute set, for the split test
+  bool halmaz_kesz = false;
 
   // Section 2: the dependencies, their names and their warnings.
-  for (const beolvasott_sor& l : sz.masodik) {
-    fuggtype f = bont_fugg(l.szoveg);
+  int masodik_vege = 0;  // the line that ends section 2, or 0
+  while (input.good()) {
+    sor_olvas(input, line);
+    ++n;
+    if (line.empty()) {
+      masodik_vege = n;
+      break;
+    }
+    fuggtype f = bont_fugg(line);
     fuggoseg d;
-    d.sor = l.sor;
+    d.sor = n;
     bool nevet_figyel = true;  // look at the names too
-    if (ures_latszik(l.szoveg)) {
-      figyel(m, l.sor, "blank-looking",
+    if (ures_latszik(line)) {
+      figyel(m, n, "blank-looking",
              "this line holds only spaces or tabs, so it is not the empty line that ends the "
              "dependencies: it is read as the dependency " + olvasat(f) +
                  ". If it was meant to end them, make it empty.");
       nevet_figyel = false;
-    } else if (const char* nyil = talalt_nyil(l.szoveg)) {
-      figyel(m, l.sor, "arrow",
+    } else if (const char* nyil = talalt_nyil(line)) {
+      figyel(m, n, "arrow",
              "the arrow is written \"" + std::string(nyil) +
                  "\", but only \"->\" is read as the arrow: the line is read as " +
                  olvasat(f) + ". Write \"->\".");
       nevet_figyel = false;
-    } else if (l.szoveg.find('-') == std::string::npos) {
-      figyel(m, l.sor, "no-arrow",
+    } else if (line.find('-') == std::string::npos) {
+      figyel(m, n, "no-arrow",
              "there is no \"->\" on this line, so it is read by the comma rule (the last name "
              "is the right side): " + olvasat(f) + ".");
     }
@@ -559,12 +543,12 @@ magyarazat magyaraz(const std::string& input_text) {
           std::string joined;
           for (std::size_t i = 0; i < parts.size(); ++i)
             joined += (i ? "," : "") + megjelenit(parts[i]);
-          figyel(m, l.sor, "concatenated",
+          figyel(m, n, "concatenated",
                  idezett(name) + " is not in any sub-schema, but it is the attributes " +
                      oldal(parts) + " run together; it is read as one name with a column "
                      "of its own. Separate them with commas: " + joined + ".");
         } else {
-          figyel(m, l.sor, "unknown-name",
+          figyel(m, n, "unknown-name",
                  (name.empty() ? std::string("the empty name") : idezett(name)) +
                      " is not in any sub-schema; it is read as a name of its own, with a "
                      "column after the attributes where every row starts with its own "
@@ -575,22 +559,29 @@ magyarazat magyaraz(const std::string& input_text) {
     m.fuggosegek.push_back(std::move(d));
   }
 
-  if (sz.olvasatlan_db > 0) {
-    std::string hol = sz.olvasatlan_db == 1
+  // Lines after section 2 are never read by lossless.
+  int olvasatlan_db = 0, olvasatlan_elso = 0, olvasatlan_utolso = 0;  // unread: count, first, last
+  while (input.good()) {
+    sor_olvas(input, line);
+    ++n;
+    if (line.empty()) continue;
+    if (olvasatlan_db++ == 0) olvasatlan_elso = n;
+    olvasatlan_utolso = n;
+  }
+  if (olvasatlan_db > 0) {
+    std::string hol = olvasatlan_db == 1
                           ? "this line is"
-                          : std::to_string(sz.olvasatlan_db) + " non-empty lines, from here to line " +
-                                std::to_string(sz.olvasatlan_utolso) + ", are";
-    std::string ok = sz.masodik.empty()
+                          : std::to_string(olvasatlan_db) + " non-empty lines, from here to line " +
+                                std::to_string(olvasatlan_utolso) + ", are";
+    std::string ok = m.fuggosegek.empty()
                          ? " Two empty lines in a row ended the dependencies before any was "
                            "read; use a single empty line between the sections."
                          : " If they are dependencies, remove the empty line on line " +
-                               std::to_string(sz.masodik_vege) + ".";
-    figyel(m, sz.olvasatlan_elso, "unread",
+                               std::to_string(masodik_vege) + ".";
+    figyel(m, olvasatlan_elso, "unread",
            hol + " after the empty line that ends the dependencies, and never read." + ok);
   }
-  std::stable_sort(m.figyelmeztetesek.begin(), m.figyelmeztetesek.end(),
-                   [](const figyelmeztetes& x, const figyelmeztetes& y) { return x.sor < y.sor; });
-
+  // The warnings are in line order already: they came as the lines were read.
   m.vesztesegmentes = mag_itelet(input_text);
 
   m.csonkitva = m.reszsemak.size() > kMaxSorok || m.oszlopok.size() > kMaxOszlopok ||

@@ -1,6 +1,5 @@
 // The explanation written out: as one JSON object, and as English text.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "explain.h"
@@ -53,22 +52,60 @@ std::size_t szelesseg(const std::string& s) {  // width
   return w;
 }
 
-using json = nlohmann::ordered_json;
-
-json nev_lista(const std::vector<std::string>& oszlopok, const std::vector<std::size_t>& v) {
-  json a = json::array();
-  for (std::size_t c : v) a.push_back(megjelenit(oszlopok[c]));
-  return a;
+// `text` (UTF-8) as a JSON string literal, appended to `out`.
+void json_szoveg(std::string& out, const std::string& text) {  // JSON string
+  out += '"';
+  std::size_t kesz = 0;  // bytes of `text` already written
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, kesz, i - kesz);
+    kesz = i + 1;
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default: {
+        static const char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+      }
+    }
+  }
+  out.append(text, kesz, std::string::npos);
+  out += '"';
 }
 
-json tabla_json(const tablazat& t) {
-  json a = json::array();
-  for (const std::vector<jel>& row : t) {
-    json r = json::array();
-    for (std::size_t c = 0; c < row.size(); ++c) r.push_back(jel_szoveg(row[c], c));
-    a.push_back(std::move(r));
+void json_szam(std::string& out, long long x) { out += std::to_string(x); }  // JSON number
+
+// The output is written straight into one string, keys in their fixed
+// order; each column's name is escaped once and then copied where used.
+void json_nevek(std::string& out, const std::vector<std::string>& oszlop_json,
+                const std::vector<std::size_t>& v) {  // JSON name list
+  out += '[';
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i) out += ',';
+    out += oszlop_json[v[i]];
   }
-  return a;
+  out += ']';
+}
+
+void json_tabla(std::string& out, const tablazat& t) {  // JSON table
+  out += '[';
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    out += r ? ",[" : "[";
+    for (std::size_t c = 0; c < t[r].size(); ++c) {
+      if (c) out += ',';
+      json_szoveg(out, jel_szoveg(t[r][c], c));
+    }
+    out += ']';
+  }
+  out += ']';
 }
 
 // ---- text ---------------------------------------------------------------
@@ -156,43 +193,91 @@ std::string jel_szoveg(jel j, std::size_t c) {
 }
 
 std::string json_forma(const magyarazat& m) {
-  json j;
-  j["lossless"] = m.vesztesegmentes;
-  j["verdict"] = std::string(m.vesztesegmentes ? "" : "nem ") + kVerdikt;
-  json d = json::array();
-  for (const figyelmeztetes& f : m.figyelmeztetesek)
-    d.push_back({{"line", f.sor}, {"kind", f.fajta}, {"message", f.uzenet}});
-  j["diagnostics"] = std::move(d);
-  json cols = json::array();
-  for (const std::string& n : m.oszlopok) cols.push_back(megjelenit(n));
-  j["columns"] = std::move(cols);
-  j["attribute_count"] = m.attributumok;
-  json s = json::array();
-  for (const reszsema& r : m.reszsemak)
-    s.push_back({{"line", r.sor}, {"names", nev_lista(m.oszlopok, r.nevek)}});
-  j["schemas"] = std::move(s);
-  json deps = json::array();
-  for (const fuggoseg& f : m.fuggosegek)
-    deps.push_back({{"line", f.sor},
-                    {"lhs", nev_lista(m.oszlopok, f.bal)},
-                    {"rhs", nev_lista(m.oszlopok, f.jobb)}});
-  j["dependencies"] = std::move(deps);
-  j["truncated"] = m.csonkitva;
-  j["tableau"] = m.csonkitva ? json(nullptr) : tabla_json(m.kezdo);
-  json steps = json::array();
-  for (const lepes& l : m.lepesek)
-    steps.push_back({{"line", l.sor},
-                     {"rows", {l.r, l.s}},
-                     {"column", megjelenit(m.oszlopok[l.oszlop])},
-                     {"column_index", l.oszlop + 1},
-                     {"from", jel_szoveg(l.honnan, l.oszlop)},
-                     {"to", jel_szoveg(l.hova, l.oszlop)}});
-  j["steps"] = std::move(steps);
-  j["witness"] = m.tanu != 0 ? json(m.tanu) : json(nullptr);
-  j["counterexample"] = m.van_ellenpelda ? tabla_json(m.ellenpelda) : json(nullptr);
-  j["preserves"] = m.megorzi;
-  j["not_preserved"] = m.nem_megorzott;
-  return j.dump();
+  std::vector<std::string> oszlop_json(m.oszlopok.size());
+  for (std::size_t c = 0; c < m.oszlopok.size(); ++c)
+    json_szoveg(oszlop_json[c], megjelenit(m.oszlopok[c]));
+  const char* const igen_nem[] = {"false", "true"};  // JSON booleans
+  std::string out;
+  out += "{\"lossless\":";
+  out += igen_nem[m.vesztesegmentes];
+  out += ",\"verdict\":";
+  json_szoveg(out, std::string(m.vesztesegmentes ? "" : "nem ") + kVerdikt);
+  out += ",\"diagnostics\":[";
+  for (std::size_t i = 0; i < m.figyelmeztetesek.size(); ++i) {
+    const figyelmeztetes& f = m.figyelmeztetesek[i];
+    out += i ? ",{\"line\":" : "{\"line\":";
+    json_szam(out, f.sor);
+    out += ",\"kind\":";
+    json_szoveg(out, f.fajta);
+    out += ",\"message\":";
+    json_szoveg(out, f.uzenet);
+    out += '}';
+  }
+  out += "],\"columns\":[";
+  for (std::size_t c = 0; c < oszlop_json.size(); ++c) {
+    if (c) out += ',';
+    out += oszlop_json[c];
+  }
+  out += "],\"attribute_count\":";
+  json_szam(out, static_cast<long long>(m.attributumok));
+  out += ",\"schemas\":[";
+  for (std::size_t i = 0; i < m.reszsemak.size(); ++i) {
+    out += i ? ",{\"line\":" : "{\"line\":";
+    json_szam(out, m.reszsemak[i].sor);
+    out += ",\"names\":";
+    json_nevek(out, oszlop_json, m.reszsemak[i].nevek);
+    out += '}';
+  }
+  out += "],\"dependencies\":[";
+  for (std::size_t i = 0; i < m.fuggosegek.size(); ++i) {
+    const fuggoseg& f = m.fuggosegek[i];
+    out += i ? ",{\"line\":" : "{\"line\":";
+    json_szam(out, f.sor);
+    out += ",\"lhs\":";
+    json_nevek(out, oszlop_json, f.bal);
+    out += ",\"rhs\":";
+    json_nevek(out, oszlop_json, f.jobb);
+    out += '}';
+  }
+  out += "],\"truncated\":";
+  out += igen_nem[m.csonkitva];
+  out += ",\"tableau\":";
+  if (m.csonkitva) out += "null";
+  else json_tabla(out, m.kezdo);
+  out += ",\"steps\":[";
+  for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
+    const lepes& l = m.lepesek[i];
+    out += i ? ",{\"line\":" : "{\"line\":";
+    json_szam(out, l.sor);
+    out += ",\"rows\":[";
+    json_szam(out, l.r);
+    out += ',';
+    json_szam(out, l.s);
+    out += "],\"column\":";
+    out += oszlop_json[l.oszlop];
+    out += ",\"column_index\":";
+    json_szam(out, static_cast<long long>(l.oszlop + 1));
+    out += ",\"from\":";
+    json_szoveg(out, jel_szoveg(l.honnan, l.oszlop));
+    out += ",\"to\":";
+    json_szoveg(out, jel_szoveg(l.hova, l.oszlop));
+    out += '}';
+  }
+  out += "],\"witness\":";
+  if (m.tanu != 0) json_szam(out, m.tanu);
+  else out += "null";
+  out += ",\"counterexample\":";
+  if (m.van_ellenpelda) json_tabla(out, m.ellenpelda);
+  else out += "null";
+  out += ",\"preserves\":";
+  out += igen_nem[m.megorzi];
+  out += ",\"not_preserved\":[";
+  for (std::size_t i = 0; i < m.nem_megorzott.size(); ++i) {
+    if (i) out += ',';
+    json_szam(out, m.nem_megorzott[i]);
+  }
+  out += "]}";
+  return out;
 }
 
 std::string magyarazat_json(const std::string& input_text) {

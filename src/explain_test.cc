@@ -411,6 +411,22 @@ TEST(ExplainJson, KeysInOrderAndNamesConverted) {
   EXPECT_EQ(lossy["counterexample"], lossy["tableau"]);
 }
 
+TEST(ExplainJson, OddNamesRoundTrip) {
+  // Quotes, backslashes, control bytes, NUL, tabs and bytes that are not
+  // UTF-8 all come back, as the names shown, from a standard JSON parser.
+  const std::string odd[] = {"q\"uote", "back\\slash", std::string("nul\0", 4), "tab\tx",
+                             "\x01\x1f\x7f", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9", "\xE2\x80\xA8"};
+  std::string text;
+  for (const std::string& n : odd) text += n + "\n";
+  const magyarazat m = magyaraz(text);
+  const nlohmann::json j = nlohmann::json::parse(json_forma(m));
+  ASSERT_EQ(j["columns"].size(), m.oszlopok.size());
+  for (std::size_t c = 0; c < m.oszlopok.size(); ++c)
+    EXPECT_EQ(j["columns"][c].get<std::string>(), megjelenit(m.oszlopok[c]));
+  for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
+    EXPECT_EQ(j["schemas"][r]["names"][0].get<std::string>(), megjelenit(odd[r]));
+}
+
 TEST(ExplainText, VerdictInEnglishWithTheHungarianWord) {
   const std::string lossless_text = szoveg_forma(magyaraz("A,B\nB,C\n\nB->C\n"));
   EXPECT_NE(lossless_text.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"), std::string::npos);
