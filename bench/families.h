@@ -1,6 +1,7 @@
-// Instance families for the benchmarks: input files that stress the chase in
-// known ways. Generated names have one width (A0000012), so that no name is a
-// prefix of another.
+// Instance families for the benchmarks: input files that stress the chase
+// and the reader in known ways. Generated names have one width (A0000012),
+// so that no name is a prefix of another, except where a family says
+// otherwise.
 #ifndef LOSSLESS_BENCH_FAMILIES_H_
 #define LOSSLESS_BENCH_FAMILIES_H_
 
@@ -13,6 +14,10 @@ namespace lossless {
 // A(i-1) -> A(i) listed last first. Lossless; a pass-based chase needs m - 1
 // passes, and the chased table grows as m * m.
 std::string chain(int m);
+
+// The chain with unpadded names (A0, A1, ..., A10, ...), many of which are
+// prefixes of others.
+std::string chain_unpadded(int m);
 
 // The chain plus a sub-schema {Z} with Z -> A(0): not lossless, so nothing
 // stops the chase early.
@@ -32,8 +37,41 @@ std::string wide(int m);
 // decompositions turn lossless. The same seed gives the same text.
 std::string random_family(int n, std::uint32_t seed);
 
-// The family named `name` ("chain", "decoy", "star", "wide", "random") at
-// size n, or the empty string for an unknown name.
+// One sub-schema line of n names c0,c1,...; `line_padded` writes the same
+// names zero-padded to one width.
+std::string line_unpadded(int n);
+std::string line_padded(int n);
+
+// n short sub-schema lines K(i),V(j) over 2 000 attributes, no dependencies:
+// the reader and the initial tableau alone. About 12 bytes a line.
+std::string short_rows(int n);
+
+// 20 sub-schemas of three names and n dependency lines with one or two
+// names on the left, over the 26 one-letter attributes: about six bytes a
+// line.
+std::string many_deps(int n);
+
+// n rows X(i),Y; Y -> K puts every row's K cell into one class, so all rows
+// share the key of K; then n lines K-> with nothing on the right, and K -> W.
+std::string shared_key(int n);
+
+// n rows W,V(i) whose K cells merge through W -> K, and n rules
+// K,Z(j) -> Y where no row holds Z(j): no row ever has a key for them.
+std::string idle_rules(int n);
+
+// Two sub-schemas over n names N(i), one with B and one with C, and one
+// dependency with all n names on its left and B on its right. Lossless.
+std::string long_left(int n);
+
+// n sub-schema lines of one 24-byte name each, no dependencies. In
+// `colliding_names` every name has the same std::hash value (the standard
+// library's string hash on 64-bit Linux); in `random_names` the names are
+// random bytes of the same shape.
+std::string colliding_names(int n);
+std::string random_names(int n);
+
+// The family named `name` at size n, or the empty string for an unknown
+// name.
 std::string family(const std::string& name, int n);
 
 }  // namespace lossless

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: " << argv[0] << " chain|decoy|star|wide|random SIZE\n";
+    std::cerr << "usage: " << argv[0] << " FAMILY SIZE   (see bench/families.h)\n";
     return 2;
   }
   const std::string text = lossless::family(argv[1], std::atoi(argv[2]));

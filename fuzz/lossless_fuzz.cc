@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The attributes are distinct and in byte order, every row names at least
   // one, and a row naming every attribute is all "a" from the start.
   for (std::size_t c = 1; c < attributes; ++c) {
-    if (!kisebb_teljes(b.attributes.nevek[c - 1], b.attributes.nevek[c])) std::abort();
+    if (!kisebb_teljes(nev(b.attributes, static_cast<std::uint32_t>(c - 1)),
+                       nev(b.attributes, static_cast<std::uint32_t>(c)))) {
+      std::abort();
+    }
   }
   std::vector<std::size_t> distinct(sorok_szama(schemas), 0);
   std::vector<std::size_t> last_row(attributes, ~std::size_t{0});

@@ -238,37 +238,37 @@ std::uint32_t csomopont_ki(allapot& e, std::uint32_t n) {
 
 // --- Keys ----------------------------------------------------------------
 
-// Row r's key in group g: the classes of its left-side cells. False when
-// one of them is the row's own "b". With one or two columns on the left the
-// class ids themselves, packed into `packed`, are the key; with more they
-// fill `key` and `packed` is their hash.
+// A key of group s, the classes of a row's left-side cells in `key`, as a
+// word: with one or two columns on the left the class ids themselves, packed;
+// with more, their hash ("pakol": pack).
+std::uint64_t pakol(const csoport& s, const std::vector<osztaly_t>& key) {
+  std::uint64_t packed = 0;
+  if (s.bal_db <= 2) {
+    for (osztaly_t k : key) packed = packed << 32 | static_cast<std::uint32_t>(k);
+    return packed;
+  }
+  packed = 0x6a09e667f3bcc908ULL;
+  for (osztaly_t k : key) packed = kever(packed ^ static_cast<std::uint32_t>(k));
+  return packed;
+}
+
+// Row r's key in group g, into `key` and `packed`. False when one of its
+// left-side cells holds the row's own "b".
 bool kulcs_of(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
               std::vector<osztaly_t>& key) {
   const csoport& s = e.cs[g];
-  const std::int32_t* cols = e.oszl.data() + s.bal;
-  if (s.bal_db <= 2) {
-    packed = 0;
-    for (std::uint32_t i = 0; i < s.bal_db; ++i) {
-      const osztaly_t k = osztaly(*e.t, cols[i], r);
-      if (k == kSajat) return false;
-      packed = packed << 32 | static_cast<std::uint32_t>(k);
-    }
-    return true;
-  }
   key.clear();
-  std::uint64_t h = 0x6a09e667f3bcc908ULL;
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
-    const osztaly_t k = osztaly(*e.t, cols[i], r);
+    const osztaly_t k = osztaly(*e.t, e.oszl[s.bal + i], r);
     if (k == kSajat) return false;
     key.push_back(k);
-    h = kever(h ^ static_cast<std::uint32_t>(k));
   }
-  packed = h;
+  packed = pakol(s, key);
   return true;
 }
 
-// The slot of group g's table that holds a row with the key just computed
-// into `packed` and e.kulcs, or -1 ("keres": look up).
+// The slot of group g's table that holds a row with the key in `packed` and
+// e.kulcs, or -1 ("keres": look up).
 std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {
   if (e.cs[g].bal_db <= 2) return ht_keres(e.kulcsok, packed, g);
   return ht_keres(e.kulcsok, packed, g, [&](std::uint32_t p) {
@@ -277,12 +277,10 @@ std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {
   });
 }
 
-// Looks row r up in group g's table: records it as the representative of
-// its key, or queues its merge with the representative already there
-// ("bejegyez": register).
-void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
-  std::uint64_t packed;
-  if (!kulcs_of(e, g, r, packed, e.kulcs)) return;
+// Looks row r, whose key is in `packed` and e.kulcs, up in group g's table:
+// records it as the representative of its key, or queues its merge with the
+// representative already there ("bejegyez": register).
+void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t packed) {
   const std::ptrdiff_t slot = keres(e, g, packed);
   if (slot < 0) {
     ht_betesz(e.kulcsok, packed, r, g);
@@ -302,6 +300,11 @@ void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
   rep = r;
 }
 
+void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
+  std::uint64_t packed;
+  if (kulcs_of(e, g, r, packed, e.kulcs)) bejegyez(e, g, r, packed);
+}
+
 // Takes row r out of group g's table if it represents its key there, before
 // one of its left-side cells changes class ("kivesz": take out).
 void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {
@@ -319,19 +322,21 @@ void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {
 // cells whose moves change the key ("sort nez": look at the row).
 void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint32_t hely) {
   const csoport& s = e.cs[g];
+  e.kulcs.resize(s.bal_db);
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
     const std::uint32_t p = (hely + i) % s.bal_db;
     const std::int32_t c = e.oszl[s.bal + p];
-    if (osztaly(*e.t, c, r) == kSajat) {
+    const osztaly_t k = osztaly(*e.t, c, r);
+    if (k == kSajat) {
       csomopont_be(e, c, r, g, p);
       return;
     }
+    e.kulcs[p] = k;
   }
   for (std::uint32_t p = 0; p < s.bal_db; ++p) {
-    const std::int32_t c = e.oszl[s.bal + p];
-    if (osztaly(*e.t, c, r) != kA) csomopont_be(e, c, r, g, p);
+    if (e.kulcs[p] != kA) csomopont_be(e, e.oszl[s.bal + p], r, g, p);
   }
-  bejegyez(e, g, r);
+  bejegyez(e, g, r, pakol(s, e.kulcs));
 }
 
 // --- Merges --------------------------------------------------------------
@@ -447,14 +452,14 @@ void szamol(tabla& tableau, const nevtar& attributes, const fuggosegek& deps,
   allapot e;
   e.t = &tableau;
   e.attributumok = static_cast<std::int32_t>(attributes.attributumok);
-  while (oszlopok_szama(tableau) < static_cast<std::int32_t>(attributes.nevek.size())) {
+  while (oszlopok_szama(tableau) < static_cast<std::int32_t>(nevek_szama(attributes))) {
     uj_oszlop(tableau);
   }
   if (rows < 2 || e.attributumok == 0) return;
   e.sor_a = a_szamok(tableau, e.attributumok);
   if (std::find(e.sor_a.begin(), e.sor_a.end(), e.attributumok) != e.sor_a.end()) return;
 
-  szabalyok_epit(e, deps, attributes.nevek.size());
+  szabalyok_epit(e, deps, nevek_szama(attributes));
   figyelok_epit(e);
   elso_kulcsok(e, rows);
 }

@@ -14,20 +14,21 @@ namespace lossless {
 // Keys may repeat; a look-up walks the keys equal to its own and lets the
 // caller pick among their values. The word kUres marks an empty slot and is
 // never stored.
-struct rekesz {
-  std::uint64_t kulcs;
-  std::uint32_t ertek;
-  std::uint32_t csoport;
+struct rekesz {  // "rekesz": slot
+  std::uint64_t kulcs;    // "kulcs": key
+  std::uint32_t ertek;    // "ertek": value
+  std::uint32_t csoport;  // "csoport": group
 };
 
-struct hash_tabla {
-  std::vector<rekesz> rekeszek;  // size is a power of two, or 0
-  std::size_t db = 0;
+struct hash_tabla {  // "tabla": table
+  std::vector<rekesz> rekeszek;  // slots; their number is a power of two, or 0
+  std::size_t db = 0;            // "db": count of entries
 };
 
-inline constexpr std::uint64_t kUres = ~std::uint64_t{0};
+inline constexpr std::uint64_t kUres = ~std::uint64_t{0};  // "ures": empty
 
-// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres.
+// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres
+// ("kever": mix).
 inline std::uint64_t kever(std::uint64_t x) {
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
@@ -37,11 +38,13 @@ inline std::uint64_t kever(std::uint64_t x) {
   return x == kUres ? 0 : x;
 }
 
+// Where the probe for (key, group) starts, before masking ("hely": place).
 inline std::size_t ht_hely(std::uint64_t key, std::uint32_t group) {
   return static_cast<std::size_t>(kever(key ^ (std::uint64_t{group} << 40 | group)));
 }
 
-// The slot holding (key, group) whose value satisfies `pick`, or -1.
+// The slot holding (key, group) whose value satisfies `pick`, or -1
+// ("keres": look up).
 template <typename Pick>
 std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, std::uint32_t group,
                         Pick pick) {
@@ -63,7 +66,16 @@ inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
 
 void ht_novel(hash_tabla& t, std::size_t slots);
 
-// Adds ((key, group), value) without looking for an existing entry.
+// Starts loading the slot where a look-up of (key, group) begins
+// ("elore": ahead).
+inline void ht_elore(const hash_tabla& t, std::uint64_t key, std::uint32_t group = 0) {
+  if (!t.rekeszek.empty()) {
+    __builtin_prefetch(&t.rekeszek[ht_hely(key, group) & (t.rekeszek.size() - 1)]);
+  }
+}
+
+// Adds ((key, group), value) without looking for an existing entry
+// ("betesz": put in).
 inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
                       std::uint32_t group = 0) {
   if (2 * (t.db + 1) > t.rekeszek.size()) {
@@ -76,7 +88,8 @@ inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
   ++t.db;
 }
 
-// Removes the entry in `slot`, shifting later entries of its probe run back.
+// Removes the entry in `slot`, shifting later entries of its probe run back
+// ("torol": delete).
 inline void ht_torol(hash_tabla& t, std::size_t slot) {
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t hole = slot;
@@ -93,7 +106,8 @@ inline void ht_torol(hash_tabla& t, std::size_t slot) {
   --t.db;
 }
 
-// Rebuilds the table with `slots` slots (a power of two above 2 * db).
+// Rebuilds the table with `slots` slots, a power of two above 2 * db
+// ("novel": grow).
 inline void ht_novel(hash_tabla& t, std::size_t slots) {
   hash_tabla n;
   n.rekeszek.assign(slots, rekesz{kUres, 0, 0});

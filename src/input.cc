@@ -108,23 +108,54 @@ std::uint64_t siphash(const std::uint64_t k[2], std::string_view m) {
 std::int64_t nev_keres(const nevtar& t, std::string_view name) {
   if (t.index.db == 0) return -1;
   const std::ptrdiff_t slot = ht_keres(t.index, siphash(t.kulcs, name), 0,
-                                       [&](std::uint32_t c) { return t.nevek[c] == name; });
+                                       [&](std::uint32_t c) { return nev(t, c) == name; });
   return slot < 0 ? -1 : std::int64_t{t.index.rekeszek[static_cast<std::size_t>(slot)].ertek};
 }
 
-std::uint32_t nev_felvesz(nevtar& t, std::string_view name) {
-  if (t.kulcs[0] == 0 && t.kulcs[1] == 0) {
-    std::random_device random;
-    for (std::uint64_t& k : t.kulcs) k = std::uint64_t{random()} << 32 ^ random() ^ 1;
-  }
-  const std::uint64_t h = siphash(t.kulcs, name);
+namespace {
+
+void kulcsot_huz(nevtar& t) {  // draws the hash's key ("kulcsot huz": draw a key)
+  std::random_device random;
+  for (std::uint64_t& k : t.kulcs) k = std::uint64_t{random()} << 32 ^ random() ^ 1;
+}
+
+// nev_felvesz, given the name's hash h.
+std::uint32_t felvesz(nevtar& t, std::string_view name, std::uint64_t h) {
   const std::ptrdiff_t slot =
-      ht_keres(t.index, h, 0, [&](std::uint32_t c) { return t.nevek[c] == name; });
+      ht_keres(t.index, h, 0, [&](std::uint32_t c) { return nev(t, c) == name; });
   if (slot >= 0) return t.index.rekeszek[static_cast<std::size_t>(slot)].ertek;
-  const std::uint32_t c = static_cast<std::uint32_t>(t.nevek.size());
-  t.nevek.emplace_back(name);
+  const std::uint32_t c = static_cast<std::uint32_t>(nevek_szama(t));
+  t.betuk.append(name);
+  t.kezd.push_back(t.betuk.size());
   ht_betesz(t.index, h, c);
   return c;
+}
+
+// The names of one line with their hashes ("darab": piece).
+struct darab {
+  std::string_view name;
+  std::uint64_t h;
+};
+
+// Calls column(c) with the column of each name in `names`, in order. The
+// look-ups of a long line are made a few names ahead of their use, so that
+// their slots are loaded while earlier names are taken on.
+template <typename Column>
+void felvesz_mind(nevtar& t, std::vector<darab>& names, Column column) {  // "mind": all
+  if (t.kulcs[0] == 0 && t.kulcs[1] == 0) kulcsot_huz(t);
+  for (darab& d : names) d.h = siphash(t.kulcs, d.name);
+  constexpr std::size_t kElore = 8;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i + kElore < names.size()) ht_elore(t.index, names[i + kElore].h);
+    column(felvesz(t, names[i].name, names[i].h));
+  }
+}
+
+}  // namespace
+
+std::uint32_t nev_felvesz(nevtar& t, std::string_view name) {
+  if (t.kulcs[0] == 0 && t.kulcs[1] == 0) kulcsot_huz(t);
+  return felvesz(t, name, siphash(t.kulcs, name));
 }
 
 namespace {
@@ -143,21 +174,23 @@ std::uint64_t elotag_kulcs(std::string_view name) {
   return key;
 }
 
-// The positions of `names` in kisebb_teljes order: position k of the sorted
-// list holds names[order[k]]. ("teljes sorrend": total order)
-std::vector<std::uint32_t> teljes_sorrend(const std::vector<std::string>& names) {
+// The positions of the n names in kisebb_teljes order, where name(i) gives
+// name i: position k of the sorted list holds name(order[k]).
+// ("teljes sorrend": total order)
+template <typename Name>
+std::vector<std::uint32_t> teljes_sorrend(std::size_t n, Name name) {
   struct kulcsos {  // a name's position with its prefix key ("kulcsos": keyed)
     std::uint64_t key;
     std::uint32_t i;
   };
-  std::vector<kulcsos> keyed(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    keyed[i] = {elotag_kulcs(names[i]), static_cast<std::uint32_t>(i)};
+  std::vector<kulcsos> keyed(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    keyed[i] = {elotag_kulcs(name(i)), static_cast<std::uint32_t>(i)};
   }
   std::sort(keyed.begin(), keyed.end(), [&](const kulcsos& x, const kulcsos& y) {
-    return x.key != y.key ? x.key < y.key : kisebb_teljes(names[x.i], names[y.i]);
+    return x.key != y.key ? x.key < y.key : kisebb_teljes(name(x.i), name(y.i));
   });
-  std::vector<std::uint32_t> order(names.size());
+  std::vector<std::uint32_t> order(n);
   for (std::size_t k = 0; k < keyed.size(); ++k) order[k] = keyed[k].i;
   return order;
 }
@@ -165,14 +198,20 @@ std::vector<std::uint32_t> teljes_sorrend(const std::vector<std::string>& names)
 // Puts the attributes in kisebb_teljes order and renumbers the rows' columns
 // and the index to match. ("sorba rak": put in order)
 void sorba_rak(nevtar& t, semak& schemas) {
-  const std::vector<std::uint32_t> order = teljes_sorrend(t.nevek);
+  const std::vector<std::uint32_t> order = teljes_sorrend(
+      nevek_szama(t), [&](std::size_t c) { return nev(t, static_cast<std::uint32_t>(c)); });
   std::vector<std::uint32_t> uj(order.size());  // "uj": new position
-  std::vector<std::string> sorted(order.size());
+  std::string betuk;
+  betuk.reserve(t.betuk.size());
+  std::vector<std::uint64_t> kezd{0};
+  kezd.reserve(t.kezd.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
     uj[order[k]] = static_cast<std::uint32_t>(k);
-    sorted[k] = std::move(t.nevek[order[k]]);
+    betuk.append(nev(t, order[k]));
+    kezd.push_back(betuk.size());
   }
-  t.nevek = std::move(sorted);
+  t.betuk = std::move(betuk);
+  t.kezd = std::move(kezd);
   for (rekesz& e : t.index.rekeszek) {
     if (e.kulcs != kUres) e.ertek = uj[e.ertek];
   }
@@ -199,44 +238,45 @@ void sor_olvas(std::istream& input, std::string& line) {
 void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
                     tabla& tableau, nevtar& attributes) {
   std::string line;
+  std::vector<darab> names;
   // The loop stops at end of file, and also when the stream fails, so that a
   // read error cannot spin here; the caller reports it.
   while (input.good()) {
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) break;
-    sema_darabok(line, [&](std::string_view name) {
-      schemas.nev.push_back(nev_felvesz(attributes, name));
-    });
+    names.clear();
+    sema_darabok(line, [&](std::string_view name) { names.push_back({name, 0}); });
+    felvesz_mind(attributes, names, [&](std::uint32_t c) { schemas.nev.push_back(c); });
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
     ++schemas.sorok;
   }
   sorba_rak(attributes, schemas);
-  attributes.attributumok = static_cast<std::uint32_t>(attributes.nevek.size());
-  tableau = kezdo_tabla(schemas, attributes.nevek.size());
+  attributes.attributumok = static_cast<std::uint32_t>(nevek_szama(attributes));
+  tableau = kezdo_tabla(schemas, nevek_szama(attributes));
 }
 
 void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
                  nevtar& attributes) {
   std::string line;
+  std::vector<darab> names;
   while (input.good()) {
     sor_olvas(input, line);
     if (line.empty()) break;
     echo(output, line);
-    const std::size_t start = deps.oszlopok.size();
+    names.clear();
     std::size_t left = 0;
-    auto add = [&](std::string_view name) {
-      deps.oszlopok.push_back(nev_felvesz(attributes, name));
-    };
     fugg_darabok(
         line,
         [&](std::string_view name) {
-          add(name);
+          names.push_back({name, 0});
           ++left;
         },
-        add);
-    deps.hatar.push_back(static_cast<std::uint32_t>(start + left));
-    deps.hatar.push_back(static_cast<std::uint32_t>(deps.oszlopok.size()));
+        [&](std::string_view name) { names.push_back({name, 0}); });
+    felvesz_mind(attributes, names, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
+    const std::size_t end = deps.oszlopok.size();
+    deps.hatar.push_back(static_cast<std::uint32_t>(end - names.size() + left));
+    deps.hatar.push_back(static_cast<std::uint32_t>(end));
   }
 }
 
@@ -287,7 +327,8 @@ void rendez(std::vector<std::string>& list) {
   // ends in plain ascending order. Sorted by kisebb_teljes, a name that is a
   // prefix of others is directly followed by one of them, so neighbours are
   // enough to check.
-  std::vector<std::uint32_t> order = teljes_sorrend(list);
+  std::vector<std::uint32_t> order =
+      teljes_sorrend(list.size(), [&](std::size_t i) -> const std::string& { return list[i]; });
   bool prefix_free = true;
   for (std::size_t k = 1; k < order.size() && prefix_free; ++k) {
     const std::string& x = list[order[k - 1]];

@@ -64,11 +64,21 @@ void bejar(const semak& s, Visit visit) {
 // (`kisebb_teljes`); the names met only in dependencies follow, in order of
 // first appearance. The reader fills it and the chase reads it.
 struct nevtar {
-  std::vector<std::string> nevek;  // "nevek": names, by column
+  std::string betuk;  // "betuk": letters, every name's bytes one after another
+  // Column c's name is betuk[kezd[c] .. kezd[c + 1]) ("kezd": start).
+  std::vector<std::uint64_t> kezd{0};
   std::uint32_t attributumok = 0;  // "attributumok": how many are attributes
   hash_tabla index;                // keyed hash of a name -> its column
   std::uint64_t kulcs[2] = {0, 0};  // "kulcs": the hash's key, drawn per run
 };
+
+// The name of column c ("nev": name).
+inline std::string_view nev(const nevtar& t, std::uint32_t c) {
+  return std::string_view(t.betuk).substr(t.kezd[c], t.kezd[c + 1] - t.kezd[c]);
+}
+
+// How many names, that is columns, there are ("nevek szama": number of names).
+inline std::size_t nevek_szama(const nevtar& t) { return t.kezd.size() - 1; }
 
 // The column of `name`, or -1.
 std::int64_t nev_keres(const nevtar& t, std::string_view name);  // "keres": find

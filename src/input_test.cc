@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tabla.h"
+#include "test_helpers.h"
 
 namespace lossless {
 namespace {
@@ -182,7 +183,7 @@ TEST(Readers, SectionsEchoAndRecords) {
   EXPECT_EQ(schemas.nev,
             (std::vector<std::uint32_t>{1, 0 | kSorVege, 2, 0, 0 | kSorVege}));
   EXPECT_EQ(sorok_szama(schemas), 2u);
-  EXPECT_EQ(attributes.nevek, (Names{"A", "B", "C"}));
+  EXPECT_EQ(nevek(attributes), (Names{"A", "B", "C"}));
   EXPECT_EQ(attributes.attributumok, 3u);
   EXPECT_EQ(oszlopok_szama(t), 3);
   EXPECT_EQ(sorok_szama(t), 2);
@@ -191,7 +192,7 @@ TEST(Readers, SectionsEchoAndRecords) {
   feltolt_sor(in, out, deps, attributes);
   EXPECT_EQ(out.str(), "B,A\nC,A,A\n\nA->B\nC\nA,X->Y,B\n");
   // Names met only here get the next columns, in order of appearance.
-  EXPECT_EQ(attributes.nevek, (Names{"A", "B", "C", "X", "Y"}));
+  EXPECT_EQ(nevek(attributes), (Names{"A", "B", "C", "X", "Y"}));
   EXPECT_EQ(attributes.attributumok, 3u);
   ASSERT_EQ(fugg_db(deps), 3u);
   auto list = [](oszlop_lista l) { return std::vector<std::uint32_t>(l.begin(), l.end()); };
@@ -226,9 +227,10 @@ TEST(Readers, ColumnsInByteOrder) {
   nevtar attributes;
   tabla t;
   feltolt_oszlop(in, out, schemas, t, attributes);
-  EXPECT_EQ(attributes.nevek, (Names{"", "\xE9", "A", "AA", "AB", "B"}));
-  for (std::size_t c = 0; c < attributes.nevek.size(); ++c) {
-    EXPECT_EQ(nev_keres(attributes, attributes.nevek[c]), static_cast<std::int64_t>(c));
+  EXPECT_EQ(nevek(attributes), (Names{"", "\xE9", "A", "AA", "AB", "B"}));
+  for (std::size_t c = 0; c < nevek_szama(attributes); ++c) {
+    EXPECT_EQ(nev_keres(attributes, nev(attributes, static_cast<std::uint32_t>(c))),
+              static_cast<std::int64_t>(c));
   }
   EXPECT_EQ(schemas.nev, (std::vector<std::uint32_t>{4, 2 | kSorVege, 3, 1 | kSorVege, 0,
                                                      5 | kSorVege}));
@@ -247,7 +249,7 @@ TEST(Nevtar, FindsEveryNameItWasGiven) {
     EXPECT_EQ(nev_felvesz(t, name), it == model.end() ? model.size() : it - model.begin());
     if (it == model.end()) model.push_back(name);
   }
-  EXPECT_EQ(t.nevek, model);
+  EXPECT_EQ(nevek(t), model);
   EXPECT_EQ(nev_keres(t, std::string("x\0", 2)), -1);
 }
 

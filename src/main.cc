@@ -1,15 +1,13 @@
 // The lossless command: checks the arguments, opens the files, runs the
 // reading, the chase and the verdict, and reports failures.
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <iostream>
-#include <string>
-#include <system_error>
-#include <vector>
+#include <istream>
+#include <ostream>
 
 #include "chase.h"
 #include "host.h"
-#include "input.h"
+#include "kimenet.h"
 
 #ifdef __MINGW32__
 // Let the C run time expand * and ? in the arguments, as Windows users expect.
@@ -23,13 +21,6 @@ int fail(const char* message) {
   return 1;
 }
 
-// Whether the two paths name one existing file: the same path, a symbolic
-// link to it or a hard link.
-bool same_file(const char* x, const char* y) {
-  std::error_code ec;
-  return std::filesystem::equivalent(x, y, ec) && !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,28 +31,35 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::ifstream input(argv[1], std::ios::binary);
-  if (!input.is_open()) return fail("Input error!");
-  // One look ahead makes a path that opens but cannot be read (a directory)
-  // fail here, before the output is created or emptied.
-  input.peek();
-  if (input.bad()) return fail("Input error!");
-  input.clear();
-
-  // Opening the output truncates it: never when it is the input itself.
-  if (same_file(argv[1], argv[2])) return fail("Writing error!");
-  std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
-  if (!output.is_open()) return fail("Writing error!");
-
-  const bool lossless = vizsgal(input, output);
-  if (input.bad()) return fail("Input error!");
-
-  output.write(kLineEnd, sizeof kLineEnd - 1);
-  if (!lossless) output << "nem ";
-  output << "vesztes\xE9gmentes" << kLineEnd;
-
-  input.close();
-  output.close();
-  if (output.fail()) return fail("Writing error!");
+  // Every way out below either moves the finished report into place or
+  // leaves the output as it was.
+  fajlok files;
+  try {
+    switch (megnyit(argv[1], argv[2], files)) {
+      case hiba::nincs:
+        break;
+      case hiba::bemeneti:
+        elvet(files);
+        return fail("Input error!");
+      case hiba::irasi:
+        elvet(files);
+        return fail("Writing error!");
+    }
+    std::istream input(&files.bemenet);
+    std::ostream output(&files.kimenet);
+    const bool lossless = vizsgal(input, output);
+    if (input.bad() || files.bemenet.hibas) {
+      elvet(files);
+      return fail("Input error!");
+    }
+    output.write(kLineEnd, sizeof kLineEnd - 1);
+    if (!lossless) output << "nem ";
+    output << "vesztes\xE9gmentes" << kLineEnd;
+  } catch (const std::exception&) {
+    // Out of memory, most likely: the input is too large for this machine.
+    elvet(files);
+    return fail("Input error!");
+  }
+  if (!lezar(files)) return fail("Writing error!");
   return 0;
 }

@@ -25,7 +25,7 @@ suru_tabla kezdo_suru_tabla(const semak& schemas, std::size_t columns) {
 void szamol_egyszeru(suru_tabla& tableau, const nevtar& attributes,
                      const fuggosegek& deps, const semak& schemas) {
   const std::int32_t rows = static_cast<std::int32_t>(sorok_szama(schemas));
-  while (tableau.size() < attributes.nevek.size()) {
+  while (tableau.size() < nevek_szama(attributes)) {
     const std::int32_t k = static_cast<std::int32_t>(tableau.size());
     std::vector<data> cells;
     for (std::int32_t r = 0; r < rows; ++r) cells.push_back({'b', r + 1, k + 1});

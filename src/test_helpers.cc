@@ -5,6 +5,14 @@
 
 namespace lossless {
 
+std::vector<std::string> nevek(const nevtar& t) {
+  std::vector<std::string> names;
+  for (std::size_t c = 0; c < nevek_szama(t); ++c) {
+    names.emplace_back(nev(t, static_cast<std::uint32_t>(c)));
+  }
+  return names;
+}
+
 beolvasas beolvas(const std::string& text) {
   std::istringstream in(text);
   std::ostringstream out;

@@ -4,6 +4,7 @@
 #define LOSSLESS_TEST_HELPERS_H_
 
 #include <string>
+#include <vector>
 
 #include "chase.h"
 #include "input.h"
@@ -20,6 +21,9 @@ struct beolvasas {
   fuggosegek deps;
   std::string echo;  // what they wrote to the report
 };
+
+// Every name of `t`, by column ("nevek": names).
+std::vector<std::string> nevek(const nevtar& t);
 
 // feltolt_oszlop, then feltolt_sor, on `text` ("beolvas": read in).
 beolvasas beolvas(const std::string& text);

@@ -10,12 +10,7 @@
 // LOSSLESS_WINDOWS=1 says the binary is a Windows build (run under Wine):
 // every line end it writes is then CR LF, and a case's NAME.win.out, where
 // there is one, replaces NAME.out.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -26,7 +21,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "folyamat.h"
 
 namespace fs = std::filesystem;
 
@@ -48,60 +43,19 @@ std::string ends(const std::string& text) {
   return out;
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& bytes) {
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
-
-struct Result {
-  int status = -1;
-  std::string out;  // standard output
-  long max_rss_kb = 0;
-};
+using folyamat::Result;
+using folyamat::slurp;
+using folyamat::spit;
 
 // Runs the binary with exactly `argv` as its argument vector (argv[0]
 // included, so an empty vector is possible), in `dir`.
 Result run(const std::vector<std::string>& argv, const fs::path& dir) {
-  const fs::path out = dir / ".stdout";
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  std::vector<std::string> words = argv;
-  std::string program = g_binary;
-  if (!g_wrapper.empty() && !argv.empty()) {
-    words = g_wrapper;
-    words.push_back(g_binary);
-    words.insert(words.end(), argv.begin() + 1, argv.end());
-    program = g_wrapper[0];
-    if (program.find('/') == std::string::npos) program = "/usr/bin/" + program;
-  }
-  std::vector<char*> args;
-  for (const std::string& a : words) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const fs::path cwd = fs::current_path();
-  fs::current_path(dir);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, args.data(), environ);
-  fs::current_path(cwd);
-  posix_spawn_file_actions_destroy(&fa);
-  Result r;
-  if (rc != 0) return r;
-  int ws = 0;
-  struct rusage usage {};
-  wait4(pid, &ws, 0, &usage);
-  r.max_rss_kb = usage.ru_maxrss;
-  r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
-  r.out = slurp(out);
-  fs::remove(out);
-  return r;
+  folyamat::Command c;
+  c.argv = argv;
+  c.program = g_binary;
+  c.dir = dir;
+  c.wrapper = g_wrapper;
+  return folyamat::run(c);
 }
 
 class Lossless : public ::testing::Test {

@@ -1,0 +1,62 @@
+// Runs a program as a child process and collects its exit status and standard output (for tests and benchmarks).
+#ifndef LOSSLESS_TESTS_FOLYAMAT_H_
+#define LOSSLESS_TESTS_FOLYAMAT_H_
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace folyamat {  // process
+
+struct Result {
+  int status = -1;          // exit status, 128 + signal when killed, -1 when it never ran
+  std::string out;          // standard output
+  long max_rss_kb = 0;      // peak resident memory
+  bool timed_out = false;   // killed because it ran past its time
+};
+
+struct Command {
+  std::vector<std::string> argv;  // the argument vector, argv[0] included; may be empty
+  std::string program;            // the file executed; argv[0] when empty
+  std::filesystem::path dir;      // working directory; the current one when empty
+  // A command the program runs under (valgrind, wine): the child executes
+  // wrapper..., program, argv[1]... A wrapper word without a slash is
+  // looked for in /usr/bin.
+  std::vector<std::string> wrapper;
+  std::uint64_t address_space = 0;  // limit on the child's address space in bytes; 0: none
+  // Limit on the size of files the child writes, in bytes; 0: none. A write
+  // past it fails (EFBIG) instead of killing the child.
+  std::uint64_t file_size = 0;
+  std::filesystem::path stdin_file;        // standard input read from this file
+  std::optional<std::string> stdin_bytes;  // or from a pipe holding these bytes (at most 64 KiB)
+};
+
+// A child started and not yet waited for.
+struct Running {
+  pid_t pid = -1;
+  std::filesystem::path out;  // where its standard output goes
+};
+
+// Starts `c` and returns at once; pid is -1 when it could not be started.
+Running start(const Command& c);
+
+// Waits for a started child. With a timeout in seconds, a child still
+// running then is killed and its result says timed_out.
+Result finish(Running& r, double timeout_seconds = 0);
+
+// start, then finish.
+Result run(const Command& c, double timeout_seconds = 0);
+
+// A whole file's bytes; empty when it cannot be read.
+std::string slurp(const std::filesystem::path& p);
+
+// Writes `bytes` as the whole content of `p`.
+void spit(const std::filesystem::path& p, const std::string& bytes);
+
+}  // namespace folyamat
+
+#endif  // LOSSLESS_TESTS_FOLYAMAT_H_
