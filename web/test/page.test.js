@@ -89,11 +89,23 @@ function nativeVerdict(file) {
   return lines[lines.length - 1];
 }
 
-test('every examples/*.txt is in the menu and gets the native program\'s verdict', async () => {
+// The verdicts documented in examples/README.md's table: file name -> lossless.
+function documentedVerdicts() {
+  const table = new Map();
+  const readme = fs.readFileSync(path.join(examplesDir, 'README.md'), 'utf8');
+  for (const row of readme.split('\n')) {
+    const m = row.match(/^\| `([^`]+)` \|.*\((not )?lossless\) *\|$/);
+    if (m) table.set(m[1], !m[2]);
+  }
+  return table;
+}
+
+test('every examples/*.txt is in the menu with its documented verdict, the native program\'s too', async () => {
   const page = await open();
   const files = fs.readdirSync(examplesDir).filter((f) => f.endsWith('.txt')).sort();
   const menu = await page.$$eval('#examples option', (os) => os.map((o) => o.value).filter((v) => v));
   assert.deepEqual(menu, files);
+  const documented = documentedVerdicts();
   const haveNative = fs.existsSync(nativeBin);
   for (const file of files) {
     await page.selectOption('#examples', file);
@@ -101,6 +113,8 @@ test('every examples/*.txt is in the menu and gets the native program\'s verdict
     await page.waitForFunction((t) => document.getElementById('input').value === t, text);
     const shown = await verdict(page);
     assert.match(shown, /^(lossless|not lossless) · (nem )?veszteségmentes$/, file);
+    assert.ok(documented.has(file), `${file} has a row in examples/README.md`);
+    assert.equal(shown.startsWith('lossless'), documented.get(file), file);
     if (haveNative) {
       const expected = nativeVerdict(path.join(examplesDir, file)) === 'veszteségmentes';
       assert.equal(shown.startsWith('lossless'), expected, file);
