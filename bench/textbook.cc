@@ -4,11 +4,10 @@
 // tableau, pass after pass over every pair of rows.
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "host.h"
-#include "input.h"
-#include "reference_chase.h"
-#include "tabla.h"
+#include "test_helpers.h"
 
 int main(int argc, char** argv) {
   using namespace lossless;
@@ -19,12 +18,13 @@ int main(int argc, char** argv) {
   std::ifstream input(argv[1], std::ios::binary);
   std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
   if (!input || !output) return 1;
-  nevtar attributes;
-  semak schemas;
-  tabla sparse;
-  feltolt_oszlop(input, output, schemas, sparse, attributes);
-  fuggosegek deps;
-  feltolt_sor(input, output, deps, attributes);
+  std::ostringstream text;
+  text << input.rdbuf();
+  const beolvasas b = beolvas(text.str());
+  output << b.echo;
+  const nevtar& attributes = b.attributes;
+  const semak& schemas = b.schemas;
+  const fuggosegek& deps = b.deps;
   suru_tabla tableau = kezdo_suru_tabla(schemas, attributes.attributumok);
   szamol_egyszeru(tableau, attributes, deps, schemas);
   const bool lossless = mentes(tableau, static_cast<int>(attributes.attributumok),

@@ -33,15 +33,7 @@ std::vector<std::string> g_wrapper;
 bool g_windows = false;
 
 // The host's line ends in text that the binary writes.
-std::string ends(const std::string& text) {
-  if (!g_windows) return text;
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string ends(const std::string& text) { return g_windows ? folyamat::crlf(text) : text; }
 
 using folyamat::Result;
 using folyamat::slurp;

@@ -184,4 +184,13 @@ void spit(const fs::path& p, const std::string& bytes) {
   f << bytes;
 }
 
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace folyamat

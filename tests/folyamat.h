@@ -61,6 +61,10 @@ Result finish(Running& r, double timeout_seconds = 0);
 // start, then finish.
 Result run(const Command& c, double timeout_seconds = 0);
 
+// `text` with every line feed preceded by a carriage return: what a Windows
+// build writes for a line end.
+std::string crlf(const std::string& text);
+
 // A whole file's bytes; empty when it cannot be read.
 std::string slurp(const std::filesystem::path& p);
 

@@ -40,15 +40,7 @@ bool g_windows = false;
 constexpr double kTimeout = 60;  // seconds before a hanging run counts as a failure
 
 // The host's line ends in text that the binary writes.
-std::string ends(const std::string& text) {
-  if (!g_windows) return text;
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string ends(const std::string& text) { return g_windows ? folyamat::crlf(text) : text; }
 
 folyamat::Command command(const fs::path& dir, const std::string& in,
                           const std::string& out) {
