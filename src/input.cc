@@ -158,26 +158,43 @@ std::uint32_t felvesz(nevtar& t, std::string_view name, std::uint64_t h) {
   return c;
 }
 
-// The names of one line with their hashes ("darab": piece).
-struct darab {
-  std::string_view name;
-  std::uint64_t h;
+// Takes on the names of one line in order, each a few names after its hash
+// is known, so that its slot is loaded while earlier names are taken on: on
+// a long line, most look-ups would otherwise wait for memory
+// ("felvevo": taker-on). `column` gets each name's column.
+template <typename Column>
+struct felvevo {
+  static constexpr std::size_t kElore = 8;  // "elore": ahead
+  struct darab {  // a name with its hash ("darab": piece)
+    std::string_view name;
+    std::uint64_t h;
+  };
+  nevtar& t;
+  Column column;
+  darab varo[kElore];  // names waiting, a ring ("varo": waiting)
+  std::size_t eleje = 0, db = 0;  // "eleje": first, "db": count
+
+  void be(std::string_view name) {  // a name of the line, in order ("be": in)
+    if (db == kElore) ki();
+    const std::uint64_t h = siphash(t.kulcs, name);
+    if (!t.index.empty()) __builtin_prefetch(&t.index[(h >> 32) & (t.index.size() - 1)]);
+    varo[(eleje + db++) % kElore] = {name, h};
+  }
+  void ki() {  // takes on the oldest waiting name ("ki": out)
+    const darab& d = varo[eleje];
+    eleje = (eleje + 1) % kElore;
+    --db;
+    column(felvesz(t, d.name, d.h));
+  }
+  void vege() {  // the line's end ("vege": end)
+    while (db > 0) ki();
+  }
 };
 
-// Calls column(c) with the column of each name in `names`, in order. The
-// look-ups of a long line are made a few names ahead of their use, so that
-// their slots are loaded while earlier names are taken on.
 template <typename Column>
-void felvesz_mind(nevtar& t, std::vector<darab>& names, Column column) {  // "mind": all
+felvevo<Column> felvevo_of(nevtar& t, Column column) {
   if (t.kulcs[0] == 0 && t.kulcs[1] == 0) kulcsot_huz(t);
-  for (darab& d : names) d.h = siphash(t.kulcs, d.name);
-  constexpr std::size_t kElore = 8;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i + kElore < names.size() && !t.index.empty()) {
-      __builtin_prefetch(&t.index[(names[i + kElore].h >> 32) & (t.index.size() - 1)]);
-    }
-    column(felvesz(t, names[i].name, names[i].h));
-  }
+  return felvevo<Column>{t, column, {}, 0, 0};
 }
 
 }  // namespace
@@ -267,17 +284,15 @@ void sor_olvas(std::istream& input, std::string& line) {
 void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
                     tabla& tableau, nevtar& attributes) {
   std::string line;
-  std::vector<darab> names;
   // The loop stops at end of file, and also when the stream fails, so that a
   // read error cannot spin here; the caller reports it.
   while (input.good()) {
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) break;
-    names.clear();
-    names.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
-    sema_darabok(line, [&](std::string_view name) { names.push_back({name, 0}); });
-    felvesz_mind(attributes, names, [&](std::uint32_t c) { schemas.nev.push_back(c); });
+    auto taker = felvevo_of(attributes, [&](std::uint32_t c) { schemas.nev.push_back(c); });
+    sema_darabok(line, [&](std::string_view name) { taker.be(name); });
+    taker.vege();
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
     ++schemas.sorok;
   }
@@ -289,25 +304,22 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
 void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
                  nevtar& attributes) {
   std::string line;
-  std::vector<darab> names;
   while (input.good()) {
     sor_olvas(input, line);
     if (line.empty()) break;
     echo(output, line);
-    names.clear();
-    names.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 2);
+    auto taker = felvevo_of(attributes, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
     std::size_t left = 0;
     fugg_darabok(
         line,
         [&](std::string_view name) {
-          names.push_back({name, 0});
+          taker.be(name);
           ++left;
         },
-        [&](std::string_view name) { names.push_back({name, 0}); });
-    felvesz_mind(attributes, names, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
-    const std::size_t end = deps.oszlopok.size();
-    deps.hatar.push_back(static_cast<std::uint32_t>(end - names.size() + left));
-    deps.hatar.push_back(static_cast<std::uint32_t>(end));
+        [&](std::string_view name) { taker.be(name); });
+    taker.vege();
+    deps.hatar.push_back(static_cast<std::uint32_t>(deps.hatar.back() + left));
+    deps.hatar.push_back(static_cast<std::uint32_t>(deps.oszlopok.size()));
   }
 }
 
