@@ -414,6 +414,7 @@ void egyesit(allapot& e, const osszevonas& o) {  // "egyesit": unite
     const bool r_kisebb = tagok(*e.t, kr).size() < tagok(*e.t, ks).size();
     atnevez(e, o.c, r_kisebb ? kr : ks, r_kisebb ? ks : kr);
   }
+  assert(osztaly(*e.t, o.c, o.r) == osztaly(*e.t, o.c, o.s));
 }
 
 void kiurit(allapot& e) {  // works off the queue ("kiurit": empty out)
