@@ -83,7 +83,8 @@ struct allapot {
   std::vector<std::uint32_t> figyelo_kezd, figyelok;
   hash_tabla kulcsok;   // (key, group) -> representative row ("kulcsok": keys)
   hash_tabla erdekelt;  // cell -> its first node ("erdekelt": interested)
-  std::vector<csomopont> csp;  // node pool ("csp": nodes)
+  // Node pool ("csp": nodes); a deque grows without copying what it holds.
+  std::deque<csomopont> csp;
   std::uint32_t szabad = kNincs;  // first free node ("szabad": free)
   std::deque<osszevonas> varo;  // pending merges ("varo": waiting)
   std::vector<std::int32_t> sor_a;  // row -> attribute columns holding "a"

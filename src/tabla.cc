@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <deque>
 
 #include "hash_table.h"
 
@@ -53,9 +54,11 @@ struct tabla_adat {
   std::vector<std::uint32_t> kezdo;
   // Column -> its entry in `oszlopok`, or kNincs while it has none ("hol": where).
   std::vector<std::uint32_t> hol;
-  std::vector<oszlop> oszlopok;
+  // Deques: they grow without copying what they hold, so growing costs no
+  // second copy at its peak.
+  std::deque<oszlop> oszlopok;
   // Class id -> member rows; id 0 (kA) is unused, a dead class is empty.
-  std::vector<std::vector<std::uint32_t>> osztalyok;
+  std::deque<std::vector<std::uint32_t>> osztalyok;
 };
 
 void tabla_torlo::operator()(tabla_adat* p) const { delete p; }
