@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <streambuf>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "chase.h"
 #include "input.h"
@@ -62,12 +61,14 @@ std::string olvasat(const fuggtype& f) {  // how a dependency line reads
 
 // The attribute names that, with spaces or tabs allowed between them, make
 // up `name`, two or more of them; empty when there is no such split.
+template <typename Attributum>
 std::vector<std::string> osszeragadt(const std::string& name,  // run together
-                                     const std::unordered_set<std::string>& attrs,
-                                     std::size_t legrovidebb, std::size_t leghosszabb) {
-  // legrovidebb, leghosszabb: the shortest and longest attribute name.
+                                     Attributum attributum, std::size_t legrovidebb,
+                                     std::size_t leghosszabb) {
+  // attributum(x): whether x is a non-empty attribute name ("attributum":
+  // attribute); legrovidebb, leghosszabb: the shortest and longest such name.
   const std::size_t n = name.size();
-  if (attrs.empty() || n < 2 * legrovidebb || n > 256) return {};
+  if (leghosszabb == 0 || n < 2 * legrovidebb || n > 256) return {};
   // honnan[i]: where the last part ending at i starts, or npos.
   const std::size_t npos = std::string::npos;
   std::vector<std::size_t> honnan(n + 1, npos);
@@ -78,7 +79,7 @@ std::vector<std::string> osszeragadt(const std::string& name,  // run together
     std::size_t k = i;
     while (k < n && (name[k] == ' ' || name[k] == '\t')) ++k;
     for (std::size_t j = k + legrovidebb; j <= n && j - k <= leghosszabb; ++j) {
-      if (elerheto[j] || !attrs.count(name.substr(k, j - k))) continue;
+      if (elerheto[j] || !attributum(std::string_view(name).substr(k, j - k))) continue;
       elerheto[j] = true;
       honnan[j] = k;
     }
@@ -413,52 +414,6 @@ struct megorzes {                       // preservation
   }
 };
 
-// Names to their numbers (positions in a list of names), by open addressing.
-// A slot holds the name's hash in its high half and its number plus one in
-// its low half; 0 is an empty slot.
-struct nevszotar {                    // name table
-  std::vector<std::uint64_t> rekesz;  // slots
-  std::size_t db = 0;                 // names held
-};
-
-std::uint32_t tar_hash(const std::string& name) {  // table hash
-  const std::size_t h = std::hash<std::string>{}(name);
-  return static_cast<std::uint32_t>(h ^ (static_cast<std::uint64_t>(h) >> 32));
-}
-
-// The number of `name` (hash h) among `nevek`, or -1.
-std::int64_t tar_keres(const nevszotar& t, const std::vector<std::string>& nevek,
-                       const std::string& name, std::uint32_t h) {  // look up
-  if (t.rekesz.empty()) return -1;
-  const std::size_t maszk = t.rekesz.size() - 1;
-  for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
-    const std::uint64_t x = t.rekesz[i];
-    if (x == 0) return -1;
-    if (static_cast<std::uint32_t>(x >> 32) == h) {
-      const std::uint32_t k = static_cast<std::uint32_t>(x) - 1;
-      if (nevek[k] == name) return k;
-    }
-  }
-}
-
-void tar_betesz(nevszotar& t, const std::vector<std::string>& nevek, std::uint32_t k,
-                std::uint32_t h) {  // insert name number k, hash h
-  if (2 * (t.db + 1) > t.rekesz.size()) {
-    nevszotar uj;
-    uj.rekesz.assign(std::max<std::size_t>(16, 2 * t.rekesz.size()), 0);
-    for (std::uint64_t x : t.rekesz)
-      if (x != 0)
-        tar_betesz(uj, nevek, static_cast<std::uint32_t>(x) - 1,
-                   static_cast<std::uint32_t>(x >> 32));
-    t = std::move(uj);
-  }
-  const std::size_t maszk = t.rekesz.size() - 1;
-  std::size_t i = h & maszk;
-  while (t.rekesz[i] != 0) i = (i + 1) & maszk;
-  t.rekesz[i] = static_cast<std::uint64_t>(h) << 32 | (k + 1);
-  ++t.db;
-}
-
 std::string ascii_kisbetu(std::string s) {  // ASCII lower case
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -484,9 +439,10 @@ magyarazat magyaraz(const std::string& input_text) {
   std::string line;
   int n = 0;  // lines read
 
-  // Section 1. Names are numbered as first seen; once the section is read
-  // they are sorted, and the columns follow that order.
-  nevszotar tar;  // section-1 names to their numbers
+  // Section 1. Names are numbered as first seen, in the core's name map;
+  // once the section is read they are sorted, and the columns follow that
+  // order. Names first seen in section 2 keep their numbers as columns.
+  nevtar tar;  // names to their numbers
   std::vector<std::string> nevek;
   while (input.good()) {
     sor_olvas(input, line);
@@ -497,14 +453,9 @@ magyarazat magyaraz(const std::string& input_text) {
     std::vector<std::string> names = bont_sema(line);
     rs.nevek.reserve(names.size());
     for (std::string& name : names) {
-      const std::uint32_t h = tar_hash(name);
-      std::int64_t k = tar_keres(tar, nevek, name, h);
-      if (k < 0) {
-        k = static_cast<std::int64_t>(nevek.size());
-        nevek.push_back(std::move(name));
-        tar_betesz(tar, nevek, static_cast<std::uint32_t>(k), h);
-      }
-      rs.nevek.push_back(static_cast<std::size_t>(k));
+      const std::uint32_t k = nev_felvesz(tar, name);
+      if (k == nevek.size()) nevek.push_back(std::move(name));
+      rs.nevek.push_back(k);
     }
     if (n == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) {
       const std::string& first = nevek[rs.nevek.front()];
@@ -532,6 +483,7 @@ magyarazat magyaraz(const std::string& input_text) {
     }
     m.reszsemak.push_back(std::move(rs));
   }
+  std::vector<std::size_t> uj_hely(nevek.size());  // number -> column ("uj hely": new place)
   {
     struct kulcsos {  // keyed
       std::uint64_t kulcs;
@@ -543,26 +495,29 @@ magyarazat magyaraz(const std::string& input_text) {
       return x.kulcs != y.kulcs ? x.kulcs < y.kulcs
                                 : kisebb_teljes(nevek[x.i], nevek[y.i]);
     });
-    std::vector<std::size_t> uj_hely(nevek.size());
     m.oszlopok.reserve(nevek.size());
     for (std::size_t k = 0; k < rend.size(); ++k) {
       uj_hely[rend[k].i] = k;
       m.oszlopok.push_back(std::move(nevek[rend[k].i]));
     }
-    // The table now numbers the names by column.
-    for (std::uint64_t& x : tar.rekesz)
-      if (x != 0) x = (x >> 32) << 32 | (uj_hely[static_cast<std::uint32_t>(x) - 1] + 1);
     for (reszsema& rs : m.reszsemak)
       for (std::size_t& c : rs.nevek) c = uj_hely[c];
   }
   m.attributumok = m.oszlopok.size();
 
-  std::unordered_set<std::string> attr_halmaz;  // attribute set, for the split test
-  bool halmaz_kesz = false;
-  // Attributes by their ASCII lower-case form, made at the first unknown name.
-  std::unordered_map<std::string, std::size_t> kisbetus;  // lower-case
+  // Whether x names an attribute other than the empty name.
+  const auto attributum = [&](std::string_view x) {
+    const std::int64_t k = nev_keres(tar, x);
+    return !x.empty() && k >= 0 && static_cast<std::size_t>(k) < m.attributumok;
+  };
+  bool hosszak_kesz = false;  // "hosszak": lengths
   std::size_t legrovidebb = static_cast<std::size_t>(-1),
               leghosszabb = 0;  // attribute lengths
+  // Attributes by their ASCII lower-case form, made at the first unknown
+  // name: the forms in a name map of their own, and each form's first
+  // column ("kisbetus": lower-case).
+  nevtar kisbetus;
+  std::vector<std::size_t> kisbetus_oszlop;
 
   // Section 2: the dependencies, their names and their warnings.
   int masodik_vege = 0;  // the line that ends section 2, or 0
@@ -600,32 +555,30 @@ magyarazat magyaraz(const std::string& input_text) {
     std::vector<std::string> figyelt;  // names already warned about on this line
     for (int side = 0; side < 2; ++side) {
       for (std::string& name : side == 0 ? f.lhs : f.rhs) {
-        const std::uint32_t h = tar_hash(name);
-        std::int64_t k = tar_keres(tar, m.oszlopok, name, h);
-        const bool attributum = k >= 0 && static_cast<std::size_t>(k) < m.attributumok;
-        if (k < 0) {
-          k = static_cast<std::int64_t>(m.oszlopok.size());
+        const std::int64_t szam = nev_keres(tar, name);  // the name's number
+        const bool ismert = szam >= 0 && static_cast<std::size_t>(szam) < m.attributumok;
+        std::size_t k;
+        if (szam < 0) {
+          k = nev_felvesz(tar, name);  // the next number, which is the next column
           m.oszlopok.push_back(name);
-          tar_betesz(tar, m.oszlopok, static_cast<std::uint32_t>(k), h);
+        } else {
+          k = ismert ? uj_hely[static_cast<std::size_t>(szam)] : static_cast<std::size_t>(szam);
         }
-        (side == 0 ? d.bal : d.jobb).push_back(static_cast<std::size_t>(k));
-        if (attributum || !nevet_figyel ||
+        (side == 0 ? d.bal : d.jobb).push_back(k);
+        if (ismert || !nevet_figyel ||
             std::find(figyelt.begin(), figyelt.end(), name) != figyelt.end())
           continue;
         figyelt.push_back(name);
-        if (!halmaz_kesz) {
-          attr_halmaz.insert(
-              m.oszlopok.begin(),
-              m.oszlopok.begin() + static_cast<std::ptrdiff_t>(m.attributumok));
-          attr_halmaz.erase(std::string());
-          for (const std::string& a : attr_halmaz) {
-            legrovidebb = std::min(legrovidebb, a.size());
-            leghosszabb = std::max(leghosszabb, a.size());
+        if (!hosszak_kesz) {
+          for (std::size_t c = 0; c < m.attributumok; ++c) {
+            if (m.oszlopok[c].empty()) continue;
+            legrovidebb = std::min(legrovidebb, m.oszlopok[c].size());
+            leghosszabb = std::max(leghosszabb, m.oszlopok[c].size());
           }
-          halmaz_kesz = true;
+          hosszak_kesz = true;
         }
         const std::vector<std::string> parts =
-            osszeragadt(name, attr_halmaz, legrovidebb, leghosszabb);
+            osszeragadt(name, attributum, legrovidebb, leghosszabb);
         if (!parts.empty()) {
           std::string joined;
           for (std::size_t i = 0; i < parts.size(); ++i)
@@ -644,20 +597,25 @@ magyarazat magyaraz(const std::string& input_text) {
                   ? std::string()
                   : name.substr(eleje, name.find_last_not_of(" \t\r\v\f") + 1 - eleje);
           std::string tipp;  // hint
-          if (!mag.empty() && attr_halmaz.count(mag)) {
+          if (attributum(mag)) {
             tipp =
                 " Without the tabs or carriage returns around it, it would be the "
                 "attribute " +
                 idezett(mag) + ".";
           } else {
             // An attribute that differs only in the case of ASCII letters.
-            if (kisbetus.empty())
-              for (std::size_t c = 0; c < m.attributumok; ++c)
-                kisbetus.emplace(ascii_kisbetu(m.oszlopok[c]), c);
-            const auto it = kisbetus.find(ascii_kisbetu(name));
-            tipp = it != kisbetus.end()
+            if (kisbetus_oszlop.empty()) {
+              for (std::size_t c = 0; c < m.attributumok; ++c) {
+                if (nev_felvesz(kisbetus, ascii_kisbetu(m.oszlopok[c])) ==
+                    kisbetus_oszlop.size()) {
+                  kisbetus_oszlop.push_back(c);
+                }
+              }
+            }
+            const std::int64_t forma = nev_keres(kisbetus, ascii_kisbetu(name));
+            tipp = forma >= 0
                        ? " Names are case-sensitive: did you mean " +
-                             idezett(m.oszlopok[it->second]) + "?"
+                             idezett(m.oszlopok[kisbetus_oszlop[static_cast<std::size_t>(forma)]]) + "?"
                        : " If it was meant to be an attribute, check its spelling.";
           }
           figyel(m, n, "unknown-name",
