@@ -46,7 +46,8 @@ ProcessRun run_process(const std::vector<std::string>& engine, const fs::path& i
   const fs::path output = g_dir / "report.txt";
   folyamat::Command c;
   if (engine[0] == "sort") {
-    c.argv = {"/usr/bin/env", "LC_ALL=C", "sort", "-u", input.string(), "-o", output.string()};
+    c.argv = {"/usr/bin/env", "LC_ALL=C", "sort",         "-u",
+              input.string(), "-o",       output.string()};
   } else {
     c.argv = engine;
     c.argv.push_back(input.string());
@@ -70,8 +71,13 @@ fs::path instance(const std::string& family, int n) {
   const fs::path p = g_dir / (family + "_" + std::to_string(n) + ".txt");
   if (!fs::exists(p)) {
     folyamat::Command c;
-    c.argv = {"/bin/sh", "-c", "exec \"$0\" \"$1\" \"$2\" > \"$3\"", LOSSLESS_GENERATE_BIN,
-              family, std::to_string(n), p.string()};
+    c.argv = {"/bin/sh",
+              "-c",
+              "exec \"$0\" \"$1\" \"$2\" > \"$3\"",
+              LOSSLESS_GENERATE_BIN,
+              family,
+              std::to_string(n),
+              p.string()};
     folyamat::run(c);
   }
   return p;
@@ -188,8 +194,8 @@ int main(int argc, char** argv) {
   const double c8 = median("fast/chain/8000");
   goal("chain 2000 -> 4000: time ratio", c4 / c2, std::pow(2.0, 2.2), false);
   goal("chain 4000 -> 8000: time ratio", c8 / c4, std::pow(2.0, 2.2), false);
-  goal("chain 4000: unpadded / padded names", median("fast/chain_unpadded/4000") / c4, 1.3,
-       false);
+  goal("chain 4000: unpadded / padded names", median("fast/chain_unpadded/4000") / c4,
+       1.3, false);
   const double s1 = median("fast/star/100000");
   const double s4 = median("fast/star/400000");
   goal("star 100k -> 400k: time ratio", s4 / s1, std::pow(4.0, 1.15), false);
@@ -198,7 +204,8 @@ int main(int argc, char** argv) {
   goal("100 000 names on a line: unpadded / padded",
        median("fast/line_unpadded/100000") / median("fast/line_padded/100000"), 2, false);
   goal("colliding / random names",
-       median("fast/colliding_names/131000") / median("fast/random_names/131000"), 2, false);
+       median("fast/colliding_names/131000") / median("fast/random_names/131000"), 2,
+       false);
   for (const char* f : {"short_rows/3400000"}) {
     goal((std::string(f) + ": fast / sort -u").c_str(),
          median(std::string("fast/") + f) / median(std::string("sort/") + f), 1, false);

@@ -170,7 +170,8 @@ std::uint64_t mix(std::uint64_t block) { return shift_mix(block * kMul) * kMul; 
 bool usable(std::uint64_t block) {  // no byte that the input format treats specially
   for (int i = 0; i < 8; ++i) {
     const unsigned char b = static_cast<unsigned char>(block >> (8 * i));
-    if (b == ',' || b == '\n' || b == '\r' || b == ' ' || b == '-' || b == 0x1A) return false;
+    if (b == ',' || b == '\n' || b == '\r' || b == ' ' || b == '-' || b == 0x1A)
+      return false;
   }
   return true;
 }

@@ -54,8 +54,8 @@ inline constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // "nincs": none
 struct csoport {
   std::uint32_t bal = 0, bal_db = 0;    // "bal": left, "db": count
   std::uint32_t jobb = 0, jobb_db = 0;  // "jobb": right
-  std::uint32_t figyelt = 0;   // "figyelt": position of the watched column on the left
-  bool indult = false;         // "indult": its first keys have been made
+  std::uint32_t figyelt = 0;  // "figyelt": position of the watched column on the left
+  bool indult = false;        // "indult": its first keys have been made
 };
 
 // A group's interest in one cell ("csomopont": node): on a cell holding its
@@ -85,10 +85,10 @@ struct allapot {
   hash_tabla erdekelt;  // cell -> its first node ("erdekelt": interested)
   // Node pool ("csp": nodes); a deque grows without copying what it holds.
   std::deque<csomopont> csp;
-  std::uint32_t szabad = kNincs;  // first free node ("szabad": free)
-  std::deque<osszevonas> varo;  // pending merges ("varo": waiting)
+  std::uint32_t szabad = kNincs;    // first free node ("szabad": free)
+  std::deque<osszevonas> varo;      // pending merges ("varo": waiting)
   std::vector<std::int32_t> sor_a;  // row -> attribute columns holding "a"
-  bool kesz = false;  // some row holds only "a" ("kesz": done)
+  bool kesz = false;                // some row holds only "a" ("kesz": done)
   // Scratch space, kept to save allocations.
   std::vector<osztaly_t> kulcs, masik;  // "kulcs": key, "masik": other
   std::vector<std::pair<std::uint32_t, std::uint32_t>> ujra;  // "ujra": again
@@ -108,7 +108,8 @@ void szabalyok_epit(allapot& e, const fuggosegek& deps, std::size_t columns) {
   std::vector<std::uint32_t> latott(columns, kNincs);  // "latott": seen, by stamp
   std::vector<std::int32_t> balok;
   std::vector<std::uint32_t> bal_kezd{0};
-  std::vector<std::uint32_t> sorrend;  // the dependencies with a right side ("sorrend": order)
+  // The dependencies with a right side ("sorrend": order).
+  std::vector<std::uint32_t> sorrend;
   for (std::size_t i = 0; i < fugg_db(deps); ++i) {
     const std::size_t start = balok.size();
     for (std::uint32_t c : bal(deps, i)) {
@@ -194,7 +195,8 @@ void figyelok_epit(allapot& e) {
   std::vector<std::uint32_t> next(e.figyelo_kezd.begin(), e.figyelo_kezd.end() - 1);
   for (std::size_t g = 0; g < e.cs.size(); ++g) {
     const csoport& s = e.cs[g];
-    if (s.bal_db > 0) e.figyelok[next[e.oszl[s.bal + s.figyelt]]++] = static_cast<std::uint32_t>(g);
+    if (s.bal_db > 0)
+      e.figyelok[next[e.oszl[s.bal + s.figyelt]]++] = static_cast<std::uint32_t>(g);
   }
 }
 
@@ -262,9 +264,9 @@ std::uint64_t pakol(const csoport& s, const std::vector<osztaly_t>& key) {
 }
 
 // Row r's key in group g, into `key` and `packed`. False when one of its
-// left-side cells holds the row's own "b".
-bool kulcs_of(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
-              std::vector<osztaly_t>& key) {
+// left-side cells holds the row's own "b" ("sor kulcsa": the row's key).
+bool sor_kulcsa(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
+                std::vector<osztaly_t>& key) {
   const csoport& s = e.cs[g];
   key.clear();
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
@@ -282,7 +284,7 @@ std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {
   if (e.cs[g].bal_db <= 2) return ht_keres(e.kulcsok, packed, g);
   return ht_keres(e.kulcsok, packed, g, [&](std::uint32_t p) {
     std::uint64_t h;
-    return kulcs_of(e, g, p, h, e.masik) && e.masik == e.kulcs;
+    return sor_kulcsa(e, g, p, h, e.masik) && e.masik == e.kulcs;
   });
 }
 
@@ -311,14 +313,14 @@ void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t packed
 
 void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
   std::uint64_t packed;
-  if (kulcs_of(e, g, r, packed, e.kulcs)) bejegyez(e, g, r, packed);
+  if (sor_kulcsa(e, g, r, packed, e.kulcs)) bejegyez(e, g, r, packed);
 }
 
 // Takes row r out of group g's table if it represents its key there, before
 // one of its left-side cells changes class ("kivesz": take out).
 void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {
   std::uint64_t packed;
-  if (!kulcs_of(e, g, r, packed, e.kulcs)) return;
+  if (!sor_kulcsa(e, g, r, packed, e.kulcs)) return;
   const std::ptrdiff_t slot = keres(e, g, packed);
   if (slot >= 0 && e.kulcsok.rekeszek[slot].ertek == r) {
     ht_torol(e.kulcsok, static_cast<std::size_t>(slot));
@@ -387,7 +389,8 @@ void atnevez(allapot& e, std::int32_t c, osztaly_t k, osztaly_t uj) {
     if (uj == kA) {
       a_lett(e, c, r);
       // An "a" cell never changes again: its nodes have done their work.
-      for (std::uint32_t n = csomopontok_ki(e, c, r); n != kNincs;) n = csomopont_ki(e, n);
+      for (std::uint32_t n = csomopontok_ki(e, c, r); n != kNincs;)
+        n = csomopont_ki(e, n);
     }
   }
   // bejegyez may queue merges, never run them, so `ujra` stays put.
@@ -485,7 +488,8 @@ void szamol(tabla& tableau, const nevtar& attributes, const fuggosegek& deps,
 bool mentes(const tabla& tableau, int columns, int rows) {
   if (columns <= 0 || rows <= 0) return false;
   const std::vector<std::int32_t> count = a_szamok(tableau, columns);
-  const auto end = count.begin() + std::min<std::size_t>(static_cast<std::size_t>(rows), count.size());
+  const auto end =
+      count.begin() + std::min<std::size_t>(static_cast<std::size_t>(rows), count.size());
   return std::find(count.begin(), end, columns) != end;
 }
 

@@ -14,13 +14,13 @@ namespace lossless {
 // Keys may repeat; a look-up walks the keys equal to its own and lets the
 // caller pick among their values. The word kUres marks an empty slot and is
 // never stored.
-struct rekesz {  // "rekesz": slot
+struct rekesz {           // "rekesz": slot
   std::uint64_t kulcs;    // "kulcs": key
   std::uint32_t ertek;    // "ertek": value
   std::uint32_t csoport;  // "csoport": group
 };
 
-struct hash_tabla {  // "tabla": table
+struct hash_tabla {              // "tabla": table
   std::vector<rekesz> rekeszek;  // slots; their number is a power of two, or 0
   std::size_t db = 0;            // "db": count of entries
 };

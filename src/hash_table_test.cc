@@ -34,7 +34,8 @@ TEST(HashTabla, AgreesWithAModel) {
       const std::uint32_t group = static_cast<std::uint32_t>(rng() % 3);
       const std::uint32_t value = static_cast<std::uint32_t>(rng() % 5);
       const auto [lo, hi] = model.equal_range({key, group});
-      const bool held = std::any_of(lo, hi, [&](const auto& e) { return e.second == value; });
+      const bool held =
+          std::any_of(lo, hi, [&](const auto& e) { return e.second == value; });
       const std::ptrdiff_t slot =
           ht_keres(t, key, group, [&](std::uint32_t v) { return v == value; });
       ASSERT_EQ(slot >= 0, held) << step;

@@ -165,13 +165,13 @@ std::uint32_t felvesz(nevtar& t, std::string_view name, std::uint64_t h) {
 template <typename Column>
 struct felvevo {
   static constexpr std::size_t kElore = 8;  // "elore": ahead
-  struct darab {  // a name with its hash ("darab": piece)
+  struct darab {                            // a name with its hash ("darab": piece)
     std::string_view name;
     std::uint64_t h;
   };
   nevtar& t;
   Column column;
-  darab varo[kElore];  // names waiting, a ring ("varo": waiting)
+  darab varo[kElore];             // names waiting, a ring ("varo": waiting)
   std::size_t eleje = 0, db = 0;  // "eleje": first, "db": count
 
   void be(std::string_view name) {  // a name of the line, in order ("be": in)
@@ -191,8 +191,10 @@ struct felvevo {
   }
 };
 
+// A taker-on for one line; the map's key is drawn on first use
+// ("uj felvevo": new taker-on).
 template <typename Column>
-felvevo<Column> felvevo_of(nevtar& t, Column column) {
+felvevo<Column> uj_felvevo(nevtar& t, Column column) {
   if (t.kulcs[0] == 0 && t.kulcs[1] == 0) kulcsot_huz(t);
   return felvevo<Column>{t, column, {}, 0, 0};
 }
@@ -245,7 +247,8 @@ std::vector<std::uint32_t> teljes_sorrend(std::size_t n, Name name) {
 // and the index to match. ("sorba rak": put in order)
 void sorba_rak(nevtar& t, semak& schemas) {
   const std::vector<std::uint32_t> order = teljes_sorrend(
-      nevek_szama(t), [&](std::size_t c) { return nev(t, static_cast<std::uint32_t>(c)); });
+      nevek_szama(t),
+      [&](std::size_t c) { return nev(t, static_cast<std::uint32_t>(c)); });
   std::vector<std::uint32_t> uj(order.size());  // "uj": new position
   std::string betuk;
   betuk.reserve(t.betuk.size());
@@ -259,7 +262,8 @@ void sorba_rak(nevtar& t, semak& schemas) {
   t.betuk = std::move(betuk);
   t.kezd = std::move(kezd);
   for (std::uint64_t& e : t.index) {
-    if (e != 0) e = (e >> 32) << 32 | (std::uint64_t{uj[static_cast<std::uint32_t>(e) - 1]} + 1);
+    if (e != 0)
+      e = (e >> 32) << 32 | (std::uint64_t{uj[static_cast<std::uint32_t>(e) - 1]} + 1);
   }
   for (std::uint32_t& x : schemas.nev) x = uj[x & ~kSorVege] | (x & kSorVege);
 }
@@ -290,7 +294,8 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) break;
-    auto taker = felvevo_of(attributes, [&](std::uint32_t c) { schemas.nev.push_back(c); });
+    auto taker =
+        uj_felvevo(attributes, [&](std::uint32_t c) { schemas.nev.push_back(c); });
     sema_darabok(line, [&](std::string_view name) { taker.be(name); });
     taker.vege();
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
@@ -308,7 +313,8 @@ void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
     sor_olvas(input, line);
     if (line.empty()) break;
     echo(output, line);
-    auto taker = felvevo_of(attributes, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
+    auto taker =
+        uj_felvevo(attributes, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
     std::size_t left = 0;
     fugg_darabok(
         line,
@@ -370,8 +376,8 @@ void rendez(std::vector<std::string>& list) {
   // ends in plain ascending order. Sorted by kisebb_teljes, a name that is a
   // prefix of others is directly followed by one of them, so neighbours are
   // enough to check.
-  std::vector<std::uint32_t> order =
-      teljes_sorrend(list.size(), [&](std::size_t i) -> const std::string& { return list[i]; });
+  std::vector<std::uint32_t> order = teljes_sorrend(
+      list.size(), [&](std::size_t i) -> const std::string& { return list[i]; });
   bool prefix_free = true;
   for (std::size_t k = 1; k < order.size() && prefix_free; ++k) {
     const std::string& x = list[order[k - 1]];

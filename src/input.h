@@ -97,7 +97,7 @@ struct fuggosegek {
 };
 
 // A range of columns.
-struct oszlop_lista {  // "oszlop lista": column list
+struct oszlop_lista {          // "oszlop lista": column list
   const std::uint32_t* eleje;  // "eleje": start
   const std::uint32_t* vege;   // "vege": end
   const std::uint32_t* begin() const { return eleje; }
@@ -105,7 +105,9 @@ struct oszlop_lista {  // "oszlop lista": column list
   std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
 };
 
-inline std::size_t fugg_db(const fuggosegek& d) { return (d.hatar.size() - 1) / 2; }  // count
+inline std::size_t fugg_db(const fuggosegek& d) {
+  return (d.hatar.size() - 1) / 2;
+}  // count
 inline oszlop_lista bal(const fuggosegek& d, std::size_t i) {  // "bal": left
   return {d.oszlopok.data() + d.hatar[2 * i], d.oszlopok.data() + d.hatar[2 * i + 1]};
 }

@@ -195,7 +195,9 @@ TEST(Readers, SectionsEchoAndRecords) {
   EXPECT_EQ(nevek(attributes), (Names{"A", "B", "C", "X", "Y"}));
   EXPECT_EQ(attributes.attributumok, 3u);
   ASSERT_EQ(fugg_db(deps), 3u);
-  auto list = [](oszlop_lista l) { return std::vector<std::uint32_t>(l.begin(), l.end()); };
+  auto list = [](oszlop_lista l) {
+    return std::vector<std::uint32_t>(l.begin(), l.end());
+  };
   EXPECT_EQ(list(bal(deps, 0)), (std::vector<std::uint32_t>{0}));
   EXPECT_EQ(list(jobb(deps, 0)), (std::vector<std::uint32_t>{1}));
   EXPECT_EQ(list(bal(deps, 1)), (std::vector<std::uint32_t>{}));
@@ -246,7 +248,8 @@ TEST(Nevtar, FindsEveryNameItWasGiven) {
     const std::int64_t found = nev_keres(t, name);
     const auto it = std::find(model.begin(), model.end(), name);
     ASSERT_EQ(found, it == model.end() ? -1 : it - model.begin()) << name;
-    EXPECT_EQ(nev_felvesz(t, name), it == model.end() ? model.size() : it - model.begin());
+    EXPECT_EQ(nev_felvesz(t, name),
+              it == model.end() ? model.size() : it - model.begin());
     if (it == model.end()) model.push_back(name);
   }
   EXPECT_EQ(nevek(t), model);

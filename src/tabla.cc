@@ -81,10 +81,12 @@ osztaly_t keres(const hash_tabla& h, std::uint32_t r) {  // "keres": look up
 }
 
 bool kezdo_a(const tabla_adat& d, std::int32_t c, std::uint32_t r) {  // initially "a"
-  return std::binary_search(d.kezdo.begin() + d.kezd[c], d.kezdo.begin() + d.kezd[c + 1], r);
+  return std::binary_search(d.kezdo.begin() + d.kezd[c], d.kezdo.begin() + d.kezd[c + 1],
+                            r);
 }
 
-osztaly_t osztaly_of(const tabla_adat& d, std::int32_t c, std::uint32_t r) {
+// The class of cell (c, r) ("cella osztalya": the cell's class).
+osztaly_t cella_osztalya(const tabla_adat& d, std::int32_t c, std::uint32_t r) {
   const std::uint32_t h = d.hol[c];
   if (h != kNincs) {
     const oszlop& o = d.oszlopok[h];
@@ -239,8 +241,9 @@ std::int32_t uj_oszlop(tabla& t) {
 }
 
 osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
-  assert(c >= 0 && c < oszlopok_szama(t) && r < static_cast<std::uint32_t>(t.adat->sorok));
-  return osztaly_of(*t.adat, c, r);
+  assert(c >= 0 && c < oszlopok_szama(t) &&
+         r < static_cast<std::uint32_t>(t.adat->sorok));
+  return cella_osztalya(*t.adat, c, r);
 }
 
 osztaly_t uj_osztaly(tabla& t) {
@@ -262,7 +265,7 @@ std::vector<std::uint32_t> tagok_ki(tabla& t, osztaly_t k) {
 
 void beallit(tabla& t, std::int32_t c, std::uint32_t r, osztaly_t uj) {
   tabla_adat& d = *t.adat;
-  const osztaly_t regi = osztaly_of(d, c, r);  // "regi": old
+  const osztaly_t regi = cella_osztalya(d, c, r);  // "regi": old
   assert(regi != kA && regi != uj);
   assert(regi == kSajat || d.osztalyok[regi].empty());
   oszlop& o = sajat_oszlop(d, c);

@@ -27,7 +27,7 @@ inline constexpr osztaly_t kA = 0;
 inline constexpr osztaly_t kSajat = -1;  // "sajat": own
 
 // The representation, defined in tabla.cc.
-struct tabla_adat;  // "tabla adat": table data
+struct tabla_adat;    // "tabla adat": table data
 struct tabla_torlo {  // "torlo": deleter
   void operator()(tabla_adat* p) const;
 };
@@ -72,7 +72,8 @@ std::uint32_t a_db(const tabla& t, std::int32_t c);  // "db": count
 std::vector<std::uint32_t> nem_sajat_sorok(const tabla& t, std::int32_t c);
 
 // For each row, how many of the columns 0..columns-1 hold "a" in it.
-std::vector<std::int32_t> a_szamok(const tabla& t, std::int32_t columns);  // "szamok": counts
+std::vector<std::int32_t> a_szamok(const tabla& t,
+                                   std::int32_t columns);  // "szamok": counts
 
 // Cell (c, r) as a `data` record: a class shows the symbol of its first
 // member row.

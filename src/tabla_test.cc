@@ -63,7 +63,8 @@ TEST(Tabla, CellsMatchAModelThroughEveryChange) {
         std::uint32_t count = 0;
         std::vector<std::uint32_t> filled;
         for (std::uint32_t r = 0; r < rows; ++r) {
-          ASSERT_EQ(osztaly(t, c, r), model[c][r]) << "rows " << rows << " cell " << c << "," << r;
+          ASSERT_EQ(osztaly(t, c, r), model[c][r])
+              << "rows " << rows << " cell " << c << "," << r;
           count += model[c][r] == kA;
           if (model[c][r] != kSajat) filled.push_back(r);
         }
