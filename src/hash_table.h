@@ -66,14 +66,6 @@ inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
 
 void ht_novel(hash_tabla& t, std::size_t slots);
 
-// Starts loading the slot where a look-up of (key, group) begins
-// ("elore": ahead).
-inline void ht_elore(const hash_tabla& t, std::uint64_t key, std::uint32_t group = 0) {
-  if (!t.rekeszek.empty()) {
-    __builtin_prefetch(&t.rekeszek[ht_hely(key, group) & (t.rekeszek.size() - 1)]);
-  }
-}
-
 // Adds ((key, group), value) without looking for an existing entry
 // ("betesz": put in).
 inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
