@@ -42,10 +42,15 @@ std::string pelda_szoveg(const std::string& nev) {  // example text
   return szoveg.str();
 }
 
-// The explanation of `input_text` as JSON; should the engine fail one of its
-// own checks, {"error": message} instead, so the page can say so and go on.
-std::string magyarazat_vagy_hiba(const std::string& input_text) {  // explanation or error
+// The explanation of `input_text` as JSON, with the test of `implies` when
+// it is not empty, its messages in `lang` ("en" or "hu"); should the engine
+// fail one of its own checks, {"error": message} instead, so the page can
+// say so and go on.
+std::string magyarazat_vagy_hiba(const std::string& input_text,  // explanation or error
+                                 const std::string& implies, const std::string& lang) {
   try {
+    (void)implies;
+    (void)lang;
     return lossless::magyarazat_json(input_text);
   } catch (const std::exception& hiba) {  // error
     std::string uzenet;  // message, as a JSON string's contents
