@@ -421,6 +421,24 @@ void kiurit(allapot& e) {  // empty out
   }
 }
 
+// The rows holding "a" in a right-side column of group s, ascending. A
+// column with more "a" cells than there are `starters` rows to order is
+// left out: its "a" rows are many already, and walking it would cost more
+// than the ordering saves.
+std::vector<std::uint32_t> elol(const allapot& e, const csoport& s,
+                                std::size_t starters) {  // in front
+  std::vector<std::uint32_t> rows;
+  for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
+    const std::int32_t y = e.oszl[i];
+    if (a_db(*e.t, y) > starters) continue;
+    const std::vector<std::uint32_t> a = a_sorok(*e.t, y);
+    rows.insert(rows.end(), a.begin(), a.end());
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 // Makes each group's first keys from the rows whose watched cell does not
 // hold the row's own "b", working off the merges they bring as it goes.
 void elso_kulcsok(allapot& e, std::uint32_t rows) {  // first keys
@@ -442,13 +460,17 @@ void elso_kulcsok(allapot& e, std::uint32_t rows) {  // first keys
     const std::uint32_t figyelt = s.figyelt;
     std::vector<std::uint32_t> kezdok =
         nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt]);  // starters
-    // Rows holding "a" in the first right-side column go first: a key's
-    // first row represents it, and the rows after it then join "a" there
-    // one by one, rather than forming a class of "b" cells that joins "a"
-    // only at the end. Such classes can fill columns that end up all "a".
+    // Rows holding "a" in a right-side column go first: a key's first rows
+    // then bring "a" into each right-side column early, and the rows after
+    // them join "a" there one by one, rather than forming a class of "b"
+    // cells that joins "a" only when its row comes. Such classes can fill
+    // columns that end up all "a", four bytes a row each.
+    const std::vector<std::uint32_t> first = elol(e, s, kezdok.size());
     const std::int32_t y = e.oszl[s.jobb];
-    std::stable_partition(kezdok.begin(), kezdok.end(),
-                          [&](std::uint32_t r) { return osztaly(*e.t, y, r) == kA; });
+    std::stable_partition(kezdok.begin(), kezdok.end(), [&](std::uint32_t r) {
+      return osztaly(*e.t, y, r) == kA ||
+             std::binary_search(first.begin(), first.end(), r);
+    });
     for (std::uint32_t r : kezdok) {
       sort_nez(e, g, r, figyelt);
       kiurit(e);

@@ -102,6 +102,9 @@ std::uint32_t a_db(const tabla& t, std::int32_t c);  // "a" count
 std::vector<std::uint32_t> nem_sajat_sorok(const tabla& t,
                                            std::int32_t c);  // rows not own
 
+// The rows whose cell in column c holds "a", in ascending order.
+std::vector<std::uint32_t> a_sorok(const tabla& t, std::int32_t c);  // "a" rows
+
 // For each row, how many of the columns 0..columns-1 hold "a" in it.
 std::vector<std::int32_t> a_szamok(const tabla& t, std::int32_t columns);  // "a" counts
 
