@@ -366,6 +366,15 @@ std::int32_t uj_oszlop(tabla& t) {
   return oszlopok_szama(t) - 1;
 }
 
+void bovit(tabla& t, std::int32_t columns) {
+  tabla_adat& d = adat(t);
+  const std::size_t n = static_cast<std::size_t>(std::max(columns, oszlopok_szama(t)));
+  d.hol.reserve(n);  // resize alone may double the room
+  d.hol.resize(n, kNincs);
+  d.kezd.reserve(n + 1);
+  d.kezd.resize(n + 1, d.kezd.back());
+}
+
 osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
   const tabla_adat& d = adat(t);
   assert(c >= 0 && c < oszlopok_szama(t) && r < static_cast<std::uint32_t>(d.sorok));

@@ -60,6 +60,10 @@ std::int32_t oszlopok_szama(const tabla& t);  // number of columns
 // Appends an empty column (every row its own "b") and returns its index.
 std::int32_t uj_oszlop(tabla& t);  // new column
 
+// Appends empty columns until the tableau has `columns` of them, making
+// room for all at once.
+void bovit(tabla& t, std::int32_t columns);  // extend
+
 // The class of cell (c, r). Requires 0 <= c < oszlopok_szama(t) and
 // r < sorok_szama(t).
 osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r);  // class
