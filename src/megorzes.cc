@@ -1,9 +1,10 @@
-// Dependency preservation, tested one dependency at a time with closures
-// that touch only what they reach.
+// Dependency preservation: one test per distinct left side, with closures
+// that touch only what they reach and are remembered by their seed.
 #include "megorzes.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 
 namespace lossless {
 
@@ -46,160 +47,225 @@ listak fordit(const listak& l, std::size_t n) {  // invert
   return f;
 }
 
-// The test for each dependency X -> Y: Z := X, then Z := Z ∪ (closure(Z ∩ R)
-// ∩ R) over the sub-schemas R until Z stops growing; preserved when Y ⊆ Z.
-// A dependency inside one sub-schema is preserved at once. Only the
-// sub-schemas that gained a name of Z are looked at again, and each closure
-// touches only the dependencies its names reach (counters reset lazily), so
-// the cost follows what the closures find rather than the input's size.
-struct megorzes {                       // preservation
-  std::size_t n;                        // columns
-  listak bal, jobb;                     // per dependency: distinct left side, right side
+
+// Names of remembered closures kept at most, 16 MB of them.
+constexpr std::size_t kEmlekMeret = std::size_t{1} << 22;  // memory size
+
+struct halmaz_hash {  // set hash
+  std::size_t operator()(const std::vector<std::uint32_t>& v) const {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (std::uint32_t x : v) h = (h ^ x) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ h >> 32);
+  }
+};
+
+// Closures under one set of dependencies (Beeri and Bernstein's counters):
+// a closure costs only the dependencies its names reach, counters reset by
+// stamps. ("lezaro": closer)
+struct lezaro {
+  listak bal, jobb;                     // per dependency: left side, right side
   listak hasznalo;                      // per column: dependencies with it on the left
-  listak semak;                         // per sub-schema: distinct columns
-  listak tartalmazo;                    // per column: sub-schemas holding it
   std::vector<std::uint32_t> ures_bal;  // dependencies with an empty left side
-
-  // Closure state, valid where the stamp is current.
-  std::uint32_t lezaras = 0;                   // closure stamp
+  std::uint32_t pecset = 0;             // stamp of the current closure
   std::vector<std::uint32_t> f_pecset, hatra;  // per dependency: stamp, names missing
-  std::vector<std::uint32_t> c_pecset;         // per column: in the closure
-  std::vector<std::uint32_t> verem;            // stack
-  // Z and the queue of sub-schemas, valid where the stamp is current.
-  std::uint32_t proba = 0;  // test stamp
-  std::vector<std::uint32_t> z_pecset, y_pecset, sorban;
-  std::uint64_t munka = 0;  // work: dependency visits so far
-  std::uint64_t korlat = 0;  // limit
+  std::vector<std::uint32_t> c_pecset;  // per column: in the current closure
+  std::vector<std::uint32_t> verem;     // stack
+  std::vector<std::uint32_t> tagok;     // members of the current closure
+  std::uint64_t munka = 0;              // work: dependency visits
 
-  explicit megorzes(const feladat& m) : n(m.oszlopok.size()) {
-    const std::size_t d_db = m.fuggosegek.size();
-    for (const fuggoseg& f : m.fuggosegek) {
-      // A multivalued dependency takes part as a dependency of nothing.
-      hozzaad(bal, f.tobberteku ? std::vector<oszlop_t>{} : f.bal);
-      hozzaad(jobb, f.tobberteku ? std::vector<oszlop_t>{} : f.jobb);
-    }
-    for (const reszsema& r : m.reszsemak) hozzaad(semak, r.nevek);
-    for (listak* l : {&bal, &jobb, &semak})
-      if (l->kezd.empty()) l->kezd.push_back(0);
+  lezaro(std::size_t n, listak l, listak j) : bal(std::move(l)), jobb(std::move(j)) {
+    const std::size_t d_db = bal.kezd.size() - 1;
     for (std::size_t d = 0; d < d_db; ++d)
       if (bal.size(d) == 0) ures_bal.push_back(static_cast<std::uint32_t>(d));
     hasznalo = fordit(bal, n);
-    tartalmazo = fordit(semak, n);
     f_pecset.assign(d_db, 0);
     hatra.assign(d_db, 0);
     c_pecset.assign(n, 0);
-    z_pecset.assign(n, 0);
-    y_pecset.assign(n, 0);
-    sorban.assign(m.reszsemak.size(), 0);
   }
-
-  void lezar_betesz(std::uint32_t c) {  // closure: add
-    if (c_pecset[c] == lezaras) return;
-    c_pecset[c] = lezaras;
-    verem.push_back(c);
-  }
-
-  void kivalt(std::uint32_t d) {  // fire a dependency
-    for (const std::uint32_t* p = jobb.begin(d); p != jobb.end(d); ++p) lezar_betesz(*p);
-  }
-
-  // The closure of Z ∩ R under all dependencies, left in c_pecset.
-  void lezar(std::size_t r) {  // close
-    ++lezaras;
+  void kezd() {  // begins a closure
+    ++pecset;
     verem.clear();
-    for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
-      if (z_pecset[*p] == proba) lezar_betesz(*p);
+    tagok.clear();
     for (std::uint32_t d : ures_bal) kivalt(d);
-    munka += ures_bal.size() + semak.size(r);
+    munka += ures_bal.size();
+  }
+  void betesz(std::uint32_t c) {  // adds a name
+    if (c_pecset[c] == pecset) return;
+    c_pecset[c] = pecset;
+    verem.push_back(c);
+    tagok.push_back(c);
+  }
+  bool benne(std::uint32_t c) const { return c_pecset[c] == pecset; }  // in it
+  void kivalt(std::uint32_t d) {  // fires a dependency
+    for (const std::uint32_t* p = jobb.begin(d); p != jobb.end(d); ++p) betesz(*p);
+  }
+  void fut() {  // runs to the closure
     while (!verem.empty()) {
       const std::uint32_t c = verem.back();
       verem.pop_back();
       munka += hasznalo.size(c) + 1;
       for (const std::uint32_t* p = hasznalo.begin(c); p != hasznalo.end(c); ++p) {
         const std::uint32_t d = *p;
-        if (f_pecset[d] != lezaras) {
-          f_pecset[d] = lezaras;
-          hatra[d] = static_cast<std::uint32_t>(bal.size(d));
-        }
+        if (f_pecset[d] != pecset) f_pecset[d] = pecset, hatra[d] = static_cast<std::uint32_t>(bal.size(d));
         if (--hatra[d] == 0) kivalt(d);
       }
     }
   }
-
-  // Whether X ∪ Y lies inside one sub-schema.
-  bool egy_semaban(std::size_t d) {  // inside one sub-schema
-    std::uint32_t ritka = 0;         // the column in fewest sub-schemas
-    std::size_t legkevesebb = static_cast<std::size_t>(-1);
-    bool van = false;
-    for (const listak* l : {&bal, &jobb})
-      for (const std::uint32_t* p = l->begin(d); p != l->end(d); ++p)
-        if (tartalmazo.size(*p) < legkevesebb) {
-          legkevesebb = tartalmazo.size(*p);
-          ritka = *p;
-          van = true;
-        }
-    if (!van) return true;
-    for (const std::uint32_t* q = tartalmazo.begin(ritka); q != tartalmazo.end(ritka);
-         ++q) {
-      const std::uint32_t* sb = semak.begin(*q);
-      const std::uint32_t* se = semak.end(*q);
-      auto benne = [&](std::uint32_t c) { return std::binary_search(sb, se, c); };
-      if (std::all_of(bal.begin(d), bal.end(d), benne) &&
-          std::all_of(jobb.begin(d), jobb.end(d), benne))
-        return true;
-    }
-    return false;
-  }
-
-  bool megorzott(std::size_t d) {  // preserved
-    if (egy_semaban(d)) return true;
-    ++proba;
-    std::size_t hianyzik = 0;  // names of Y not yet in Z
-    for (const std::uint32_t* p = bal.begin(d); p != bal.end(d); ++p)
-      z_pecset[*p] = proba;
-    for (const std::uint32_t* p = jobb.begin(d); p != jobb.end(d); ++p) {
-      if (z_pecset[*p] == proba) continue;
-      if (tartalmazo.size(*p) == 0) return false;  // no sub-schema can bring it into Z
-      y_pecset[*p] = proba;
-      ++hianyzik;
-    }
-    if (hianyzik == 0) return true;
-    std::vector<std::uint32_t> sor;           // queue of sub-schemas
-    auto sorba_tesz = [&](std::uint32_t c) {  // enqueue the sub-schemas holding c
-      for (const std::uint32_t* q = tartalmazo.begin(c); q != tartalmazo.end(c); ++q)
-        if (sorban[*q] != proba) {
-          sorban[*q] = proba;
-          sor.push_back(*q);
-        }
-    };
-    for (const std::uint32_t* p = bal.begin(d); p != bal.end(d); ++p) sorba_tesz(*p);
-    // With dependencies of empty left side, closure(∅) is not empty and
-    // every sub-schema contributes, even one that shares nothing with Z.
-    if (!ures_bal.empty())
-      for (std::uint32_t q = 0; q < sorban.size(); ++q)
-        if (sorban[q] != proba) {
-          sorban[q] = proba;
-          sor.push_back(q);
-        }
-    while (!sor.empty() && munka <= korlat) {
-      const std::uint32_t r = sor.back();
-      sor.pop_back();
-      lezar(r);
-      // Names added here bring r back into the queue only through other
-      // sub-schemas' additions: its own closure does not grow from them.
-      sorban[r] = proba;
-      for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p) {
-        const std::uint32_t c = *p;
-        if (c_pecset[c] != lezaras || z_pecset[c] == proba) continue;
-        z_pecset[c] = proba;
-        if (y_pecset[c] == proba && --hianyzik == 0) return true;
-        sorba_tesz(c);
-      }
-      sorban[r] = 0;
-    }
-    return false;
-  }
 };
+
+// The test for a left side X: Z := X, then Z := Z ∪ (closure(Z ∩ R) ∩ R)
+// over the sub-schemas R until Z stops growing; X -> Y is preserved when
+// Y ⊆ Z. Z starts from X's closure under the dependencies that lie inside
+// one sub-schema (they hold there, so that part is free); only sub-schemas
+// that gained a name of Z are looked at again; closures are remembered by
+// their seed Z ∩ R, since the same seeds come back for other left sides.
+struct megorzes {                 // preservation
+  listak semak;                   // per sub-schema: distinct columns
+  listak tartalmazo;              // per column: sub-schemas holding it
+  lezaro f;                       // closures under every functional dependency
+  lezaro e;                       // under those inside one sub-schema
+  std::uint32_t proba = 0;        // test stamp
+  std::vector<std::uint32_t> z_pecset, y_pecset, sorban;  // per column, column, sub-schema
+  std::unordered_map<std::vector<std::uint32_t>, std::vector<std::uint32_t>, halmaz_hash>
+      emlek;                      // memory: seed -> closure, sorted
+  std::size_t emlek_meret = 0;    // names remembered
+  std::uint64_t egyeb = 0;        // other work: sub-schemas and names looked at
+  std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
+  std::vector<std::uint32_t> kulon;     // apart: a closure not remembered
+
+  megorzes(std::size_t n, listak s, listak bal, listak jobb, listak e_bal, listak e_jobb)
+      : semak(std::move(s)), f(n, bal, jobb), e(n, std::move(e_bal), std::move(e_jobb)) {
+    tartalmazo = fordit(semak, n);
+    z_pecset.assign(n, 0);
+    y_pecset.assign(n, 0);
+    sorban.assign(semak.kezd.size() - 1, 0);
+  }
+  std::uint64_t munka() const { return f.munka + e.munka + egyeb; }  // work
+
+  void sorba_tesz(std::uint32_t c) {  // enqueues the sub-schemas holding c
+    egyeb += tartalmazo.size(c);
+    for (const std::uint32_t* q = tartalmazo.begin(c); q != tartalmazo.end(c); ++q)
+      if (sorban[*q] != proba) sorban[*q] = proba, sor.push_back(*q);
+  }
+  // Adds c to Z; returns how many targets it settles (0 or 1).
+  std::size_t z_betesz(std::uint32_t c) {  // add to Z
+    if (z_pecset[c] == proba) return 0;
+    z_pecset[c] = proba;
+    sorba_tesz(c);
+    return y_pecset[c] == proba;
+  }
+  const std::vector<std::uint32_t>& lezart(std::size_t r);  // closure of Z ∩ R
+  bool vizsgal(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y,
+               std::uint64_t korlat);  // test
+};
+
+const std::vector<std::uint32_t>& megorzes::lezart(std::size_t r) {
+  mag.clear();
+  egyeb += semak.size(r) + 1;
+  for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
+    if (z_pecset[*p] == proba) mag.push_back(*p);
+  const auto it = emlek.find(mag);
+  if (it != emlek.end()) return it->second;
+  f.kezd();
+  for (std::uint32_t c : mag) f.betesz(c);
+  f.fut();
+  std::vector<std::uint32_t> zart;  // closed: the closure within R
+  for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
+    if (f.benne(*p)) zart.push_back(*p);
+  if (emlek_meret > kEmlekMeret) return kulon = std::move(zart);
+  emlek_meret += mag.size() + zart.size();
+  return emlek.emplace(mag, std::move(zart)).first->second;
+}
+
+// Whether every name of `y` comes into Z from `x`; Z is left in z_pecset.
+bool megorzes::vizsgal(const std::vector<std::uint32_t>& x,
+                       const std::vector<std::uint32_t>& y, std::uint64_t korlat) {
+  ++proba;
+  sor.clear();
+  std::size_t hianyzik = 0;  // targets not yet in Z
+  for (std::uint32_t c : y) hianyzik += y_pecset[c] != proba, y_pecset[c] = proba;
+  e.kezd();
+  for (std::uint32_t c : x) e.betesz(c);
+  e.fut();
+  for (std::uint32_t c : x) hianyzik -= z_betesz(c);
+  for (std::uint32_t c : e.tagok) hianyzik -= z_betesz(c);
+  // With dependencies of empty left side every sub-schema can add.
+  if (!f.ures_bal.empty())
+    for (std::uint32_t q = 0; q < sorban.size(); ++q)
+      if (sorban[q] != proba) sorban[q] = proba, sor.push_back(q);
+  while (hianyzik > 0 && !sor.empty() && munka() <= korlat) {
+    const std::uint32_t r = sor.back();
+    sor.pop_back();
+    sorban[r] = proba;  // its own additions do not bring it back
+    for (std::uint32_t c : lezart(r)) hianyzik -= z_betesz(c);
+    sorban[r] = 0;
+  }
+  return hianyzik == 0;
+}
+
+// Whether X ∪ Y lies inside one sub-schema, looked for among the
+// sub-schemas of its rarest column.
+bool egy_semaban(const listak& semak, const listak& tartalmazo,
+                 const std::vector<std::uint32_t>& xy,
+                 std::uint64_t& munka) {  // inside one sub-schema
+  if (xy.empty()) return true;
+  std::uint32_t ritka = xy[0];  // the column in fewest sub-schemas
+  for (std::uint32_t c : xy)
+    if (tartalmazo.size(c) < tartalmazo.size(ritka)) ritka = c;
+  munka += tartalmazo.size(ritka) * xy.size();
+  for (const std::uint32_t* q = tartalmazo.begin(ritka); q != tartalmazo.end(ritka); ++q)
+    if (std::includes(semak.begin(*q), semak.end(*q), xy.begin(), xy.end())) return true;
+  return false;
+}
+
+std::vector<std::uint32_t> rendezett(const std::vector<oszlop_t>& v) {  // sorted, distinct
+  std::vector<std::uint32_t> s(v.begin(), v.end());
+  std::sort(s.begin(), s.end());
+  s.erase(std::unique(s.begin(), s.end()), s.end());
+  return s;
+}
+
+// The tests' input: the sub-schemas, every functional dependency, those
+// inside one sub-schema, and the others grouped by left side.
+struct bemenet {                    // input
+  listak semak, bal, jobb, e_bal, e_jobb;
+  std::unordered_map<std::vector<std::uint32_t>, std::vector<std::size_t>, halmaz_hash>
+      csoport;                      // groups: left side -> dependencies
+  std::vector<std::vector<std::uint32_t>> sorrend;  // order: left sides as first met
+};
+
+// Finding the dependencies inside one sub-schema only saves work later, so
+// it stops looking once half of `korlat` is spent.
+bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
+                     std::uint64_t korlat) {  // build the input
+  bemenet b;
+  for (const reszsema& r : f.reszsemak) hozzaad(b.semak, r.nevek);
+  if (b.semak.kezd.empty()) b.semak.kezd.push_back(0);
+  const listak tartalmazo = fordit(b.semak, f.oszlopok.size());
+  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
+    const fuggoseg& g = f.fuggosegek[d];
+    if (g.tobberteku) continue;
+    std::vector<std::uint32_t> x = rendezett(g.bal), xy = x;
+    xy.insert(xy.end(), g.jobb.begin(), g.jobb.end());
+    xy = rendezett(std::vector<oszlop_t>(xy.begin(), xy.end()));
+    hozzaad(b.bal, g.bal);
+    hozzaad(b.jobb, g.jobb);
+    munka += xy.size();
+    if (munka < korlat / 2 && egy_semaban(b.semak, tartalmazo, xy, munka)) {
+      // It holds within its sub-schema, so it is preserved; it still helps
+      // the others.
+      hozzaad(b.e_bal, g.bal);
+      hozzaad(b.e_jobb, g.jobb);
+      continue;
+    }
+    auto [it, uj] = b.csoport.try_emplace(std::move(x));
+    if (uj) b.sorrend.push_back(it->first);
+    it->second.push_back(d);
+  }
+  for (listak* l : {&b.bal, &b.jobb, &b.e_bal, &b.e_jobb})
+    if (l->kezd.empty()) l->kezd.push_back(0);
+  return b;
+}
 
 }  // namespace
 
@@ -212,18 +278,29 @@ std::uint64_t megorzes_munka(const feladat& f) {
 
 megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   megorzes_eredmeny e;
-  megorzes p(f);
-  p.korlat = munka;
-  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
-    if (f.fuggosegek[d].tobberteku) continue;
-    const bool megorzott = p.megorzott(d);
-    if (p.munka > munka) {
+  std::uint64_t epites = 0;  // work of building
+  bemenet b = bemenet_epit(f, epites, munka);
+  megorzes p(f.oszlopok.size(), std::move(b.semak), std::move(b.bal), std::move(b.jobb),
+             std::move(b.e_bal), std::move(b.e_jobb));
+  for (const std::vector<std::uint32_t>& x : b.sorrend) {
+    const std::vector<std::size_t>& deps = b.csoport[x];
+    std::vector<std::uint32_t> y;
+    for (std::size_t d : deps)
+      y.insert(y.end(), f.fuggosegek[d].jobb.begin(), f.fuggosegek[d].jobb.end());
+    p.vizsgal(x, rendezett(std::vector<oszlop_t>(y.begin(), y.end())), munka);
+    if (p.munka() + epites > munka) {
       e.meghatarozott = false;
       e.nem_megorzott.clear();
-      break;
+      return e;
     }
-    if (!megorzott) e.nem_megorzott.push_back(f.fuggosegek[d].sor);
+    for (std::size_t d : deps) {
+      const fuggoseg& g = f.fuggosegek[d];
+      if (!std::all_of(g.jobb.begin(), g.jobb.end(),
+                       [&](oszlop_t c) { return p.z_pecset[c] == p.proba; }))
+        e.nem_megorzott.push_back(g.sor);
+    }
   }
+  std::sort(e.nem_megorzott.begin(), e.nem_megorzott.end());
   return e;
 }
 

@@ -19,14 +19,16 @@ struct megorzes_eredmeny {        // preservation result
 // `nevek` names in all: kMegorzesAlap dependency visits plus
 // kMegorzesNevenkent for each name, so the test's time stays within a
 // constant of the input's size. ("munka": work)
-inline constexpr std::uint64_t kMegorzesAlap = 20'000'000;      // base
-inline constexpr std::uint64_t kMegorzesNevenkent = 200;        // per name
+inline constexpr std::uint64_t kMegorzesAlap = 4'000'000;  // base
+inline constexpr std::uint64_t kMegorzesNevenkent = 100;   // per name
 std::uint64_t megorzes_munka(const feladat& f);
 
 // Tests each functional dependency X -> Y of `f` (multivalued ones are not
 // tested): Z := X, then Z := Z ∪ (closure(Z ∩ R) ∩ R) over the sub-schemas R
-// until Z stops growing; preserved when Y ⊆ Z. Stops, undetermined, once
-// `munka` dependency visits are spent. ("vizsgal": examine)
+// until Z stops growing; preserved when Y ⊆ Z. One test serves every
+// dependency with the same left side. Stops, undetermined, once `munka`
+// dependency visits are spent; then `nem_megorzott` is empty.
+// ("vizsgal": examine)
 megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka);
 
 }  // namespace lossless
