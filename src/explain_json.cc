@@ -14,11 +14,12 @@ struct json_kimenet {                 // JSON output
   const magyarazat& m;
   nyelv ny;
   std::vector<std::string> nevek;     // names: each column's display form
+  std::vector<std::string> nevek_json;  // the same as JSON strings
 };
 
 void nevlista(json_kimenet& j, const std::vector<oszlop_t>& v) {  // name list
   tomb_kezd(j.w);
-  for (oszlop_t c : v) szoveg(j.w, j.nevek[c]);
+  for (oszlop_t c : v) nyers(j.w, j.nevek_json[c]);
   tomb_zar(j.w);
 }
 
@@ -230,9 +231,13 @@ const char* itelet_szo(bool vesztesegmentes) {
 }
 
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
-  json_kimenet j{uj_json_iro(out), m, ny, {}};
+  json_kimenet j{uj_json_iro(out), m, ny, {}, {}};
   j.nevek.reserve(m.oszlopok.size());
-  for (const std::string& n : m.oszlopok) j.nevek.push_back(megjelenit(n));
+  j.nevek_json.resize(m.oszlopok.size());
+  for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
+    j.nevek.push_back(megjelenit(m.oszlopok[c]));
+    json_szoveg(j.nevek_json[c], j.nevek.back());
+  }
   objektum_kezd(j.w);
   itelet_ki(j);
   figyelmeztetesek_ki(j);

@@ -56,9 +56,13 @@ void attributumok_rendez(epito& e) {  // sort the attributes
   const std::uint32_t a = e.t.attributumok;
   std::vector<std::uint32_t> rend(a);  // order
   std::iota(rend.begin(), rend.end(), 0u);
-  std::sort(rend.begin(), rend.end(), [&](std::uint32_t x, std::uint32_t y) {
+  const auto kisebb_nev = [&](std::uint32_t x, std::uint32_t y) {
     return termeszetes_kisebb(nev(e.t, x), nev(e.t, y));
-  });
+  };
+  // The core's byte order often is the natural order already (names without
+  // digits, or with numbers of one width): then one pass tells.
+  if (!std::is_sorted(rend.begin(), rend.end(), kisebb_nev))
+    std::sort(rend.begin(), rend.end(), kisebb_nev);
   e.f.oszlopok.reserve(a);
   for (std::uint32_t c : rend) e.oszlop(c);
   e.f.attributumok = a;

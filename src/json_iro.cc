@@ -77,24 +77,36 @@ void tomb_zar(json_iro& w) {
 }
 
 void kulcs(json_iro& w, std::string_view k) {
-  szoveg(w, k);
+  elotte(w);
+  w.puffer += '"';
+  w.puffer.append(k);
+  w.puffer += '"';
   w.puffer += ':';
   w.kulcs_utan = true;
 }
 
-void szoveg(json_iro& w, std::string_view s) {
-  elotte(w);
-  w.puffer += '"';
+void json_szoveg(std::string& out, std::string_view s) {
+  out += '"';
   std::size_t kesz = 0;  // bytes of `s` already written
   for (std::size_t i = 0; i < s.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
-    w.puffer.append(s, kesz, i - kesz);
-    escape(w.puffer, c);
+    out.append(s, kesz, i - kesz);
+    escape(out, c);
     kesz = i + 1;
   }
-  w.puffer.append(s, kesz);
-  w.puffer += '"';
+  out.append(s, kesz);
+  out += '"';
+}
+
+void szoveg(json_iro& w, std::string_view s) {
+  elotte(w);
+  json_szoveg(w.puffer, s);
+}
+
+void nyers(json_iro& w, std::string_view json) {
+  elotte(w);
+  w.puffer.append(json);
 }
 
 void szam(json_iro& w, long long x) {

@@ -26,10 +26,16 @@ void objektum_zar(json_iro& w);   // ends an object
 void tomb_kezd(json_iro& w);      // begins an array
 void tomb_zar(json_iro& w);       // ends an array
 // Writes a key of the object being written; the next call writes its value.
+// Keys are plain ASCII without quotes or backslashes; they are not escaped.
 void kulcs(json_iro& w, std::string_view k);  // key
 // A string; `s` must be UTF-8. Control characters, quotes and backslashes
 // are escaped. ("szoveg": text)
 void szoveg(json_iro& w, std::string_view s);
+// A value already written as JSON, copied as it is (e.g. a string made
+// once with json_szoveg and used many times). ("nyers": raw)
+void nyers(json_iro& w, std::string_view json);
+// `s` (UTF-8) as a JSON string literal, appended to `out`.
+void json_szoveg(std::string& out, std::string_view s);  // JSON string
 void szam(json_iro& w, long long x);     // number
 void logikai(json_iro& w, bool b);       // boolean
 void null_ertek(json_iro& w);            // null value

@@ -218,20 +218,13 @@ bool egy_semaban(const listak& semak, const listak& tartalmazo,
   return false;
 }
 
-std::vector<std::uint32_t> rendezett(const std::vector<oszlop_t>& v) {  // sorted, distinct
-  std::vector<std::uint32_t> s(v.begin(), v.end());
-  std::sort(s.begin(), s.end());
-  s.erase(std::unique(s.begin(), s.end()), s.end());
-  return s;
-}
-
-// The tests' input: the sub-schemas, every functional dependency, those
-// inside one sub-schema, and the others grouped by left side.
+// The tests' input: the sub-schemas, every functional dependency (list i is
+// dependency fugg[i]), those inside one sub-schema, and the others, which
+// need a test.
 struct bemenet {                    // input
   listak semak, bal, jobb, e_bal, e_jobb;
-  std::unordered_map<std::vector<std::uint32_t>, std::vector<std::size_t>, halmaz_hash>
-      csoport;                      // groups: left side -> dependencies
-  std::vector<std::vector<std::uint32_t>> sorrend;  // order: left sides as first met
+  std::vector<std::size_t> fugg;    // dependencies: list index -> dependency
+  std::vector<std::uint32_t> tesztelt;  // tested: list indices, grouped by left side
 };
 
 // Finding the dependencies inside one sub-schema only saves work later, so
@@ -242,14 +235,18 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
   for (const reszsema& r : f.reszsemak) hozzaad(b.semak, r.nevek);
   if (b.semak.kezd.empty()) b.semak.kezd.push_back(0);
   const listak tartalmazo = fordit(b.semak, f.oszlopok.size());
+  std::vector<std::uint32_t> xy;
   for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
     const fuggoseg& g = f.fuggosegek[d];
     if (g.tobberteku) continue;
-    std::vector<std::uint32_t> x = rendezett(g.bal), xy = x;
-    xy.insert(xy.end(), g.jobb.begin(), g.jobb.end());
-    xy = rendezett(std::vector<oszlop_t>(xy.begin(), xy.end()));
+    const std::uint32_t i = static_cast<std::uint32_t>(b.fugg.size());
+    b.fugg.push_back(d);
     hozzaad(b.bal, g.bal);
     hozzaad(b.jobb, g.jobb);
+    xy.assign(b.bal.begin(i), b.bal.end(i));
+    xy.insert(xy.end(), b.jobb.begin(i), b.jobb.end(i));
+    std::sort(xy.begin(), xy.end());
+    xy.erase(std::unique(xy.begin(), xy.end()), xy.end());
     munka += xy.size();
     if (munka < korlat / 2 && egy_semaban(b.semak, tartalmazo, xy, munka)) {
       // It holds within its sub-schema, so it is preserved; it still helps
@@ -258,12 +255,14 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
       hozzaad(b.e_jobb, g.jobb);
       continue;
     }
-    auto [it, uj] = b.csoport.try_emplace(std::move(x));
-    if (uj) b.sorrend.push_back(it->first);
-    it->second.push_back(d);
+    b.tesztelt.push_back(i);
   }
   for (listak* l : {&b.bal, &b.jobb, &b.e_bal, &b.e_jobb})
     if (l->kezd.empty()) l->kezd.push_back(0);
+  const listak& bal = b.bal;
+  std::sort(b.tesztelt.begin(), b.tesztelt.end(), [&](std::uint32_t x, std::uint32_t y) {
+    return std::lexicographical_compare(bal.begin(x), bal.end(x), bal.begin(y), bal.end(y));
+  });
   return b;
 }
 
@@ -280,25 +279,30 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   megorzes_eredmeny e;
   std::uint64_t epites = 0;  // work of building
   bemenet b = bemenet_epit(f, epites, munka);
+  const listak bal = b.bal, jobb = b.jobb;
   megorzes p(f.oszlopok.size(), std::move(b.semak), std::move(b.bal), std::move(b.jobb),
              std::move(b.e_bal), std::move(b.e_jobb));
-  for (const std::vector<std::uint32_t>& x : b.sorrend) {
-    const std::vector<std::size_t>& deps = b.csoport[x];
-    std::vector<std::uint32_t> y;
-    for (std::size_t d : deps)
-      y.insert(y.end(), f.fuggosegek[d].jobb.begin(), f.fuggosegek[d].jobb.end());
-    p.vizsgal(x, rendezett(std::vector<oszlop_t>(y.begin(), y.end())), munka);
+  std::vector<std::uint32_t> x, y;
+  const std::vector<std::uint32_t>& t = b.tesztelt;
+  for (std::size_t k = 0, vege; k < t.size(); k = vege) {  // one group: t[k..vege)
+    x.assign(bal.begin(t[k]), bal.end(t[k]));
+    y.clear();
+    for (vege = k; vege < t.size() && std::equal(x.begin(), x.end(), bal.begin(t[vege]),
+                                                 bal.end(t[vege]));
+         ++vege)
+      y.insert(y.end(), jobb.begin(t[vege]), jobb.end(t[vege]));
+    std::sort(y.begin(), y.end());
+    y.erase(std::unique(y.begin(), y.end()), y.end());
+    p.vizsgal(x, y, munka);
     if (p.munka() + epites > munka) {
       e.meghatarozott = false;
       e.nem_megorzott.clear();
       return e;
     }
-    for (std::size_t d : deps) {
-      const fuggoseg& g = f.fuggosegek[d];
-      if (!std::all_of(g.jobb.begin(), g.jobb.end(),
-                       [&](oszlop_t c) { return p.z_pecset[c] == p.proba; }))
-        e.nem_megorzott.push_back(g.sor);
-    }
+    for (std::size_t i = k; i < vege; ++i)
+      if (!std::all_of(jobb.begin(t[i]), jobb.end(t[i]),
+                       [&](std::uint32_t c) { return p.z_pecset[c] == p.proba; }))
+        e.nem_megorzott.push_back(f.fuggosegek[b.fugg[t[i]]].sor);
   }
   std::sort(e.nem_megorzott.begin(), e.nem_megorzott.end());
   return e;
