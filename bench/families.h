@@ -74,6 +74,10 @@ std::string random_names(int n);
 // or two names on each side: a dense decomposition whose preservation test
 // has much to do. The same seed gives the same text.
 std::string dense(int n, std::uint32_t seed);
+// n sub-schemas of 20 of 64 attributes and 200 dependencies with eight
+// names on the left and one on the right, all drawn at random: wide rows
+// that the explainer's preservation test and warnings look at whole.
+std::string wide_random(int n, std::uint32_t seed);
 // The chain of 2 000 (unpadded names) and then n copies of A0 -> A2000:
 // one dependency repeated, that no sub-schema holds whole.
 std::string repeated_dependency(int n);
