@@ -226,7 +226,7 @@ std::string veletlen_bemenet(std::mt19937& rng, int mvd_szazalek) {
     return s;
   };
   std::vector<std::string> sorok;  // sub-schema lines
-  const int rows = 1 + pick(4);
+  const int rows = pick(25) == 0 ? 0 : 1 + pick(4);  // now and then no sub-schema
   for (int r = 0; r < rows; ++r) {
     if (r > 0 && pick(6) == 0) {
       sorok.push_back(sorok[static_cast<std::size_t>(pick(r))]);  // a duplicate row

@@ -90,7 +90,7 @@ std::string visszajatszas_hiba(tablazat& t, const std::vector<lepes>& lepesek,
 std::string kovetes_hiba(const feladat& f, const tablazat& kezdo,
                          const std::vector<lepes>& lepesek, int tanu, tablazat& vegso);
 
-// A random input for the explainer's differential tests: one to four
+// A random input for the explainer's differential tests: up to four
 // sub-schemas over a few names (duplicate lines, repeated names, names with
 // digits, the empty name), then up to six dependency lines: functional or,
 // about `mvd_szazalek` percent of them, multivalued; empty left sides (lines
