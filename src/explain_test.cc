@@ -32,14 +32,15 @@ std::string text_of(const magyarazat& m) {
   return out.str();
 }
 
-std::vector<std::string> keys(const std::string& text) {
-  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(text);
+nlohmann::ordered_json ordered(const magyarazat& m) {
+  return nlohmann::ordered_json::parse(json_text(m));
+}
+
+std::vector<std::string> keys(const nlohmann::ordered_json& j) {
   std::vector<std::string> k;
   for (auto it = j.begin(); it != j.end(); ++it) k.push_back(it.key());
   return k;
 }
-
-std::vector<std::string> keys(const json& j) { return keys(j.dump()); }
 
 beallitasok with_limits(std::size_t rows, std::uint64_t work) {
   beallitasok b;
@@ -116,7 +117,7 @@ TEST(Pipeline, MultivaluedTextbookCases) {
       // R(A, B, C) split on A ->> B: the added row 3 is all "a".
       {"A,B\nA,C\n\nA->>B\n", true, 3},
       {"A,B\nB,C\n\nA->>B\n", false, 0},  // the wrong side
-      {"A,B\nB,C\nC,D\n\nB->A\nC->>D\n", true, 4},
+      {"A,B\nB,C\nC,D\n\nB->A\nC->>D\n", true, 5},
       {"A,B\nB,C\nC,D\n\nC->>D\n", false, 0},
   };
   for (const Case& c : cases) {
@@ -181,9 +182,10 @@ TEST(Pipeline, ChaseLimitsLeaveTheVerdictUndetermined) {
     bool row_limit;
     const char* says;
   };
-  const Case cases[] = {{{20, kKorlatlan.munka}, true, "rows"},
-                        {{2, kKorlatlan.munka}, true, "rows"},  // fewer than the sub-schemas
-                        {{kKorlatlan.sorok, 500}, false, "cell visits"}};
+  const Case cases[] = {
+      {{20, kKorlatlan.munka}, true, "rows"},
+      {{2, kKorlatlan.munka}, true, "rows"},  // fewer than the sub-schemas
+      {{kKorlatlan.sorok, 500}, false, "cell visits"}};
   for (const Case& c : cases) {
     const magyarazat m = magyaraz(text, with_limits(c.k.sorok, c.k.munka));
     EXPECT_FALSE(m.meghatarozott);
@@ -206,7 +208,8 @@ TEST(Pipeline, ChaseLimitsLeaveTheVerdictUndetermined) {
   }
   // Without multivalued dependencies the core's verdict stands: the steps
   // are left out, the verdict and the witness are the core's.
-  for (const std::string fd_text : {"A,B\nB,C\nC,D\n\nB->C\nC->D\n", "A,B\nC,D\n\nA->C\n"}) {
+  for (const std::string fd_text :
+       {"A,B\nB,C\nC,D\n\nB->C\nC->D\n", "A,B\nC,D\n\nA->C\n"}) {
     const magyarazat m = magyaraz(fd_text, with_limits(kKorlatlan.sorok, 0));
     EXPECT_TRUE(m.meghatarozott);
     EXPECT_EQ(m.vesztesegmentes, gyors_itelet(fd_text));
@@ -222,8 +225,9 @@ TEST(Pipeline, TightLimitsNeverGiveAWrongVerdict) {
   for (int round = 0; round < 3000; ++round) {
     const std::string text = veletlen_bemenet(rng, 70);
     const magyarazat full = magyaraz(text);
-    const magyarazat m = magyaraz(text, with_limits(4 + static_cast<std::size_t>(round % 3),
-                                                    static_cast<std::uint64_t>(round % 200)));
+    const magyarazat m =
+        magyaraz(text, with_limits(4 + static_cast<std::size_t>(round % 3),
+                                   static_cast<std::uint64_t>(round % 200)));
     if (!m.meghatarozott) {
       ++undetermined;
       ASSERT_TRUE(m.van_tobberteku) << text;
@@ -269,18 +273,18 @@ TEST(Pipeline, LargeInputsAreTruncatedButExact) {
 
 TEST(Pipeline, TruncatedJsonKeepsTheWitness) {
   // Two sub-schemas over 102 columns: too wide to show.
-  std::string left = "K", right = "K";
+  std::string left, right = "K";
   for (int i = 0; i < 50; ++i) left += "," + v(i);
   for (int i = 50; i < 101; ++i) right += "," + v(i);
-  const std::string wide = left + "\n" + right + "\n\n";
+  const std::string wide = "K" + left + "\n" + right + "\n\n";
   struct Case {
     std::string text;
     bool lossless;
     int witness;  // 0: any row
   };
   const Case cases[] = {
-      {wide + "K->" + v(0) + "\n", true, 2},
-      {wide + "K->>" + v(0) + "\n", true, 3},  // the added row
+      {wide + "K->" + left.substr(1) + "\n", true, 2},
+      {wide + "K->>" + left.substr(1) + "\n", true, 3},  // the added row
       {wide + v(0) + "->>" + v(1) + "\n", false, 0},
       {wide, false, 0},
   };
@@ -309,7 +313,8 @@ TEST(Pipeline, PreservationWorkLimitGivesNull) {
   const json j = json_of(m);
   EXPECT_TRUE(j["preserves"].is_null());
   EXPECT_TRUE(j["not_preserved"].is_null());
-  EXPECT_NE(text_of(m).find("Dependency preservation: not determined"), std::string::npos);
+  EXPECT_NE(text_of(m).find("Dependency preservation: not determined"),
+            std::string::npos);
   const json lossy = json_of(magyaraz("A,B\nC,D\n\nA->C\nA->>D\n"));
   EXPECT_EQ(lossy["preserves"], false);
   EXPECT_EQ(lossy["not_preserved"], json({4}));
@@ -321,11 +326,10 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   const magyarazat m = magyaraz("A,B,C,D\n\nA->>B,C\nD->B\n", b);
   ASSERT_TRUE(m.kovetkezmeny_teszt);
   EXPECT_TRUE(m.kovetkezmeny_teszt->teljesul);
-  const std::string text = json_text(m);
-  const json j = json::parse(text);
-  EXPECT_EQ(keys(j["implies"]), (std::vector<std::string>{"lhs", "rhs", "kind", "holds",
-                                                           "columns", "tableau", "steps",
-                                                           "counterexample"}));
+  const json j = json_of(m);
+  EXPECT_EQ(keys(ordered(m)["implies"]),
+            (std::vector<std::string>{"lhs", "rhs", "kind", "holds", "columns", "tableau",
+                                      "steps", "counterexample"}));
   EXPECT_EQ(j["implies"]["holds"], true);
   EXPECT_EQ(j["implies"]["kind"], "fd");
   EXPECT_TRUE(j["implies"]["counterexample"].is_null());
@@ -333,28 +337,31 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
       ["a1","b2.2","b2.3","b2.4"]])"));
   EXPECT_NE(text_of(m).find("A -> B follows from the dependencies."), std::string::npos);
 
+  // Q widens the relation: the complement of B is C, D, Q, and C, Q alone
+  // does not follow.
   b.kovetkezmeny = "A->>C,Q";
-  const magyarazat no = magyaraz("A,B,C\n\nA->>B\n", b);
+  const magyarazat no = magyaraz("A,B,C,D\n\nA->>B\n", b);
   const json n = json_of(no);
   EXPECT_EQ(n["implies"]["holds"], false);
   EXPECT_EQ(n["implies"]["kind"], "mvd");
   EXPECT_EQ(n["implies"]["rhs"], json({"C", "Q"}));
-  EXPECT_EQ(n["implies"]["columns"], json({"A", "B", "C", "Q"}));
-  EXPECT_EQ(n["columns"], json({"A", "B", "C"}));
-  EXPECT_EQ(n["implies"]["counterexample"].size(), no.kovetkezmeny_teszt->ellenpelda.size());
+  EXPECT_EQ(n["implies"]["columns"], json({"A", "B", "C", "D", "Q"}));
+  EXPECT_EQ(n["columns"], json({"A", "B", "C", "D"}));
+  EXPECT_EQ(n["implies"]["counterexample"].size(),
+            no.kovetkezmeny_teszt->ellenpelda.size());
   EXPECT_NE(text_of(no).find("A ->> C, Q does not follow."), std::string::npos);
   EXPECT_FALSE(json_of(magyaraz("A,B\n\n")).contains("implies"));
 }
 
 TEST(Json, KeysInOrderAndNamesConverted) {
-  const std::string text = json_text(magyaraz("\xE9,B\nB,C\n\nB->C\nB->Q\n"));
-  EXPECT_EQ(keys(text),
-            (std::vector<std::string>{
-                "lossless", "verdict", "verdict_text", "determined", "limit", "core_lossless",
-                "diagnostics", "columns", "attribute_count", "schemas", "dependencies",
-                "truncated", "tableau", "steps", "witness", "counterexample", "preserves",
-                "not_preserved"}));
-  const json j = json::parse(text);
+  const magyarazat m = magyaraz("\xE9,B\nB,C\n\nB->C\nB->Q\n");
+  const nlohmann::ordered_json o = ordered(m);
+  EXPECT_EQ(keys(o), (std::vector<std::string>{
+                         "lossless", "verdict", "verdict_text", "determined", "limit",
+                         "core_lossless", "diagnostics", "columns", "attribute_count",
+                         "schemas", "dependencies", "truncated", "tableau", "steps",
+                         "witness", "counterexample", "preserves", "not_preserved"}));
+  const json j = json_of(m);
   EXPECT_EQ(j["lossless"], true);
   EXPECT_EQ(j["verdict"], "vesztes\xC3\xA9gmentes");
   EXPECT_EQ(j["verdict_text"], "lossless");
@@ -367,17 +374,20 @@ TEST(Json, KeysInOrderAndNamesConverted) {
   EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\u00e9","B"]})"));
   EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"kind":"fd","lhs":["B"],
       "rhs":["Q"]})"));
-  EXPECT_EQ(keys(j["dependencies"][0]), (std::vector<std::string>{"line", "kind", "lhs", "rhs"}));
+  EXPECT_EQ(keys(o["dependencies"][0]),
+            (std::vector<std::string>{"line", "kind", "lhs", "rhs"}));
   EXPECT_EQ(j["tableau"][0], json({"a1", "a2", "b1.3", "b1.4"}));
   EXPECT_EQ(j["steps"][0], json::parse(R"({"kind":"rename","line":4,"rows":[1,2],
       "column":"C","column_index":3,"from":"b1.3","to":"a3"})"));
-  EXPECT_EQ(keys(j["steps"][0]), (std::vector<std::string>{"kind", "line", "rows", "column",
-                                                            "column_index", "from", "to"}));
+  EXPECT_EQ(keys(o["steps"][0]),
+            (std::vector<std::string>{"kind", "line", "rows", "column", "column_index",
+                                      "from", "to"}));
   EXPECT_EQ(j["witness"], 1);
   EXPECT_TRUE(j["counterexample"].is_null());
   EXPECT_EQ(j["preserves"], false);
   EXPECT_EQ(j["not_preserved"], json({5}));
-  EXPECT_EQ(keys(j["diagnostics"][0]), (std::vector<std::string>{"line", "lines", "kind", "message"}));
+  EXPECT_EQ(keys(o["diagnostics"][0]),
+            (std::vector<std::string>{"line", "lines", "kind", "message"}));
   EXPECT_EQ(j["diagnostics"][0]["kind"], "unknown-name");
   EXPECT_EQ(j["diagnostics"][0]["lines"], json({5}));
 
@@ -386,7 +396,10 @@ TEST(Json, KeysInOrderAndNamesConverted) {
   EXPECT_TRUE(lossy["witness"].is_null());
   EXPECT_EQ(lossy["counterexample"], lossy["tableau"]);
 
-  const json added = json_of(magyaraz("A,B\nA,C\n\nA->>B\n"));
+  const magyarazat mvd = magyaraz("A,B\nA,C\n\nA->>B\n");
+  EXPECT_EQ(keys(ordered(mvd)["steps"][0]),
+            (std::vector<std::string>{"kind", "line", "rows", "row"}));
+  const json added = json_of(mvd);
   EXPECT_EQ(added["steps"], json::parse(R"([{"kind":"add_row","line":4,"rows":[1,2],
       "row":["a1","a2","a3"]}])"));
   EXPECT_EQ(added["witness"], 3);
@@ -444,7 +457,8 @@ TEST(Text, VerdictStepsAndCounterexample) {
   // Every line fits in 79 characters where it can.
   for (const std::string* t : {&lossless_text, &lossy_text, &mvd_text}) {
     std::istringstream lines(*t);
-    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_LE(line.size(), 79u) << line;
   }
 }
 

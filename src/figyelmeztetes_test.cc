@@ -79,8 +79,10 @@ TEST(Warnings, OneKindPerSlip) {
 
 TEST(Warnings, NoneForCleanInputs) {
   const char* clean[] = {
-      "A,B\nB,C\n\nB->C\n", "P,W\nQ\nP,Q,Z\nY,W,Z\n\nP->Y\nQ->Y\nY->W\nW,Z->Y\n",
-      "A,B\nC,D\n\nA->C\n", "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
+      "A,B\nB,C\n\nB->C\n",
+      "P,W\nQ\nP,Q,Z\nY,W,Z\n\nP->Y\nQ->Y\nY->W\nW,Z->Y\n",
+      "A,B\nC,D\n\nA->C\n",
+      "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
       "A,B\n\nA->B\n\n",  // the empty line ending the dependencies, then nothing
       "",
   };
@@ -126,8 +128,9 @@ TEST(Warnings, MessagesSayWhatWasReadAndWhatWasMeant) {
       {"A,B,C\n\nAB->C\n", 0, {"\"A\", \"B\"", "A,B"}},
       {"A,B,C\n\nA\xE2\x86\x92"
        "C\n",
-       0, {"(nothing) -> \"A\xE2\x86\x92"
-           "C\""}},
+       0,
+       {"(nothing) -> \"A\xE2\x86\x92"
+        "C\""}},
       {"Name,Age\n\nname->Age\n", 0, {"did you mean \"Name\"?"}},
       {"Name,Age\n\nName->Age\t\n", 0, {"\"Age\\t\"", "would be the attribute \"Age\""}},
       {"Name,Age\n\nName->Agee\n", 0, {"check its spelling"}},
@@ -135,9 +138,10 @@ TEST(Warnings, MessagesSayWhatWasReadAndWhatWasMeant) {
       {"A,B\n\nA->>Q\n", 1, {"\"Q\" is not in any sub-schema"}},
       {"\xEF\xBB\xBF"
        "A,B\n\n",
-       0, {"\"\xEF\xBB\xBF"
-           "A\"",
-           "\"A\""}},
+       0,
+       {"\"\xEF\xBB\xBF"
+        "A\"",
+        "\"A\""}},
       {"A,B\n\nA->B\n\nB->A\n", 0, {"remove the empty line on line 4"}},
       {"A\n\n\nX\nY\n", 0, {"2 non-empty lines", "to line 5", "Two empty lines"}},
   };

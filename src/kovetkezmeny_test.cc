@@ -25,7 +25,8 @@ void check_answer(const feladat& f, const std::string& goal, const kovetkezmeny&
   }
   tablazat t = k.kezdo;
   EXPECT_EQ(visszajatszas_hiba(t, k.lepesek, f.fuggosegek), "") << goal;
-  EXPECT_EQ(definicio_kovetkezik(k.oszlopok.size(), f.fuggosegek, k.cel, 2000), k.teljesul)
+  EXPECT_EQ(definicio_kovetkezik(k.oszlopok.size(), f.fuggosegek, k.cel, 2000),
+            k.teljesul)
       << goal;
   if (k.teljesul) {
     EXPECT_TRUE(k.ellenpelda.empty()) << goal;
@@ -64,7 +65,8 @@ TEST(Implies, InferenceRules) {
       {"not trivial", "A,B,C\n\n", "A->>B", false},
       {"reflexivity", "A,B\n\n", "A,B->A", true},
       {"an empty right side", "A,B\n\nA->B\n", "A->>", true},
-      {"spaces around the arrow and the names", "A,B,C\n\nA ->> B\n", " A  ->>  C ", true},
+      {"spaces around the arrow and the names", "A,B,C\n\nA ->> B\n", " A  ->>  C ",
+       true},
       {"a name new to the exercise", "A,B\n\nA->B\n", "A->Q", false},
       {"the comma rule without an arrow", "A,B,C\n\nA->B\nB->C\n", "A,C", true},
       {"a dependency-only name", "A,B\n\nA->X\nX->B\n", "A->B", true},
@@ -93,7 +95,8 @@ TEST(Implies, ReadsTheGoalAsALineOfTheInput) {
 
 TEST(Implies, StopsUndeterminedAtALimit) {
   const feladat f = feladat_szovegbol("A,B,C\n\nA->>B\n");
-  for (const korlatok& k : {korlatok{2, kKorlatlan.munka}, korlatok{kKorlatlan.sorok, 0}}) {
+  for (const korlatok& k :
+       {korlatok{2, kKorlatlan.munka}, korlatok{kKorlatlan.sorok, 0}}) {
     const kovetkezmeny e = kovetkezik(f, "A->>C", k);
     EXPECT_FALSE(e.meghatarozott);
     EXPECT_FALSE(e.teljesul);
@@ -105,7 +108,8 @@ TEST(Implies, StopsUndeterminedAtALimit) {
 std::string random_goal(std::mt19937& rng, const feladat& f) {
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
   auto name = [&] {
-    return f.oszlopok.empty() || pick(10) == 0 ? std::string("N") : f.oszlopok[pick(f.oszlopok.size())];
+    return f.oszlopok.empty() || pick(10) == 0 ? std::string("N")
+                                               : f.oszlopok[pick(f.oszlopok.size())];
   };
   std::string goal;
   for (std::size_t i = 0, n = 1 + pick(2); i < n; ++i) goal += (i ? "," : "") + name();

@@ -117,7 +117,8 @@ TEST(Preservation, WorkLimitLeavesItUndetermined) {
   const megorzes_eredmeny cut = megorzes_vizsgal(f, 0);
   EXPECT_FALSE(cut.meghatarozott);
   EXPECT_TRUE(cut.nem_megorzott.empty());
-  const megorzes_eredmeny inside = megorzes_vizsgal(feladat_szovegbol("A,B\n\nA->B\n"), 0);
+  const megorzes_eredmeny inside =
+      megorzes_vizsgal(feladat_szovegbol("A,B\n\nA->B\n"), 0);
   EXPECT_TRUE(inside.meghatarozott);
   // Enough work: the same answer as without a limit, whatever the limit.
   for (std::uint64_t work : {1000u, 100000u}) {

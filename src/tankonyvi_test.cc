@@ -41,10 +41,16 @@ TEST(TextbookChase, RenameKeepsAnAOrTheSmallerRowNumber) {
   };
   // Columns A, B; the dependency A -> B on line 7; no witness watched.
   const Case cases[] = {
-      {"two \"b\": the smaller row number survives", {{0, 1}, {0, 2}}, 2, 1,
+      {"two \"b\": the smaller row number survives",
+       {{0, 1}, {0, 2}},
+       2,
+       1,
        {{0, 1}, {0, 1}}},
       {"an \"a\" wins, whichever row holds it", {{0, 1}, {0, 0}}, 1, 0, {{0, 0}, {0, 0}}},
-      {"the earlier row may hold the larger number", {{0, 3}, {0, 2}}, 3, 2,
+      {"the earlier row may hold the larger number",
+       {{0, 3}, {0, 2}},
+       3,
+       2,
        {{0, 2}, {0, 2}}},
   };
   for (const Case& c : cases) {

@@ -23,8 +23,10 @@ TEST(Certificates, SatisfactionAgreesWithTheDefinition) {
       for (jel& j : row) j = pick(3);
     fuggoseg d;
     d.tobberteku = pick(2) == 1;
-    for (int i = pick(3); i > 0; --i) d.bal.push_back(static_cast<oszlop_t>(pick(static_cast<int>(cols))));
-    for (int i = pick(3); i > 0; --i) d.jobb.push_back(static_cast<oszlop_t>(pick(static_cast<int>(cols))));
+    for (int i = pick(3); i > 0; --i)
+      d.bal.push_back(static_cast<oszlop_t>(pick(static_cast<int>(cols))));
+    for (int i = pick(3); i > 0; --i)
+      d.jobb.push_back(static_cast<oszlop_t>(pick(static_cast<int>(cols))));
     const bool want = kielegiti(t, d);
     ASSERT_EQ(teljesul(t, d), want) << "round " << round;
     (want ? holds : fails) += 1;
@@ -47,7 +49,8 @@ TEST(Certificates, FalseClaimsAreCaught) {
       {"holds the all-\"a\" row", {{0, 0, 1}, {0, 0, 0}, {2, 0, 0}}},
       {"a projection lacks its \"a\" row", {{0, 0, 1}, {2, 5, 0}}},
   };
-  for (const Case& c : bad) EXPECT_THROW(ellenpelda_ellenoriz(c.t, f), std::logic_error) << c.what;
+  for (const Case& c : bad)
+    EXPECT_THROW(ellenpelda_ellenoriz(c.t, f), std::logic_error) << c.what;
 
   EXPECT_NO_THROW(tanu_ellenoriz({{0, 1, 0}, {0, 0, 0}}, 2, 3));
   for (int witness : {0, 1, 3, -1})
@@ -56,9 +59,11 @@ TEST(Certificates, FalseClaimsAreCaught) {
 
   // An implication's counterexample must break the goal and keep the rest.
   const fuggoseg goal{0, false, {0}, {1}};
-  EXPECT_NO_THROW(kovetkezmeny_ellenpelda_ellenoriz({{0, 0, 0}, {0, 2, 2}}, f.fuggosegek, goal));
-  EXPECT_THROW(kovetkezmeny_ellenpelda_ellenoriz({{0, 0, 0}, {0, 0, 2}}, f.fuggosegek, goal),
-               std::logic_error);
+  EXPECT_NO_THROW(
+      kovetkezmeny_ellenpelda_ellenoriz({{0, 0, 0}, {0, 2, 2}}, f.fuggosegek, goal));
+  EXPECT_THROW(
+      kovetkezmeny_ellenpelda_ellenoriz({{0, 0, 0}, {0, 0, 2}}, f.fuggosegek, goal),
+      std::logic_error);
   EXPECT_THROW(kovetkezmeny_ellenpelda_ellenoriz({{0, 0, 0}, {2, 2, 0}}, f.fuggosegek,
                                                  fuggoseg{0, false, {}, {1}}),
                std::logic_error);

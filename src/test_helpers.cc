@@ -81,7 +81,8 @@ bool kielegiti(const tablazat& t, const fuggoseg& f) {
     for (std::size_t j = 0; j < t.size(); ++j) {
       if (!egyezik(t[i], t[j], f.bal)) continue;
       if (!f.tobberteku && !egyezik(t[i], t[j], f.jobb)) return false;
-      if (f.tobberteku && std::find(t.begin(), t.end(), csere_sor(t[i], t[j], f)) == t.end())
+      if (f.tobberteku &&
+          std::find(t.begin(), t.end(), csere_sor(t[i], t[j], f)) == t.end())
         return false;
     }
   return true;
@@ -124,7 +125,8 @@ std::optional<bool> definicio_itelet(const feladat& f, std::size_t max_sorok) {
     t.emplace_back(f.oszlopok.size(), static_cast<jel>(r + 1));
     for (oszlop_t c : f.reszsemak[r].nevek) t.back()[c] = 0;
   }
-  const std::optional<tablazat> vege = definicio_kovet(std::move(t), f.fuggosegek, max_sorok);
+  const std::optional<tablazat> vege =
+      definicio_kovet(std::move(t), f.fuggosegek, max_sorok);
   if (!vege) return std::nullopt;
   return f.attributumok > 0 &&
          std::any_of(vege->begin(), vege->end(), [&](const std::vector<jel>& row) {
@@ -145,17 +147,19 @@ std::optional<bool> definicio_kovetkezik(std::size_t oszlop_db,
   const std::vector<jel>& elso = (*vege)[0];
   const std::vector<jel>& masodik = (*vege)[1];
   if (!cel.tobberteku) return egyezik(elso, masodik, cel.jobb);
-  return std::find(vege->begin(), vege->end(), csere_sor(elso, masodik, cel)) != vege->end();
+  return std::find(vege->begin(), vege->end(), csere_sor(elso, masodik, cel)) !=
+         vege->end();
 }
 
 namespace {
 
 std::string lepes_hiba(const tablazat& t, const lepes& l,
                        const std::vector<fuggoseg>& f) {  // a step's fault
-  const auto d = std::find_if(f.begin(), f.end(),
-                              [&](const fuggoseg& x) { return x.sor == l.sor; });
+  const auto d =
+      std::find_if(f.begin(), f.end(), [&](const fuggoseg& x) { return x.sor == l.sor; });
   if (d == f.end()) return "no dependency on the step's line";
-  if (d->tobberteku != (l.fajta == kUjSor)) return "the step's kind does not fit its line";
+  if (d->tobberteku != (l.fajta == kUjSor))
+    return "the step's kind does not fit its line";
   if (l.r < 1 || l.s < 1 || static_cast<std::size_t>(l.r) > t.size() ||
       static_cast<std::size_t>(l.s) > t.size() || l.r == l.s)
     return "the rows are not two rows of the tableau";
@@ -193,8 +197,9 @@ std::string visszajatszas_hiba(tablazat& t, const std::vector<lepes>& lepesek,
 std::string kovetes_hiba(const feladat& f, const tablazat& kezdo,
                          const std::vector<lepes>& lepesek, int tanu, tablazat& vegso) {
   auto van_csupa_a = [&](const tablazat& t) {  // some row all "a"
-    return std::any_of(t.begin(), t.end(),
-                       [&](const std::vector<jel>& row) { return csupa_a(row, f.attributumok); });
+    return std::any_of(t.begin(), t.end(), [&](const std::vector<jel>& row) {
+      return csupa_a(row, f.attributumok);
+    });
   };
   vegso = kezdo;
   for (std::size_t i = 0; i < lepesek.size(); ++i) {
@@ -219,13 +224,13 @@ std::string kovetes_hiba(const feladat& f, const tablazat& kezdo,
 std::string veletlen_bemenet(std::mt19937& rng, int mvd_szazalek) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   static const char* const kNevek[] = {"A", "B", "C", "D2", "D10", "E"};
-  const int attrs = 2 + pick(5);  // the names kNevek[0 .. attrs-1]
+  const int attrs = 2 + pick(5);                        // the names kNevek[0 .. attrs-1]
   auto lista = [](const std::vector<std::string>& v) {  // list
     std::string s;
     for (std::size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + v[i];
     return s;
   };
-  std::vector<std::string> sorok;  // sub-schema lines
+  std::vector<std::string> sorok;                    // sub-schema lines
   const int rows = pick(25) == 0 ? 0 : 1 + pick(4);  // now and then no sub-schema
   for (int r = 0; r < rows; ++r) {
     if (r > 0 && pick(6) == 0) {
@@ -233,8 +238,9 @@ std::string veletlen_bemenet(std::mt19937& rng, int mvd_szazalek) {
       continue;
     }
     std::vector<std::string> v(static_cast<std::size_t>(1 + pick(3)));
-    for (std::string& n : v) n = std::string(pick(6) == 0 ? " " : "") + kNevek[pick(attrs)];
-    if (pick(2) == 0) v.push_back(kNevek[0]);     // rows that share a name
+    for (std::string& n : v)
+      n = std::string(pick(6) == 0 ? " " : "") + kNevek[pick(attrs)];
+    if (pick(2) == 0) v.push_back(kNevek[0]);    // rows that share a name
     if (pick(15) == 0) v.insert(v.begin(), "");  // the empty name as an attribute
     sorok.push_back(lista(v));
   }

@@ -13,8 +13,8 @@
 #include "chase.h"
 #include "feladat.h"
 #include "input.h"
-#include "tankonyvi.h"
 #include "tabla.h"
+#include "tankonyvi.h"
 
 namespace lossless {
 
