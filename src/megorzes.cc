@@ -132,12 +132,15 @@ struct megorzes {                 // preservation
   std::uint64_t egyeb = 0;        // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
   std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
+  std::uint32_t jel_pecset = 0;         // marking stamp
+  std::vector<std::uint32_t> jelolt;    // marked: per column, a remembered closure's names
 
   megorzes(std::size_t n, listak s, listak bal, listak jobb, listak e_bal, listak e_jobb)
       : semak(std::move(s)), f(n, bal, jobb), e(n, std::move(e_bal), std::move(e_jobb)) {
     tartalmazo = fordit(semak, n);
     z_pecset.assign(n, 0);
     y_pecset.assign(n, 0);
+    jelolt.assign(n, 0);
     sorban.assign(semak.kezd.size() - 1, 0);
   }
   std::uint64_t munka() const { return f.munka + e.munka + egyeb; }  // work
@@ -159,9 +162,9 @@ struct megorzes {                 // preservation
                std::uint64_t korlat);  // test
 };
 
-// The closure of Z ∩ R within R, left in `zart`. The whole closure of a
-// seed is remembered, since the same seed comes back in other sub-schemas
-// and for other left sides.
+// The closure of Z ∩ R within R, left in `zart`. The seed's whole closure
+// is remembered, since the same seeds come back in other sub-schemas and for
+// other left sides; it is cut to R by marking its names.
 void megorzes::lezart(std::size_t r) {
   mag.clear();
   zart.clear();
@@ -169,23 +172,23 @@ void megorzes::lezart(std::size_t r) {
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
     if (z_pecset[*p] == proba) mag.push_back(*p);
   const auto it = emlek.find(mag);
-  if (it != emlek.end()) {
-    const std::vector<std::uint32_t>& egesz = it->second;  // whole closure
-    egyeb += semak.size(r);
+  if (it == emlek.end()) {
+    f.kezd();
+    for (std::uint32_t c : mag) f.betesz(c);
+    f.fut();
     for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
-      if (std::binary_search(egesz.begin(), egesz.end(), *p)) zart.push_back(*p);
+      if (f.benne(*p)) zart.push_back(*p);
+    if (emlek_meret + f.tagok.size() <= kEmlekMeret) {
+      emlek_meret += mag.size() + f.tagok.size();
+      emlek.emplace(mag, f.tagok);
+    }
     return;
   }
-  f.kezd();
-  for (std::uint32_t c : mag) f.betesz(c);
-  f.fut();
+  ++jel_pecset;
+  egyeb += it->second.size();
+  for (std::uint32_t c : it->second) jelolt[c] = jel_pecset;
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
-    if (f.benne(*p)) zart.push_back(*p);
-  if (emlek_meret + f.tagok.size() > kEmlekMeret) return;
-  std::vector<std::uint32_t> egesz(f.tagok);
-  std::sort(egesz.begin(), egesz.end());
-  emlek_meret += mag.size() + egesz.size();
-  emlek.emplace(mag, std::move(egesz));
+    if (jelolt[*p] == jel_pecset) zart.push_back(*p);
 }
 
 // Whether every name of `y` comes into Z from `x`; Z is left in z_pecset.
