@@ -50,6 +50,35 @@ bool nyers_ekvivalens(const std::vector<ff>& a, const std::vector<ff>& b) {
   return true;
 }
 
+bool nyers_minimalis(const std::vector<ff>& g) {
+  for (std::size_t d = 0; d < g.size(); ++d) {
+    if (g[d].jobb.size() != 1 || resze_nyers(g[d].jobb, g[d].bal)) return false;
+    for (std::uint32_t b : g[d].bal) {
+      halmaz kisebb;  // smaller
+      for (std::uint32_t c : g[d].bal)
+        if (c != b) kisebb.push_back(c);
+      if (nyers_kovetkezik(g, kisebb, g[d].jobb)) return false;
+    }
+    std::vector<ff> tobbi = g;  // the others
+    tobbi.erase(tobbi.begin() + static_cast<std::ptrdiff_t>(d));
+    if (nyers_kovetkezik(tobbi, g[d].bal, g[d].jobb)) return false;
+  }
+  return true;
+}
+
+bool nyers_fedi_a_vetuletet(const std::vector<ff>& deps, const halmaz& s,
+                            const std::vector<ff>& g) {
+  for (const ff& f : g)
+    if (!resze_nyers(f.bal, s) || !resze_nyers(f.jobb, s)) return false;
+  for (const halmaz& x : nyers_reszek(s)) {
+    halmaz z;
+    for (std::uint32_t c : nyers_lezart(deps, x))
+      if (resze_nyers({c}, s)) z.push_back(c);
+    if (nyers_lezart(g, x) != z) return false;
+  }
+  return true;
+}
+
 std::vector<halmaz> nyers_reszek(const halmaz& s) {
   assert(s.size() <= 20);
   std::vector<halmaz> r;

@@ -21,6 +21,16 @@ bool nyers_kovetkezik(const std::vector<ff>& deps, const halmaz& x, const halmaz
 // equivalent).
 bool nyers_ekvivalens(const std::vector<ff>& a, const std::vector<ff>& b);
 
+// Whether `g` is minimal: one name on each right side, not on its left; no
+// left-side name that g itself lets go; no dependency the others imply.
+bool nyers_minimalis(const std::vector<ff>& g);  // minimal
+
+// Whether `g`, whose dependencies lie within `s`, covers the projection of
+// deps+ onto s: X+ under g equals X+ under deps cut to s, for every X ⊆ s
+// ("fedi a vetuletet": covers the projection).
+bool nyers_fedi_a_vetuletet(const std::vector<ff>& deps, const halmaz& s,
+                            const std::vector<ff>& g);
+
 // Every subset of `s`, as halmaz values, smaller sets first ("reszek": parts).
 // `s` must have at most 20 columns.
 std::vector<halmaz> nyers_reszek(const halmaz& s);

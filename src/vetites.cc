@@ -1,0 +1,247 @@
+// The projection of F+ onto a sub-schema, by a search over the subsets of it
+// that are free: no column of X is implied by the rest of X. Free sets are
+// closed under taking subsets, so they are found level by level, each from
+// the free sets one smaller, as in frequent-itemset mining.
+#include "vetites.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+
+namespace lossless {
+
+namespace {
+
+using maszk = std::uint64_t;  // mask: bit i is column p[i]
+
+// The dependencies that can fire inside s (left side within s+) cut to s,
+// when each of them has its left side inside s; false otherwise ("helyi":
+// local).
+bool helyi(const std::vector<ff>& deps, lezaro& l, const halmaz& s, std::vector<ff>& g) {
+  vilag_mind(l);
+  lezar(l, s);
+  g.clear();
+  for (const ff& f : deps) {
+    if (!std::all_of(f.bal.begin(), f.bal.end(),
+                     [&](std::uint32_t c) { return benne(l, c); }))
+      continue;
+    if (!resze(f.bal, s)) {
+      g.clear();
+      return false;
+    }
+    halmaz y = kulonbseg(metszet(f.jobb, s), f.bal);
+    if (!y.empty()) g.push_back({f.bal, std::move(y)});
+  }
+  return true;
+}
+
+// The columns of s implied by the rest of s: the only ones a nontrivial
+// dependency within s can have on its right ("levezetheto": derivable).
+halmaz levezetheto(lezaro& l, const halmaz& s) {
+  halmaz d;
+  for (std::uint32_t b : s)
+    if (kovetkezik(l, nelkul(s, b), {b})) d.push_back(b);
+  return d;
+}
+
+// What the search needs about s: the columns taking part, `p`, and which of
+// them are on a left side (`bal`) or derivable (`d`).
+struct keret_adat {  // frame
+  halmaz p;
+  maszk bal = 0, d = 0;
+  std::size_t d_db = 0;  // derivable columns
+  bool kimarad = false;  // some column of s does not take part
+};
+
+keret_adat keretez(const std::vector<ff>& deps, lezaro& l, const halmaz& s) {  // frame
+  keret_adat k;
+  halmaz bal;
+  for (const ff& f : deps) bal = unio(bal, metszet(f.bal, s));
+  const halmaz d = levezetheto(l, s);
+  k.p = unio(bal, d);
+  k.d_db = d.size();
+  k.kimarad = k.p.size() < s.size();
+  if (k.p.size() > kMaxSzelesseg) return k;
+  for (std::size_t i = 0; i < k.p.size(); ++i) {
+    if (eleme(bal, k.p[i])) k.bal |= maszk{1} << i;
+    if (eleme(d, k.p[i])) k.d |= maszk{1} << i;
+  }
+  return k;
+}
+
+halmaz oszlopai(const halmaz& p, maszk m) {  // its columns
+  halmaz h;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    if (m >> i & 1) h.push_back(p[i]);
+  return h;
+}
+
+// One free set met by the search: X, its closure, and the union of the
+// closures of X minus one column (all within p) ("szabad": free).
+struct szabad {
+  maszk x, lez, alatta;  // lez: closure; alatta: below
+};
+
+// The level-by-level search over the free subsets of p's left-side columns.
+class kereses {  // search
+ public:
+  kereses(lezaro& l, const keret_adat& k, std::uint64_t keret)
+      : l_(l), k_(k), keret_(keret), kezdet_(munka(l)) {
+    assert(k_.p.size() <= kMaxSzelesseg);
+    vilag(l_, k_.p);
+  }
+
+  // Calls latogat(szabad) on each free set, smaller first, then by columns,
+  // until it returns true. Returns whether the search ran to its end or to a
+  // stop within the budget.
+  template <class F>
+  bool bejar(F&& latogat) {     // traverse
+    std::vector<szabad> szint;  // level: the sets to extend
+    std::unordered_map<maszk, maszk> elozo;
+    const szabad ures{0, lezar_maszk(0), 0};
+    if (latogat(ures)) return true;
+    if ((ures.lez & k_.d) != k_.d) {
+      szint.push_back(ures);
+      elozo.emplace(0, ures.lez);
+    }
+    while (!szint.empty()) {
+      std::vector<szabad> kovetkezo;
+      std::unordered_map<maszk, maszk> most;  // now
+      for (const szabad& e : szint) {
+        for (std::size_t b = e.x == 0 ? 0 : 64 - __builtin_clzll(e.x); b < k_.p.size();
+             ++b) {
+          if (!(k_.bal >> b & 1) || (e.lez >> b & 1)) continue;
+          if (munka(l_) - kezdet_ + lepesek_ > keret_) return false;
+          szabad y{e.x | maszk{1} << b, 0, e.lez};
+          if (!szabad_e(y, elozo)) continue;
+          y.lez = lezar_maszk(y.x);
+          if (latogat(y)) return true;
+          if ((y.lez & k_.d) != k_.d) {
+            kovetkezo.push_back(y);
+            most.emplace(y.x, y.lez);
+          }
+        }
+      }
+      szint.swap(kovetkezo);
+      elozo.swap(most);
+    }
+    return true;
+  }
+
+  std::uint64_t lepesek() const { return lepesek_; }  // steps
+
+ private:
+  // Whether y (one more column than a free set) is free, given the free sets
+  // one smaller; adds their closures to y.alatta.
+  bool szabad_e(szabad& y, const std::unordered_map<maszk, maszk>& elozo) {
+    for (maszk m = y.x; m != 0; m &= m - 1) {
+      const maszk c = m & (~m + 1);  // lowest column left
+      ++lepesek_;
+      const auto it = elozo.find(y.x ^ c);
+      if (it == elozo.end() || (it->second & c)) return false;
+      y.alatta |= it->second;
+    }
+    return true;
+  }
+
+  maszk lezar_maszk(maszk x) {  // close a mask
+    const halmaz oszlopok = oszlopai(k_.p, x);
+    maszk m = 0;
+    for (std::uint32_t c : lezar(l_, oszlopok)) {
+      const auto i = std::lower_bound(k_.p.begin(), k_.p.end(), c) - k_.p.begin();
+      m |= maszk{1} << i;
+    }
+    return m;
+  }
+
+  lezaro& l_;
+  const keret_adat& k_;
+  std::uint64_t keret_, kezdet_;
+  std::uint64_t lepesek_ = 0;  // steps: subsets looked up
+};
+
+// The left-reduced dependencies of the projection, from the search:
+// X -> A for each derivable A in X+ that no X minus one column implies.
+bool bal_redukaltak(kereses& k, const keret_adat& ka, std::vector<ff>& g) {
+  return k.bejar([&](const szabad& y) {
+    const halmaz bal = oszlopai(ka.p, y.x);
+    for (maszk m = y.lez & ka.d & ~y.x & ~y.alatta; m != 0; m &= m - 1)
+      g.push_back({bal, {ka.p[static_cast<std::size_t>(__builtin_ctzll(m))]}});
+    return false;
+  });
+}
+
+// The search's frame for s, or a result that needs no search: nothing
+// derivable (no dependency holds but the trivial ones), or too wide.
+// ("elokeszit": prepare).
+bool elokeszit(const std::vector<ff>& deps, lezaro& l, const halmaz& s, keret_adat& ka,
+               meghatarozas& allapot) {
+  ka = keretez(deps, l, s);
+  if (ka.d_db == 0) return false;
+  if (ka.p.size() > kMaxSzelesseg) {
+    allapot = nem_meghatarozott(indok::szelesseg, ka.p.size(), kMaxSzelesseg);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
+            std::uint64_t keret) {
+  std::vector<ff> g;
+  if (helyi(deps, l, s, g)) return minimalis_fedes(n, g, keret);
+  const std::uint64_t kezdet = munka(l);
+  fedes f;
+  keret_adat ka;
+  if (!elokeszit(deps, l, s, ka, f.allapot)) return f;
+  const std::uint64_t elotte = munka(l) - kezdet;  // before the search
+  kereses k(l, ka, keret > elotte ? keret - elotte : 0);
+  const bool vegig = bal_redukaltak(k, ka, g);                  // to the end
+  const std::uint64_t eddig = munka(l) - kezdet + k.lepesek();  // so far
+  if (!vegig || eddig > keret) {
+    f.allapot = nem_meghatarozott(indok::munka, eddig, keret);
+    return f;
+  }
+  return redundansak_nelkul(n, std::move(g), keret - eddig);
+}
+
+bcnf_sertes bcnf_sertes_keres(const std::vector<ff>& deps, lezaro& l, const halmaz& s,
+                              std::uint64_t keret) {
+  bcnf_sertes e;
+  const std::uint64_t kezdet = munka(l);
+  std::vector<ff> g;
+  if (helyi(deps, l, s, g)) {
+    vilag(l, s);
+    for (const ff& f : g)
+      if (!lefedi(l, f.bal)) {
+        e.van = true;
+        e.f = {f.bal, kulonbseg(lezart(l, f.bal), f.bal)};
+        break;
+      }
+    e.munka = munka(l) - kezdet;
+    return e;
+  }
+  keret_adat ka;
+  if (!elokeszit(deps, l, s, ka, e.allapot)) {
+    e.munka = munka(l) - kezdet;
+    return e;
+  }
+  const maszk teljes = ka.p.size() == 64 ? ~maszk{0} : (maszk{1} << ka.p.size()) - 1;
+  kereses k(l, ka, keret);
+  const bool vegig = k.bejar([&](const szabad& y) {
+    const bool szuperkulcs = !ka.kimarad && y.lez == teljes;  // superkey
+    if ((y.lez & ka.d & ~y.x) == 0 || szuperkulcs) return false;
+    e.van = true;
+    e.f = {oszlopai(ka.p, y.x), oszlopai(ka.p, y.lez & ~y.x)};
+    return true;
+  });
+  e.munka = munka(l) - kezdet + k.lepesek();
+  if (!vegig || e.munka > keret) {
+    e.van = false;
+    e.allapot = nem_meghatarozott(indok::munka, e.munka, keret);
+  }
+  return e;
+}
+
+}  // namespace lossless
