@@ -14,6 +14,11 @@ namespace {
 
 using maszk = std::uint64_t;  // mask: bit i is column p[i]
 
+// A subset looked up among the free sets one smaller counts as this many
+// dependency visits in the work budget: about what a hash table lookup
+// costs against a visit (measured by lossless_analysis_bench).
+constexpr std::uint64_t kKeresesSuly = 16;  // lookup weight
+
 // The dependencies that can fire inside s (left side within s+) cut to s,
 // when each of them has its left side inside s; false otherwise ("helyi":
 // local).
@@ -136,7 +141,7 @@ class kereses {  // search
   bool szabad_e(szabad& y, const std::unordered_map<maszk, maszk>& elozo) {
     for (maszk m = y.x; m != 0; m &= m - 1) {
       const maszk c = m & (~m + 1);  // lowest column left
-      ++lepesek_;
+      lepesek_ += kKeresesSuly;
       const auto it = elozo.find(y.x ^ c);
       if (it == elozo.end() || (it->second & c)) return false;
       y.alatta |= it->second;
@@ -157,18 +162,38 @@ class kereses {  // search
   lezaro& l_;
   const keret_adat& k_;
   std::uint64_t keret_, kezdet_;
-  std::uint64_t lepesek_ = 0;  // steps: subsets looked up
+  std::uint64_t lepesek_ = 0;  // steps: subsets looked up, weighted
 };
 
 // The left-reduced dependencies of the projection, from the search:
-// X -> A for each derivable A in X+ that no X minus one column implies.
-bool bal_redukaltak(kereses& k, const keret_adat& ka, std::vector<ff>& g) {
-  return k.bejar([&](const szabad& y) {
+// X -> A for each derivable A in X+ that no X minus one column implies, and
+// that the dependencies kept so far do not imply either (those are in an
+// engine rebuilt whenever their number has grown by half). What is kept
+// covers the projection: every left-reduced X -> A is kept or implied by
+// what was kept before it.
+// Adds the kept ones' closure work to `tobb` ("tobb": more).
+bool bal_redukaltak(std::size_t n, kereses& k, const keret_adat& ka, std::vector<ff>& g,
+                    std::uint64_t& tobb) {
+  lezaro regi = uj_lezaro(n, {});  // old: the dependencies kept up to a point
+  std::size_t regi_db = 0;         // how many
+  const bool vegig = k.bejar([&](const szabad& y) {  // to the end
+    const maszk uj = y.lez & ka.d & ~y.x & ~y.alatta;    // new
+    if (uj == 0) return false;
+    if (g.size() > regi_db + regi_db / 2) {
+      tobb += munka(regi);
+      regi = uj_lezaro(n, g);
+      regi_db = g.size();
+    }
     const halmaz bal = oszlopai(ka.p, y.x);
-    for (maszk m = y.lez & ka.d & ~y.x & ~y.alatta; m != 0; m &= m - 1)
-      g.push_back({bal, {ka.p[static_cast<std::size_t>(__builtin_ctzll(m))]}});
+    lezar(regi, bal);
+    for (maszk m = uj; m != 0; m &= m - 1) {
+      const std::uint32_t a = ka.p[static_cast<std::size_t>(__builtin_ctzll(m))];
+      if (!benne(regi, a)) g.push_back({bal, {a}});
+    }
     return false;
   });
+  tobb += munka(regi);
+  return vegig;
 }
 
 // The search's frame for s, or a result that needs no search: nothing
@@ -197,13 +222,17 @@ fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz&
   if (!elokeszit(deps, l, s, ka, f.allapot)) return f;
   const std::uint64_t elotte = munka(l) - kezdet;  // before the search
   kereses k(l, ka, keret > elotte ? keret - elotte : 0);
-  const bool vegig = bal_redukaltak(k, ka, g);                  // to the end
-  const std::uint64_t eddig = munka(l) - kezdet + k.lepesek();  // so far
+  std::uint64_t tobb = 0;
+  const bool vegig = bal_redukaltak(n, k, ka, g, tobb);                // to the end
+  const std::uint64_t eddig = munka(l) - kezdet + k.lepesek() + tobb;  // so far
   if (!vegig || eddig > keret) {
     f.allapot = nem_meghatarozott(indok::munka, eddig, keret);
     return f;
   }
-  return redundansak_nelkul(n, std::move(g), keret - eddig);
+  f = redundansak_nelkul(n, std::move(g), keret - eddig);
+  if (!f.allapot.meghatarozott)
+    f.allapot = nem_meghatarozott(indok::munka, eddig + f.allapot.ertek, keret);
+  return f;
 }
 
 bcnf_sertes bcnf_sertes_keres(const std::vector<ff>& deps, lezaro& l, const halmaz& s,

@@ -17,9 +17,10 @@ namespace lossless {
 // that take part are those of the sub-schema that are on the left side of
 // some dependency, or implied by the sub-schema's other columns.
 inline constexpr std::size_t kMaxSzelesseg = 64;  // width
-// The work (dependency visits and subsets looked at) that one projection may
-// take before it is "not determined". About a second on the development
-// machine.
+// The work that one projection may take before it is "not determined":
+// dependency visits, and 16 for each subset looked up among the free sets
+// one smaller (a hash table lookup, which costs about that many visits).
+// Half a second to a second on the development machine.
 inline constexpr std::uint64_t kMaxVetitesMunka = 100'000'000;  // projection work
 
 // A minimal cover of the projection of deps+ onto `s`: the dependencies
