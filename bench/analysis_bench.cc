@@ -62,6 +62,28 @@ void szeles_vetites(benchmark::State& state) {  // wide projection
 BENCHMARK(szeles_vetites)->Args({1, 3})->Args({2, 4})->Args({3, 5})->Args({4, 6})
     ->Unit(benchmark::kMillisecond);
 
+// The yardstick for szeles_vetites: one closure for each of the 2^20 subsets
+// of the sub-schema, the least that a search without pruning must do
+// ("minden reszhalmaz": every subset).
+void minden_reszhalmaz(benchmark::State& state) {
+  const auto f = veletlen(40, 1000, state.range(0), state.range(1));
+  lezaro l = uj_lezaro(40, f);
+  vilag(l, oszlopok(20));
+  const std::uint64_t kezdet = munka(l);
+  for (auto _ : state) {
+    halmaz x;
+    for (std::uint32_t m = 0; m < (1u << 20); ++m) {
+      x.clear();
+      for (std::uint32_t c = 0; c < 20; ++c)
+        if (m >> c & 1) x.push_back(c);
+      benchmark::DoNotOptimize(lezar(l, x).size());
+    }
+  }
+  state.counters["visits"] = static_cast<double>(munka(l) - kezdet) / state.iterations();
+}
+BENCHMARK(minden_reszhalmaz)->Args({2, 4})->Args({3, 5})->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 void szeles_elemzes(benchmark::State& state) {  // wide analysis
   const auto f = veletlen(40, 1000, state.range(0), state.range(1));
   lezaro l = uj_lezaro(40, f);
