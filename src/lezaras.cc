@@ -192,6 +192,7 @@ class futas {  // run
           a_.f_pecset[d] = a_.pecset;
           a_.hatra[d] = a_.bal_db[d];
         }
+        assert(a_.hatra[d] > 0);
         if (--a_.hatra[d] == 0 && !a_.ki[d] && kivalt(d)) return true;
       }
     }
