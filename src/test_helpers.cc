@@ -29,12 +29,16 @@ bool gyors_itelet(const std::string& text) {
   return vizsgal(in, out);
 }
 
+bool tankonyvi_itelet(beolvasas& b) {
+  const feladat f = feladat_epit(b.attributes, b.schemas, b.deps, {}, 0);
+  const kovetes k = kovet(kezdo_tablazat(f.reszsemak, f.oszlopok.size()), f.fuggosegek,
+                          f.attributumok, false, kKorlatlan);
+  return k.tanu != 0;
+}
+
 bool egyszeru_itelet(const std::string& text) {
-  const beolvasas b = beolvas(text);
-  suru_tabla t = kezdo_suru_tabla(b.schemas, b.attributes.attributumok);
-  szamol_egyszeru(t, b.attributes, b.deps, b.schemas);
-  return mentes(t, static_cast<int>(b.attributes.attributumok),
-                static_cast<int>(sorok_szama(b.schemas)));
+  beolvasas b = beolvas(text);
+  return tankonyvi_itelet(b);
 }
 
 }  // namespace lossless

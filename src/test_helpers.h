@@ -8,7 +8,7 @@
 
 #include "chase.h"
 #include "input.h"
-#include "reference_chase.h"
+#include "tankonyvi.h"
 #include "tabla.h"
 
 namespace lossless {
@@ -31,7 +31,12 @@ beolvasas beolvas(const std::string& text);
 // The fast engine's verdict on `text`: vizsgal ("gyors": fast).
 bool gyors_itelet(const std::string& text);  // "itelet": verdict
 
-// The reference engine's verdict on `text` ("egyszeru": simple).
+// The textbook chase's verdict on what was read into `b`, without limits
+// ("tankonyvi": textbook). It may add columns to b.attributes.
+bool tankonyvi_itelet(beolvasas& b);
+
+// The textbook chase's verdict on `text`: the reference engine of the tests
+// ("egyszeru": simple).
 bool egyszeru_itelet(const std::string& text);
 
 }  // namespace lossless
