@@ -221,7 +221,7 @@ void ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknown name
 
 // A name of a dependency line: warned about once, with every line it is on.
 // A name met only as a multivalued line's right side has no core column; it
-// is kept apart in `kulon`.
+// is kept apart in `kulon`, and its warning goes on once the name gets one.
 void nevet_nez(figyelo_allapot& a, std::string_view name) {  // look at a name
   const std::int64_t k = nev_keres(*a.t, name);
   if (k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok) return;
@@ -229,6 +229,10 @@ void nevet_nez(figyelo_allapot& a, std::string_view name) {  // look at a name
   const std::size_t c =
       k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
   if (fig.size() <= c) fig.resize(c + 1, kNincs);
+  if (fig[c] == kNincs && k >= 0) {  // met before, as a multivalued right side?
+    const std::int64_t j = nev_keres(a.kulon, name);
+    if (j >= 0) fig[c] = a.kulon_fig[static_cast<std::size_t>(j)];
+  }
   if (fig[c] != kNincs) {
     std::vector<int>& sorok = a.lista[fig[c]].sorok;
     if (sorok.back() != a.sor) sorok.push_back(a.sor);
