@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "felbontas.h"
 #include "fedes.h"
+#include "felbontas.h"
 #include "kulcsok.h"
 #include "normal_forma.h"
 #include "vetites.h"
@@ -59,7 +59,11 @@ void szeles_vetites(benchmark::State& state) {  // wide projection
   state.counters["cover"] = static_cast<double>(db);
   state.counters["exact"] = pontos;
 }
-BENCHMARK(szeles_vetites)->Args({1, 3})->Args({2, 4})->Args({3, 5})->Args({4, 6})
+BENCHMARK(szeles_vetites)
+    ->Args({1, 3})
+    ->Args({2, 4})
+    ->Args({3, 5})
+    ->Args({4, 6})
     ->Unit(benchmark::kMillisecond);
 
 // The yardstick for szeles_vetites: one closure for each of the 2^20 subsets
@@ -81,7 +85,10 @@ void minden_reszhalmaz(benchmark::State& state) {
   }
   state.counters["visits"] = static_cast<double>(munka(l) - kezdet) / state.iterations();
 }
-BENCHMARK(minden_reszhalmaz)->Args({2, 4})->Args({3, 5})->Iterations(1)
+BENCHMARK(minden_reszhalmaz)
+    ->Args({2, 4})
+    ->Args({3, 5})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 void szeles_elemzes(benchmark::State& state) {  // wide analysis
@@ -97,7 +104,11 @@ void szeles_elemzes(benchmark::State& state) {  // wide analysis
   state.counters["keys"] = static_cast<double>(kulcsok);
   state.counters["exact"] = pontos;
 }
-BENCHMARK(szeles_elemzes)->Args({1, 3})->Args({2, 4})->Args({3, 5})->Args({4, 6})
+BENCHMARK(szeles_elemzes)
+    ->Args({1, 3})
+    ->Args({2, 4})
+    ->Args({3, 5})
+    ->Args({4, 6})
     ->Unit(benchmark::kMillisecond);
 
 // The whole schema: 1 000 dependencies inside 20 columns.

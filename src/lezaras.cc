@@ -98,7 +98,8 @@ struct listak {
 // stamped as targets ("cel": target).
 enum class cel_fajta : std::uint8_t { nincs, vilag, jelolt };  // kind of target
 
-[[maybe_unused]] bool halmaz_e(const halmaz& h, std::size_t n) {  // is a halmaz over n columns
+[[maybe_unused]] bool halmaz_e(const halmaz& h,
+                               std::size_t n) {  // is a halmaz over n columns
   for (std::size_t i = 0; i < h.size(); ++i)
     if (h[i] >= n || (i > 0 && h[i - 1] >= h[i])) return false;
   return true;

@@ -176,8 +176,8 @@ bool bal_redukaltak(std::size_t n, kereses& k, const keret_adat& ka, std::vector
                     std::uint64_t& tobb) {
   lezaro regi = uj_lezaro(n, {});  // old: the dependencies kept up to a point
   std::size_t regi_db = 0;         // how many
-  const bool vegig = k.bejar([&](const szabad& y) {  // to the end
-    const maszk uj = y.lez & ka.d & ~y.x & ~y.alatta;    // new
+  const bool vegig = k.bejar([&](const szabad& y) {    // to the end
+    const maszk uj = y.lez & ka.d & ~y.x & ~y.alatta;  // new
     if (uj == 0) return false;
     if (g.size() > regi_db + regi_db / 2) {
       tobb += munka(regi);
