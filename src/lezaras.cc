@@ -112,25 +112,26 @@ enum class cel_fajta : std::uint8_t { nincs, vilag, jelolt };  // kind of target
 // c_pecset[c] == pecset, and then it has been pushed onto `verem` exactly
 // once; a dependency's `hatra` is valid iff f_pecset[d] == pecset.
 struct lezaro_adat {
-  std::size_t n = 0;                  // columns
-  std::vector<std::uint32_t> bal_db;  // per dependency: left-side size
-  listak jobb;                        // per dependency: right side
-  listak hasznalo;                    // per column: dependencies with it on the left
-  std::vector<std::uint32_t> ures;    // dependencies with an empty left side
-  std::vector<std::uint8_t> ki;       // per dependency: switched off
-  pecset_t pecset = 1;                // closure stamp (above every array entry)
-  std::vector<pecset_t> c_pecset;     // per column
-  std::vector<pecset_t> f_pecset;     // per dependency
-  std::vector<std::uint32_t> hatra;   // per dependency: left-side names missing
-  std::vector<std::uint32_t> verem;   // columns found, not yet followed
-  std::vector<std::uint32_t> talalt;  // found within the universe
-  bool mind = true;                   // the universe is every column
-  pecset_t u_ertek = 0;               // universe stamp
-  std::vector<pecset_t> u_pecset;     // per column: in the universe
-  std::size_t u_meret = 0;            // universe size
-  pecset_t cel_ertek = 0;             // target stamp
-  std::vector<pecset_t> cel_pecset;   // per column: a target
-  std::uint64_t munka = 0;            // work
+  std::size_t n = 0;                     // columns
+  std::vector<std::uint32_t> bal_db;     // per dependency: left-side size
+  listak jobb;                           // per dependency: right side
+  listak hasznalo;                       // per column: dependencies with it on the left
+  std::vector<std::uint32_t> ures;       // dependencies with an empty left side
+  std::vector<std::uint8_t> ki;          // per dependency: switched off
+  pecset_t pecset = 1;                   // closure stamp (above every array entry)
+  std::vector<pecset_t> c_pecset;        // per column
+  std::vector<pecset_t> f_pecset;        // per dependency
+  std::vector<std::uint32_t> hatra;      // per dependency: left-side names missing
+  std::vector<std::uint32_t> verem;      // columns found, not yet followed
+  std::vector<std::uint32_t> talalt;     // found within the universe
+  std::vector<std::uint32_t> kivaltott;  // dependencies fired, in order
+  bool mind = true;                      // the universe is every column
+  pecset_t u_ertek = 0;                  // universe stamp
+  std::vector<pecset_t> u_pecset;        // per column: in the universe
+  std::size_t u_meret = 0;               // universe size
+  pecset_t cel_ertek = 0;                // target stamp
+  std::vector<pecset_t> cel_pecset;      // per column: a target
+  std::uint64_t munka = 0;               // work
 };
 
 void lezaro_torlo::operator()(lezaro_adat* p) const { delete p; }
@@ -173,6 +174,7 @@ class futas {  // run
     ++a_.pecset;
     a_.verem.clear();
     a_.talalt.clear();
+    a_.kivaltott.clear();
   }
 
   bool fut(const std::uint32_t* eleje, const std::uint32_t* vege) {  // run
@@ -216,6 +218,7 @@ class futas {  // run
   }
 
   bool kivalt(std::uint32_t d) {  // fire
+    a_.kivaltott.push_back(d);
     for (const std::uint32_t* p = a_.jobb.eleje(d); p != a_.jobb.vege(d); ++p)
       if (betesz(*p)) return true;
     return false;
@@ -298,6 +301,8 @@ bool benne(const lezaro& l, std::uint32_t c) {
   assert(c < l.adat->n);
   return l.adat->c_pecset[c] == l.adat->pecset;
 }
+
+const std::vector<std::uint32_t>& kivaltott(const lezaro& l) { return l.adat->kivaltott; }
 
 void kapcsol(lezaro& l, std::size_t d, bool be) {
   assert(d < l.adat->ki.size());

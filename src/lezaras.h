@@ -109,6 +109,12 @@ bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y);  // follows
 // lefedi and kovetkezik stop early).
 bool benne(const lezaro& l, std::uint32_t c);  // inside
 
+// The dependencies (positions in the list given to uj_lezaro) that fired in
+// the closure of the last call, in the order they fired (as far as it ran).
+// Every dependency whose left side lies in that closure is among them, if
+// it is switched on.
+const std::vector<std::uint32_t>& kivaltott(const lezaro& l);  // fired
+
 // Switches dependency d (its position in the list given to uj_lezaro) off
 // or back on; a dependency switched off never fires. All start on.
 void kapcsol(lezaro& l, std::size_t d, bool be);  // switch

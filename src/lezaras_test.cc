@@ -44,6 +44,7 @@ TEST(Lezaro, ClosuresOfAnExample) {
   EXPECT_EQ(lezart(l, {}), (halmaz{4}));
   EXPECT_EQ(lezart(l, {0}), (halmaz{0, 1, 4}));
   EXPECT_EQ(lezart(l, {0, 2}), (halmaz{0, 1, 2, 3, 4}));
+  EXPECT_EQ(halmazza(kivaltott(l)), (halmaz{0, 1, 2, 3}));  // not F -> G, G -> H
   EXPECT_EQ(lezart(l, {2, 3}), (halmaz{0, 1, 2, 3, 4}));
   // X's own names come first, in order, repeats once.
   const std::vector<std::uint32_t> x = {2, 0, 2};

@@ -25,11 +25,11 @@ constexpr std::uint64_t kKeresesSuly = 16;  // lookup weight
 bool helyi(const std::vector<ff>& deps, lezaro& l, const halmaz& s, std::vector<ff>& g) {
   vilag_mind(l);
   lezar(l, s);
+  std::vector<std::uint32_t> tuzelo = kivaltott(l);  // firing: in input order
+  std::sort(tuzelo.begin(), tuzelo.end());
   g.clear();
-  for (const ff& f : deps) {
-    if (!std::all_of(f.bal.begin(), f.bal.end(),
-                     [&](std::uint32_t c) { return benne(l, c); }))
-      continue;
+  for (std::uint32_t d : tuzelo) {
+    const ff& f = deps[d];
     if (!resze(f.bal, s)) {
       g.clear();
       return false;
@@ -60,8 +60,13 @@ struct keret_adat {  // frame
 
 keret_adat keretez(const std::vector<ff>& deps, lezaro& l, const halmaz& s) {  // frame
   keret_adat k;
-  halmaz bal;
-  for (const ff& f : deps) bal = unio(bal, metszet(f.bal, s));
+  vilag_mind(l);
+  lezar(l, s);  // only what fires in s+ can fire inside s
+  std::vector<std::uint32_t> bal_v;
+  for (std::uint32_t d : kivaltott(l))
+    for (std::uint32_t c : deps[d].bal)
+      if (eleme(s, c)) bal_v.push_back(c);
+  const halmaz bal = halmazza(std::move(bal_v));
   const halmaz d = levezetheto(l, s);
   k.p = unio(bal, d);
   k.d_db = d.size();

@@ -33,7 +33,9 @@ inline constexpr std::uint64_t kMaxVetitesMunka = 100'000'000;  // projection wo
 // matches in closure (the only left sides a minimal cover needs), smaller
 // first, skipping every superset of an X whose closure holds every column
 // that any subset can imply (supersets of keys among them). The cover lists
-// left sides by size, then by columns.
+// left sides by size, then by columns. Only the dependencies that fire in
+// the closure of s take part, so a sub-schema costs nothing proportional to
+// the dependencies it does not reach.
 fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
             std::uint64_t keret = kMaxVetitesMunka);  // project
 
