@@ -55,6 +55,7 @@ fedes redundansak_nelkul(std::size_t n, std::vector<ff> g, std::uint64_t keret) 
     assert(g[d].jobb.size() == 1);
     if (munka(l) > keret) {
       f.allapot = nem_meghatarozott(indok::munka, munka(l), keret);
+      f.munka = munka(l);
       return f;
     }
     kapcsol(l, d, false);
@@ -65,6 +66,7 @@ fedes redundansak_nelkul(std::size_t n, std::vector<ff> g, std::uint64_t keret) 
   }
   for (std::size_t d = 0; d < g.size(); ++d)
     if (marad[d]) f.lista.push_back(std::move(g[d]));
+  f.munka = munka(l);
   return f;
 }
 
@@ -74,9 +76,12 @@ fedes minimalis_fedes(std::size_t n, const std::vector<ff>& deps, std::uint64_t 
   if (!bal_szukit(l, g, keret) || munka(l) > keret) {
     fedes f;
     f.allapot = nem_meghatarozott(indok::munka, munka(l), keret);
+    f.munka = munka(l);
     return f;
   }
-  return redundansak_nelkul(n, ismetles_nelkul(g), keret - munka(l));
+  fedes f = redundansak_nelkul(n, ismetles_nelkul(g), keret - munka(l));
+  f.munka += munka(l);
+  return f;
 }
 
 }  // namespace lossless

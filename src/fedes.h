@@ -19,6 +19,7 @@ inline constexpr std::uint64_t kMaxFedesMunka = 200'000'000;  // cover work
 struct fedes {
   std::vector<ff> lista;  // list: each with one name on the right
   meghatarozas allapot;   // state
+  std::uint64_t munka = 0;  // work spent, in the units of the budget
 };
 
 // A minimal cover of `deps` over columns 0..n-1: every right side one name

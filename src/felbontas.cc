@@ -53,16 +53,25 @@ std::vector<std::size_t> nem_megorzottek(const std::vector<ff>& deps, lezaro& l,
 }
 
 felbontas harmadik_nf_szintezis(std::size_t n, const std::vector<ff>& deps, lezaro& l,
-                                const halmaz& r) {
-  felbontas f;
-  const fedes g = vetit(n, deps, l, r);
+                                const halmaz& r, std::uint64_t keret) {
+  const fedes g = vetit(n, deps, l, r, keret);
   if (!g.allapot.meghatarozott) {
+    felbontas f;
     f.allapot = g.allapot;
+    f.munka = g.munka;
     return f;
   }
+  felbontas f = szintezis_fedesbol(l, r, g.lista);
+  f.munka += g.munka;
+  return f;
+}
+
+felbontas szintezis_fedesbol(lezaro& l, const halmaz& r, const std::vector<ff>& g) {
+  felbontas f;
+  const std::uint64_t kezdet = munka(l);
   std::map<halmaz, std::size_t> hol;  // where: left side -> its sub-schema
   std::vector<halmaz> semak;
-  for (const ff& d : g.lista) {
+  for (const ff& d : g) {
     const auto [it, uj] = hol.emplace(d.bal, semak.size());
     if (uj) semak.push_back(d.bal);
     semak[it->second] = unio(semak[it->second], d.jobb);
@@ -72,11 +81,19 @@ felbontas harmadik_nf_szintezis(std::size_t n, const std::vector<ff>& deps, leza
                    [&](const halmaz& s) { return lefedi(l, s); }))
     semak.push_back(egy_kulcs(l, r));
   f.semak = tartalmazottak_nelkul(semak);
+  f.munka = munka(l) - kezdet + semak.size() * semak.size() + r.size();
   return f;
 }
 
 felbontas bcnf_felbontas(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
                          std::uint64_t keret) {
+  felbontas f = bcnf_reszek(deps, l, r, keret);
+  if (f.allapot.meghatarozott) f.nem_megorzott = nem_megorzottek(deps, l, f.semak);
+  return f;
+}
+
+felbontas bcnf_reszek(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
+                      std::uint64_t keret) {
   felbontas f;
   std::vector<halmaz> verem{r}, kesz;  // stack, done
   std::uint64_t munka_eddig = 0;       // work so far
@@ -89,13 +106,19 @@ felbontas bcnf_felbontas(const std::vector<ff>& deps, lezaro& l, const halmaz& r
       kesz.push_back(s);
       continue;
     }
+    if (munka_eddig > keret) {
+      f.allapot = nem_meghatarozott(indok::munka, munka_eddig, keret);
+      f.munka = munka_eddig;
+      return f;
+    }
     const bcnf_sertes e =
         bcnf_sertes_keres(deps, l, s, keret > munka_eddig ? keret - munka_eddig : 0);
-    munka_eddig += e.munka;
+    munka_eddig += e.munka + s.size();
     if (!e.allapot.meghatarozott) {
       f.allapot = e.allapot;
       if (f.allapot.ok == indok::munka)
         f.allapot = nem_meghatarozott(indok::munka, munka_eddig, keret);
+      f.munka = munka_eddig;
       return f;
     }
     if (!e.van) {
@@ -106,7 +129,7 @@ felbontas bcnf_felbontas(const std::vector<ff>& deps, lezaro& l, const halmaz& r
     verem.push_back(unio(e.f.bal, e.f.jobb));
   }
   f.semak = tartalmazottak_nelkul(kesz);
-  f.nem_megorzott = nem_megorzottek(deps, l, f.semak);
+  f.munka = munka_eddig + kesz.size() * kesz.size();
   return f;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lezaras.h"
+#include "vetites.h"
 
 namespace lossless {
 
@@ -22,6 +23,7 @@ struct felbontas {
   std::vector<halmaz> semak;               // the sub-schemas, none inside another
   std::vector<std::size_t> nem_megorzott;  // positions in deps of those not preserved
   meghatarozas allapot;  // state: when not determined, the rest is empty
+  std::uint64_t munka = 0;  // work spent
 };
 
 // The positions in `deps` of the dependencies X -> Y that the decomposition
@@ -40,7 +42,12 @@ std::vector<std::size_t> nem_megorzottek(
 // lossless and preserves every dependency that holds in r. Not determined
 // when the projection is not.
 felbontas harmadik_nf_szintezis(std::size_t n, const std::vector<ff>& deps, lezaro& l,
-                                const halmaz& r);  // 3NF synthesis
+                                const halmaz& r,
+                                std::uint64_t keret = kMaxVetitesMunka);  // 3NF synthesis
+
+// The same synthesis from `g`, a minimal cover of the projection of deps+
+// onto r already found; `l` as above. ("fedesbol": from a cover)
+felbontas szintezis_fedesbol(lezaro& l, const halmaz& r, const std::vector<ff>& g);
 
 // A BCNF decomposition of `r` by repeated splitting: a sub-schema S that
 // bcnf_sertes_keres finds X -> Y breaking BCNF in becomes X ∪ Y and S - Y,
@@ -50,6 +57,11 @@ felbontas harmadik_nf_szintezis(std::size_t n, const std::vector<ff>& deps, leza
 // together pass `keret`, or when one is too wide.
 felbontas bcnf_felbontas(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
                          std::uint64_t keret = kMaxFelbontasMunka);  // BCNF decomposition
+
+// The same decomposition without `nem_megorzott` (left empty), for a caller
+// that tests preservation its own way ("reszek": parts).
+felbontas bcnf_reszek(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
+                      std::uint64_t keret = kMaxFelbontasMunka);
 
 // The shortcut test for two sub-schemas R1 and R2: their join is lossless iff
 // (R1 ∩ R2) -> (R1 - R2) or (R1 ∩ R2) -> (R2 - R1) is implied.

@@ -115,6 +115,7 @@ kulcs_lista jelolt_kulcsok(std::size_t n, const halmaz& s, const std::vector<ff>
     if (!eredmeny.allapot.meghatarozott) break;
   }
   eredmeny.lista = std::move(t.lista);
+  eredmeny.munka = munka(l) + t.osszevetes;
   rendez(eredmeny.lista);
   return eredmeny;
 }

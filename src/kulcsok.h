@@ -21,6 +21,7 @@ inline constexpr std::uint64_t kMaxKulcsMunka = 200'000'000;  // key work
 struct kulcs_lista {          // key list
   std::vector<halmaz> lista;  // list: by size, then as column sequences
   meghatarozas allapot;       // state
+  std::uint64_t munka = 0;    // work spent
 };
 
 // One candidate key of `s` under the closure of `l` (whose universe this sets

@@ -54,6 +54,30 @@ halmaz nelkul(const halmaz& a, std::uint32_t c) {
   return k;
 }
 
+std::vector<ff> helyre(const halmaz& s, const std::vector<ff>& g) {
+  auto hely = [&](const halmaz& h) {  // places
+    halmaz p;
+    p.reserve(h.size());
+    for (std::uint32_t c : h) {
+      assert(eleme(s, c));
+      p.push_back(static_cast<std::uint32_t>(std::lower_bound(s.begin(), s.end(), c) -
+                                             s.begin()));
+    }
+    return p;
+  };
+  std::vector<ff> h;
+  h.reserve(g.size());
+  for (const ff& f : g) h.push_back({hely(f.bal), hely(f.jobb)});
+  return h;
+}
+
+halmaz vissza(const halmaz& s, const halmaz& h) {
+  halmaz v;
+  v.reserve(h.size());
+  for (std::uint32_t i : h) v.push_back(s.at(i));
+  return v;
+}
+
 meghatarozas nem_meghatarozott(indok ok, std::uint64_t ertek, std::uint64_t korlat) {
   meghatarozas m;
   m.meghatarozott = false;
@@ -75,6 +99,9 @@ std::string angol_szoveg(const meghatarozas& m) {
     case indok::szelesseg:
       return "not determined: " + std::to_string(m.ertek) +
              " columns take part in the subset search, more than " + korlat;
+    case indok::keret:
+      return "not determined: the analyses of this input needed more than " + korlat +
+             " dependency visits in all";
     case indok::nincs:
       break;
   }

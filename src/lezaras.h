@@ -34,6 +34,14 @@ bool resze(const halmaz& a, const halmaz& b);        // subset: a ⊆ b
 bool eleme(const halmaz& a, std::uint32_t c);        // element: c ∈ a
 halmaz nelkul(const halmaz& a, std::uint32_t c);     // without: a - {c}
 
+// The dependencies of `g`, every column of which lies in `s`, with each
+// column c renumbered as its position in s, so that an engine over |s|
+// columns serves them; the order of columns is kept, and so is every result
+// that depends on it ("helyre": into places).
+std::vector<ff> helyre(const halmaz& s, const std::vector<ff>& g);
+// The positions `h` in s as the columns they stand for ("vissza": back).
+halmaz vissza(const halmaz& s, const halmaz& h);
+
 // Why an analysis result is not determined. Each value comes with the count
 // that reached a limit and the limit itself (see meghatarozas).
 enum class indok : std::uint8_t {  // reason
@@ -41,6 +49,7 @@ enum class indok : std::uint8_t {  // reason
   kulcsok,                         // keys: more candidate keys than the limit
   munka,                           // work: the closure budget ran out
   szelesseg,                       // width: too many columns for the subset search
+  keret,                           // budget: the analyses' shared budget for the input ran out
 };
 
 // Whether a result is exact, and if not, which limit stopped it. A result

@@ -2,6 +2,7 @@
 // violation of BCNF or 3NF; a partial dependency is looked for below each key.
 #include "normal_forma.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "vetites.h"
@@ -69,6 +70,26 @@ std::string angol_indoklas(const sertes& s, const std::vector<std::string>& neve
   return x + " is part of a key, and " + a + " is not part of any key";
 }
 
+// The form below BCNF from the complete list of keys: 1NF with a partial
+// dependency, else 2NF with a transitive one, else 3NF with `bcnf_ellen`.
+void forma_kulcsokkal(lezaro& l, const std::vector<ff>& g, const kulcs_lista& kulcsok,
+                      const ff& bcnf_ellen, forma_eredmeny& e) {  // form with keys
+  halmaz elsodleges;  // prime: in some key
+  for (const halmaz& k : kulcsok.lista) elsodleges = unio(elsodleges, k);
+  if (reszleges(l, kulcsok, elsodleges, e.s)) {
+    e.forma = normal_forma::elso;
+    return;
+  }
+  for (const ff& f : g)
+    if (!eleme(elsodleges, f.jobb[0]) && !lefedi(l, f.bal)) {
+      e.forma = normal_forma::masodik;
+      e.s = {f.bal, f.jobb[0], normal_forma::harmadik};
+      return;
+    }
+  e.forma = normal_forma::harmadik;
+  e.s = {bcnf_ellen.bal, bcnf_ellen.jobb[0], normal_forma::bcnf};
+}
+
 forma_eredmeny forma_szamol(std::size_t n, const halmaz& s, const std::vector<ff>& g,
                             const kulcs_lista& kulcsok) {
   lezaro l = uj_lezaro(n, g);
@@ -82,40 +103,39 @@ forma_eredmeny forma_szamol(std::size_t n, const halmaz& s, const std::vector<ff
       break;
     }
   }
+  e.munka = munka(l);
   if (bcnf_ellen == nullptr) return e;
   e.van_sertes = true;
   if (!kulcsok.allapot.meghatarozott) {
     e.allapot = kulcsok.allapot;
     return e;
   }
-  halmaz elsodleges;  // prime: in some key
-  for (const halmaz& k : kulcsok.lista) elsodleges = unio(elsodleges, k);
-  if (reszleges(l, kulcsok, elsodleges, e.s)) {
-    e.forma = normal_forma::elso;
-    return e;
-  }
-  for (const ff& f : g)
-    if (!eleme(elsodleges, f.jobb[0]) && !lefedi(l, f.bal)) {
-      e.forma = normal_forma::masodik;
-      e.s = {f.bal, f.jobb[0], normal_forma::harmadik};
-      return e;
-    }
-  e.forma = normal_forma::harmadik;
-  e.s = {bcnf_ellen->bal, bcnf_ellen->jobb[0], normal_forma::bcnf};
+  forma_kulcsokkal(l, g, kulcsok, *bcnf_ellen, e);
+  e.munka = munka(l);
   return e;
 }
 
-sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l,
-                    const halmaz& s) {
+sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
+                    std::uint64_t keret) {
   sema_elemzes e;
-  e.vetulet = vetit(n, deps, l, s);
+  e.vetulet = vetit(n, deps, l, s, keret);
+  e.munka = e.vetulet.munka;
   if (!e.vetulet.allapot.meghatarozott) {
     e.kulcsok.allapot = e.vetulet.allapot;
     e.forma.allapot = e.vetulet.allapot;
     return e;
   }
-  e.kulcsok = jelolt_kulcsok(n, s, e.vetulet.lista);
-  e.forma = forma_szamol(n, s, e.vetulet.lista, e.kulcsok);
+  // The keys and the form over s's columns renumbered 0..|s|-1.
+  const std::vector<ff> g = helyre(s, e.vetulet.lista);
+  halmaz minden(s.size());  // every position
+  for (std::size_t i = 0; i < s.size(); ++i) minden[i] = static_cast<std::uint32_t>(i);
+  const std::uint64_t maradt = keret > e.munka ? keret - e.munka : 0;  // left
+  e.kulcsok = jelolt_kulcsok(s.size(), minden, g, std::min(maradt, kMaxKulcsMunka));
+  e.forma = forma_szamol(s.size(), minden, g, e.kulcsok);
+  for (halmaz& k : e.kulcsok.lista) k = vissza(s, k);
+  e.forma.s.bal = vissza(s, e.forma.s.bal);
+  if (e.forma.van_sertes && e.forma.allapot.meghatarozott) e.forma.s.jobb = s.at(e.forma.s.jobb);
+  e.munka += e.kulcsok.munka + e.forma.munka + 2 * s.size();
   return e;
 }
 

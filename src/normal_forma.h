@@ -11,6 +11,7 @@
 #include "fedes.h"
 #include "kulcsok.h"
 #include "lezaras.h"
+#include "vetites.h"
 
 namespace lossless {
 
@@ -48,6 +49,7 @@ struct forma_eredmeny {                     // form result
   bool van_sertes = false;                  // has a violation: not BCNF
   sertes s;                                 // the violation
   meghatarozas allapot;                     // state
+  std::uint64_t munka = 0;                  // work spent
 };
 
 // The normal form of `s` from a cover `g` of the dependencies that hold in it
@@ -63,14 +65,18 @@ forma_eredmeny forma_szamol(std::size_t n, const halmaz& s, const std::vector<ff
 // Everything about one schema `s` under `deps` (over columns 0..n-1): the
 // minimal cover of the projection, the keys, the normal form. `l` must be
 // uj_lezaro(n, deps); its universe changes. A part cut by a limit is not
-// determined, and so is every part computed from it.
-struct sema_elemzes {    // schema analysis
-  fedes vetulet;         // projection
-  kulcs_lista kulcsok;   // keys
-  forma_eredmeny forma;  // form
+// determined, and so is every part computed from it. The keys and the form
+// are found by engines over s's columns alone, so they cost nothing
+// proportional to n. `keret` bounds the projection's work and then the
+// keys' (each its own limit at most); `munka` is what all three spent.
+struct sema_elemzes {       // schema analysis
+  fedes vetulet;            // projection
+  kulcs_lista kulcsok;      // keys
+  forma_eredmeny forma;     // form
+  std::uint64_t munka = 0;  // work spent
 };
-sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l,
-                    const halmaz& s);  // analyse
+sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
+                    std::uint64_t keret = kMaxVetitesMunka);  // analyse
 
 }  // namespace lossless
 

@@ -185,7 +185,7 @@ bool bal_redukaltak(std::size_t n, kereses& k, const keret_adat& ka, std::vector
     const maszk uj = y.lez & ka.d & ~y.x & ~y.alatta;  // new
     if (uj == 0) return false;
     if (g.size() > regi_db + regi_db / 2) {
-      tobb += munka(regi);
+      tobb += munka(regi) + n;  // a new engine costs its columns
       regi = uj_lezaro(n, g);
       regi_db = g.size();
     }
@@ -220,11 +220,20 @@ bool elokeszit(const std::vector<ff>& deps, lezaro& l, const halmaz& s, keret_ad
 fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
             std::uint64_t keret) {
   std::vector<ff> g;
-  if (helyi(deps, l, s, g)) return minimalis_fedes(n, g, keret);
   const std::uint64_t kezdet = munka(l);
+  if (helyi(deps, l, s, g)) {
+    // Every dependency lies inside s: an engine over s's columns alone.
+    const std::uint64_t elotte = munka(l) - kezdet + s.size();  // before the cover
+    fedes f = minimalis_fedes(s.size(), helyre(s, g), keret > elotte ? keret - elotte : 0);
+    for (ff& d : f.lista) d = {vissza(s, d.bal), vissza(s, d.jobb)};
+    f.munka += elotte;
+    return f;
+  }
   fedes f;
   keret_adat ka;
-  if (!elokeszit(deps, l, s, ka, f.allapot)) return f;
+  const bool keresni = elokeszit(deps, l, s, ka, f.allapot);  // a search is needed
+  f.munka = munka(l) - kezdet;
+  if (!keresni) return f;
   const std::uint64_t elotte = munka(l) - kezdet;  // before the search
   kereses k(l, ka, keret > elotte ? keret - elotte : 0);
   std::uint64_t tobb = 0;
@@ -232,9 +241,11 @@ fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz&
   const std::uint64_t eddig = munka(l) - kezdet + k.lepesek() + tobb;  // so far
   if (!vegig || eddig > keret) {
     f.allapot = nem_meghatarozott(indok::munka, eddig, keret);
+    f.munka = eddig;
     return f;
   }
   f = redundansak_nelkul(n, std::move(g), keret - eddig);
+  f.munka += eddig + n;
   if (!f.allapot.meghatarozott)
     f.allapot = nem_meghatarozott(indok::munka, eddig + f.allapot.ertek, keret);
   return f;
@@ -247,12 +258,18 @@ bcnf_sertes bcnf_sertes_keres(const std::vector<ff>& deps, lezaro& l, const halm
   std::vector<ff> g;
   if (helyi(deps, l, s, g)) {
     vilag(l, s);
-    for (const ff& f : g)
+    for (const ff& f : g) {
+      if (munka(l) - kezdet > keret) {
+        e.munka = munka(l) - kezdet;
+        e.allapot = nem_meghatarozott(indok::munka, e.munka, keret);
+        return e;
+      }
       if (!lefedi(l, f.bal)) {
         e.van = true;
         e.f = {f.bal, kulonbseg(lezart(l, f.bal), f.bal)};
         break;
       }
+    }
     e.munka = munka(l) - kezdet;
     return e;
   }
