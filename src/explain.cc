@@ -100,6 +100,13 @@ void kovetes_fut(magyarazat& m, const beallitasok& b, int mag_tanu_sor) {  // ru
   m.tanu = m.meghatarozott ? mag_tanu_sor : 0;
 }
 
+// The schema analyses, with the verdict under the functional dependencies
+// for their shortcut test to agree with.
+void elemzes_fut(magyarazat& m) {  // run the analyses
+  const bool itelet = m.mag_itelet;  // verdict
+  m.elemzesek = elemzes_keszit(m, elemzes_keret(m), m.van_tobberteku ? nullptr : &itelet);
+}
+
 }  // namespace
 
 magyarazat magyaraz(std::istream& input, const beallitasok& b) {
@@ -109,6 +116,7 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   m.csonkitva = tul_nagy(m);
   kovetes_fut(m, b, tanu);
   m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
+  elemzes_fut(m);
   if (!b.kovetkezmeny.empty())
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "elemzes.h"
 #include "feladat.h"
 #include "figyelmeztetes.h"
 #include "kovetkezmeny.h"
@@ -40,6 +41,7 @@ struct magyarazat : feladat {                    // explanation
   tablazat ellenpelda;          // counterexample: the final tableau, every row
   megorzes_eredmeny megorzes;   // preservation
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
+  elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
 };
 
 struct beallitasok {                  // settings

@@ -1,6 +1,7 @@
 // The explanation as one JSON object, written as it goes.
 #include <string>
 
+#include "elemzes_kimenet.h"
 #include "explain_output.h"
 #include "json_iro.h"
 #include "megjelenites.h"
@@ -75,6 +76,7 @@ void semak_ki(json_kimenet& j) {  // the sub-schemas
     szam(j.w, r.sor);
     kulcs(j.w, "names");
     nevlista(j, r.nevek);
+    elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()), j.nevek_json, j.ny);
     objektum_zar(j.w);
   }
   tomb_zar(j.w);
@@ -249,6 +251,7 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   fuggosegek_ki(j);
   tablazatok_ki(j);
   megorzes_ki(j);
+  elemzes_json(j.w, m, j.nevek_json, ny);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
   objektum_zar(j.w);
   json_vege(j.w);

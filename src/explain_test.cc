@@ -360,7 +360,12 @@ TEST(Json, KeysInOrderAndNamesConverted) {
                          "lossless", "verdict", "verdict_text", "determined", "limit",
                          "core_lossless", "diagnostics", "columns", "attribute_count",
                          "schemas", "dependencies", "truncated", "tableau", "steps",
-                         "witness", "counterexample", "preserves", "not_preserved"}));
+                         "witness", "counterexample", "preserves", "not_preserved", "keys",
+                         "minimal_cover", "synthesis", "shortcut", "analysis_note",
+                         "analysis_limits"}));
+  EXPECT_EQ(keys(o["schemas"][0]),
+            (std::vector<std::string>{"line", "names", "keys", "projected", "normal_form",
+                                      "violation"}));
   const json j = json_of(m);
   EXPECT_EQ(j["lossless"], true);
   EXPECT_EQ(j["verdict"], "vesztes\xC3\xA9gmentes");
@@ -371,7 +376,8 @@ TEST(Json, KeysInOrderAndNamesConverted) {
   // 0xE9 sorts before the ASCII names and is written as U+00E9.
   EXPECT_EQ(j["columns"], json({"\xC3\xA9", "B", "C", "Q"}));
   EXPECT_EQ(j["attribute_count"], 3);
-  EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\u00e9","B"]})"));
+  EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\u00e9","B"],
+      "keys":[["\u00e9","B"]],"projected":[],"normal_form":"BCNF","violation":null})"));
   EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"kind":"fd","lhs":["B"],
       "rhs":["Q"]})"));
   EXPECT_EQ(keys(o["dependencies"][0]),

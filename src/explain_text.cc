@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "elemzes_kimenet.h"
 #include "explain_output.h"
 #include "megjelenites.h"
 
@@ -382,6 +383,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   }
   itelet_ki(k);
   megorzes_ki(k);
+  elemzes_szoveg(k.out, m, k.nevek, ny);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
 }
 

@@ -1,0 +1,243 @@
+// The schema analyses in order, each given what is left of the budget, and
+// the checks of the two decompositions.
+#include "elemzes.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "chase.h"
+#include "kulcsok.h"
+#include "megorzes.h"
+#include "tanusitvany.h"
+
+namespace lossless {
+
+namespace {
+
+// Where the analyses stand: the engine over F, and the budget.
+struct menet {                  // run
+  const feladat& f;
+  std::vector<ff> deps;         // F
+  lezaro l;                     // the closure engine over F
+  halmaz r;                     // R
+  elemzes e;
+};
+
+// What one analysis may spend: what is left, up to its own limit `sajat`.
+std::uint64_t adag(const menet& m, std::uint64_t sajat) {  // ration
+  const std::uint64_t maradt = m.e.munka < m.e.keret ? m.e.keret - m.e.munka : 0;  // left
+  return std::min(maradt, sajat);
+}
+
+bool kifogyott(const menet& m) { return m.e.munka >= m.e.keret; }  // ran out
+
+meghatarozas keret_vege(const menet& m) {  // the budget's end
+  return nem_meghatarozott(indok::keret, m.e.munka, m.e.keret);
+}
+
+// Books `munka`; a result that the work limit stopped, with less than its
+// own limit `sajat` given, was stopped by the shared budget.
+void konyvel(menet& m, std::uint64_t munka, std::uint64_t adott, std::uint64_t sajat,
+             meghatarozas& allapot) {  // book
+  m.e.munka += munka;
+  if (!allapot.meghatarozott && allapot.ok == indok::munka && adott < sajat)
+    allapot = keret_vege(m);
+}
+
+std::vector<ff> ff_lista(const feladat& f) {  // F as sets
+  std::vector<ff> deps;
+  for (const fuggoseg& d : f.fuggosegek)
+    if (!d.tobberteku) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
+  return deps;
+}
+
+sema_elemzes elemez_keretben(menet& m, const halmaz& s) {  // analyse within the budget
+  sema_elemzes a;
+  if (kifogyott(m)) {
+    a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(m);
+    return a;
+  }
+  const std::uint64_t adott = adag(m, kMaxVetitesMunka);  // given
+  a = elemez(m.f.oszlopok.size(), m.deps, m.l, s, adott);
+  m.e.munka += a.munka;
+  if (adott < kMaxVetitesMunka)
+    for (meghatarozas* h : {&a.vetulet.allapot, &a.kulcsok.allapot, &a.forma.allapot})
+      if (!h->meghatarozott && h->ok == indok::munka) *h = keret_vege(m);
+  return a;
+}
+
+// The core's verdict on the decomposition `semak` of R under F, from a text
+// written for it with the names c0, c1, ... (the verdict does not depend on
+// the names).
+bool mag_vesztesegmentes(const menet& m, const std::vector<halmaz>& semak) {  // core lossless
+  std::string t;
+  auto nev = [&](std::uint32_t c) { t += 'c' + std::to_string(c); };
+  for (const halmaz& s : semak) {
+    for (std::size_t i = 0; i < s.size(); ++i) t += i ? "," : "", nev(s[i]);
+    t += '\n';
+  }
+  t += '\n';
+  for (const ff& d : m.deps) {
+    if (d.bal.empty()) {
+      // A line without "-" is read with an empty left side and one name on
+      // the right ("->A" would give the left side the empty name).
+      for (std::uint32_t c : d.jobb) nev(c), t += '\n';
+      continue;
+    }
+    for (std::size_t i = 0; i < d.bal.size(); ++i) t += i ? "," : "", nev(d.bal[i]);
+    t += "->";
+    for (std::size_t i = 0; i < d.jobb.size(); ++i) t += i ? "," : "", nev(d.jobb[i]);
+    t += '\n';
+  }
+  std::istringstream be(t);
+  std::ostringstream ki;
+  return vizsgal(be, ki);
+}
+
+// The preservation test on the decomposition `semak` of R, for the
+// dependencies `g` (a cover of those that hold in R).
+megorzes_eredmeny megorzes_proba(menet& m, const std::vector<halmaz>& semak,
+                                 const std::vector<ff>& g) {  // preservation test
+  feladat p;
+  p.oszlopok = m.f.oszlopok;
+  p.attributumok = m.f.attributumok;
+  for (std::size_t i = 0; i < semak.size(); ++i)
+    p.reszsemak.push_back({static_cast<int>(i + 1), semak[i]});
+  for (std::size_t i = 0; i < g.size(); ++i)
+    p.fuggosegek.push_back({static_cast<int>(i + 1), false, g[i].bal, g[i].jobb});
+  const std::uint64_t munka = megorzes_munka(p);
+  m.e.munka += munka - kMegorzesAlap;
+  return megorzes_vizsgal(p, munka);
+}
+
+// The cost of the core's chase on a decomposition, counted as one visit for
+// each name it reads and each row against each dependency.
+std::uint64_t kovetes_ara(const menet& m, const std::vector<halmaz>& semak) {  // chase cost
+  std::uint64_t ar = semak.size() * (m.deps.size() + 1);
+  for (const halmaz& s : semak) ar += s.size();
+  for (const ff& d : m.deps) ar += d.bal.size() + d.jobb.size();
+  return ar;
+}
+
+void harmadik_keszit(menet& m) {  // the 3NF synthesis
+  felbontas& h = m.e.harmadik;
+  if (!m.e.egesz.vetulet.allapot.meghatarozott) {
+    h.allapot = m.e.egesz.vetulet.allapot;
+    return;
+  }
+  if (kifogyott(m)) {
+    h.allapot = keret_vege(m);
+    return;
+  }
+  h = szintezis_fedesbol(m.l, m.r, m.e.egesz.vetulet.lista);
+  m.e.munka += h.munka + kovetes_ara(m, h.semak);
+  if (kifogyott(m)) {
+    h = felbontas();
+    h.allapot = keret_vege(m);
+    return;
+  }
+  ellenoriz(m.r.empty() || mag_vesztesegmentes(m, h.semak),
+            "the 3NF synthesis is not lossless by the chase");
+  const megorzes_eredmeny p = megorzes_proba(m, h.semak, m.e.egesz.vetulet.lista);
+  if (!p.meghatarozott) {
+    h = felbontas();
+    h.allapot = nem_meghatarozott(indok::keret, m.e.munka, m.e.keret);
+    return;
+  }
+  ellenoriz(p.nem_megorzott.empty(), "the 3NF synthesis loses a dependency");
+}
+
+// The BCNF decomposition's lost dependencies by the preservation test, and
+// on small inputs by the analyses' own test as well.
+void bcnf_megorzes(menet& m) {  // BCNF preservation
+  felbontas& b = m.e.bcnf;
+  const std::vector<ff>& g = m.e.egesz.vetulet.lista;
+  const megorzes_eredmeny p = megorzes_proba(m, b.semak, g);
+  if (!p.meghatarozott) {
+    b = felbontas();
+    b.allapot = keret_vege(m);
+    return;
+  }
+  std::vector<std::size_t> elveszett;  // lost: positions in g
+  for (int sor : p.nem_megorzott) elveszett.push_back(static_cast<std::size_t>(sor - 1));
+  if (g.size() <= 200 && b.semak.size() <= 50) {
+    lezaro lg = uj_lezaro(m.f.oszlopok.size(), g);
+    ellenoriz(nem_megorzottek(g, lg, b.semak) == elveszett,
+              "two preservation tests disagree on the BCNF decomposition");
+  }
+  for (std::size_t i : elveszett) m.e.bcnf_elveszett.push_back(g[i]);
+}
+
+void bcnf_keszit(menet& m) {  // the BCNF decomposition
+  felbontas& b = m.e.bcnf;
+  if (!m.e.egesz.vetulet.allapot.meghatarozott) {
+    b.allapot = m.e.egesz.vetulet.allapot;
+    return;
+  }
+  if (kifogyott(m)) {
+    b.allapot = keret_vege(m);
+    return;
+  }
+  const std::uint64_t adott = adag(m, kMaxFelbontasMunka);  // given
+  b = bcnf_reszek(m.deps, m.l, m.r, adott);
+  konyvel(m, b.munka, adott, kMaxFelbontasMunka, b.allapot);
+  if (!b.allapot.meghatarozott) return;
+  m.e.munka += kovetes_ara(m, b.semak);
+  if (kifogyott(m)) {
+    b = felbontas();
+    b.allapot = keret_vege(m);
+    return;
+  }
+  ellenoriz(m.r.empty() || mag_vesztesegmentes(m, b.semak),
+            "the BCNF decomposition is not lossless by the chase");
+  bcnf_megorzes(m);
+}
+
+void ket_sema_keszit(menet& m, const bool* itelet) {  // the shortcut
+  if (m.f.reszsemak.size() != 2) return;
+  vilag_mind(m.l);
+  m.e.van_ket_sema = true;
+  m.e.ket = ket_sema_proba(m.l, halmazza(m.f.reszsemak[0].nevek),
+                           halmazza(m.f.reszsemak[1].nevek));
+  if (itelet != nullptr && !m.r.empty())
+    ellenoriz((m.e.ket.elso || m.e.ket.masodik) == *itelet,
+              "the shortcut test for two sub-schemas disagrees with the chase");
+}
+
+void fedes_keszit(menet& m) {  // the minimal cover
+  const std::uint64_t adott = adag(m, kMaxFedesMunka);  // given
+  if (adott == 0) {
+    m.e.minimalis.allapot = keret_vege(m);
+    return;
+  }
+  m.e.minimalis = minimalis_fedes(m.f.oszlopok.size(), m.deps, adott);
+  konyvel(m, m.e.minimalis.munka + m.f.oszlopok.size(), adott, kMaxFedesMunka,
+          m.e.minimalis.allapot);
+}
+
+}  // namespace
+
+std::uint64_t elemzes_keret(const feladat& f) {
+  std::uint64_t nevek = 0;  // names
+  for (const reszsema& r : f.reszsemak) nevek += r.nevek.size();
+  for (const fuggoseg& d : f.fuggosegek) nevek += d.bal.size() + d.jobb.size();
+  return kElemzesAlap + kElemzesNevenkent * nevek;
+}
+
+elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet) {
+  menet m{f, ff_lista(f), {}, {}, {}};
+  m.e.keret = keret;
+  m.l = uj_lezaro(f.oszlopok.size(), m.deps);
+  m.e.munka = f.oszlopok.size();
+  for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
+  ket_sema_keszit(m, itelet);
+  m.e.egesz = elemez_keretben(m, m.r);
+  fedes_keszit(m);
+  for (const reszsema& r : f.reszsemak) m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek)));
+  harmadik_keszit(m);
+  bcnf_keszit(m);
+  return std::move(m.e);
+}
+
+}  // namespace lossless

@@ -1,0 +1,164 @@
+// The schema analyses as JSON fields; a field cut by a limit is null.
+#include "elemzes_kimenet.h"
+#include "megjelenites.h"
+
+namespace lossless {
+
+namespace {
+
+struct iro {                                   // writer
+  json_iro& w;
+  const std::vector<std::string>& nevek_json;  // names as JSON strings
+};
+
+void nevek_ki(const iro& j, const halmaz& h) {  // names
+  tomb_kezd(j.w);
+  for (std::uint32_t c : h) nyers(j.w, j.nevek_json[c]);
+  tomb_zar(j.w);
+}
+
+void semak_ki(const iro& j, const std::vector<halmaz>& v) {  // lists of names
+  tomb_kezd(j.w);
+  for (const halmaz& h : v) nevek_ki(j, h);
+  tomb_zar(j.w);
+}
+
+void ff_lista_ki(const iro& j, const std::vector<ff>& g) {  // [{lhs, rhs}]
+  tomb_kezd(j.w);
+  for (const ff& f : g) {
+    objektum_kezd(j.w);
+    kulcs(j.w, "lhs");
+    nevek_ki(j, f.bal);
+    kulcs(j.w, "rhs");
+    nevek_ki(j, f.jobb);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+}
+
+void kulcsok_ki(const iro& j, const kulcs_lista& k) {  // keys
+  kulcs(j.w, "keys");
+  if (k.allapot.meghatarozott)
+    semak_ki(j, k.lista);
+  else
+    null_ertek(j.w);
+}
+
+void felbontas_ki(const iro& j, const char* nev, const felbontas& f) {  // a decomposition
+  kulcs(j.w, nev);
+  if (f.allapot.meghatarozott)
+    semak_ki(j, f.semak);
+  else
+    null_ertek(j.w);
+}
+
+void szintezis_ki(const iro& j, const elemzes& e) {  // synthesis
+  kulcs(j.w, "synthesis");
+  objektum_kezd(j.w);
+  felbontas_ki(j, "third_normal_form", e.harmadik);
+  felbontas_ki(j, "bcnf", e.bcnf);
+  kulcs(j.w, "bcnf_not_preserved");
+  if (e.bcnf.allapot.meghatarozott)
+    ff_lista_ki(j, e.bcnf_elveszett);
+  else
+    null_ertek(j.w);
+  objektum_zar(j.w);
+}
+
+void ket_sema_ki(const iro& j, const magyarazat& m) {  // the shortcut
+  const elemzes& e = m.elemzesek;
+  kulcs(j.w, "shortcut");
+  if (!e.van_ket_sema) {
+    null_ertek(j.w);
+    return;
+  }
+  const halmaz r1 = halmazza(m.reszsemak[0].nevek), r2 = halmazza(m.reszsemak[1].nevek);
+  objektum_kezd(j.w);
+  kulcs(j.w, "common");
+  nevek_ki(j, e.ket.kozos);
+  kulcs(j.w, "first_only");
+  nevek_ki(j, kulonbseg(r1, r2));
+  kulcs(j.w, "second_only");
+  nevek_ki(j, kulonbseg(r2, r1));
+  kulcs(j.w, "common_determines_first_only");
+  logikai(j.w, e.ket.elso);
+  kulcs(j.w, "common_determines_second_only");
+  logikai(j.w, e.ket.masodik);
+  kulcs(j.w, "lossless");
+  logikai(j.w, e.ket.elso || e.ket.masodik);
+  objektum_zar(j.w);
+}
+
+void sertes_ki(const iro& j, const magyarazat& m, const forma_eredmeny& f,
+               nyelv ny) {  // violation
+  kulcs(j.w, "violation");
+  if (!f.allapot.meghatarozott || !f.van_sertes) {
+    null_ertek(j.w);
+    return;
+  }
+  objektum_kezd(j.w);
+  kulcs(j.w, "lhs");
+  nevek_ki(j, f.s.bal);
+  kulcs(j.w, "rhs");
+  nevek_ki(j, {f.s.jobb});
+  kulcs(j.w, "breaks");
+  szoveg(j.w, forma_nev(f.s.serti));
+  // The reason names only X and A: they are numbered 0, 1, ... for it.
+  sertes sajat = f.s;  // own
+  std::vector<std::string> nevek;  // names
+  sajat.bal.clear();
+  for (std::uint32_t c : f.s.bal) {
+    sajat.bal.push_back(static_cast<std::uint32_t>(nevek.size()));
+    nevek.push_back(megjelenit(m.oszlopok[c]));
+  }
+  sajat.jobb = static_cast<std::uint32_t>(nevek.size());
+  nevek.push_back(megjelenit(m.oszlopok[f.s.jobb]));
+  kulcs(j.w, "reason");
+  szoveg(j.w, sertes_indok(sajat, nevek, ny));
+  objektum_zar(j.w);
+}
+
+}  // namespace
+
+void elemzes_json(json_iro& w, const magyarazat& m, const std::vector<std::string>& nevek_json,
+                  nyelv ny) {
+  const iro j{w, nevek_json};
+  const elemzes& e = m.elemzesek;
+  kulcsok_ki(j, e.egesz.kulcsok);
+  kulcs(w, "minimal_cover");
+  if (e.minimalis.allapot.meghatarozott)
+    ff_lista_ki(j, e.minimalis.lista);
+  else
+    null_ertek(w);
+  szintezis_ki(j, e);
+  ket_sema_ki(j, m);
+  kulcs(w, "analysis_note");
+  if (const char* jegyzet = elemzes_megjegyzes(m, ny))
+    szoveg(w, jegyzet);
+  else
+    null_ertek(w);
+  kulcs(w, "analysis_limits");
+  tomb_kezd(w);
+  for (const std::string& s : elemzes_korlatok(m, ny)) szoveg(w, s);
+  tomb_zar(w);
+}
+
+void elemzes_sema_json(json_iro& w, const magyarazat& m, std::size_t i,
+                       const std::vector<std::string>& nevek_json, nyelv ny) {
+  const iro j{w, nevek_json};
+  const sema_elemzes& a = m.elemzesek.semak[i];
+  kulcsok_ki(j, a.kulcsok);
+  kulcs(w, "projected");
+  if (a.vetulet.allapot.meghatarozott)
+    ff_lista_ki(j, a.vetulet.lista);
+  else
+    null_ertek(w);
+  kulcs(w, "normal_form");
+  if (a.forma.allapot.meghatarozott)
+    szoveg(w, forma_nev(a.forma.forma));
+  else
+    null_ertek(w);
+  sertes_ki(j, m, a.forma, ny);
+}
+
+}  // namespace lossless

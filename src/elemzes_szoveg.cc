@@ -1,0 +1,280 @@
+// The schema analyses as text: the section "Keys and normal forms", and the
+// messages that the JSON form shares with it.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "elemzes_kimenet.h"
+
+namespace lossless {
+
+namespace {
+
+constexpr std::size_t kSzeles = 79;  // width of a line
+// Above this many sub-schemas the text shows the first ones only; the JSON
+// form has them all.
+constexpr std::size_t kSzovegSemak = 100;  // sub-schemas in the text
+
+struct kimenet {                          // output
+  std::ostream& out;
+  const magyarazat& m;
+  const std::vector<std::string>& nevek;  // names
+  nyelv ny;
+};
+
+std::size_t szelesseg(const std::string& s) {  // width: code points of UTF-8
+  std::size_t w = 0;
+  for (unsigned char c : s) w += (c & 0xC0) != 0x80;
+  return w;
+}
+
+// Writes `text` and a line end, wrapped at spaces to kSzeles characters where
+// it can be, the lines after the first indented by `behuz` spaces.
+void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {  // paragraph
+  std::string s;
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) i = text.size();
+  s.append(text, 0, i);
+  std::size_t hossz = i;  // width of the line so far
+  bool elso = true;       // no word yet on this line
+  while (i < text.size()) {
+    std::size_t j = text.find(' ', i);
+    if (j == std::string::npos) j = text.size();
+    const std::size_t w = szelesseg(text.substr(i, j - i));
+    if (!elso && hossz + 1 + w > kSzeles) {
+      s += '\n' + std::string(behuz, ' ');
+      hossz = behuz;
+      elso = true;
+    }
+    if (!elso) s += ' ', ++hossz;
+    s.append(text, i, j - i);
+    hossz += w;
+    elso = false;
+    i = text.find_first_not_of(' ', j);
+    if (i == std::string::npos) i = text.size();
+  }
+  out << s << '\n';
+}
+
+std::string nevsor(const std::vector<std::string>& nevek, const halmaz& h) {  // names
+  std::string s;
+  for (std::uint32_t c : h) s += (s.empty() ? "" : ", ") + nevek[c];
+  return s;
+}
+
+std::string kapcsos(const std::vector<std::string>& nevek, const halmaz& h) {  // in braces
+  return "{" + nevsor(nevek, h) + "}";
+}
+
+std::string ff_szoveg(const kimenet& k, const ff& f) {  // a dependency
+  return (f.bal.empty() ? std::string("{}") : nevsor(k.nevek, f.bal)) + " -> " +
+         nevsor(k.nevek, f.jobb);
+}
+
+std::string ff_lista_szoveg(const kimenet& k, const std::vector<ff>& g) {  // dependencies
+  if (g.empty()) return ford(k.ny, "none");
+  std::string s;
+  for (const ff& f : g) s += (s.empty() ? "" : "; ") + ff_szoveg(k, f);
+  return s;
+}
+
+std::string semak_szoveg(const kimenet& k, const std::vector<halmaz>& v) {  // schemas
+  std::string s;
+  for (const halmaz& h : v) s += (s.empty() ? "" : "; ") + kapcsos(k.nevek, h);
+  return s;
+}
+
+std::string ok_szoveg(const meghatarozas& h, nyelv ny) {  // reason
+  const std::string korlat = std::to_string(h.korlat);
+  switch (h.ok) {
+    case indok::kulcsok:
+      return formaz(ny, "not determined: more than {1} candidate keys", {korlat});
+    case indok::munka:
+      return formaz(ny, "not determined: the search needed more than {1} dependency visits",
+                    {korlat});
+    case indok::szelesseg:
+      return formaz(ny,
+                    "not determined: {1} columns take part in the subset search, more "
+                    "than {2}",
+                    {std::to_string(h.ertek), korlat});
+    case indok::keret:
+      return formaz(ny,
+                    "not determined: the analyses of this input needed more than {1} "
+                    "dependency visits in all",
+                    {korlat});
+    case indok::nincs:
+      break;
+  }
+  return ford(ny, "not determined");
+}
+
+// The first limit that cut sub-schema analysis `a`, or nullptr.
+const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limit
+  for (const meghatarozas* h : {&a.vetulet.allapot, &a.kulcsok.allapot, &a.forma.allapot})
+    if (!h->meghatarozott) return h;
+  return nullptr;
+}
+
+void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
+  const sema_elemzes& a = k.m.elemzesek.semak[i];
+  const halmaz s = halmazza(k.m.reszsemak[i].nevek);
+  std::string t = "  " + formaz(k.ny, "Sub-schema on line {1}, {2}:",
+                                {std::to_string(k.m.reszsemak[i].sor), kapcsos(k.nevek, s)});
+  if (!a.vetulet.allapot.meghatarozott) {
+    bekezdes(k.out, t + " " + ok_szoveg(a.vetulet.allapot, k.ny) + ".", 4);
+    return;
+  }
+  if (a.forma.allapot.meghatarozott) t += std::string(" ") + forma_nev(a.forma.forma) + ".";
+  t += " " + formaz(k.ny, "Dependencies that hold in it: {1}.",
+                    {ff_lista_szoveg(k, a.vetulet.lista)});
+  if (a.kulcsok.allapot.meghatarozott)
+    t += " " + formaz(k.ny, "Keys: {1}.", {semak_szoveg(k, a.kulcsok.lista)});
+  bekezdes(k.out, t, 4);
+  if (const meghatarozas* h = sema_korlat(a))
+    bekezdes(k.out, "    " + ok_szoveg(*h, k.ny) + ".", 4);
+  if (a.forma.allapot.meghatarozott && a.forma.van_sertes) {
+    const sertes& v = a.forma.s;
+    bekezdes(k.out,
+             "    " + formaz(k.ny, "{1} breaks {2}: {3}.",
+                             {ff_szoveg(k, {v.bal, {v.jobb}}), forma_nev(v.serti),
+                              sertes_indok(v, k.nevek, k.ny)}),
+             4);
+  }
+}
+
+void egesz_ki(const kimenet& k) {  // the whole schema
+  const elemzes& e = k.m.elemzesek;
+  const kulcs_lista& kl = e.egesz.kulcsok;
+  bekezdes(k.out,
+           "  " + formaz(k.ny, "Candidate keys of the schema: {1}.",
+                         {kl.allapot.meghatarozott ? semak_szoveg(k, kl.lista)
+                                                   : ok_szoveg(kl.allapot, k.ny)}),
+           4);
+  bekezdes(k.out,
+           "  " + formaz(k.ny, "Minimal cover of the dependencies: {1}.",
+                         {e.minimalis.allapot.meghatarozott
+                              ? ff_lista_szoveg(k, e.minimalis.lista)
+                              : ok_szoveg(e.minimalis.allapot, k.ny)}),
+           4);
+}
+
+void felbontasok_ki(const kimenet& k) {  // the decompositions
+  const elemzes& e = k.m.elemzesek;
+  if (e.harmadik.allapot.meghatarozott)
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           "A 3NF decomposition, lossless and preserving the dependencies "
+                           "(checked by the chase and the preservation test): {1}.",
+                           {semak_szoveg(k, e.harmadik.semak)}),
+             4);
+  else
+    bekezdes(k.out,
+             "  " + formaz(k.ny, "A 3NF decomposition: {1}.",
+                           {ok_szoveg(e.harmadik.allapot, k.ny)}),
+             4);
+  if (!e.bcnf.allapot.meghatarozott) {
+    bekezdes(k.out,
+             "  " + formaz(k.ny, "A BCNF decomposition: {1}.", {ok_szoveg(e.bcnf.allapot, k.ny)}),
+             4);
+    return;
+  }
+  std::string t = formaz(k.ny, "A BCNF decomposition, lossless (checked by the chase): {1}.",
+                         {semak_szoveg(k, e.bcnf.semak)});
+  t += " " + (e.bcnf_elveszett.empty()
+                  ? std::string(ford(k.ny, "It preserves every dependency."))
+                  : formaz(k.ny, "It does not preserve: {1}.",
+                           {ff_lista_szoveg(k, e.bcnf_elveszett)}));
+  bekezdes(k.out, "  " + t, 4);
+}
+
+void ket_sema_ki(const kimenet& k) {  // the shortcut
+  const elemzes& e = k.m.elemzesek;
+  if (!e.van_ket_sema) return;
+  const halmaz r1 = halmazza(k.m.reszsemak[0].nevek), r2 = halmazza(k.m.reszsemak[1].nevek);
+  const std::string kozos = kapcsos(k.nevek, e.ket.kozos);  // common
+  auto resz = [&](const halmaz& a, const halmaz& b, bool all) {  // one half
+    return formaz(k.ny, all ? "{1} -> {2} holds" : "{1} -> {2} does not hold",
+                  {kozos, kapcsos(k.nevek, kulonbseg(a, b))});
+  };
+  bekezdes(k.out,
+           "  " + formaz(k.ny,
+                         "Two sub-schemas: they are lossless exactly when their common "
+                         "part determines the rest of one of them. Here {1} and {2}, so "
+                         "the decomposition is {3}.",
+                         {resz(r1, r2, e.ket.elso), resz(r2, r1, e.ket.masodik),
+                          ford(k.ny, e.ket.elso || e.ket.masodik ? "lossless"
+                                                                 : "not lossless")}),
+           4);
+}
+
+}  // namespace
+
+std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek, nyelv ny) {
+  const std::string x = s.bal.empty() ? "{}" : nevsor(nevek, s.bal);
+  const std::string& a = nevek[s.jobb];
+  switch (s.serti) {
+    case normal_forma::bcnf:
+      return formaz(ny, "{1} is not a superkey", {x});
+    case normal_forma::harmadik:
+      return formaz(ny, "{1} is not a superkey, and {2} is not part of any key", {x, a});
+    case normal_forma::masodik:
+    case normal_forma::elso:
+      break;
+  }
+  return formaz(ny, "{1} is part of a key, and {2} is not part of any key", {x, a});
+}
+
+const char* elemzes_megjegyzes(const magyarazat& m, nyelv ny) {
+  if (!m.van_tobberteku) return nullptr;
+  return ford(ny,
+              "Keys, covers and normal forms concern the functional dependencies only; "
+              "the multivalued ones are left out.");
+}
+
+std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
+  const elemzes& e = m.elemzesek;
+  std::vector<std::string> v;
+  auto egy = [&](const char* minta, const meghatarozas& h) {  // one
+    if (!h.meghatarozott) v.push_back(formaz(ny, minta, {ok_szoveg(h, ny)}));
+  };
+  egy("The candidate keys of the schema: {1}.", e.egesz.kulcsok.allapot);
+  egy("The minimal cover: {1}.", e.minimalis.allapot);
+  // The sub-schemas by reason: how many, and the first one's line.
+  std::map<std::string, std::pair<std::size_t, int>> okok;  // reasons
+  std::vector<std::string> sorrend;                          // their order
+  for (std::size_t i = 0; i < e.semak.size(); ++i)
+    if (const meghatarozas* h = sema_korlat(e.semak[i])) {
+      const std::string o = ok_szoveg(*h, ny);
+      auto [it, uj] = okok.emplace(o, std::make_pair(0, m.reszsemak[i].sor));
+      if (uj) sorrend.push_back(o);
+      ++it->second.first;
+    }
+  for (const std::string& o : sorrend)
+    v.push_back(formaz(ny, "{1} sub-schemas, the first on line {2}: {3}.",
+                       {std::to_string(okok[o].first), std::to_string(okok[o].second), o}));
+  egy("The 3NF decomposition: {1}.", e.harmadik.allapot);
+  egy("The BCNF decomposition: {1}.", e.bcnf.allapot);
+  return v;
+}
+
+void elemzes_szoveg(std::ostream& out, const magyarazat& m,
+                    const std::vector<std::string>& nevek, nyelv ny) {
+  const kimenet k{out, m, nevek, ny};
+  out << "\n" << ford(ny, "Keys and normal forms:") << "\n";
+  if (const char* jegyzet = elemzes_megjegyzes(m, ny)) bekezdes(out, "  " + std::string(jegyzet), 2);
+  egesz_ki(k);
+  const std::size_t mutat = std::min(m.reszsemak.size(), kSzovegSemak);  // shown
+  for (std::size_t i = 0; i < mutat; ++i) sema_ki(k, i);
+  if (mutat < m.reszsemak.size())
+    bekezdes(out,
+             "  " + formaz(ny, "The other {1} sub-schemas are in the JSON output.",
+                           {std::to_string(m.reszsemak.size() - mutat)}),
+             4);
+  felbontasok_ki(k);
+  ket_sema_ki(k);
+  const std::vector<std::string> korlatok = elemzes_korlatok(m, ny);
+  if (!korlatok.empty()) out << "  " << ford(ny, "Limits reached:") << "\n";
+  for (const std::string& s : korlatok) bekezdes(out, "    " + s, 6);
+}
+
+}  // namespace lossless
