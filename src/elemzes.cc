@@ -52,15 +52,19 @@ std::vector<ff> ff_lista(const feladat& f) {  // F as sets
   return deps;
 }
 
-sema_elemzes elemez_keretben(menet& m, const halmaz& s) {  // analyse within the budget
+// What one sub-schema's analysis costs beyond its visits: its engines and
+// lists, measured against a visit.
+constexpr std::uint64_t kSemaAlap = 1000;  // per sub-schema
+
+sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma) {  // analyse within the budget
   sema_elemzes a;
   if (kifogyott(m)) {
     a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(m);
     return a;
   }
   const std::uint64_t adott = adag(m, kMaxVetitesMunka);  // given
-  a = elemez(m.f.oszlopok.size(), m.deps, m.l, s, adott);
-  m.e.munka += a.munka;
+  a = elemez(m.f.oszlopok.size(), m.deps, m.l, s, adott, forma);
+  m.e.munka += a.munka + kSemaAlap;
   if (adott < kMaxVetitesMunka)
     for (meghatarozas* h : {&a.vetulet.allapot, &a.kulcsok.allapot, &a.forma.allapot})
       if (!h->meghatarozott && h->ok == indok::munka) *h = keret_vege(m);
@@ -232,9 +236,10 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   m.e.munka = f.oszlopok.size();
   for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
   ket_sema_keszit(m, itelet);
-  m.e.egesz = elemez_keretben(m, m.r);
+  m.e.egesz = elemez_keretben(m, m.r, false);
   fedes_keszit(m);
-  for (const reszsema& r : f.reszsemak) m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek)));
+  m.e.semak.reserve(f.reszsemak.size());
+  for (const reszsema& r : f.reszsemak) m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek), true));
   harmadik_keszit(m);
   bcnf_keszit(m);
   return std::move(m.e);

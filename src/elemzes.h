@@ -21,8 +21,8 @@ namespace lossless {
 // hold, so that they stay within a constant of what reading the input costs.
 // Each analysis gets what is left, up to its own limit; past the budget the
 // rest is "not determined" with the reason indok::keret.
-inline constexpr std::uint64_t kElemzesAlap = 4'000'000;  // base
-inline constexpr std::uint64_t kElemzesNevenkent = 100;   // per name
+inline constexpr std::uint64_t kElemzesAlap = 2'000'000;  // base
+inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
 
 // The analyses run over R, the attributes (columns 0..attributumok-1), and F,
 // the functional dependencies (multivalued ones are left out); closures run
@@ -31,7 +31,7 @@ inline constexpr std::uint64_t kElemzesNevenkent = 100;   // per name
 struct elemzes {                      // analysis
   std::uint64_t keret = 0;            // budget for the whole input
   std::uint64_t munka = 0;            // work spent
-  sema_elemzes egesz;                 // whole: R's projected cover, keys and form
+  sema_elemzes egesz;                 // whole: R's projected cover and keys (no form)
   fedes minimalis;                    // minimal: a minimal cover of F
   std::vector<sema_elemzes> semak;    // per sub-schema, in line order
   felbontas harmadik;                 // the 3NF synthesis of R

@@ -2,6 +2,7 @@
 // messages that the JSON form shares with it.
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "elemzes_kimenet.h"
@@ -240,18 +241,22 @@ std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
   egy("The candidate keys of the schema: {1}.", e.egesz.kulcsok.allapot);
   egy("The minimal cover: {1}.", e.minimalis.allapot);
   // The sub-schemas by reason: how many, and the first one's line.
-  std::map<std::string, std::pair<std::size_t, int>> okok;  // reasons
-  std::vector<std::string> sorrend;                          // their order
+  using ok_kulcs = std::tuple<indok, std::uint64_t, std::uint64_t>;  // a reason as a key
+  std::map<ok_kulcs, std::pair<std::size_t, std::size_t>> okok;    // reason -> count, first
+  std::vector<ok_kulcs> sorrend;                                    // their order
   for (std::size_t i = 0; i < e.semak.size(); ++i)
     if (const meghatarozas* h = sema_korlat(e.semak[i])) {
-      const std::string o = ok_szoveg(*h, ny);
-      auto [it, uj] = okok.emplace(o, std::make_pair(0, m.reszsemak[i].sor));
+      const ok_kulcs o{h->ok, h->korlat, h->ok == indok::szelesseg ? h->ertek : 0};
+      auto [it, uj] = okok.emplace(o, std::make_pair(std::size_t{0}, i));
       if (uj) sorrend.push_back(o);
       ++it->second.first;
     }
-  for (const std::string& o : sorrend)
+  for (const ok_kulcs& o : sorrend) {
+    const auto [db, elso] = okok[o];  // count, first
     v.push_back(formaz(ny, "{1} sub-schemas, the first on line {2}: {3}.",
-                       {std::to_string(okok[o].first), std::to_string(okok[o].second), o}));
+                       {std::to_string(db), std::to_string(m.reszsemak[elso].sor),
+                        ok_szoveg(*sema_korlat(e.semak[elso]), ny)}));
+  }
   egy("The 3NF decomposition: {1}.", e.harmadik.allapot);
   egy("The BCNF decomposition: {1}.", e.bcnf.allapot);
   return v;

@@ -58,9 +58,12 @@ struct forma_eredmeny {                     // form result
 // complete list, and are not determined (with the keys' reason) without it.
 // The violation is the first dependency of g that breaks BCNF or 3NF, or
 // for 2NF a smallest part of the first key (in order) that implies a column
-// of no key, with that column.
+// of no key, with that column. The search for that part is quadratic in the
+// size of a key: past `keret` (dependency visits and names handled) the form
+// is not determined.
 forma_eredmeny forma_szamol(std::size_t n, const halmaz& s, const std::vector<ff>& g,
-                            const kulcs_lista& kulcsok);  // compute the form
+                            const kulcs_lista& kulcsok,
+                            std::uint64_t keret = kMaxVetitesMunka);  // compute the form
 
 // Everything about one schema `s` under `deps` (over columns 0..n-1): the
 // minimal cover of the projection, the keys, the normal form. `l` must be
@@ -75,8 +78,9 @@ struct sema_elemzes {       // schema analysis
   forma_eredmeny forma;     // form
   std::uint64_t munka = 0;  // work spent
 };
+// Without `forma` the form is left out (not determined, with no reason).
 sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
-                    std::uint64_t keret = kMaxVetitesMunka);  // analyse
+                    std::uint64_t keret = kMaxVetitesMunka, bool forma = true);  // analyse
 
 }  // namespace lossless
 

@@ -42,11 +42,17 @@ bool helyi(const std::vector<ff>& deps, lezaro& l, const halmaz& s, std::vector<
 
 // The columns of s implied by the rest of s: the only ones a nontrivial
 // dependency within s can have on its right ("levezetheto": derivable).
-halmaz levezetheto(lezaro& l, const halmaz& s) {
-  halmaz d;
-  for (std::uint32_t b : s)
+// Stops, false, once the work (visits, and the names of each set built)
+// passes `keret`.
+bool levezetheto(lezaro& l, const halmaz& s, std::uint64_t keret, halmaz& d,
+                 std::uint64_t& sajat) {
+  const std::uint64_t kezdet = munka(l);
+  for (std::uint32_t b : s) {
+    sajat += s.size();
+    if (munka(l) - kezdet + sajat > keret) return false;
     if (kovetkezik(l, nelkul(s, b), {b})) d.push_back(b);
-  return d;
+  }
+  return true;
 }
 
 // What the search needs about s: the columns taking part, `p`, and which of
@@ -56,9 +62,12 @@ struct keret_adat {  // frame
   maszk bal = 0, d = 0;
   std::size_t d_db = 0;  // derivable columns
   bool kimarad = false;  // some column of s does not take part
+  bool tul_draga = false;  // too costly: finding the derivable columns passed the budget
+  std::uint64_t sajat = 0;  // own work: names of the sets built
 };
 
-keret_adat keretez(const std::vector<ff>& deps, lezaro& l, const halmaz& s) {  // frame
+keret_adat keretez(const std::vector<ff>& deps, lezaro& l, const halmaz& s,
+                   std::uint64_t keret) {  // frame
   keret_adat k;
   vilag_mind(l);
   lezar(l, s);  // only what fires in s+ can fire inside s
@@ -67,7 +76,11 @@ keret_adat keretez(const std::vector<ff>& deps, lezaro& l, const halmaz& s) {  /
     for (std::uint32_t c : deps[d].bal)
       if (eleme(s, c)) bal_v.push_back(c);
   const halmaz bal = halmazza(std::move(bal_v));
-  const halmaz d = levezetheto(l, s);
+  halmaz d;
+  if (!levezetheto(l, s, keret, d, k.sajat)) {
+    k.tul_draga = true;
+    return k;
+  }
   k.p = unio(bal, d);
   k.d_db = d.size();
   k.kimarad = k.p.size() < s.size();
@@ -205,8 +218,13 @@ bool bal_redukaltak(std::size_t n, kereses& k, const keret_adat& ka, std::vector
 // derivable (no dependency holds but the trivial ones), or too wide.
 // ("elokeszit": prepare).
 bool elokeszit(const std::vector<ff>& deps, lezaro& l, const halmaz& s, keret_adat& ka,
-               meghatarozas& allapot) {
-  ka = keretez(deps, l, s);
+               meghatarozas& allapot, std::uint64_t keret) {
+  const std::uint64_t kezdet = munka(l);
+  ka = keretez(deps, l, s, keret);
+  if (ka.tul_draga) {
+    allapot = nem_meghatarozott(indok::munka, munka(l) - kezdet + ka.sajat, keret);
+    return false;
+  }
   if (ka.d_db == 0) return false;
   if (ka.p.size() > kMaxSzelesseg) {
     allapot = nem_meghatarozott(indok::szelesseg, ka.p.size(), kMaxSzelesseg);
@@ -231,10 +249,10 @@ fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz&
   }
   fedes f;
   keret_adat ka;
-  const bool keresni = elokeszit(deps, l, s, ka, f.allapot);  // a search is needed
-  f.munka = munka(l) - kezdet;
+  const bool keresni = elokeszit(deps, l, s, ka, f.allapot, keret);  // a search is needed
+  f.munka = munka(l) - kezdet + ka.sajat;
   if (!keresni) return f;
-  const std::uint64_t elotte = munka(l) - kezdet;  // before the search
+  const std::uint64_t elotte = munka(l) - kezdet + ka.sajat;  // before the search
   kereses k(l, ka, keret > elotte ? keret - elotte : 0);
   std::uint64_t tobb = 0;
   const bool vegig = bal_redukaltak(n, k, ka, g, tobb);                // to the end
@@ -274,8 +292,8 @@ bcnf_sertes bcnf_sertes_keres(const std::vector<ff>& deps, lezaro& l, const halm
     return e;
   }
   keret_adat ka;
-  if (!elokeszit(deps, l, s, ka, e.allapot)) {
-    e.munka = munka(l) - kezdet;
+  if (!elokeszit(deps, l, s, ka, e.allapot, keret)) {
+    e.munka = munka(l) - kezdet + ka.sajat;
     return e;
   }
   const maszk teljes = ka.p.size() == 64 ? ~maszk{0} : (maszk{1} << ka.p.size()) - 1;
