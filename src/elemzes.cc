@@ -24,10 +24,12 @@ struct menet {                  // run
   elemzes e;
 };
 
-// What one analysis may spend: what is left, up to its own limit `sajat`.
-std::uint64_t adag(const menet& m, std::uint64_t sajat) {  // ration
+// What one analysis may spend: the `resz`-th part of what is left, up to its
+// own limit `sajat`. The whole schema's keys and cover take a quarter each,
+// so that a schema too large for them leaves the sub-schemas their share.
+std::uint64_t adag(const menet& m, std::uint64_t sajat, std::uint64_t resz = 1) {  // ration
   const std::uint64_t maradt = m.e.munka < m.e.keret ? m.e.keret - m.e.munka : 0;  // left
-  return std::min(maradt, sajat);
+  return std::min(maradt / resz, sajat);
 }
 
 bool kifogyott(const menet& m) { return m.e.munka >= m.e.keret; }  // ran out
@@ -56,13 +58,15 @@ std::vector<ff> ff_lista(const feladat& f) {  // F as sets
 // lists, measured against a visit.
 constexpr std::uint64_t kSemaAlap = 1000;  // per sub-schema
 
-sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma) {  // analyse within the budget
+// One schema's analysis with the `resz`-th part of what is left.
+sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma,
+                             std::uint64_t resz) {  // analyse within the budget
   sema_elemzes a;
   if (kifogyott(m)) {
     a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(m);
     return a;
   }
-  const std::uint64_t adott = adag(m, kMaxVetitesMunka);  // given
+  const std::uint64_t adott = adag(m, kMaxVetitesMunka, resz);  // given
   a = elemez(m.f.oszlopok.size(), m.deps, m.l, s, adott, forma);
   m.e.munka += a.munka + kSemaAlap;
   if (adott < kMaxVetitesMunka)
@@ -210,7 +214,7 @@ void ket_sema_keszit(menet& m, const bool* itelet) {  // the shortcut
 }
 
 void fedes_keszit(menet& m) {  // the minimal cover
-  const std::uint64_t adott = adag(m, kMaxFedesMunka);  // given
+  const std::uint64_t adott = adag(m, kMaxFedesMunka, 4);  // given
   if (adott == 0) {
     m.e.minimalis.allapot = keret_vege(m);
     return;
@@ -236,10 +240,10 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   m.e.munka = f.oszlopok.size();
   for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
   ket_sema_keszit(m, itelet);
-  m.e.egesz = elemez_keretben(m, m.r, false);
+  m.e.egesz = elemez_keretben(m, m.r, false, 4);
   fedes_keszit(m);
   m.e.semak.reserve(f.reszsemak.size());
-  for (const reszsema& r : f.reszsemak) m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek), true));
+  for (const reszsema& r : f.reszsemak) m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek), true, 1));
   harmadik_keszit(m);
   bcnf_keszit(m);
   return std::move(m.e);

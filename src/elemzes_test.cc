@@ -1,0 +1,281 @@
+// The schema analyses as lossless-explain shows them: the JSON fields on the
+// textbook schemas, against the brute-force oracle on random inputs, and
+// under the limits.
+#include "elemzes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "explain.h"
+#include "explain_output.h"
+#include "nyers_ero.h"
+
+namespace lossless {
+namespace {
+
+using nlohmann::json;
+
+json json_of(const std::string& text) {  // the JSON of an input
+  std::ostringstream out;
+  json_forma(magyaraz(text), out);
+  return json::parse(out.str());
+}
+
+std::string text_of(const std::string& text) {  // the text form of an input
+  std::ostringstream out;
+  szoveg_forma(magyaraz(text), out);
+  return out.str();
+}
+
+json ff_json(std::vector<std::string> lhs, std::vector<std::string> rhs) {
+  return {{"lhs", lhs}, {"rhs", rhs}};
+}
+
+// The textbook schemas, one sub-schema each: its form and the violation.
+TEST(Elemzes, TextbookNormalForms) {
+  struct eset {                 // case
+    const char* text;
+    const char* form;
+    json violation;             // lhs, rhs, breaks; null in BCNF
+    json keys;
+    const char* reason;         // empty in BCNF
+  } esetek[] = {
+      {"A,B\n\nA->B\n", "BCNF", nullptr, json::parse(R"([["A"]])"), ""},
+      // Street, city, zip: 3NF, not BCNF.
+      {"S,C,Z\n\nS,C->Z\nZ->C\n", "3NF", {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"breaks", "BCNF"}},
+       json::parse(R"([["C","S"],["S","Z"]])"), "Z is not a superkey"},
+      // A transitive dependency: 2NF.
+      {"A,B,C\n\nA->B\nB->C\n", "2NF", {{"lhs", {"B"}}, {"rhs", {"C"}}, {"breaks", "3NF"}},
+       json::parse(R"([["A"]])"), "B is not a superkey, and C is not part of any key"},
+      // A partial one: 1NF.
+      {"A,B,C,D\n\nA,B->C\nB->D\n", "1NF",
+       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"breaks", "2NF"}}, json::parse(R"([["A","B"]])"),
+       "B is part of a key, and D is not part of any key"},
+  };
+  for (const eset& e : esetek) {
+    SCOPED_TRACE(e.text);
+    const json j = json_of(e.text);
+    const json& s = j["schemas"][0];
+    EXPECT_EQ(s["normal_form"], e.form);
+    EXPECT_EQ(s["keys"], e.keys);
+    EXPECT_EQ(j["keys"], e.keys);
+    if (e.violation.is_null()) {
+      EXPECT_TRUE(s["violation"].is_null());
+      continue;
+    }
+    json v = s["violation"];
+    EXPECT_EQ(v["reason"], e.reason);
+    v.erase("reason");
+    EXPECT_EQ(v, e.violation);
+  }
+}
+
+TEST(Elemzes, CoverDecompositionsAndShortcut) {
+  const json j = json_of("S,C,Z\n\nS,C->Z\nZ->C\n");
+  EXPECT_EQ(j["minimal_cover"], json({ff_json({"C", "S"}, {"Z"}), ff_json({"Z"}, {"C"})}));
+  EXPECT_EQ(j["synthesis"]["third_normal_form"], json::parse(R"([["C","S","Z"]])"));
+  EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["C","Z"],["S","Z"]])"));
+  EXPECT_EQ(j["synthesis"]["bcnf_not_preserved"], json({ff_json({"C", "S"}, {"Z"})}));
+  EXPECT_TRUE(j["shortcut"].is_null());
+  EXPECT_EQ(j["analysis_limits"], json::array());
+  EXPECT_TRUE(j["analysis_note"].is_null());
+
+  const json k = json_of("A,B\nB,C\n\nB->C\n");
+  EXPECT_EQ(k["shortcut"], json::parse(R"({"common":["B"],"first_only":["A"],
+      "second_only":["C"],"common_determines_first_only":false,
+      "common_determines_second_only":true,"lossless":true})"));
+  // A name met only in dependencies carries the implication A -> B.
+  const json x = json_of("A,B\n\nA->X\nX->B\n");
+  EXPECT_EQ(x["schemas"][0]["projected"], json({ff_json({"A"}, {"B"})}));
+  EXPECT_EQ(x["keys"], json::parse(R"([["A"]])"));
+  EXPECT_EQ(x["minimal_cover"], json({ff_json({"A"}, {"X"}), ff_json({"X"}, {"B"})}));
+  // With a multivalued dependency the forms concern the functional ones, and
+  // say so.
+  const json m = json_of("A,B,C\n\nA->>B\nA->C\n");
+  EXPECT_TRUE(m["analysis_note"].is_string());
+  EXPECT_EQ(m["schemas"][0]["projected"], json({ff_json({"A"}, {"C"})}));
+}
+
+TEST(Elemzes, TextSection) {
+  const std::string t = text_of("S,C,Z\n\nS,C->Z\nZ->C\n");
+  for (const char* s : {"Keys and normal forms:", "Candidate keys of the schema: {C, S}; {S, Z}.",
+                        "Z -> C breaks BCNF: Z is not a superkey.",
+                        "Z -> C breaks BCNF", "BCNF decomposition"})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  for (std::size_t i = 0, j; i < t.size(); i = j + 1) {
+    j = t.find('\n', i);
+    if (j == std::string::npos) j = t.size();
+    EXPECT_LE(j - i, 79u) << t.substr(i, j - i);
+  }
+}
+
+// Past the key limit the keys are null and the limit says why; past the
+// shared budget the sub-schemas that did not fit have null fields.
+TEST(Elemzes, LimitsGiveNullFields) {
+  std::string t;  // eleven pairs A(i) <-> B(i): 2048 keys
+  for (int i = 0; i < 11; ++i) t += (i ? "," : "") + std::string("A") + std::to_string(i) +
+                                    ",B" + std::to_string(i);
+  t += "\n\n";
+  for (int i = 0; i < 11; ++i)
+    t += "A" + std::to_string(i) + "->B" + std::to_string(i) + "\nB" + std::to_string(i) +
+         "->A" + std::to_string(i) + "\n";
+  const json j = json_of(t);
+  EXPECT_TRUE(j["keys"].is_null());
+  // A0 -> B0 breaks BCNF; the form below it needs every key.
+  for (const char* f : {"keys", "normal_form", "violation"})
+    EXPECT_TRUE(j["schemas"][0][f].is_null()) << f;
+  EXPECT_EQ(j["schemas"][0]["projected"].size(), 22u);
+  bool kulcsok = false;  // the key limit is named
+  for (const json& m : j["analysis_limits"])
+    kulcsok = kulcsok ||
+              m.get<std::string>().find("more than 1000 candidate keys") != std::string::npos;
+  EXPECT_TRUE(kulcsok) << j["analysis_limits"];
+
+  std::string star;  // sub-schemas {K, V(i)}, and K -> V(i) for eight of them
+  for (int i = 0; i < 20000; ++i) star += "K,V" + std::to_string(i) + "\n";
+  star += "\n";
+  for (int i = 0; i < 8; ++i) star += "K->V" + std::to_string(i * 2500) + "\n";
+  const json s = json_of(star);
+  EXPECT_EQ(s["schemas"][0]["normal_form"], "BCNF");
+  const json& last = s["schemas"].back();
+  for (const char* f : {"keys", "projected", "normal_form", "violation"})
+    EXPECT_TRUE(last[f].is_null()) << f;
+  bool keret = false;  // the shared budget is named
+  for (const json& m : s["analysis_limits"])
+    keret = keret || m.get<std::string>().find("in all") != std::string::npos;
+  EXPECT_TRUE(keret) << s["analysis_limits"];
+}
+
+// ---- Random inputs against the oracle --------------------------------------
+
+std::string veletlen_szoveg(std::mt19937& rng) {  // random text
+  const int n = 1 + static_cast<int>(rng() % 6);  // attributes A..
+  auto nev = [&]() {  // a name: an attribute, or now and then X
+    if (rng() % 8 == 0) return std::string("X");
+    return std::string(1, static_cast<char>('A' + rng() % n));
+  };
+  std::string t;
+  const int sorok = 1 + static_cast<int>(rng() % 4);
+  std::vector<bool> volt(n, false);  // seen
+  for (int r = 0; r < sorok; ++r) {
+    std::string sor;
+    for (int c = 0; c < n; ++c)
+      if (rng() % 2 || (r == sorok - 1 && !volt[c])) {
+        sor += (sor.empty() ? "" : ",") + std::string(1, static_cast<char>('A' + c));
+        volt[c] = true;
+      }
+    if (sor.empty()) sor = "A", volt[0] = true;
+    t += sor + "\n";
+  }
+  t += "\n";
+  const int db = static_cast<int>(rng() % 7);
+  for (int d = 0; d < db; ++d) {
+    const int bal = static_cast<int>(rng() % 4);  // 0: a line without "-"
+    std::string sor;
+    for (int i = 0; i < bal; ++i) sor += (i ? "," : "") + nev();
+    if (bal == 0) {
+      t += nev() + "\n";
+      continue;
+    }
+    sor += "->" + nev();
+    if (rng() % 2) sor += "," + nev();
+    t += sor + "\n";
+  }
+  return t;
+}
+
+// The oracle's view of the JSON: names to columns.
+struct olvaso {                         // reader
+  std::map<std::string, std::uint32_t> oszlop;  // column of each name
+  halmaz h(const json& nevek) const {   // a list of names as a set
+    std::vector<std::uint32_t> v;
+    for (const json& x : nevek) v.push_back(oszlop.at(x.get<std::string>()));
+    return halmazza(v);
+  }
+  std::vector<ff> g(const json& lista) const {  // [{lhs, rhs}]
+    std::vector<ff> v;
+    for (const json& f : lista) v.push_back({h(f["lhs"]), h(f["rhs"])});
+    return v;
+  }
+  std::vector<halmaz> semak(const json& lista) const {  // [[names]]
+    std::vector<halmaz> v;
+    for (const json& s : lista) v.push_back(h(s));
+    return v;
+  }
+};
+
+int forma_szam(const json& f) {  // a form's number, as nyers_forma gives it
+  const std::string s = f.get<std::string>();
+  return s == "BCNF" ? 4 : s == "3NF" ? 3 : s == "2NF" ? 2 : 1;
+}
+
+void sema_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const json& s) {
+  const halmaz r = o.h(s["names"]);
+  const std::vector<ff> g = o.g(s["projected"]);
+  EXPECT_TRUE(nyers_minimalis(g));
+  EXPECT_TRUE(nyers_fedi_a_vetuletet(deps, r, g));
+  EXPECT_EQ(o.semak(s["keys"]), nyers_kulcsok(deps, r));
+  EXPECT_EQ(forma_szam(s["normal_form"]), nyers_forma(deps, r));
+  if (s["violation"].is_null()) return;
+  const halmaz x = o.h(s["violation"]["lhs"]), a = o.h(s["violation"]["rhs"]);
+  EXPECT_TRUE(nyers_kovetkezik(deps, x, a));
+  EXPECT_EQ(forma_szam(s["violation"]["breaks"]), forma_szam(s["normal_form"]) + 1);
+}
+
+void felbontas_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const json& j,
+                         const halmaz& r, const std::vector<ff>& g) {
+  const std::vector<halmaz> harmadik = o.semak(j["synthesis"]["third_normal_form"]);
+  EXPECT_TRUE(nyers_vesztesegmentes(o.oszlop.size(), deps, harmadik));
+  for (const halmaz& s : harmadik) EXPECT_GE(nyers_forma(deps, s), 3);
+  for (const ff& f : g) EXPECT_TRUE(nyers_megorzott(deps, harmadik, f));
+  const std::vector<halmaz> bcnf = o.semak(j["synthesis"]["bcnf"]);
+  EXPECT_TRUE(nyers_vesztesegmentes(o.oszlop.size(), deps, bcnf));
+  halmaz unio_r;  // the union of the parts
+  for (const halmaz& s : bcnf) {
+    EXPECT_EQ(nyers_forma(deps, s), 4);
+    unio_r = unio(unio_r, s);
+  }
+  EXPECT_EQ(unio_r, r);
+  // Those named are lost, and none is named only when nothing is.
+  const std::vector<ff> elveszett = o.g(j["synthesis"]["bcnf_not_preserved"]);  // lost
+  for (const ff& f : elveszett) EXPECT_FALSE(nyers_megorzott(deps, bcnf, f));
+  bool mind = true;  // all of R's dependencies preserved
+  for (const ff& f : g) mind = mind && nyers_megorzott(deps, bcnf, f);
+  EXPECT_EQ(elveszett.empty(), mind);
+}
+
+TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
+  std::mt19937 rng(16);
+  for (int i = 0; i < 400; ++i) {
+    const std::string text = veletlen_szoveg(rng);
+    SCOPED_TRACE(text);
+    const json j = json_of(text);
+    olvaso o;
+    for (std::size_t c = 0; c < j["columns"].size(); ++c)
+      o.oszlop[j["columns"][c].get<std::string>()] = static_cast<std::uint32_t>(c);
+    std::vector<ff> deps;
+    for (const json& d : j["dependencies"]) deps.push_back({o.h(d["lhs"]), o.h(d["rhs"])});
+    halmaz r;
+    for (std::uint32_t c = 0; c < j["attribute_count"].get<std::uint32_t>(); ++c) r.push_back(c);
+    ASSERT_EQ(j["analysis_limits"], json::array());
+    EXPECT_EQ(o.semak(j["keys"]), nyers_kulcsok(deps, r));
+    const std::vector<ff> fedes = o.g(j["minimal_cover"]);
+    EXPECT_TRUE(nyers_minimalis(fedes));
+    EXPECT_TRUE(nyers_ekvivalens(fedes, deps));
+    for (const json& s : j["schemas"]) sema_ellenoriz(o, deps, s);
+    std::vector<ff> g;  // the dependencies that hold in R, split
+    for (const halmaz& x : nyers_reszek(r))
+      for (std::uint32_t a : kulonbseg(metszet(nyers_lezart(deps, x), r), x)) g.push_back({x, {a}});
+    felbontas_ellenoriz(o, deps, j, r, g);
+    if (j["schemas"].size() == 2) {
+      EXPECT_EQ(j["shortcut"]["lossless"], j["lossless"]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lossless
