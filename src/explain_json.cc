@@ -141,11 +141,11 @@ void lepesek_ki(json_iro& w, const std::vector<std::string>& nevek, bool van,
 // The verdict's sentence when the chase stopped at a limit.
 std::string korlat_uzenet(const magyarazat& m, nyelv ny) {  // limit message
   return m.sorkorlat
-             ? formaz(ny, "The chase with multivalued dependencies grew past {1} rows and "
-                          "was stopped: the verdict was not reached.",
+             ? formaz(ny, N_("The chase with multivalued dependencies grew past {1} rows and "
+                          "was stopped: the verdict was not reached."),
                       {std::to_string(korlatok().sorok)})
-             : formaz(ny, "The chase with multivalued dependencies was stopped after {1} "
-                          "cell visits: the verdict was not reached.",
+             : formaz(ny, N_("The chase with multivalued dependencies was stopped after {1} "
+                          "cell visits: the verdict was not reached."),
                       {std::to_string(korlatok().munka)});
 }
 
@@ -157,9 +157,9 @@ void itelet_ki(json_kimenet& j) {  // the verdict
   if (m.meghatarozott) szoveg(j.w, itelet_szo(m.vesztesegmentes)); else null_ertek(j.w);
   kulcs(j.w, "verdict_text");
   if (m.meghatarozott)
-    szoveg(j.w, ford(j.ny, m.vesztesegmentes ? "lossless" : "not lossless"));
+    szoveg(j.w, ford(j.ny, m.vesztesegmentes ? N_("lossless") : N_("not lossless")));
   else
-    szoveg(j.w, ford(j.ny, "not determined"));
+    szoveg(j.w, ford(j.ny, N_("not determined")));
   kulcs(j.w, "determined");
   logikai(j.w, m.meghatarozott);
   kulcs(j.w, "limit");

@@ -45,7 +45,7 @@ void figyelo_torlo::operator()(figyelo_allapot* p) const { delete p; }
 
 namespace {
 
-void figyel(figyelo_allapot& a, const char* fajta, const char* minta,
+void figyel(figyelo_allapot& a, const char* fajta, forditando minta,
             std::vector<std::string> ertekek) {  // warn
   a.lista.push_back({a.sor, {a.sor}, fajta, minta, std::move(ertekek)});
 }
@@ -64,7 +64,7 @@ const char* talalt_nyil(std::string_view line) {  // arrow found
 }
 
 std::string oldal(const std::string_view* nevek, std::size_t n) {  // one side
-  if (n == 0) return "(nothing)";
+  if (n == 0) return "\xE2\x88\x85";  // ∅
   std::string s;
   for (std::size_t i = 0; i < n; ++i)
     s += (i ? ", " : "") + idezett(std::string(nevek[i]));
@@ -86,22 +86,22 @@ void elso_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 1
   if (a.sor == 1 && line.substr(0, 3) == "\xEF\xBB\xBF" && !h.nevek.empty()) {
     const std::string first(h.nevek.front());
     figyel(a, "bom",
-           "the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes "
+           N_("the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes "
            "part of the first name, {1}, which is then a different name from {2}. Save "
-           "the file without the byte-order mark.",
+           "the file without the byte-order mark."),
            {idezett(first), idezett(first.substr(std::min<std::size_t>(3, first.size())))});
   }
   if (ures_latszik(line)) {
     figyel(a, "blank-looking",
-           "this line holds only white space (spaces, tabs or carriage returns), so it "
+           N_("this line holds only white space (spaces, tabs or carriage returns), so it "
            "is not the empty line that ends the sub-schemas: it is read as a sub-schema "
-           "of the name {1}. If it was meant to end them, make it empty.",
+           "of the name {1}. If it was meant to end them, make it empty."),
            {idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))});
   } else if (line.find("->") != std::string_view::npos) {
     figyel(a, "missing-separator",
-           "this sub-schema line holds \"->\": no empty line came before it, so it is "
+           N_("this sub-schema line holds \"->\": no empty line came before it, so it is "
            "read as a sub-schema, not as a dependency. Put an empty line after the last "
-           "sub-schema.",
+           "sub-schema."),
            {});
   }
 }
@@ -187,8 +187,8 @@ void ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknown name
       listed += (i ? ", " : "") + idezett(parts[i]);
     }
     figyel(a, "concatenated",
-           "{1} is not in any sub-schema, but it is the attributes {2} run together; it "
-           "is read as one name with a column of its own. Separate them with commas: {3}.",
+           N_("{1} is not in any sub-schema, but it is the attributes {2} run together; it "
+           "is read as one name with a column of its own. Separate them with commas: {3}."),
            {idezett(name), listed, joined});
     return;
   }
@@ -200,21 +200,21 @@ void ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknown name
           : name.substr(from, name.find_last_not_of(" \t\r\v\f") + 1 - from);
   if (attributum(a, core)) {
     figyel(a, "unknown-name",
-           "{1} is not in any sub-schema; it is read as a name of its own, with a column "
+           N_("{1} is not in any sub-schema; it is read as a name of its own, with a column "
            "after the attributes where every row starts with its own \"b\". Without the "
-           "tabs or carriage returns around it, it would be the attribute {2}.",
+           "tabs or carriage returns around it, it would be the attribute {2}."),
            {shown, idezett(core)});
   } else if (const std::size_t c = kisbetus_parja(a, name); c != kNincs) {
     figyel(a, "unknown-name",
-           "{1} is not in any sub-schema; it is read as a name of its own, with a column "
+           N_("{1} is not in any sub-schema; it is read as a name of its own, with a column "
            "after the attributes where every row starts with its own \"b\". Names are "
-           "case-sensitive: did you mean {2}?",
+           "case-sensitive: did you mean {2}?"),
            {shown, idezett(std::string(nev(*a.t, static_cast<std::uint32_t>(c))))});
   } else {
     figyel(a, "unknown-name",
-           "{1} is not in any sub-schema; it is read as a name of its own, with a column "
+           N_("{1} is not in any sub-schema; it is read as a name of its own, with a column "
            "after the attributes where every row starts with its own \"b\". If it was "
-           "meant to be an attribute, check its spelling.",
+           "meant to be an attribute, check its spelling."),
            {shown});
   }
 }
@@ -244,29 +244,29 @@ bool fugg_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a dependen
   const std::string_view line = h.szoveg;
   if (ures_latszik(line)) {
     figyel(a, "blank-looking",
-           "this line holds only white space (spaces, tabs or carriage returns), so it "
+           N_("this line holds only white space (spaces, tabs or carriage returns), so it "
            "is not the empty line that ends the dependencies: it is read as the "
-           "dependency {1}. If it was meant to end them, make it empty.",
+           "dependency {1}. If it was meant to end them, make it empty."),
            {olvasat(h)});
     return false;
   }
   if (const char* nyil = talalt_nyil(line)) {
     figyel(a, "arrow",
-           "the arrow is written \"{1}\", but only \"->\" is read as the arrow: the line "
-           "is read as {2}. Write \"->\".",
+           N_("the arrow is written \"{1}\", but only \"->\" is read as the arrow: the line "
+           "is read as {2}. Write \"->\"."),
            {nyil, olvasat(h)});
     return false;
   }
   if (line.find('-') == std::string_view::npos) {
     figyel(a, "no-arrow",
-           "there is no \"->\" on this line, so it is read by the comma rule (the last "
-           "name is the right side): {1}.",
+           N_("there is no \"->\" on this line, so it is read by the comma rule (the last "
+           "name is the right side): {1}."),
            {olvasat(h)});
   } else if (a.tobb.back()) {
     figyel(a, "mvd",
-           "this line is a multivalued dependency (\"->>\"). lossless itself knows only "
+           N_("this line is a multivalued dependency (\"->>\"). lossless itself knows only "
            "functional dependencies and reads the line as {1}, so its verdict on this "
-           "file can differ from the one here.",
+           "file can differ from the one here."),
            {olvasat(h)});
   }
   return true;
@@ -308,27 +308,27 @@ void olvasatlan_figyel(figyelo_allapot& a, int db, int elso, int utolso) {  // w
   a.sor = elso;
   if (db == 1 && nincs_fugg)
     figyel(a, "unread",
-           "this line is after the empty line that ends the dependencies, and never "
+           N_("this line is after the empty line that ends the dependencies, and never "
            "read. Two empty lines in a row ended the dependencies before any was read; "
-           "use a single empty line between the sections.",
+           "use a single empty line between the sections."),
            {});
   else if (db == 1)
     figyel(a, "unread",
-           "this line is after the empty line that ends the dependencies, and never "
-           "read. If it is a dependency, remove the empty line on line {1}.",
+           N_("this line is after the empty line that ends the dependencies, and never "
+           "read. If it is a dependency, remove the empty line on line {1}."),
            {ures});
   else if (nincs_fugg)
     figyel(a, "unread",
-           "{1} non-empty lines, from here to line {2}, are after the empty line that "
+           N_("{1} non-empty lines, from here to line {2}, are after the empty line that "
            "ends the dependencies, and never read. Two empty lines in a row ended the "
            "dependencies before any was read; use a single empty line between the "
-           "sections.",
+           "sections."),
            {n, vege});
   else
     figyel(a, "unread",
-           "{1} non-empty lines, from here to line {2}, are after the empty line that "
+           N_("{1} non-empty lines, from here to line {2}, are after the empty line that "
            "ends the dependencies, and never read. If they are dependencies, remove the "
-           "empty line on line {3}.",
+           "empty line on line {3}."),
            {n, vege, ures});
 }
 

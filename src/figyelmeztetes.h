@@ -22,7 +22,7 @@ struct figyelmeztetes {            // warning
   std::string fajta;               // kind: "bom", "arrow", "no-arrow", "mvd",
                                    // "unknown-name", "concatenated",
                                    // "blank-looking", "unread", "missing-separator"
-  const char* minta = "";          // pattern: the English message, with {1}, {2}, ...
+  forditando minta{""};            // pattern: the English message, with {1}, {2}, ...
   std::vector<std::string> ertekek;  // values for the pattern's places
 };
 
