@@ -13,7 +13,8 @@ const std::vector<const bejegyzes*>& magyar_index() {  // Hungarian index
   static const std::vector<const bejegyzes*> index = [] {
     std::vector<const bejegyzes*> v;
     v.reserve(kMagyarKatalogusDb);
-    for (std::size_t i = 0; i < kMagyarKatalogusDb; ++i) v.push_back(&kMagyarKatalogus[i]);
+    for (std::size_t i = 0; i < kMagyarKatalogusDb; ++i)
+      v.push_back(&kMagyarKatalogus[i]);
     std::sort(v.begin(), v.end(), [](const bejegyzes* x, const bejegyzes* y) {
       return std::strcmp(x->angol, y->angol) < 0;
     });
@@ -43,9 +44,10 @@ std::string kitolt(const char* minta, const Lista& ertekek) {  // fill in
 const char* ford(nyelv ny, forditando angol) {
   if (ny != kMagyar) return angol.angol;
   const std::vector<const bejegyzes*>& index = magyar_index();
-  const auto it = std::lower_bound(
-      index.begin(), index.end(), angol.angol,
-      [](const bejegyzes* b, const char* kulcs) { return std::strcmp(b->angol, kulcs) < 0; });
+  const auto it = std::lower_bound(index.begin(), index.end(), angol.angol,
+                                   [](const bejegyzes* b, const char* kulcs) {
+                                     return std::strcmp(b->angol, kulcs) < 0;
+                                   });
   if (it == index.end() || std::strcmp((*it)->angol, angol.angol) != 0 ||
       *(*it)->forditas == '\0')
     return angol.angol;

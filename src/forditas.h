@@ -38,7 +38,7 @@ std::string formaz(nyelv ny, forditando minta,
 // One entry of a compiled-in catalogue: the English key and its
 // translation, both UTF-8. ("bejegyzes": entry)
 struct bejegyzes {
-  const char* angol;   // English
+  const char* angol;     // English
   const char* forditas;  // translation
 };
 
