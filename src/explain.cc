@@ -74,13 +74,14 @@ void tanusit(magyarazat& m, kovetes& k) {  // certify
 
 // The textbook chase, for its steps and, with multivalued dependencies, for
 // the verdict itself.
-void kovetes_fut(magyarazat& m, const beallitasok& b, int mag_tanu_sor) {  // run the chase
+void kovetes_fut(magyarazat& m, const beallitasok& b,
+                 int mag_tanu_sor) {                   // run the chase
   const bool kell = !m.csonkitva || m.van_tobberteku;  // needed
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
     tablazat kezdo = kezdo_tablazat(m.reszsemak, m.oszlopok.size());
     if (!m.csonkitva) m.kezdo = kezdo;
-    kovetes k = kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva,
-                      b.korlat);
+    kovetes k =
+        kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva, b.korlat);
     if (k.befejezett) {
       m.van_lepesek = !m.csonkitva;
       m.lepesek = std::move(k.lepesek);
@@ -106,6 +107,9 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   magyarazat m;
   int tanu = 0;
   olvas(input, m, tanu);
+  m.hianyzik = m.reszsemak.empty()    ? kNincsSema
+               : m.fuggosegek.empty() ? kNincsFuggoseg
+                                      : kNemHianyzik;
   m.csonkitva = tul_nagy(m);
   kovetes_fut(m, b, tanu);
   m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));

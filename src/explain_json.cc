@@ -179,6 +179,18 @@ void itelet_ki(json_kimenet& j) {  // the verdict
     szoveg(j.w, korlat_uzenet(m, j.ny));
   kulcs(j.w, "core_lossless");
   logikai(j.w, m.mag_itelet);
+  kulcs(j.w, "missing");
+  if (m.hianyzik == kNincsSema)
+    szoveg(j.w, "schemas");
+  else if (m.hianyzik == kNincsFuggoseg)
+    szoveg(j.w, "dependencies");
+  else
+    null_ertek(j.w);
+  kulcs(j.w, "missing_message");
+  if (m.hianyzik == kNemHianyzik)
+    null_ertek(j.w);
+  else
+    szoveg(j.w, hiany_uzenet(m, j.ny));
 }
 
 void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificates

@@ -285,8 +285,10 @@ void itelet_ki(const szoveg_kimenet& k) {  // the verdict
         2);
     return;
   }
-  k.out << T(k, m.vesztesegmentes ? N_("lossless") : N_("not lossless")) << " ("
-        << itelet_szo(m.vesztesegmentes) << ").\n";
+  k.out << T(k, m.vesztesegmentes ? N_("lossless") : N_("not lossless"));
+  if (k.ny != kMagyar) k.out << " (" << itelet_szo(m.vesztesegmentes) << ")";
+  k.out << ".\n";
+  if (m.hianyzik != kNemHianyzik) bekezdes(k.out, "  " + hiany_uzenet(m, k.ny), 2);
   if (m.vesztesegmentes && m.tanu != 0) {
     bekezdes(
         k.out,
@@ -296,9 +298,6 @@ void itelet_ki(const szoveg_kimenet& k) {  // the verdict
                          "the sub-schemas."),
                       {std::to_string(m.tanu)}),
         2);
-  } else if (!m.vesztesegmentes && m.reszsemak.empty()) {
-    k.out << "  " << T(k, N_("There are no sub-schemas, so no row can become all \"a\"."))
-          << "\n";
   } else if (!m.vesztesegmentes && m.van_ellenpelda) {
     bekezdes(
         k.out,
@@ -388,6 +387,26 @@ void kovetkezmeny_ki(const szoveg_kimenet& k0,
 }
 
 }  // namespace
+
+std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
+  switch (m.hianyzik) {
+    case kNincsSema:
+      return ford(ny,
+                  N_("The input has no sub-schemas: the file is empty, or it starts with "
+                     "an empty line, which ends the sub-schemas at once. Write the "
+                     "sub-schemas first, one per line, then an empty line and the "
+                     "dependencies."));
+    case kNincsFuggoseg:
+      return ford(ny,
+                  N_("The input has no dependencies: nothing follows the sub-schemas. "
+                     "Without dependencies the decomposition is lossless only when one "
+                     "sub-schema holds every attribute. Write an empty line after the "
+                     "sub-schemas, then one dependency per line, such as A->B."));
+    case kNemHianyzik:
+      break;
+  }
+  return {};
+}
 
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   szoveg_kimenet k{out, m, ny, {}};
