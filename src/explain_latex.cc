@@ -146,7 +146,7 @@ void jelmagyarazat(const latex_kimenet& k) {  // the legend
       << T(k, N_("The rule: where two rows agree on every column of a dependency's left "
                  "side, their symbols in each right-side column are made one, in every "
                  "row of that column. An \"a\" wins; of two \"b\", the one with the "
-                 "smaller row number stays."))
+                 "smaller row number in its subscript stays."))
       << "\n\\item "
       << T(k, N_("The chase stops as soon as a row holds only \"a\" symbols, or when no "
                  "dependency changes anything any more."))

@@ -104,8 +104,10 @@ void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
     for (const std::vector<jel>& row : t)
       w[c] = std::max(w[c], jel_rovid(k, row[c], c).size());
   }
-  const std::string sor_szo = T(k, N_("row"));
-  const std::size_t rw = szelesseg(sor_szo) + 1 + std::to_string(t.size()).size() + 2;
+  auto sor_cim = [&](std::size_t r) {  // a row's label
+    return formaz(k.ny, N_("row {1}"), {std::to_string(r)});
+  };
+  const std::size_t rw = szelesseg(sor_cim(t.size())) + 2;
   auto pad = [&](const std::string& s, std::size_t width) {
     const std::size_t n = szelesseg(s);
     k.out << std::string(width > n ? width - n : 0, ' ') << s;
@@ -114,7 +116,7 @@ void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
   for (std::size_t c = 0; c < c_db; ++c) k.out << "  ", pad(k.nevek[c], w[c]);
   k.out << "\n";
   for (std::size_t r = 0; r < t.size(); ++r) {
-    pad(sor_szo + " " + std::to_string(r + 1), rw);
+    pad(sor_cim(r + 1), rw);
     for (std::size_t c = 0; c < c_db; ++c)
       k.out << "  ", pad(jel_rovid(k, t[r][c], c), w[c]);
     k.out << "\n";
@@ -226,9 +228,10 @@ void lepesek_ki(const szoveg_kimenet& k) {  // the steps
   k.out << "\n";
   bekezdes(k.out,
            T(k, N_("The chase: where two rows agree on a dependency's left side, their "
-                   "symbols in each right-side column become one (an \"a\" wins; of two "
-                   "\"b\", the one with the smaller row number), renamed throughout that "
-                   "column.")),
+                   "symbols in each right-side column become one, renamed throughout that "
+                   "column: an \"a\" wins; of two \"b\", the one with the smaller row "
+                   "number in its subscript stays (b13 wins over b23). It stops when a row "
+                   "is all \"a\" or nothing changes any more.")),
            0);
   if (m.van_tobberteku)
     bekezdes(
