@@ -47,9 +47,12 @@ struct figyelo_allapot {
   bool kisbetus_kesz = false;          // lower-case forms made
   nevtar kisbetus_tar;                 // the attributes' lower-case forms
   std::vector<std::uint32_t> kisbetus_oszlop;  // each form's first column
-  bool dekodolt_kesz = false;                  // decoded forms made
-  nevtar dekodolt;                             // the 8-bit attributes read as UTF-8
-  std::vector<std::uint32_t> dekodolt_oszlop;  // each form's column
+  bool tisztitott_kesz = false;                // cleaned forms made
+  nevtar tisztitott;  // attributes with invisible characters, without them
+  std::vector<std::uint32_t> tisztitott_oszlop;  // each form's column
+  bool dekodolt_kesz = false;                    // decoded forms made
+  nevtar dekodolt;                               // the 8-bit attributes read as UTF-8
+  std::vector<std::uint32_t> dekodolt_oszlop;    // each form's column
   // The names of the sub-schemas, apart from the core's (whose columns are
   // renumbered when the section ends).
   nevtar sema_nevek;                                    // schema names
@@ -308,6 +311,21 @@ std::size_t kisbetus_parja(figyelo_allapot& a, std::string_view name) {  // case
   return f < 0 ? kNincs : a.kisbetus_oszlop[static_cast<std::size_t>(f)];
 }
 
+// The attribute that is `name` with invisible characters added, or kNincs.
+std::size_t lathatatlan_parja(figyelo_allapot& a,
+                              std::string_view name) {  // invisible twin
+  if (!a.tisztitott_kesz) {
+    a.tisztitott_kesz = true;
+    for (std::uint32_t c = 0; c < a.t->attributumok; ++c)
+      if (lathatatlan_van(nev(*a.t, c)) &&
+          nev_felvesz(a.tisztitott, lathatatlan_nelkul(nev(*a.t, c))) ==
+              a.tisztitott_oszlop.size())
+        a.tisztitott_oszlop.push_back(c);
+  }
+  const std::int64_t f = nev_keres(a.tisztitott, name);
+  return f < 0 ? kNincs : a.tisztitott_oszlop[static_cast<std::size_t>(f)];
+}
+
 // The attribute that `name` is in another encoding, or kNincs: the name is
 // not UTF-8 and reads as the attribute in an 8-bit encoding, or the other
 // way round.
@@ -396,6 +414,12 @@ std::size_t ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknow
         N_("{1} holds an invisible character (a tab, a carriage return or a no-break "
            "space), so it is not the same name as {2}. Remove it."),
         {idezett(name), idezett(lathatatlan_nelkul(name))});
+  } else if (const std::size_t l = lathatatlan_parja(a, name); l != kNincs) {
+    return figyel(
+        a, "invisible", name,
+        N_("{1} holds an invisible character (a tab, a carriage return or a "
+           "no-break space), so it is not the same name as {2}. Remove it."),
+        {idezett(std::string(nev(*a.t, static_cast<std::uint32_t>(l)))), idezett(name)});
   } else if (const std::size_t c = kodolasi_parja(a, name); c != kNincs) {
     const std::string attr(nev(*a.t, static_cast<std::uint32_t>(c)));
     return ervenyes_utf8(name) ? kodolas_figyel(a, name, attr, name)
