@@ -44,6 +44,16 @@ std::string star(int n) {
   return s;
 }
 
+std::string star_fifty(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "K," + name('V', i) + "\n";
+  s += "\n";
+  for (int j = 0; j < 50; ++j) s += "K->" + name('V', j * (n / 50)) + "\n";
+  return s;
+}
+
+std::string commas(int n) { return std::string(static_cast<std::size_t>(n), ',') + "\n"; }
+
 std::string wide(int m) {
   std::string s;
   for (int i = 0; i < m; ++i) {
@@ -230,6 +240,24 @@ std::string dense(int n, std::uint32_t seed) {
   return s;
 }
 
+std::string wide_random(int n, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> pick(0, 63);
+  auto names = [&](int k) {  // k distinct names
+    std::vector<int> all(64);
+    for (int i = 0; i < 64; ++i) all[i] = i;
+    std::shuffle(all.begin(), all.end(), rng);
+    std::string s;
+    for (int j = 0; j < k; ++j) s += (j ? "," : "") + a(all[j]);
+    return s;
+  };
+  std::string s;
+  for (int i = 0; i < n; ++i) s += names(20) + "\n";
+  s += "\n";
+  for (int i = 0; i < 200; ++i) s += names(8) + "->" + a(pick(rng)) + "\n";
+  return s;
+}
+
 std::string repeated_dependency(int n) {
   std::string s = chain_unpadded(2000);
   for (int i = 0; i < n; ++i) s += "A0->A2000\n";
@@ -245,12 +273,15 @@ std::string run_together(int n) {
 
 std::string family(const std::string& name, int n) {
   if (name == "dense") return dense(n, 1);
+  if (name == "wide_random") return wide_random(n, 1);
   if (name == "repeated_dependency") return repeated_dependency(n);
   if (name == "run_together") return run_together(n);
   if (name == "chain") return chain(n);
   if (name == "decoy") return decoy(n);
   if (name == "star") return star(n);
   if (name == "wide") return wide(n);
+  if (name == "star_fifty") return star_fifty(n);
+  if (name == "commas") return commas(n);
   if (name == "random") return random_family(n, 1);
   if (name == "chain_unpadded") return chain_unpadded(n);
   if (name == "line_unpadded") return line_unpadded(n);

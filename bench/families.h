@@ -27,6 +27,15 @@ std::string decoy(int m);
 // the range: every pair of rows agrees on K. Not lossless.
 std::string star(int n);
 
+// n sub-schemas {K, V(i)} with K -> V(i) for fifty values of i spread over
+// the range: every right side's "a" row lies far from the first rows.
+// Not lossless.
+std::string star_fifty(int n);
+
+// One line of n commas: n + 1 empty names on one sub-schema, no
+// dependencies. Lossless (the one attribute is the empty name).
+std::string commas(int n);
+
 // m sub-schemas of nine consecutive names A(i)..A(i+8), and the dependencies
 // A(i)..A(i+7) -> A(i+8) listed last first: a chain whose left sides hold
 // eight names. Lossless.
@@ -74,6 +83,10 @@ std::string random_names(int n);
 // or two names on each side: a dense decomposition whose preservation test
 // has much to do. The same seed gives the same text.
 std::string dense(int n, std::uint32_t seed);
+// n sub-schemas of 20 of 64 attributes and 200 dependencies with eight
+// names on the left and one on the right, all drawn at random: wide rows
+// that the explainer's preservation test and warnings look at whole.
+std::string wide_random(int n, std::uint32_t seed);
 // The chain of 2 000 (unpadded names) and then n copies of A0 -> A2000:
 // one dependency repeated, that no sub-schema holds whole.
 std::string repeated_dependency(int n);

@@ -87,6 +87,12 @@ void sort_ad(figyelmeztetes& f, int sor) {  // adds a line
   if (f.sorok.empty() || f.sorok.back() != sor) f.sorok.push_back(sor);
 }
 
+// The key of a warning about one line as a whole: its message says how
+// that line reads, so such warnings are not grouped.
+std::string sor_kulcs(const figyelo_allapot& a) {  // line key
+  return "line " + std::to_string(a.sor);
+}
+
 bool ures_latszik(std::string_view line) {  // looks blank
   return !line.empty() && line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
 }
@@ -148,7 +154,7 @@ void sema_jeloles(figyelo_allapot& a, std::string_view line) {  // schema notati
   if (nyit != std::string_view::npos) belul.remove_prefix(nyit + 1);
   const std::size_t zar = belul.find_last_of(")}");
   if (zar != std::string_view::npos) belul = belul.substr(0, zar);
-  figyel(a, "schema-notation", "",
+  figyel(a, "schema-notation", sor_kulcs(a),
          N_("Brackets are not read as notation here: they become part of the names. "
             "Write only the names, separated by commas: {1}."),
          {vesszovel(belul, ",(){}")});
@@ -209,7 +215,7 @@ bool sema_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a schema l
   }
   if (sorvegek(a, line)) return false;
   if (ures_latszik(line)) {
-    figyel(a, "blank-looking", "",
+    figyel(a, "blank-looking", sor_kulcs(a),
            N_("This line holds only spaces or tabs, so it does not end the sub-schemas: "
               "it is read as a sub-schema with the name {1}. Make it empty."),
            {idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))});
@@ -439,7 +445,7 @@ std::size_t ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknow
 
 // A name of a dependency line: warned about once, with every line it is on.
 // A name met only as a multivalued line's right side has no core column; it
-// is kept apart in `kulon`.
+// is kept apart in `kulon`, and its warning goes on once the name gets one.
 void nevet_nez(figyelo_allapot& a, std::string_view name) {  // look at a name
   const std::int64_t k = nev_keres(*a.t, name);
   if (k >= 0) {
@@ -451,6 +457,10 @@ void nevet_nez(figyelo_allapot& a, std::string_view name) {  // look at a name
   std::vector<std::size_t>& fig = k >= 0 ? a.nev_fig : a.kulon_fig;
   const std::size_t c = k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
   if (fig.size() <= c) fig.resize(c + 1, kNincs);
+  if (fig[c] == kNincs && k >= 0) {  // met before, as a multivalued right side?
+    const std::int64_t j = nev_keres(a.kulon, name);
+    if (j >= 0) fig[c] = a.kulon_fig[static_cast<std::size_t>(j)];
+  }
   if (fig[c] != kNincs) {
     sort_ad(a.lista[fig[c]], a.sor);
     return;
@@ -471,7 +481,7 @@ const char* talalt_nyil(std::string_view line) {  // arrow found
 
 void nyil_figyel(figyelo_allapot& a, const sor_hir& h,
                  std::string_view nyil) {  // warn: arrow
-  figyel(a, "arrow", nyil,
+  figyel(a, "arrow", sor_kulcs(a),
          N_("The arrow is written \"{1}\". Only \"->\" is read as the arrow, so the line "
             "reads as {2}. Write \"->\"."),
          {std::string(nyil), olvasat(h)});
@@ -503,19 +513,19 @@ bool kotojel_nez(figyelo_allapot& a, const sor_hir& h) {  // look at the hyphen
     const std::string name = kotojeles_nev(line, p);
     std::string javitott = name;  // corrected
     std::replace(javitott.begin(), javitott.end(), '-', '_');
-    figyel(a, "arrow", name,
+    figyel(a, "arrow", sor_kulcs(a),
            N_("{1} holds a hyphen. On a left side a \"-\" starts the arrow, so the line "
               "reads as {2}. Use a name without a hyphen, such as {3}, here and in the "
               "sub-schemas."),
            {idezett(name), olvasat(h), idezett(javitott)});
   } else if (p + 1 < line.size()) {
     figyel(
-        a, "arrow", "-",
+        a, "arrow", sor_kulcs(a),
         N_("A lone \"-\" is read as the arrow, and the character after it, {1}, as the "
            "arrow's head, so the line reads as {2}. Write \"->\"."),
         {idezett(std::string(1, line[p + 1])), olvasat(h)});
   } else {
-    figyel(a, "arrow", "-",
+    figyel(a, "arrow", sor_kulcs(a),
            N_("The line ends in \"-\", an arrow with nothing after it: it reads as {1}. "
               "Write \"->\" and the right side."),
            {olvasat(h)});
@@ -529,7 +539,7 @@ bool fugg_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a dependen
   const std::string_view line = h.szoveg;
   if (sorvegek(a, line)) return false;
   if (ures_latszik(line)) {
-    figyel(a, "blank-looking", "",
+    figyel(a, "blank-looking", sor_kulcs(a),
            N_("This line holds only spaces or tabs, so it does not end the dependencies: "
               "it is read as the dependency {1}. Make it empty."),
            {olvasat(h)});
@@ -541,13 +551,13 @@ bool fugg_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a dependen
   }
   if (kotojel_nez(a, h)) return false;
   if (line.find('-') == std::string_view::npos) {
-    figyel(a, "no-arrow", "",
+    figyel(a, "no-arrow", sor_kulcs(a),
            N_("There is no \"->\" on this line, so the last name is read as the right "
               "side: {1}."),
            {olvasat(h)});
   } else if (a.tobb.back()) {
     figyel(
-        a, "mvd", "",
+        a, "mvd", sor_kulcs(a),
         N_("This is a multivalued dependency (\"->>\"). lossless knows only functional "
            "dependencies and reads it as {1}, so its verdict can differ from the one "
            "here."),

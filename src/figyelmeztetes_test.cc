@@ -1,21 +1,171 @@
-// Tests of the warnings: each slip on its own line and kind, grouped by name,
-// in both languages; and of the name forms and displays they rely on.
+// Tests of the warnings gathered while the core's readers read the input:
+// each slip on its own line and kind, grouped by name, with messages that say
+// what was read in both languages; and of the name forms and displays they
+// rely on.
 #include "figyelmeztetes.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "explain.h"
 #include "megjelenites.h"
 #include "nevformak.h"
+#include "tabla.h"
 
 namespace lossless {
 namespace {
 
-// Each warning as "lines:kind", the lines joined by commas.
+struct Reading {
+  std::vector<figyelmeztetes> warnings;
+  int first_dependency_line = 0;
+  std::vector<bool> multivalued;
+};
+
+// The core's readers on `text` with the warnings listening, as
+// lossless-explain reads a file.
+Reading read(const std::string& text) {
+  std::istringstream in(text);
+  std::ostringstream out;
+  nevtar nevek;
+  semak schemas;
+  tabla tableau;
+  fuggosegek deps;
+  figyelo w = uj_figyelo(nevek);
+  feltolt_oszlop(in, out, schemas, tableau, nevek, horog(w));
+  feltolt_sor(in, out, deps, nevek, horog(w));
+  olvasatlan(w, in);
+  Reading r;
+  r.first_dependency_line = elso_fugg_sor(w);
+  r.multivalued = tobberteku(w);
+  r.warnings = figyelmeztetesek(w);
+  return r;
+}
+
 std::vector<std::string> kinds(const std::string& text) {
+  std::vector<std::string> k;
+  for (const figyelmeztetes& f : read(text).warnings)
+    k.push_back(std::to_string(f.sor) + ":" + f.fajta);
+  return k;
+}
+
+TEST(Warnings, OneKindPerSlip) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> expected;  // "line:kind"
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF"
+       "A,B\nB,C\n\nB->C\n",
+       {"1:bom"}},
+      {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x87\x92 B\nA=>B\n",
+       {"4:arrow", "5:arrow", "6:arrow"}},
+      {"A,B\nB,C\n\nB,C\n", {"4:no-arrow"}},
+      {"A,B\nB,C\n\nB->D\n->C\n", {"4:unknown-name", "5:empty-name"}},
+      {"A,B\nB,C\n\nAB->C\nA B->C\n", {"4:concatenated", "5:separator"}},
+      {"A,B\n  \nB,C\n\nB->C\n\t\n", {"2:blank-looking", "6:blank-looking"}},
+      {"A,B\nB,C\n\nB->C\n\nC->A\n\nA->C\n", {"6:unread"}},
+      {"A,B\nB,C\n\n\nB->C\n", {"5:unread"}},
+      {"A,B\nB,C\nB->C\n", {"3:missing-separator"}},
+      // The same name twice on a line is one warning.
+      {"A,B\n\nD,D->D\n", {"3:unknown-name"}},
+      // Each multivalued line is named; its right side is read without ">".
+      {"A,B,C\n\nA->>B\nA ->> C\nA->B\n", {"3:mvd", "4:mvd"}},
+      {"A,B\n\nA->>Q\n", {"3:mvd", "3:unknown-name"}},
+      {"A,B\n\nA->>\n", {"3:mvd"}},
+      // Only the first "-" decides: this is a functional dependency on a name
+      // "B>>C", which no sub-schema holds.
+      {"A,B,C\n\nA->B>>C\n", {"3:unknown-name"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kinds(c.text), c.expected) << c.text;
+}
+
+TEST(Warnings, NoneForCleanInputs) {
+  const char* clean[] = {
+      "A,B\nB,C\n\nB->C\n",
+      "P,W\nQ\nP,Q,Z\nY,W,Z\n\nP->Y\nQ->Y\nY->W\nW,Z->Y\n",
+      "A,B\nC,D\n\nA->C\n",
+      "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
+      "A,B\n\nA->B\n\n",  // the empty line ending the dependencies, then nothing
+      "",
+  };
+  for (const char* text : clean) EXPECT_TRUE(read(text).warnings.empty()) << text;
+}
+
+TEST(Warnings, OneWarningPerNameWithEveryLine) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<std::string, std::vector<int>>> expected;  // kind, lines
+  };
+  const Case cases[] = {
+      {"A,B\n\nA->Q\nQ->B\nB->Q,Q\nA->R\n",
+       {{"unknown-name", {3, 4, 5}}, {"unknown-name", {6}}}},
+      // First met as a multivalued right side, then with a column of its own.
+      {"A,B\n\nA->>Q\nQ->B\nA->>Q\n",
+       {{"mvd", {3}}, {"unknown-name", {3, 4, 5}}, {"mvd", {5}}}},
+      {"A,B\n\nQ->B\nA->>Q\n", {{"unknown-name", {3, 4}}, {"mvd", {4}}}},
+      {"Name,Age\n\nname->Age\nname->Name\n", {{"letter-case", {3, 4}}}},
+      {"A,B\n\nAB->A\nB->AB\n", {{"concatenated", {3, 4}}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::string, std::vector<int>>> got;
+    for (const figyelmeztetes& f : read(c.text).warnings) {
+      got.emplace_back(f.fajta, f.sorok);
+      EXPECT_EQ(f.sor, f.sorok.front()) << c.text;
+    }
+    EXPECT_EQ(got, c.expected) << c.text;
+  }
+}
+
+TEST(Warnings, MessagesSayWhatWasReadAndWhatWasMeant) {
+  auto message = [](const std::string& text, std::size_t i) {
+    const std::vector<figyelmeztetes> w = read(text).warnings;
+    return i < w.size() ? uzenet(w[i], kAngol) : std::string("(no such warning)");
+  };
+  struct Case {
+    const char* text;
+    std::size_t index;
+    std::vector<std::string> parts;  // each must be in the message
+  };
+  const Case cases[] = {
+      {"A,B,C\n\nAB->C\n", 0, {"\"A\", \"B\"", "A,B"}},
+      {"A,B,C\n\nA\xE2\x86\x92"
+       "C\n",
+       0,
+       {"\xE2\x88\x85 -> \"A\xE2\x86\x92"
+        "C\""}},
+      {"Name,Age\n\nname->Age\n", 0, {"did you mean \"Name\"?"}},
+      {"Name,Age\n\nName->Age\t\n", 0, {"\"Age\\t\"", "not the same name as \"Age\""}},
+      {"Name,Age\n\nName->Agee\n", 0, {"check its spelling"}},
+      {"A,B\n\nA->>B\n", 0, {"\"A\" -> \">B\"", "multivalued"}},
+      {"A,B\n\nA->>Q\n", 1, {"\"Q\" is in no sub-schema"}},
+      // The mark is shown as the character it is, so the names differ.
+      {"\xEF\xBB\xBF"
+       "A,B\n\n",
+       0,
+       {"\"\\uFEFFA\" instead of \"A\""}},
+      {"A,B\n\nA->B\n\nB->A\n", 0, {"the empty line on line 4 ended", "remove that"}},
+      {"A\n\n\nX\nY\n", 0, {"2 non-empty lines", "to line 5", "two empty lines"}},
+  };
+  for (const Case& c : cases) {
+    const std::string m = message(c.text, c.index);
+    for (const std::string& part : c.parts)
+      EXPECT_NE(m.find(part), std::string::npos) << c.text << "\n" << m;
+  }
+}
+
+TEST(Warnings, TellWhereTheDependenciesStartAndWhichAreMultivalued) {
+  const Reading r = read("A\nB\n\nA->B\nA->>B\nA-B>>C\nA ->> B\n");
+  EXPECT_EQ(r.first_dependency_line, 4);
+  EXPECT_EQ(r.multivalued, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(read("A\n").first_dependency_line, 0);
+  EXPECT_EQ(read("A\n\n\nA->B\n").first_dependency_line, 0);
+}
+
+// Each warning as "lines:kind", the lines joined by commas.
+std::vector<std::string> grouped(const std::string& text) {
   std::vector<std::string> k;
   for (const figyelmeztetes& f : magyaraz(text).figyelmeztetesek) {
     std::string lines;
@@ -25,15 +175,15 @@ std::vector<std::string> kinds(const std::string& text) {
   return k;
 }
 
-struct Case {
+struct Grouped {
   const char* text;
-  std::vector<std::string> expected;
+  std::vector<std::string> expected;  // "lines:kind"
 };
 
 TEST(Warnings, SlipsInTheSubSchemasAreFlaggedWhereTheyStand) {
-  const Case cases[] = {
+  const Grouped cases[] = {
       {"R1(A,B)\n{B,C}\n\nA->C\n",
-       {"1,2:schema-notation", "4:unknown-name", "4:unknown-name"}},
+       {"1:schema-notation", "2:schema-notation", "4:unknown-name", "4:unknown-name"}},
       {"A;B\nB,C\n\nB->C\n", {"1:separator"}},
       // Split by a space: flagged when a dependency uses a part.
       {"A B\nB,C\n\nA->C\n", {"1:separator", "4:unknown-name"}},
@@ -52,15 +202,16 @@ TEST(Warnings, SlipsInTheSubSchemasAreFlaggedWhereTheyStand) {
       // The same name on two lines: one warning, both lines.
       {"A;B\nA;B,C\n\nC->A;B\n", {"1,2:separator"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(kinds(c.text), c.expected) << c.text;
+  for (const Grouped& c : cases) EXPECT_EQ(grouped(c.text), c.expected) << c.text;
 }
 
 TEST(Warnings, SlipsInTheDependenciesAreFlaggedWhereTheyStand) {
-  const Case cases[] = {
+  const Grouped cases[] = {
       {"A,B\nB,C\n\nB - > C\n", {"4:arrow"}},
       {"A,B\nB,C\n\nB \xE2\x80\x93> C\nA \xE2\x80\x94> B\n", {"4:arrow", "5:arrow"}},
-      {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x86\x92 C\n", {"4,5:arrow"}},  // → twice
-      {"A,B\nB,C\n\nB-C\nA-\n", {"4,5:arrow"}},  // lone hyphens
+      {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x86\x92 C\n",
+       {"4:arrow", "5:arrow"}},                           // → twice
+      {"A,B\nB,C\n\nB-C\nA-\n", {"4:arrow", "5:arrow"}},  // lone hyphens
       {"e-mail,B\nB,C\n\ne-mail->C\n", {"4:arrow"}},
       {"A,B\nB,C\n\nB->C, \nA,,B->C\n", {"4,5:empty-name"}},
       {"A,B\nB,C\n\n->C\n", {"4:empty-name"}},
@@ -76,13 +227,13 @@ TEST(Warnings, SlipsInTheDependenciesAreFlaggedWhereTheyStand) {
        {"4:encoding"}},
       {"A,B\nB,C\n\nA;B->C\nA B->C\n", {"4:separator", "5:separator"}},
       {"A,B\nB,C\n\nB->D\nD->A\nB->D\n", {"4,5,6:unknown-name"}},
-      {"A,B\nB,C\n\nB,C\nA,B\n", {"4,5:no-arrow"}},
+      {"A,B\nB,C\n\nB,C\nA,B\n", {"4:no-arrow", "5:no-arrow"}},
       {"A,B\nB,C\n\nB->C\n\r\rA->C\n", {"5:line-ends"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(kinds(c.text), c.expected) << c.text;
+  for (const Grouped& c : cases) EXPECT_EQ(grouped(c.text), c.expected) << c.text;
 }
 
-TEST(Warnings, NoneForCleanInputs) {
+TEST(Warnings, NoneForNamesThatOnlyLookOdd) {
   const char* clean[] = {
       "A,B\nB,C\n\nB->C\n",
       "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
@@ -95,7 +246,7 @@ TEST(Warnings, NoneForCleanInputs) {
       "A,B\n\nA->B\n\n",
   };
   for (const char* text : clean)
-    EXPECT_EQ(kinds(text), std::vector<std::string>{}) << text;
+    EXPECT_EQ(grouped(text), std::vector<std::string>{}) << text;
 }
 
 TEST(Warnings, UnreadLinesSayWhatHappened) {

@@ -174,12 +174,14 @@ fuggtype bont_fugg(const std::string& line);
 // The name without its leading and trailing spaces (only 0x20 is a space).
 std::string cutws(const std::string& name);
 
-// Whether `list` holds `name`, byte for byte.
+// Whether `list` holds `name`, byte for byte. Kept as the design names it;
+// the reader finds names through `nev_keres`, so only the unit tests call it.
 bool in(const std::vector<std::string>& list, const std::string& name);
 
 // Whether x orders before y: bytewise as signed chars over the shorter
 // length; when that prefix agrees, neither is smaller than the other.
-// ("kisebb": smaller)
+// Kept as the design names it: `rendez` and the unit tests use it; the
+// columns follow `kisebb_teljes`. ("kisebb": smaller)
 bool kisebb(std::string_view x, std::string_view y);
 
 // kisebb, except that where one name is a prefix of the other the shorter
@@ -191,8 +193,9 @@ bool kisebb_teljes(std::string_view x, std::string_view y);
 // Sorts `list` in place: the result of the exchange sort that swaps list[i]
 // and list[j] (i < j) whenever kisebb(list[j], list[i]). Where no name is a
 // prefix of another this is the order of kisebb_teljes, found in
-// O(n log n); otherwise the exchange sort itself runs, in O(n * n).
-// ("rendez": sort)
+// O(n log n); otherwise the exchange sort itself runs, in O(n * n). Kept as
+// the design names it; the reader orders the columns by `kisebb_teljes`
+// instead, so only the unit tests call it. ("rendez": sort)
 void rendez(std::vector<std::string>& list);
 
 }  // namespace lossless

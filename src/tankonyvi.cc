@@ -155,8 +155,9 @@ bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size
 // A multivalued dependency over every ordered pair of the rows there were
 // when it started.
 bool tobberteku(allapot& a, const fuggoseg& f) {  // multivalued
+  if (a.e.t.empty()) return false;  // no rows: no pair, and no width to mark
   sorok_frissit(a);
-  std::vector<char> xy(a.e.t.empty() ? 0 : a.e.t[0].size(), 0);
+  std::vector<char> xy(a.e.t[0].size(), 0);
   for (oszlop_t c : f.bal) xy[c] = 1;
   for (oszlop_t c : f.jobb) xy[c] = 1;
   std::unordered_map<std::vector<jel>, std::vector<std::size_t>, kulcs_hash> csoport;

@@ -29,8 +29,9 @@ bool funkcionalis_teljesul(const tablazat& t, const fuggoseg& f) {
 }
 
 bool tobberteku_teljesul(const tablazat& t, const fuggoseg& f) {
+  if (t.empty()) return true;  // no rows: nothing to check, and no width to mark
   const std::set<std::vector<jel>> sorok(t.begin(), t.end());  // rows
-  std::vector<char> xy(t.empty() ? 0 : t[0].size(), 0);
+  std::vector<char> xy(t[0].size(), 0);
   for (oszlop_t c : f.bal) xy[c] = 1;
   for (oszlop_t c : f.jobb) xy[c] = 1;
   std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group
