@@ -74,14 +74,15 @@ void tanusit(magyarazat& m, kovetes& k) {  // certify
 
 // The textbook chase, for its steps and, with multivalued dependencies, for
 // the verdict itself.
-void kovetes_fut(magyarazat& m, const beallitasok& b, int mag_tanu_sor) {  // run the chase
+void kovetes_fut(magyarazat& m, const beallitasok& b,
+                 int mag_tanu_sor) {                   // run the chase
   const bool kell = !m.csonkitva || m.van_tobberteku;  // needed
   if (!m.csonkitva) m.kezdo = kezdo_tablazat(m.reszsemak, m.oszlopok.size());
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
     tablazat kezdo =
         m.csonkitva ? kezdo_tablazat(m.reszsemak, m.oszlopok.size()) : m.kezdo;
-    kovetes k = kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva,
-                      b.korlat);
+    kovetes k =
+        kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva, b.korlat);
     if (k.befejezett) {
       m.van_lepesek = !m.csonkitva;
       m.lepesek = std::move(k.lepesek);

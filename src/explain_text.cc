@@ -226,13 +226,14 @@ std::string lepes_szoveg(const szoveg_kimenet& k, const lepes& l,
 void lepesek_ki(const szoveg_kimenet& k) {  // the steps
   const magyarazat& m = k.m;
   k.out << "\n";
-  bekezdes(k.out,
-           T(k, N_("The chase: where two rows agree on a dependency's left side, their "
-                   "symbols in each right-side column become one, renamed throughout that "
-                   "column: an \"a\" wins; of two \"b\", the one with the smaller row "
-                   "number in its subscript stays (b13 wins over b23). It stops when a row "
-                   "is all \"a\" or nothing changes any more.")),
-           0);
+  bekezdes(
+      k.out,
+      T(k, N_("The chase: where two rows agree on a dependency's left side, their "
+              "symbols in each right-side column become one, renamed throughout that "
+              "column: an \"a\" wins; of two \"b\", the one with the smaller row "
+              "number in its subscript stays (b13 wins over b23). It stops when a row "
+              "is all \"a\" or nothing changes any more.")),
+      0);
   if (m.van_tobberteku)
     bekezdes(
         k.out,
