@@ -225,7 +225,7 @@ function renderLegend(hasMvd) {
   const swatch = (cls) => el('span', { class: 'swatch ' + cls, 'aria-hidden': 'true' });
   const items = [
     fmt('legend_symbols', { a: symbolNode('a3'), b: symbolNode('b2.3') }),
-    fmt('legend_rule', { a: symbolNode('a3'), b: symbolNode('b2.3') }),
+    fmt('legend_rule'),
     hasMvd ? fmt('legend_mvd') : null,
     fmt('legend_stop'),
     fmt('legend_verdict'),
@@ -527,7 +527,7 @@ function wireEvents() {
   document.addEventListener('keydown', onKey);
   $('lang').addEventListener('change', (e) => {
     setLanguage(e.target.value, true);
-    if (ready) check(); else renderLegend(false);
+    if (ready) check(); else showLoading();
   });
   window.addEventListener('hashchange', () => {
     const linked = inputFromAddress();
@@ -544,6 +544,7 @@ function wireEvents() {
 
 function start() {
   ready = true;
+  performance.mark('lossless-engine-ready');
   const names = Module.pelda_nevek().split('\n').filter((n) => n);
   for (const name of names) $('examples').append(el('option', { value: name }, name));
   const linked = inputFromAddress();
@@ -554,8 +555,13 @@ function start() {
   check();
 }
 
+function showLoading() {
+  $('verdict').textContent = t('loading');
+  renderLegend(false);
+}
+
 setLanguage(startLanguage(), false);
 $('lang').value = lang;
-renderLegend(false);
+showLoading();
 wireEvents();
 var Module = { onRuntimeInitialized: start };
