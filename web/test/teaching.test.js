@@ -190,3 +190,48 @@ test('no control character reaches the page raw; it is shown escaped', async () 
   assert.equal(raw, false);
   await close(page);
 });
+
+test('warnings: one per name and kind with all its lines, set apart from buttons, and a click selects the line', async () => {
+  const input = 'A,B\nB,C\n\nB->X\nC->X\nX->A\n';
+  const page = await open(link(input));
+  const items = await page.$$('#diagnostics li[data-kind="unknown-name"]');
+  assert.equal(items.length, 1, 'X is one warning, not three');
+  const lines = await items[0].$$eval('button', (bs) => bs.map((b) => b.dataset.line));
+  assert.deepEqual(lines, ['4', '5', '6']);
+  assert.equal(await items[0].$('button .message'), null, 'the message is text, not a button');
+  const selected = () => page.evaluate(() => {
+    const box = document.getElementById('input');
+    return box.value.slice(box.selectionStart, box.selectionEnd);
+  });
+  await page.click('#diagnostics button[data-line="5"]');
+  assert.equal(await selected(), 'C->X');
+  await page.click('#diagnostics li .message');
+  assert.equal(await selected(), 'B->X', 'the message selects the first line');
+  await close(page);
+});
+
+test('a file is checked byte for byte until it is edited: mixed encodings and old Mac line ends are caught', async () => {
+  const cases = [
+    // Sub-schemas in UTF-8, the dependency in the Central European code page.
+    { bytes: Buffer.concat([Buffer.from('Kód,Név\nKód,Kor\n\n'), Buffer.from('K\xf3d->Kor\n', 'latin1')]),
+      shown: 'Kód,Név\nKód,Kor\n\nKód->Kor\n', kind: 'encoding', line: 4 },
+    { bytes: Buffer.from('A,B\rB,C\r\rB->C\r'), shown: 'A,B\nB,C\n\nB->C\n', kind: 'line-ends', line: 1 },
+  ];
+  for (const { bytes, shown, kind, line } of cases) {
+    const page = await open();
+    await page.setInputFiles('#file', { name: 'exercise.txt', mimeType: 'text/plain', buffer: bytes });
+    await page.waitForFunction((s) => document.getElementById('input').value === s, shown);
+    await page.waitForSelector(`#diagnostics li[data-kind="${kind}"]`);
+    assert.ok(await page.isVisible('#file-note'));
+    assert.ok(await page.$(`#diagnostics li[data-kind="${kind}"] button[data-line="${line}"]`), `${kind} on line ${line}`);
+    const header = (await readTable(page, '#tableau')).header;
+    assert.equal(new Set(header).size, header.length, `${kind}: every column reads differently`);
+    // Edited, the text is what is checked: one encoding, line feeds.
+    await page.press('#input', 'End');
+    await page.type('#input', ' ');
+    await page.waitForFunction((k) => !document.querySelector(`#diagnostics li[data-kind="${k}"]`), kind);
+    assert.ok(await page.isHidden('#file-note'));
+    assert.equal(await verdict(page), 'lossless');
+    await close(page);
+  }
+});
