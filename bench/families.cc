@@ -210,7 +210,62 @@ std::string names24(int n, bool collide) {
 std::string colliding_names(int n) { return names24(n, true); }
 std::string random_names(int n) { return names24(n, false); }
 
+std::string dense(int n, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> pick(0, 619);
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    const int k = 2 + static_cast<int>(rng() % 5);
+    for (int j = 0; j < k; ++j) s += (j ? "," : "") + a(pick(rng));
+    s += "\n";
+  }
+  s += "\n";
+  for (int i = 0; i < n; ++i) {
+    const int l = 1 + static_cast<int>(rng() % 2), r = 1 + static_cast<int>(rng() % 2);
+    for (int j = 0; j < l; ++j) s += (j ? "," : "") + a(pick(rng));
+    s += "->";
+    for (int j = 0; j < r; ++j) s += (j ? "," : "") + a(pick(rng));
+    s += "\n";
+  }
+  return s;
+}
+
+std::string wide_random(int n, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> pick(0, 63);
+  auto names = [&](int k) {  // k distinct names
+    std::vector<int> all(64);
+    for (int i = 0; i < 64; ++i) all[i] = i;
+    std::shuffle(all.begin(), all.end(), rng);
+    std::string s;
+    for (int j = 0; j < k; ++j) s += (j ? "," : "") + a(all[j]);
+    return s;
+  };
+  std::string s;
+  for (int i = 0; i < n; ++i) s += names(20) + "\n";
+  s += "\n";
+  for (int i = 0; i < 200; ++i) s += names(8) + "->" + a(pick(rng)) + "\n";
+  return s;
+}
+
+std::string repeated_dependency(int n) {
+  std::string s = chain_unpadded(2000);
+  for (int i = 0; i < n; ++i) s += "A0->A2000\n";
+  return s;
+}
+
+std::string run_together(int n) {
+  const std::string name(256, 'a');
+  std::string s = name + "\n\n";
+  for (int i = 0; i < n; ++i) s += std::string(255, 'a') + "b->a\n";
+  return s;
+}
+
 std::string family(const std::string& name, int n) {
+  if (name == "dense") return dense(n, 1);
+  if (name == "wide_random") return wide_random(n, 1);
+  if (name == "repeated_dependency") return repeated_dependency(n);
+  if (name == "run_together") return run_together(n);
   if (name == "chain") return chain(n);
   if (name == "decoy") return decoy(n);
   if (name == "star") return star(n);

@@ -70,6 +70,22 @@ std::string long_left(int n);
 std::string colliding_names(int n);
 std::string random_names(int n);
 
+// n sub-schemas of two to six of 620 attributes and n dependencies with one
+// or two names on each side: a dense decomposition whose preservation test
+// has much to do. The same seed gives the same text.
+std::string dense(int n, std::uint32_t seed);
+// n sub-schemas of 20 of 64 attributes and 200 dependencies with eight
+// names on the left and one on the right, all drawn at random: wide rows
+// that the explainer's preservation test and warnings look at whole.
+std::string wide_random(int n, std::uint32_t seed);
+// The chain of 2 000 (unpadded names) and then n copies of A0 -> A2000:
+// one dependency repeated, that no sub-schema holds whole.
+std::string repeated_dependency(int n);
+// A 256-byte attribute of "a"s, then n dependency lines "aaa...ab -> a" with
+// the left side 256 bytes long: unknown names that look like attributes run
+// together.
+std::string run_together(int n);
+
 // The family named `name` at size n, or the empty string for an unknown
 // name.
 std::string family(const std::string& name, int n);

@@ -1,7 +1,7 @@
 // The textbook chase as a whole program, for side-by-side timing:
 //   lossless_textbook INPUT OUTPUT
-// Same reading and report as lossless, but the chase runs on the dense
-// tableau, pass after pass over every pair of rows.
+// Same reading and report as lossless, but the chase is the textbook one on
+// a dense tableau, pass after pass over the dependencies.
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,15 +20,9 @@ int main(int argc, char** argv) {
   if (!input || !output) return 1;
   std::ostringstream text;
   text << input.rdbuf();
-  const beolvasas b = beolvas(text.str());
+  beolvasas b = beolvas(text.str());
   output << b.echo;
-  const nevtar& attributes = b.attributes;
-  const semak& schemas = b.schemas;
-  const fuggosegek& deps = b.deps;
-  suru_tabla tableau = kezdo_suru_tabla(schemas, attributes.attributumok);
-  szamol_egyszeru(tableau, attributes, deps, schemas);
-  const bool lossless = mentes(tableau, static_cast<int>(attributes.attributumok),
-                               static_cast<int>(sorok_szama(schemas)));
+  const bool lossless = tankonyvi_itelet(b);
   output << kLineEnd << (lossless ? "" : "nem ") << "vesztes\xE9gmentes" << kLineEnd;
   return output.good() ? 0 : 1;
 }

@@ -20,12 +20,11 @@
 //    leaves its own "b". Every row starts out watching the group's rarest
 //    left-side column, without storing anything, so a merge in a column that
 //    many rules name costs nothing where no row can form a key.
-//  - Merges. A merge unites two symbols of one column. The cells of the
-//    smaller class move to the larger (a class joining "a" always moves), so
-//    a cell moves O(log rows) times between classes and once into "a"; the
-//    rows keyed through a moved cell are keyed again. Pending merges wait in
-//    a queue, and the run stops as soon as a row holds "a" in every
-//    attribute column.
+//  - Merges. A merge unites two symbols of one column; the tableau's
+//    `egyesit` decides which cells move (the smaller class, by size) and
+//    tells the chase, which keys again the rows keyed through a moved cell.
+//    Pending merges wait in a queue, and the run stops as soon as a row
+//    holds "a" in every attribute column.
 #include "chase.h"
 
 #include <algorithm>
@@ -46,52 +45,55 @@ int getindex(const std::vector<std::string>& names, const std::string& name) {
 
 namespace {
 
-inline constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // "nincs": none
-
-// Rules sharing one left side ("csoport": group). The left side, without
-// repeats and in ascending order, is allapot::oszl[bal .. bal + bal_db); the
-// right side, without repeats and without left-side columns, follows it.
-struct csoport {
-  std::uint32_t bal = 0, bal_db = 0;    // "bal": left, "db": count
-  std::uint32_t jobb = 0, jobb_db = 0;  // "jobb": right
-  std::uint32_t figyelt = 0;  // "figyelt": position of the watched column on the left
-  bool indult = false;        // "indult": its first keys have been made
+// Rules sharing one left side. The left side, without repeats and in
+// ascending order, is allapot::oszl[bal .. bal + bal_db); the right side,
+// without repeats and without left-side columns, follows it.
+struct csoport {              // group
+  std::uint32_t bal = 0;      // left
+  std::uint32_t bal_db = 0;   // left count
+  std::uint32_t jobb = 0;     // right
+  std::uint32_t jobb_db = 0;  // right count
+  std::uint32_t figyelt = 0;  // watched: the watched column's position on the left
+  bool indult = false;        // started: its first keys have been made
 };
 
-// A group's interest in one cell ("csomopont": node): on a cell holding its
-// row's own "b", the row waits there for that cell to change; on a cell in a
-// class, the row is keyed in the group through it.
-struct csomopont {
+// A group's interest in one cell: on a cell holding its row's own "b", the
+// row waits there for that cell to change; on a cell in a class, the row is
+// keyed in the group through it.
+struct csomopont {     // node
   std::uint32_t g;     // group
-  std::uint32_t hely;  // "hely": position of the cell's column on the left
-  std::uint32_t kov;   // "kov": next node of the same cell, or kNincs
+  std::uint32_t hely;  // place: the position of the cell's column on the left
+  std::uint32_t kov;   // next: the next node of the same cell, or kNincs
 };
 
-struct osszevonas {  // a pending merge of cells (c, r) and (c, s) ("osszevonas": merge)
+// A pending merge of cells (c, r) and (c, s).
+struct osszevonas {  // merge
   std::int32_t c;
   std::uint32_t r, s;
 };
 
-// Everything the chase works with besides the tableau ("allapot": state).
-struct allapot {
+// Everything the chase works with besides the tableau.
+struct allapot {  // state
   tabla* t = nullptr;
-  std::int32_t attributumok = 0;  // attribute columns
-  std::vector<csoport> cs;
-  std::vector<std::int32_t> oszl;  // the groups' columns ("oszl": columns)
+  std::int32_t attributumok = 0;   // attributes: the attribute columns
+  std::vector<csoport> cs;         // groups
+  std::vector<std::int32_t> oszl;  // columns: the groups' columns
   // Column c -> the groups watching it by default:
-  // figyelok[figyelo_kezd[c] .. figyelo_kezd[c + 1]) ("figyelo": watcher, "kezd": start).
-  std::vector<std::uint32_t> figyelo_kezd, figyelok;
-  hash_tabla kulcsok;   // (key, group) -> representative row ("kulcsok": keys)
-  hash_tabla erdekelt;  // cell -> its first node ("erdekelt": interested)
-  // Node pool ("csp": nodes); a deque grows without copying what it holds.
-  std::deque<csomopont> csp;
-  std::uint32_t szabad = kNincs;    // first free node ("szabad": free)
-  std::deque<osszevonas> varo;      // pending merges ("varo": waiting)
-  std::vector<std::int32_t> sor_a;  // row -> attribute columns holding "a"
-  bool kesz = false;                // some row holds only "a" ("kesz": done)
+  // figyelok[figyelo_kezd[c] .. figyelo_kezd[c + 1]).
+  std::vector<std::uint32_t> figyelo_kezd;  // watcher starts
+  std::vector<std::uint32_t> figyelok;      // watchers
+  hash_tabla kulcsok;                       // keys: (key, group) -> representative row
+  hash_tabla erdekelt;                      // interested: cell -> its first node
+  // A deque grows without copying what it holds.
+  std::deque<csomopont> csp;        // nodes
+  std::uint32_t szabad = kNincs;    // free: the first free node
+  std::deque<osszevonas> varo;      // waiting: the pending merges
+  std::vector<std::int32_t> sor_a;  // row "a": row -> attribute columns holding "a"
+  bool kesz = false;                // done: some row holds only "a"
   // Scratch space, kept to save allocations.
-  std::vector<osztaly_t> kulcs, masik;  // "kulcs": key, "masik": other
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> ujra;  // "ujra": again
+  std::vector<osztaly_t> kulcs;                               // key
+  std::vector<osztaly_t> masik;                               // other
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ujra;  // again: (group, row)
 };
 
 std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {  // a cell's key
@@ -101,15 +103,15 @@ std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {  // a cell's key
 // --- Building the rules -------------------------------------------------
 
 // Groups the dependencies by their sets of left-side columns, by sorting
-// them on those sets ("szabalyok epit": build rules).
-void szabalyok_epit(allapot& e, const fuggosegek& deps, std::size_t columns) {
+// them on those sets.
+void szabalyok_epit(allapot& e, const fuggosegek& deps,
+                    std::size_t columns) {  // build rules
   // Each dependency's left side without repeats, ascending:
-  // balok[bal_kezd[i] .. bal_kezd[i + 1]) ("balok": left sides).
-  std::vector<std::uint32_t> latott(columns, kNincs);  // "latott": seen, by stamp
-  std::vector<std::int32_t> balok;
-  std::vector<std::uint32_t> bal_kezd{0};
-  // The dependencies with a right side ("sorrend": order).
-  std::vector<std::uint32_t> sorrend;
+  // balok[bal_kezd[i] .. bal_kezd[i + 1]).
+  std::vector<std::uint32_t> latott(columns, kNincs);  // seen, by stamp
+  std::vector<std::int32_t> balok;                     // left sides
+  std::vector<std::uint32_t> bal_kezd{0};              // left starts
+  std::vector<std::uint32_t> sorrend;  // order: the dependencies with a right side
   for (std::size_t i = 0; i < fugg_db(deps); ++i) {
     const std::size_t start = balok.size();
     for (std::uint32_t c : bal(deps, i)) {
@@ -137,7 +139,7 @@ void szabalyok_epit(allapot& e, const fuggosegek& deps, std::size_t columns) {
   // Consecutive dependencies with one left side form a group. A column is
   // stamped 2j while on group j's left side, 2j + 1 once on its right.
   std::fill(latott.begin(), latott.end(), kNincs);
-  std::uint32_t jel = 0;  // "jel": stamp
+  std::uint32_t jel = 0;  // stamp
   csoport s;
   auto close = [&] {  // keeps the group unless its right side is empty
     s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - s.jobb;
@@ -172,10 +174,10 @@ void szabalyok_epit(allapot& e, const fuggosegek& deps, std::size_t columns) {
 
 // Picks each group's watched column, the left-side column with the fewest
 // "a" cells (on a tie, the one the fewest groups name), and indexes the
-// groups by it ("figyelok epit": build watchers).
-void figyelok_epit(allapot& e) {
+// groups by it.
+void figyelok_epit(allapot& e) {  // build watchers
   const std::size_t columns = static_cast<std::size_t>(oszlopok_szama(*e.t));
-  std::vector<std::uint32_t> nevezo(columns, 0);  // "nevezo": groups naming the column
+  std::vector<std::uint32_t> nevezo(columns, 0);  // naming: groups naming the column
   for (const csoport& s : e.cs) {
     for (std::uint32_t i = s.bal; i < s.bal + s.bal_db; ++i) ++nevezo[e.oszl[i]];
   }
@@ -202,8 +204,9 @@ void figyelok_epit(allapot& e) {
 
 // --- Nodes ---------------------------------------------------------------
 
+// Adds a node of group g, at left-side position `hely`, to cell (c, r).
 void csomopont_be(allapot& e, std::int32_t c, std::uint32_t r, std::uint32_t g,
-                  std::uint32_t hely) {  // "be": in
+                  std::uint32_t hely) {  // node in
   std::uint32_t n = e.szabad;
   if (n != kNincs) {
     e.szabad = e.csp[n].kov;
@@ -217,21 +220,21 @@ void csomopont_be(allapot& e, std::int32_t c, std::uint32_t r, std::uint32_t g,
     e.csp[n] = {g, hely, kNincs};
     ht_betesz(e.erdekelt, key, n);
   } else {
-    std::uint32_t& first = e.erdekelt.rekeszek[slot].ertek;
-    e.csp[n] = {g, hely, first};
-    first = n;
+    // The cell's list gains n at its front, in the slot just found.
+    e.csp[n] = {g, hely, e.erdekelt.rekeszek[slot].ertek};
+    e.erdekelt.rekeszek[slot].ertek = n;
   }
 }
 
 // The first node of cell (c, r), or kNincs.
-std::uint32_t csomopontok(const allapot& e, std::int32_t c, std::uint32_t r) {
+std::uint32_t csomopontok(const allapot& e, std::int32_t c, std::uint32_t r) {  // nodes
   const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_kulcs(c, r));
   return slot < 0 ? kNincs : e.erdekelt.rekeszek[slot].ertek;
 }
 
 // Takes cell (c, r)'s nodes out of the index; returns the first, or kNincs.
 // The caller frees them with `csomopont_ki` as it walks them.
-std::uint32_t csomopontok_ki(allapot& e, std::int32_t c, std::uint32_t r) {
+std::uint32_t csomopontok_ki(allapot& e, std::int32_t c, std::uint32_t r) {  // nodes out
   const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_kulcs(c, r));
   if (slot < 0) return kNincs;
   const std::uint32_t first = e.erdekelt.rekeszek[slot].ertek;
@@ -239,8 +242,8 @@ std::uint32_t csomopontok_ki(allapot& e, std::int32_t c, std::uint32_t r) {
   return first;
 }
 
-// Frees node n and returns the one after it ("ki": out).
-std::uint32_t csomopont_ki(allapot& e, std::uint32_t n) {
+// Frees node n and returns the one after it.
+std::uint32_t csomopont_ki(allapot& e, std::uint32_t n) {  // node out
   const std::uint32_t next = e.csp[n].kov;
   e.csp[n].kov = e.szabad;
   e.szabad = n;
@@ -251,8 +254,8 @@ std::uint32_t csomopont_ki(allapot& e, std::uint32_t n) {
 
 // A key of group s, the classes of a row's left-side cells in `key`, as a
 // word: with one or two columns on the left the class ids themselves, packed;
-// with more, their hash ("pakol": pack).
-std::uint64_t pakol(const csoport& s, const std::vector<osztaly_t>& key) {
+// with more, their hash.
+std::uint64_t pakol(const csoport& s, const std::vector<osztaly_t>& key) {  // pack
   std::uint64_t packed = 0;
   if (s.bal_db <= 2) {
     for (osztaly_t k : key) packed = packed << 32 | static_cast<std::uint32_t>(k);
@@ -264,9 +267,9 @@ std::uint64_t pakol(const csoport& s, const std::vector<osztaly_t>& key) {
 }
 
 // Row r's key in group g, into `key` and `packed`. False when one of its
-// left-side cells holds the row's own "b" ("sor kulcsa": the row's key).
+// left-side cells holds the row's own "b".
 bool sor_kulcsa(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
-                std::vector<osztaly_t>& key) {
+                std::vector<osztaly_t>& key) {  // the row's key
   const csoport& s = e.cs[g];
   key.clear();
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
@@ -279,8 +282,8 @@ bool sor_kulcsa(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_
 }
 
 // The slot of group g's table that holds a row with the key in `packed` and
-// e.kulcs, or -1 ("keres": look up).
-std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {
+// e.kulcs, or -1 when there is none.
+std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {  // look up
   if (e.cs[g].bal_db <= 2) return ht_keres(e.kulcsok, packed, g);
   return ht_keres(e.kulcsok, packed, g, [&](std::uint32_t p) {
     std::uint64_t h;
@@ -290,15 +293,15 @@ std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {
 
 // Looks row r, whose key is in `packed` and e.kulcs, up in group g's table:
 // records it as the representative of its key, or queues its merge with the
-// representative already there ("bejegyez": register).
-void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t packed) {
+// representative already there.
+void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r,
+              std::uint64_t packed) {  // register
   const std::ptrdiff_t slot = keres(e, g, packed);
   if (slot < 0) {
     ht_betesz(e.kulcsok, packed, r, g);
     return;
   }
-  std::uint32_t& rep = e.kulcsok.rekeszek[slot].ertek;
-  const std::uint32_t p = rep;
+  const std::uint32_t p = e.kulcsok.rekeszek[slot].ertek;
   if (p == r) return;
   const csoport& s = e.cs[g];
   for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
@@ -307,8 +310,9 @@ void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t packed
     elore(*e.t, e.oszl[i], r);
   }
   // Any row of the key can stand for it: the newest one's cells are the
-  // likeliest to be in the cache when the next row of the key arrives.
-  rep = r;
+  // likeliest to be in the cache when the next row of the key arrives. The
+  // slot still holds p: nothing was added to the table since the look-up.
+  e.kulcsok.rekeszek[slot].ertek = r;
 }
 
 void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
@@ -317,8 +321,8 @@ void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
 }
 
 // Takes row r out of group g's table if it represents its key there, before
-// one of its left-side cells changes class ("kivesz": take out).
-void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {
+// one of its left-side cells changes class.
+void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {  // take out
   std::uint64_t packed;
   if (!sor_kulcsa(e, g, r, packed, e.kulcs)) return;
   const std::ptrdiff_t slot = keres(e, g, packed);
@@ -330,8 +334,9 @@ void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {
 // Looks at row r in group g, from left-side position `hely` on: the row
 // watches the first cell it finds still holding its own "b"; with none
 // left, it gets its key, and is noted on each of its cells in a class, the
-// cells whose moves change the key ("sort nez": look at the row).
-void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint32_t hely) {
+// cells whose moves change the key.
+void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r,
+              std::uint32_t hely) {  // look at the row
   const csoport& s = e.cs[g];
   e.kulcs.resize(s.bal_db);
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
@@ -352,15 +357,13 @@ void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r, std::uint32_t hely) 
 
 // --- Merges --------------------------------------------------------------
 
-void a_lett(allapot& e, std::int32_t c, std::uint32_t r) {  // "a lett": became "a"
+void a_lett(allapot& e, std::int32_t c, std::uint32_t r) {  // became "a"
   if (c < e.attributumok && ++e.sor_a[r] == e.attributumok) e.kesz = true;
 }
 
-// Moves cell (c, r), which holds its row's own "b", into "a" or class uj,
-// and looks at the row again in the groups that waited for that cell
-// ("sajat ki": out of its own).
-void sajat_ki(allapot& e, std::int32_t c, std::uint32_t r, osztaly_t uj) {
-  beallit(*e.t, c, r, uj);
+// Cell (c, r) has left its row's own "b" for "a" or a class: looks at the
+// row again in the groups that waited for that cell.
+void sajat_ki(allapot& e, std::int32_t c, std::uint32_t r, osztaly_t uj) {  // out of own
   if (uj == kA) a_lett(e, c, r);
   for (std::uint32_t n = csomopontok_ki(e, c, r); n != kNincs;) {
     const csomopont w = e.csp[n];
@@ -373,66 +376,54 @@ void sajat_ki(allapot& e, std::int32_t c, std::uint32_t r, osztaly_t uj) {
   }
 }
 
-// Moves every cell of class k in column c into "a" or class uj, and keys
-// their rows again where those cells made their keys ("atnevez": rename).
-void atnevez(allapot& e, std::int32_t c, osztaly_t k, osztaly_t uj) {
-  const std::vector<std::uint32_t> m = tagok_ki(*e.t, k);
-  e.ujra.clear();
-  for (std::uint32_t r : m) {
+// The chase's side of a merge in column c: a row keyed through a cell of a
+// moving class leaves its group's table before the move, and is keyed again
+// (by `osszevon`, from e.ujra) after it; a cell leaving its own "b" wakes
+// the rows that waited for it.
+struct koltozes final : koltozes_figyelo {  // moving
+  koltozes(allapot& state, std::int32_t column) : e(state), c(column) {}
+  void elotte(std::uint32_t r, osztaly_t regi) override {
+    if (regi == kSajat) return;
     for (std::uint32_t n = csomopontok(e, c, r); n != kNincs; n = e.csp[n].kov) {
       kivesz(e, e.csp[n].g, r);
       e.ujra.push_back({e.csp[n].g, r});
     }
   }
-  for (std::uint32_t r : m) {
-    beallit(*e.t, c, r, uj);
-    if (uj == kA) {
+  void utana(std::uint32_t r, osztaly_t regi, osztaly_t uj) override {
+    if (regi == kSajat) {
+      sajat_ki(e, c, r, uj);
+    } else if (uj == kA) {
       a_lett(e, c, r);
       // An "a" cell never changes again: its nodes have done their work.
       for (std::uint32_t n = csomopontok_ki(e, c, r); n != kNincs;)
         n = csomopont_ki(e, n);
     }
   }
+  allapot& e;
+  const std::int32_t c;
+};
+
+// Carries out merge o.
+void osszevon(allapot& e, const osszevonas& o) {  // merge
+  koltozes k(e, o.c);
+  e.ujra.clear();
+  egyesit(*e.t, o.c, o.r, o.s, k);
   // bejegyez may queue merges, never run them, so `ujra` stays put.
   for (const auto& [g, r] : e.ujra) bejegyez(e, g, r);
 }
 
-void egyesit(allapot& e, const osszevonas& o) {  // "egyesit": unite
-  const osztaly_t kr = osztaly(*e.t, o.c, o.r);
-  const osztaly_t ks = osztaly(*e.t, o.c, o.s);
-  if (kr == ks && (kr != kSajat || o.r == o.s)) return;
-  if (kr == kA || ks == kA) {
-    const osztaly_t k = kr == kA ? ks : kr;
-    if (k == kSajat) {
-      sajat_ki(e, o.c, kr == kA ? o.s : o.r, kA);
-    } else {
-      atnevez(e, o.c, k, kA);
-    }
-  } else if (kr == kSajat && ks == kSajat) {
-    const osztaly_t uj = uj_osztaly(*e.t);
-    sajat_ki(e, o.c, o.r, uj);
-    sajat_ki(e, o.c, o.s, uj);
-  } else if (kr == kSajat || ks == kSajat) {
-    sajat_ki(e, o.c, kr == kSajat ? o.r : o.s, kr == kSajat ? ks : kr);
-  } else {
-    const bool r_kisebb = tagok(*e.t, kr).size() < tagok(*e.t, ks).size();
-    atnevez(e, o.c, r_kisebb ? kr : ks, r_kisebb ? ks : kr);
-  }
-  assert(osztaly(*e.t, o.c, o.r) == osztaly(*e.t, o.c, o.s));
-}
-
-void kiurit(allapot& e) {  // works off the queue ("kiurit": empty out)
+// Works off the queue.
+void kiurit(allapot& e) {  // empty out
   while (!e.varo.empty() && !e.kesz) {
     const osszevonas o = e.varo.front();
     e.varo.pop_front();
-    egyesit(e, o);
+    osszevon(e, o);
   }
 }
 
 // Makes each group's first keys from the rows whose watched cell does not
-// hold the row's own "b", working off the merges they bring as it goes
-// ("elso kulcsok": first keys).
-void elso_kulcsok(allapot& e, std::uint32_t rows) {
+// hold the row's own "b", working off the merges they bring as it goes.
+void elso_kulcsok(allapot& e, std::uint32_t rows) {  // first keys
   for (std::uint32_t g = 0; g < e.cs.size() && !e.kesz; ++g) {
     csoport& s = e.cs[g];
     s.indult = true;
@@ -449,15 +440,16 @@ void elso_kulcsok(allapot& e, std::uint32_t rows) {
     // From now on the group hears of every watched cell that changes; the
     // rows whose watched cell has changed already are looked at here.
     const std::uint32_t figyelt = s.figyelt;
-    std::vector<std::uint32_t> rows = nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt]);
+    std::vector<std::uint32_t> kezdok =
+        nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt]);  // starters
     // Rows holding "a" in the first right-side column go first: a key's
     // first row represents it, and the rows after it then join "a" there
     // one by one, rather than forming a class of "b" cells that joins "a"
     // only at the end. Such classes can fill columns that end up all "a".
     const std::int32_t y = e.oszl[s.jobb];
-    std::stable_partition(rows.begin(), rows.end(),
+    std::stable_partition(kezdok.begin(), kezdok.end(),
                           [&](std::uint32_t r) { return osztaly(*e.t, y, r) == kA; });
-    for (std::uint32_t r : rows) {
+    for (std::uint32_t r : kezdok) {
       sort_nez(e, g, r, figyelt);
       kiurit(e);
       if (e.kesz) return;

@@ -1,12 +1,17 @@
 // The lossless-explain command: explains the verdict of lossless on one input
-// file, as English text or as JSON.
+// file, as text or as JSON, in English or Hungarian.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 
 #include "explain.h"
+#include "explain_output.h"
 
 #ifdef __MINGW32__
 // Let the C run time expand * and ? in the arguments, as for lossless.
@@ -20,84 +25,121 @@ int _dowildcard = -1;
 namespace {
 
 const char kUsage[] =
-    "Usage: lossless-explain [--json] INPUT\n"
+    "Usage: lossless-explain [--json] [--implies DEP] [--lang hu|en] INPUT\n"
     "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
     "tableau, the chase step by step, a witness row or a counterexample, and\n"
-    "whether the dependencies are preserved.\n"
+    "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
+    "dependencies.\n"
     "\n"
-    "  --json     write the explanation as one JSON object\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  --json         write the explanation as one JSON object\n"
+    "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
+    "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n";
+
+struct options {
+  bool json = false;
+  lossless::nyelv lang = lossless::kAngol;
+  std::string implies, input;
+  int inputs = 0;
+};
 
 int usage_error(const std::string& message) {
-  std::fprintf(stderr, "lossless-explain: %s\nUsage: lossless-explain [--json] INPUT\n",
+  std::fprintf(stderr,
+               "lossless-explain: %s\nUsage: lossless-explain [--json] [--implies DEP] "
+               "[--lang hu|en] INPUT\n",
                message.c_str());
   return 2;
 }
 
-int file_error(const std::string& path, int err) {
-  std::fprintf(stderr, "lossless-explain: %s: %s\n", path.c_str(), std::strerror(err));
-  return 2;
+// The language the locale asks for: the first of LC_ALL, LC_MESSAGES and
+// LANG that is set and not empty decides; Hungarian when it starts "hu".
+lossless::nyelv locale_language() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    return std::strncmp(value, "hu", 2) == 0 ? lossless::kMagyar : lossless::kAngol;
+  }
+  return lossless::kAngol;
 }
 
-// Reads the whole file as bytes; false with errno set on failure.
-bool read_file(const std::string& path, std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  const int err = errno;
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  errno = err;
-  return ok;
+// Parses the arguments; returns -1 to go on, or the exit status.
+int parse(int argc, char** argv, options& o) {
+  o.lang = locale_language();
+  bool options_done = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool option = !options_done && arg.size() > 1 && arg[0] == '-';
+    if (!option) {
+      o.input = arg;
+      ++o.inputs;
+    } else if (arg == "--") {
+      options_done = true;
+    } else if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+    } else if (arg == "--version") {
+      std::printf("lossless-explain %s\n", LOSSLESS_VERSION);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+    } else if (arg == "--json") {
+      o.json = true;
+    } else if ((arg == "--implies" || arg == "--lang") && i + 1 >= argc) {
+      return usage_error(arg + " needs a value");
+    } else if (arg == "--implies") {
+      o.implies = argv[++i];
+      if (o.implies.empty()) return usage_error("--implies needs a dependency");
+    } else if (arg == "--lang") {
+      const std::string lang = argv[++i];
+      if (lang != "hu" && lang != "en") return usage_error("unknown language " + lang);
+      o.lang = lang == "hu" ? lossless::kMagyar : lossless::kAngol;
+    } else {
+      return usage_error("unknown option " + arg);
+    }
+  }
+  if (o.inputs != 1)
+    return usage_error(o.inputs == 0 ? "no input file" : "more than one input file");
+  return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool as_json = false;
-  bool options_done = false;
-  std::string input;
-  int inputs = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!options_done && arg == "--") {
-      options_done = true;
-    } else if (!options_done && arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
-    } else if (!options_done && arg == "--version") {
-      std::printf("lossless-explain %s\n", LOSSLESS_VERSION);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
-    } else if (!options_done && arg == "--json") {
-      as_json = true;
-    } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
-      return usage_error("unknown option " + arg);
-    } else {
-      input = arg;
-      ++inputs;
-    }
-  }
-  if (inputs != 1)
-    return usage_error(inputs == 0 ? "no input file" : "more than one input file");
-
-  std::string text;
+  options o;
+  if (const int status = parse(argc, argv, o); status >= 0) return status;
+  std::error_code ec;
   errno = 0;
-  if (!read_file(input, text)) return file_error(input, errno != 0 ? errno : EIO);
-
-  std::string out;
+  std::ifstream input;
+  if (std::filesystem::is_directory(o.input, ec))
+    errno = EISDIR;
+  else
+    input.open(o.input, std::ios::binary);
+  if (!input.is_open()) {
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(),
+                 std::strerror(errno != 0 ? errno : ENOENT));
+    return 2;
+  }
+  std::ios::sync_with_stdio(false);
   try {
-    const lossless::magyarazat m = lossless::magyaraz(text);
-    out = as_json ? lossless::json_forma(m) + "\n" : lossless::szoveg_forma(m);
+    lossless::beallitasok settings;
+    settings.kovetkezmeny = o.implies;
+    const lossless::magyarazat m = lossless::magyaraz(input, settings);
+    if (input.bad()) {
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(), std::strerror(EIO));
+      return 2;
+    }
+    if (o.json) {
+      lossless::json_forma(m, std::cout, o.lang);
+      std::cout << '\n';
+    } else {
+      lossless::szoveg_forma(m, std::cout, o.lang);
+    }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lossless-explain: %s: internal error: %s\n", input.c_str(),
+    std::fprintf(stderr, "lossless-explain: %s: internal error: %s\n", o.input.c_str(),
                  e.what());
     return 2;
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  std::cout.flush();
+  if (!std::cout) {
     std::fprintf(stderr, "lossless-explain: standard output: %s\n", std::strerror(errno));
     return 2;
   }

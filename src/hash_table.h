@@ -1,8 +1,9 @@
-// Open-addressing hash table of 64-bit keys and 32-bit values: the name
-// index, the tableau's changed cells and the chase's tables of rows.
+// Open-addressing hash table of 64-bit keys and 32-bit values: the tableau's
+// changed cells, and the chase's tables of keys and of nodes.
 #ifndef LOSSLESS_HASH_TABLE_H_
 #define LOSSLESS_HASH_TABLE_H_
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,22 +15,28 @@ namespace lossless {
 // Keys may repeat; a look-up walks the keys equal to its own and lets the
 // caller pick among their values. The word kUres marks an empty slot and is
 // never stored.
-struct rekesz {           // "rekesz": slot
-  std::uint64_t kulcs;    // "kulcs": key
-  std::uint32_t ertek;    // "ertek": value
-  std::uint32_t csoport;  // "csoport": group
+//
+// Slots: a look-up answers with a slot index, through which the caller may
+// read the entry or change its value (never its key or group). The index,
+// and any reference into `rekeszek`, stays valid only until the table next
+// changes shape: `ht_betesz` may grow the table and move every entry,
+// `ht_torol` shifts entries back, `ht_novel` moves every entry. Changing a
+// value in place invalidates nothing.
+struct rekesz {           // slot
+  std::uint64_t kulcs;    // key
+  std::uint32_t ertek;    // value
+  std::uint32_t csoport;  // group
 };
 
-struct hash_tabla {              // "tabla": table
+struct hash_tabla {              // hash table
   std::vector<rekesz> rekeszek;  // slots; their number is a power of two, or 0
-  std::size_t db = 0;            // "db": count of entries
+  std::size_t db = 0;            // count of entries
 };
 
-inline constexpr std::uint64_t kUres = ~std::uint64_t{0};  // "ures": empty
+inline constexpr std::uint64_t kUres = ~std::uint64_t{0};  // empty
 
-// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres
-// ("kever": mix).
-inline std::uint64_t kever(std::uint64_t x) {
+// A well-mixed 64-bit hash of x (the splitmix64 finaliser); never kUres.
+inline std::uint64_t kever(std::uint64_t x) {  // mix
   x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
   x ^= x >> 27;
@@ -38,16 +45,18 @@ inline std::uint64_t kever(std::uint64_t x) {
   return x == kUres ? 0 : x;
 }
 
-// Where the probe for (key, group) starts, before masking ("hely": place).
-inline std::size_t ht_hely(std::uint64_t key, std::uint32_t group) {
+// Where the probe for (key, group) starts, before masking.
+inline std::size_t ht_hely(std::uint64_t key, std::uint32_t group) {  // place
   return static_cast<std::size_t>(kever(key ^ (std::uint64_t{group} << 40 | group)));
 }
 
-// The slot holding (key, group) whose value satisfies `pick`, or -1
-// ("keres": look up).
+// The index of a slot holding (key, group) whose value satisfies `pick`,
+// or -1 when there is none (a miss; always so in an empty table). `pick` may
+// read the table but not change it. A result other than -1 is valid until
+// the table next changes shape (see above).
 template <typename Pick>
 std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, std::uint32_t group,
-                        Pick pick) {
+                        Pick pick) {  // look up
   if (t.rekeszek.empty()) return -1;
   const std::size_t mask = t.rekeszek.size() - 1;
   for (std::size_t i = ht_hely(key, group) & mask;; i = (i + 1) & mask) {
@@ -59,6 +68,7 @@ std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, std::uint32_t gr
   }
 }
 
+// ht_keres taking the first slot holding (key, group), whatever its value.
 inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
                                std::uint32_t group = 0) {
   return ht_keres(t, key, group, [](std::uint32_t) { return true; });
@@ -66,10 +76,12 @@ inline std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key,
 
 void ht_novel(hash_tabla& t, std::size_t slots);
 
-// Adds ((key, group), value) without looking for an existing entry
-// ("betesz": put in).
+// Adds ((key, group), value) without looking for an existing entry. `key`
+// must not be kUres. May grow the table, moving every entry: every slot
+// index and reference taken before is invalid after.
 inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
-                      std::uint32_t group = 0) {
+                      std::uint32_t group = 0) {  // put in
+  assert(key != kUres);
   if (2 * (t.db + 1) > t.rekeszek.size()) {
     ht_novel(t, t.rekeszek.empty() ? 4 : 2 * t.rekeszek.size());
   }
@@ -80,9 +92,11 @@ inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
   ++t.db;
 }
 
-// Removes the entry in `slot`, shifting later entries of its probe run back
-// ("torol": delete).
-inline void ht_torol(hash_tabla& t, std::size_t slot) {
+// Removes the entry in `slot`, which must hold one (a result of ht_keres
+// other than -1), shifting later entries of its probe run back: slot indices
+// taken before are invalid after.
+inline void ht_torol(hash_tabla& t, std::size_t slot) {  // delete
+  assert(slot < t.rekeszek.size() && t.rekeszek[slot].kulcs != kUres);
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t hole = slot;
   for (std::size_t i = (slot + 1) & mask; t.rekeszek[i].kulcs != kUres;
@@ -98,9 +112,10 @@ inline void ht_torol(hash_tabla& t, std::size_t slot) {
   --t.db;
 }
 
-// Rebuilds the table with `slots` slots, a power of two above 2 * db
-// ("novel": grow).
-inline void ht_novel(hash_tabla& t, std::size_t slots) {
+// Rebuilds the table with `slots` slots, a power of two at least 2 * db,
+// moving every entry.
+inline void ht_novel(hash_tabla& t, std::size_t slots) {  // grow
+  assert(slots != 0 && (slots & (slots - 1)) == 0 && slots >= 2 * t.db);
   hash_tabla n;
   n.rekeszek.assign(slots, rekesz{kUres, 0, 0});
   const std::size_t mask = slots - 1;

@@ -82,5 +82,30 @@ TEST(HashTabla, DeleteInsideOneLongProbeRun) {
   }
 }
 
+// The header's contract: a miss is -1, in an empty table too; a value
+// changed through a slot is seen by the next look-up; the group is part of
+// the key; an insertion that grows the table moves the entries, so only a
+// fresh look-up finds them.
+TEST(HashTabla, MissesSlotsAndGrowth) {
+  hash_tabla t;
+  EXPECT_EQ(ht_keres(t, 5), -1);
+  ht_betesz(t, 5, 50, 1);
+  EXPECT_EQ(ht_keres(t, 5), -1);  // another group
+  const std::ptrdiff_t slot = ht_keres(t, 5, 1);
+  ASSERT_GE(slot, 0);
+  t.rekeszek[slot].ertek = 51;
+  EXPECT_EQ(t.rekeszek[ht_keres(t, 5, 1)].ertek, 51u);
+  const std::size_t before = t.rekeszek.size();
+  std::uint64_t k = 6;
+  while (t.rekeszek.size() == before) ht_betesz(t, k++, 0);
+  for (std::uint64_t i = 6; i < k; ++i) EXPECT_GE(ht_keres(t, i), 0) << i;
+  const std::ptrdiff_t moved = ht_keres(t, 5, 1);
+  ASSERT_GE(moved, 0);
+  EXPECT_EQ(t.rekeszek[moved].ertek, 51u);
+  ht_torol(t, static_cast<std::size_t>(moved));
+  EXPECT_EQ(ht_keres(t, 5, 1), -1);
+  EXPECT_EQ(t.db, k - 6);
+}
+
 }  // namespace
 }  // namespace lossless

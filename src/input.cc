@@ -270,6 +270,20 @@ void sorba_rak(nevtar& t, semak& schemas) {
 
 }  // namespace
 
+namespace {
+
+// Tells the observer, if any, of `line` and the names in `hir`, then
+// clears them for the next line ("jelent": report).
+void jelent(const olvaso_figyelo* figyelo, sor_hir& hir, const std::string& line) {
+  if (figyelo == nullptr) return;
+  hir.szoveg = line;
+  figyelo->hir(figyelo->kornyezet, hir);
+  hir.nevek.clear();
+  hir.bal_db = 0;
+}
+
+}  // namespace
+
 void sor_olvas(std::istream& input, std::string& line) {
   std::getline(input, line);
   if (kCtrlZEndsInput) {
@@ -286,18 +300,27 @@ void sor_olvas(std::istream& input, std::string& line) {
 }
 
 void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
-                    tabla& tableau, nevtar& attributes) {
+                    tabla& tableau, nevtar& attributes, const olvaso_figyelo* figyelo) {
   std::string line;
+  sor_hir hir;  // report
+  hir.szakasz = 1;
   // The loop stops at end of file, and also when the stream fails, so that a
   // read error cannot spin here; the caller reports it.
   while (input.good()) {
     sor_olvas(input, line);
     echo(output, line);
-    if (line.empty()) break;
+    if (line.empty()) {
+      jelent(figyelo, hir, line);
+      break;
+    }
     auto taker =
         uj_felvevo(attributes, [&](std::uint32_t c) { schemas.nev.push_back(c); });
-    sema_darabok(line, [&](std::string_view name) { taker.be(name); });
+    sema_darabok(line, [&](std::string_view name) {
+      taker.be(name);
+      if (figyelo) hir.nevek.push_back(name);
+    });
     taker.vege();
+    jelent(figyelo, hir, line);
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
     ++schemas.sorok;
   }
@@ -307,11 +330,16 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
 }
 
 void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
-                 nevtar& attributes) {
+                 nevtar& attributes, const olvaso_figyelo* figyelo) {
   std::string line;
+  sor_hir hir;  // report
+  hir.szakasz = 2;
   while (input.good()) {
     sor_olvas(input, line);
-    if (line.empty()) break;
+    if (line.empty()) {
+      jelent(figyelo, hir, line);
+      break;
+    }
     echo(output, line);
     auto taker =
         uj_felvevo(attributes, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
@@ -321,9 +349,15 @@ void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
         [&](std::string_view name) {
           taker.be(name);
           ++left;
+          if (figyelo) hir.nevek.push_back(name);
         },
-        [&](std::string_view name) { taker.be(name); });
+        [&](std::string_view name) {
+          taker.be(name);
+          if (figyelo) hir.nevek.push_back(name);
+        });
     taker.vege();
+    hir.bal_db = left;
+    jelent(figyelo, hir, line);
     deps.hatar.push_back(static_cast<std::uint32_t>(deps.hatar.back() + left));
     deps.hatar.push_back(static_cast<std::uint32_t>(deps.oszlopok.size()));
   }

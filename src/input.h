@@ -117,6 +117,23 @@ inline oszlop_lista jobb(const fuggosegek& d, std::size_t i) {  // "jobb": right
 
 struct tabla;
 
+// What the reader made of one line, as it tells an observer.
+struct sor_hir {                        // line report
+  int szakasz = 0;                      // section: 1 sub-schemas, 2 dependencies
+  std::string_view szoveg;              // text: the line as read, line end removed
+  std::vector<std::string_view> nevek;  // names: the trimmed pieces, in line order
+  std::size_t bal_db = 0;               // left count: in section 2, pieces on the left
+};
+
+// Someone the section readers tell of every line they read, in file order,
+// the empty line that ends a section included (then `nevek` is empty). The
+// views in the report stay valid only during the call. Without an observer
+// the readers pay one test per line and one per name.
+struct olvaso_figyelo {                                      // reader observer
+  void (*hir)(void* kornyezet, const sor_hir& h) = nullptr;  // report
+  void* kornyezet = nullptr;                                 // context
+};
+
 // Reads one line the way the host's text mode delivers it: the line feed and a
 // carriage return right before it are consumed and dropped; a last line
 // without a line feed keeps all its bytes. A read that finds no bytes left
@@ -128,16 +145,19 @@ void sor_olvas(std::istream& input, std::string& line);
 // empty one, or to the end of the file. Each line read is echoed to `output`
 // (the closing empty line too). Fills `attributes` with each name once, in
 // the usual byte order, `schemas` with one row per line, and the initial
-// tableau. ("feltolt oszlop": fill columns)
+// tableau. Each line read is told to `figyelo` when there is one.
+// ("feltolt oszlop": fill columns)
 void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
-                    tabla& tableau, nevtar& attributes);
+                    tabla& tableau, nevtar& attributes,
+                    const olvaso_figyelo* figyelo = nullptr);
 
 // Reads the dependency section, from where `feltolt_oszlop` stopped up to the
 // next empty line or the end of the file. Each non-empty line is echoed to
 // `output` and appended to `deps`; names that are no attribute get columns
-// of their own in `attributes`. ("feltolt sor": fill rows)
+// of their own in `attributes`. Each line read is told to `figyelo` when
+// there is one. ("feltolt sor": fill rows)
 void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
-                 nevtar& attributes);
+                 nevtar& attributes, const olvaso_figyelo* figyelo = nullptr);
 
 // Splits a decomposition line at its commas into trimmed names. A comma at
 // the end adds no name; leading or adjacent commas give the empty name.
@@ -154,12 +174,14 @@ fuggtype bont_fugg(const std::string& line);
 // The name without its leading and trailing spaces (only 0x20 is a space).
 std::string cutws(const std::string& name);
 
-// Whether `list` holds `name`, byte for byte.
+// Whether `list` holds `name`, byte for byte. Kept as the design names it;
+// the reader finds names through `nev_keres`, so only the unit tests call it.
 bool in(const std::vector<std::string>& list, const std::string& name);
 
 // Whether x orders before y: bytewise as signed chars over the shorter
 // length; when that prefix agrees, neither is smaller than the other.
-// ("kisebb": smaller)
+// Kept as the design names it: `rendez` and the unit tests use it; the
+// columns follow `kisebb_teljes`. ("kisebb": smaller)
 bool kisebb(std::string_view x, std::string_view y);
 
 // kisebb, except that where one name is a prefix of the other the shorter
@@ -171,8 +193,9 @@ bool kisebb_teljes(std::string_view x, std::string_view y);
 // Sorts `list` in place: the result of the exchange sort that swaps list[i]
 // and list[j] (i < j) whenever kisebb(list[j], list[i]). Where no name is a
 // prefix of another this is the order of kisebb_teljes, found in
-// O(n log n); otherwise the exchange sort itself runs, in O(n * n).
-// ("rendez": sort)
+// O(n log n); otherwise the exchange sort itself runs, in O(n * n). Kept as
+// the design names it; the reader orders the columns by `kisebb_teljes`
+// instead, so only the unit tests call it. ("rendez": sort)
 void rendez(std::vector<std::string>& list);
 
 }  // namespace lossless

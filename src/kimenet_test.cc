@@ -10,28 +10,25 @@
 #include <sstream>
 #include <string>
 
+#include "munka_konyvtar.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class Kimenet : public ::testing::Test {
+class Kimenet : public folyamat::munka_konyvtar {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("lossless_kimenet_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    munka_konyvtar::SetUp();
     fs::create_directories(dir_ / "sub");
     std::ofstream(dir_ / "sub/file") << "old\n";
   }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string read(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
   }
-  fs::path dir_;
 };
 
 // The end of a chain is found relative to each link's own directory; a

@@ -7,14 +7,15 @@
 //    eight bytes and four per "a" cell; a file of short sub-schema lines over
 //    many attributes stays here. Storing those "a" cells in a hash table
 //    instead cost 451 MB for 40 MB of such lines.
-//  - Bitset (`bitek`): once one row in 32 holds "a", a bit per row says which
-//    do, and the hash table keeps only the cells in classes. A chain of m
-//    sub-schemas fills about m * m / 2 cells with "a": 8 MB of bits for
-//    m = 8000, where a hash entry per cell would take 1 GB.
-//  - Array (`tomb`): once one row in 16 has joined a class, every row's class
-//    id is kept, four bytes a row.
+//  - Bitset (`bitek`): once one row in kBitekAranya holds "a", a bit per row
+//    says which do, and the hash table keeps only the cells in classes.
+//  - Array (`tomb`): once one row in kTombAranya has joined a class, every
+//    row's class id is kept, four bytes a row.
 // A column only moves down this list, and each switch rebuilds the column
 // from scratch, so nothing is left behind for a reader to skip.
+//
+// Classes: each class keeps its member rows, so that a merge moves the
+// smaller side only; `egyesit` is the one place where cells change class.
 #include "tabla.h"
 
 #include <algorithm>
@@ -27,57 +28,107 @@ namespace lossless {
 
 namespace {
 
-enum class forma : std::uint8_t { ritka, bitek, tomb };  // "forma": form
+enum class forma : std::uint8_t { ritka, bitek, tomb };  // form: sparse, bits, array
 
-// A column that the chase has changed, or that is dense from the start
-// ("oszlop": column). The others are read straight from the initial rows.
-struct oszlop {
-  forma f = forma::ritka;
+// When a column moves to a denser form. A hash entry costs 32 to 64 bytes
+// (16-byte slots, at most half full), a bit per row rows / 8 bytes and the
+// array four bytes a row.
+//  - kBitekAranya: at one "a" row in 32 the entries for them would take one
+//    to two bytes per row of the column, 8 to 16 times the bitset. A chain
+//    of m = 8000 sub-schemas fills about m * m / 2 cells with "a": 8 MB of
+//    bits, where a hash entry per cell took 1 GB.
+//  - kTombAranya: at one class row in 16 the entries take two to four bytes
+//    per row, as much as the array, which is read without probing.
+//  - kSuruMin: a column with fewer changed cells than this stays where it
+//    is, so that a small tableau (a few rows) is never rebuilt for nothing.
+inline constexpr std::uint64_t kBitekAranya = 32;  // bits ratio
+inline constexpr std::uint64_t kTombAranya = 16;   // array ratio
+inline constexpr std::uint32_t kSuruMin = 64;      // dense minimum
+
+// Whether `count` cells of a column of `rows` rows reach one in `ratio`.
+bool eleg(std::uint32_t count, std::uint64_t ratio, std::int32_t rows) {  // enough
+  return count >= kSuruMin &&
+         std::uint64_t{count} * ratio >= static_cast<std::uint64_t>(rows);
+}
+
+// A column that the chase has changed, or that is dense from the start. The
+// others are read straight from the initial rows.
+struct oszlop {            // column
+  forma f = forma::ritka;  // form
   std::uint32_t a_db = 0;  // cells holding "a"
   std::uint32_t b_db = 0;  // cells in classes
   // ritka: row -> class (kA included) of the cells that left their own "b";
-  // bitek: row -> class of the cells in classes ("valtozott": changed).
-  hash_tabla valtozott;
-  std::vector<std::uint64_t> bitek;  // bitek: bit r set when row r holds "a"
-  std::vector<osztaly_t> tomb;       // tomb: every row's class
+  // bitek: row -> class of the cells in classes.
+  hash_tabla valtozott;              // changed
+  std::vector<std::uint64_t> bitek;  // bits: bit r set when row r holds "a"
+  std::vector<osztaly_t> tomb;       // array: every row's class
 };
-
-inline constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // "nincs": none
 
 }  // namespace
 
-struct tabla_adat {
+// Invariants, checked by `ellenoriz` in debug builds:
+//  - kezd has one entry more than hol, ascending from 0, and kezdo holds
+//    kezd.back() rows;
+//  - hol[c] is kNincs or a valid index into oszlopok;
+//  - osztalyok[0] is empty (kA has no member list).
+struct tabla_adat {        // table data
   std::int32_t sorok = 0;  // rows
   // Column c's rows holding "a" from the start, ascending:
-  // kezdo[kezd[c] .. kezd[c + 1]) ("kezdo": initial, "kezd": start).
-  std::vector<std::uint32_t> kezd{0};
-  std::vector<std::uint32_t> kezdo;
-  // Column -> its entry in `oszlopok`, or kNincs while it has none ("hol": where).
-  std::vector<std::uint32_t> hol;
+  // kezdo[kezd[c] .. kezd[c + 1]).
+  std::vector<std::uint32_t> kezd{0};  // starts
+  std::vector<std::uint32_t> kezdo;    // initial rows
+  // Column -> its entry in `oszlopok`, or kNincs while it has none.
+  std::vector<std::uint32_t> hol;  // where
   // Deques: they grow without copying what they hold, so growing costs no
   // second copy at its peak.
-  std::deque<oszlop> oszlopok;
+  std::deque<oszlop> oszlopok;  // columns
   // Class id -> member rows; id 0 (kA) is unused, a dead class is empty.
-  std::deque<std::vector<std::uint32_t>> osztalyok;
+  std::deque<std::vector<std::uint32_t>> osztalyok =
+      std::deque<std::vector<std::uint32_t>>(1);  // classes
 };
 
-void tabla_torlo::operator()(tabla_adat* p) const { delete p; }
+tabla_adat& adat(tabla& t) { return *t.adat_; }
+const tabla_adat& adat(const tabla& t) { return *t.adat_; }
+
+tabla::tabla() : adat_(new tabla_adat) {}
+
+tabla::tabla(tabla&& other) : tabla() { adat_.swap(other.adat_); }
+
+tabla& tabla::operator=(tabla&& other) noexcept {
+  adat_.swap(other.adat_);
+  return *this;
+}
+
+tabla::~tabla() = default;
 
 namespace {
+
+void ellenoriz([[maybe_unused]] const tabla_adat& d) {  // check
+  assert(d.kezd.size() == d.hol.size() + 1 && d.kezd.front() == 0);
+  assert(d.kezdo.size() == d.kezd.back());
+  assert(!d.osztalyok.empty() && d.osztalyok[0].empty());
+}
 
 bool bit(const std::vector<std::uint64_t>& bits, std::uint32_t r) {
   return bits[r >> 6] >> (r & 63) & 1;
 }
 
-void bit_be(std::vector<std::uint64_t>& bits, std::uint32_t r) {  // "be": on
+void bit_be(std::vector<std::uint64_t>& bits, std::uint32_t r) {  // bit on
   bits[r >> 6] |= std::uint64_t{1} << (r & 63);
 }
 
 // The stored class of row r in a hash table of changed cells, or kSajat.
-osztaly_t keres(const hash_tabla& h, std::uint32_t r) {  // "keres": look up
+osztaly_t keres(const hash_tabla& h, std::uint32_t r) {  // look up
   if (h.db == 0) return kSajat;
   const std::ptrdiff_t slot = ht_keres(h, r);
   return slot < 0 ? kSajat : static_cast<osztaly_t>(h.rekeszek[slot].ertek);
+}
+
+// The slot of row r in a hash table of changed cells, which must hold it.
+std::size_t hely(const hash_tabla& h, std::uint32_t r) {  // place
+  const std::ptrdiff_t slot = ht_keres(h, r);
+  assert(slot >= 0);
+  return static_cast<std::size_t>(slot);
 }
 
 bool kezdo_a(const tabla_adat& d, std::int32_t c, std::uint32_t r) {  // initially "a"
@@ -85,8 +136,9 @@ bool kezdo_a(const tabla_adat& d, std::int32_t c, std::uint32_t r) {  // initial
                             r);
 }
 
-// The class of cell (c, r) ("cella osztalya": the cell's class).
-osztaly_t cella_osztalya(const tabla_adat& d, std::int32_t c, std::uint32_t r) {
+// The class of cell (c, r).
+osztaly_t cella_osztalya(const tabla_adat& d, std::int32_t c,
+                         std::uint32_t r) {  // cell's class
   const std::uint32_t h = d.hol[c];
   if (h != kNincs) {
     const oszlop& o = d.oszlopok[h];
@@ -108,7 +160,7 @@ osztaly_t cella_osztalya(const tabla_adat& d, std::int32_t c, std::uint32_t r) {
 // Calls visit(row, class) for every cell of column c that does not hold its
 // own "b".
 template <typename Visit>
-void bejar(const tabla_adat& d, std::int32_t c, Visit visit) {  // "bejar": walk
+void bejar(const tabla_adat& d, std::int32_t c, Visit visit) {  // walk
   const std::uint32_t h = d.hol[c];
   const oszlop* o = h == kNincs ? nullptr : &d.oszlopok[h];
   if (o != nullptr && o->f == forma::tomb) {
@@ -134,7 +186,7 @@ void bejar(const tabla_adat& d, std::int32_t c, Visit visit) {  // "bejar": walk
   }
 }
 
-void bitekbe(tabla_adat& d, std::int32_t c) {  // "bitekbe": into bits
+void bitekbe(tabla_adat& d, std::int32_t c) {  // into bits
   std::vector<std::uint64_t> bits((static_cast<std::size_t>(d.sorok) + 63) / 64, 0);
   hash_tabla classes;
   bejar(d, c, [&](std::uint32_t r, osztaly_t k) {
@@ -150,7 +202,7 @@ void bitekbe(tabla_adat& d, std::int32_t c) {  // "bitekbe": into bits
   o.valtozott = std::move(classes);
 }
 
-void tombbe(tabla_adat& d, std::int32_t c) {  // "tombbe": into an array
+void tombbe(tabla_adat& d, std::int32_t c) {  // into an array
   std::vector<osztaly_t> cells(static_cast<std::size_t>(d.sorok), kSajat);
   bejar(d, c, [&](std::uint32_t r, osztaly_t k) { cells[r] = k; });
   oszlop& o = d.oszlopok[d.hol[c]];
@@ -161,18 +213,17 @@ void tombbe(tabla_adat& d, std::int32_t c) {  // "tombbe": into an array
 }
 
 // Moves column c to a denser form when its counts call for one.
-void surit(tabla_adat& d, std::int32_t c) {  // "surit": make denser
+void surit(tabla_adat& d, std::int32_t c) {  // make denser
   const oszlop& o = d.oszlopok[d.hol[c]];
-  const std::uint64_t n = static_cast<std::uint64_t>(d.sorok);
-  if (o.f != forma::tomb && o.b_db >= 64 && std::uint64_t{o.b_db} * 16 >= n) {
+  if (o.f != forma::tomb && eleg(o.b_db, kTombAranya, d.sorok)) {
     tombbe(d, c);
-  } else if (o.f == forma::ritka && o.a_db >= 64 && std::uint64_t{o.a_db} * 32 >= n) {
+  } else if (o.f == forma::ritka && eleg(o.a_db, kBitekAranya, d.sorok)) {
     bitekbe(d, c);
   }
 }
 
 // Column c's entry in `oszlopok`, made on first use.
-oszlop& sajat_oszlop(tabla_adat& d, std::int32_t c) {  // "sajat oszlop": own column
+oszlop& sajat_oszlop(tabla_adat& d, std::int32_t c) {  // own column
   if (d.hol[c] == kNincs) {
     d.hol[c] = static_cast<std::uint32_t>(d.oszlopok.size());
     d.oszlopok.emplace_back();
@@ -181,41 +232,24 @@ oszlop& sajat_oszlop(tabla_adat& d, std::int32_t c) {  // "sajat oszlop": own co
   return d.oszlopok[d.hol[c]];
 }
 
-}  // namespace
-
-tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
-  tabla t{std::unique_ptr<tabla_adat, tabla_torlo>(new tabla_adat)};
-  tabla_adat& d = *t.adat;
-  d.sorok = static_cast<std::int32_t>(schemas.sorok);
-  d.osztalyok.emplace_back();  // id 0 is kA
-  d.hol.assign(columns, kNincs);
-  // A name repeated within a row counts once: `last` holds the last row
-  // counted in each column.
-  std::vector<std::uint32_t> last(columns, kNincs);
+// How many times each column occurs in `schemas`, a name repeated within a
+// row counting once.
+std::vector<std::uint32_t> elofordulasok(const semak& schemas,
+                                         std::size_t columns) {  // occurrences
+  std::vector<std::uint32_t> last(columns, kNincs);              // the last row counted
   std::vector<std::uint32_t> count(columns, 0);
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
     if (last[c] != r) ++count[c];
     last[c] = static_cast<std::uint32_t>(r);
   });
-  // Columns dense from the start go straight into bitsets; the others keep
-  // their rows in the shared array.
-  d.kezd.assign(columns + 1, 0);
-  for (std::size_t c = 0; c < columns; ++c) {
-    const std::uint32_t n = count[c];
-    if (n >= 64 && std::uint64_t{n} * 32 >= static_cast<std::uint64_t>(d.sorok)) {
-      oszlop& o = sajat_oszlop(d, static_cast<std::int32_t>(c));
-      o.f = forma::bitek;
-      o.a_db = n;
-      o.bitek.assign((static_cast<std::size_t>(d.sorok) + 63) / 64, 0);
-    } else {
-      d.kezd[c + 1] = n;
-    }
-  }
-  for (std::size_t c = 1; c <= columns; ++c) d.kezd[c] += d.kezd[c - 1];
-  d.kezdo.resize(d.kezd[columns]);
-  std::fill(last.begin(), last.end(), kNincs);
-  std::vector<std::uint32_t>& next = count;
-  std::copy(d.kezd.begin(), d.kezd.end() - 1, next.begin());
+  return count;
+}
+
+// Fills the initial "a" cells: into the shared array, or into the bits of
+// the columns dense from the start.
+void a_cellak(tabla_adat& d, const semak& schemas,
+              std::vector<std::uint32_t> next) {          // "a" cells
+  std::vector<std::uint32_t> last(d.hol.size(), kNincs);  // the last row filled
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
     if (last[c] == r) return;
     last[c] = static_cast<std::uint32_t>(r);
@@ -225,47 +259,12 @@ tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
       bit_be(d.oszlopok[d.hol[c]].bitek, static_cast<std::uint32_t>(r));
     }
   });
-  return t;
 }
 
-std::int32_t sorok_szama(const tabla& t) { return t.adat->sorok; }
-
-std::int32_t oszlopok_szama(const tabla& t) {
-  return static_cast<std::int32_t>(t.adat->hol.size());
-}
-
-std::int32_t uj_oszlop(tabla& t) {
-  t.adat->hol.push_back(kNincs);
-  t.adat->kezd.push_back(t.adat->kezd.back());
-  return oszlopok_szama(t) - 1;
-}
-
-osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
-  assert(c >= 0 && c < oszlopok_szama(t) &&
-         r < static_cast<std::uint32_t>(t.adat->sorok));
-  return cella_osztalya(*t.adat, c, r);
-}
-
-osztaly_t uj_osztaly(tabla& t) {
-  t.adat->osztalyok.emplace_back();
-  return static_cast<osztaly_t>(t.adat->osztalyok.size() - 1);
-}
-
-const std::vector<std::uint32_t>& tagok(const tabla& t, osztaly_t k) {
-  assert(k >= 1 && static_cast<std::size_t>(k) < t.adat->osztalyok.size());
-  return t.adat->osztalyok[k];
-}
-
-std::vector<std::uint32_t> tagok_ki(tabla& t, osztaly_t k) {
-  assert(k >= 1 && static_cast<std::size_t>(k) < t.adat->osztalyok.size());
-  std::vector<std::uint32_t> m;
-  m.swap(t.adat->osztalyok[k]);
-  return m;
-}
-
-void beallit(tabla& t, std::int32_t c, std::uint32_t r, osztaly_t uj) {
-  tabla_adat& d = *t.adat;
-  const osztaly_t regi = cella_osztalya(d, c, r);  // "regi": old
+// Cell (c, r), holding its own "b" or in a class whose member list has
+// been taken out, now holds `uj`: kA or a class, whose member list gains r.
+void beallit(tabla_adat& d, std::int32_t c, std::uint32_t r, osztaly_t uj) {  // set
+  const osztaly_t regi = cella_osztalya(d, c, r);                             // old
   assert(regi != kA && regi != uj);
   assert(regi == kSajat || d.osztalyok[regi].empty());
   oszlop& o = sajat_oszlop(d, c);
@@ -283,7 +282,7 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, osztaly_t uj) {
     case forma::bitek:
       if (uj == kA) {
         bit_be(o.bitek, r);
-        if (regi != kSajat) ht_torol(o.valtozott, ht_keres(o.valtozott, r));
+        if (regi != kSajat) ht_torol(o.valtozott, hely(o.valtozott, r));
         return;
       }
       break;
@@ -293,27 +292,131 @@ void beallit(tabla& t, std::int32_t c, std::uint32_t r, osztaly_t uj) {
   if (regi == kSajat) {
     ht_betesz(o.valtozott, r, static_cast<std::uint32_t>(uj));
   } else {
-    o.valtozott.rekeszek[ht_keres(o.valtozott, r)].ertek = static_cast<std::uint32_t>(uj);
+    o.valtozott.rekeszek[hely(o.valtozott, r)].ertek = static_cast<std::uint32_t>(uj);
   }
   surit(d, c);
 }
 
+// Moves the cells of `rows` in column c, all in class `regi`, into `uj`,
+// telling `f`. When `regi` is a class, `rows` is
+// its member list, already taken out of it.
+void koltoztet(tabla_adat& d, std::int32_t c, const std::uint32_t* rows, std::size_t n,
+               osztaly_t regi, osztaly_t uj, koltozes_figyelo& f) {  // move
+  for (std::size_t i = 0; i < n; ++i) f.elotte(rows[i], regi);
+  for (std::size_t i = 0; i < n; ++i) beallit(d, c, rows[i], uj);
+  for (std::size_t i = 0; i < n; ++i) f.utana(rows[i], regi, uj);
+}
+
+// Moves every cell of class k in column c into `uj`.
+void osztalyt_koltoztet(tabla_adat& d, std::int32_t c, osztaly_t k, osztaly_t uj,
+                        koltozes_figyelo& f) {  // move a class
+  std::vector<std::uint32_t> m;
+  m.swap(d.osztalyok[k]);
+  koltoztet(d, c, m.data(), m.size(), k, uj, f);
+}
+
+}  // namespace
+
+tabla kezdo_tabla(const semak& schemas, std::size_t columns) {
+  tabla t;
+  tabla_adat& d = adat(t);
+  d.sorok = static_cast<std::int32_t>(schemas.sorok);
+  d.hol.assign(columns, kNincs);
+  std::vector<std::uint32_t> count = elofordulasok(schemas, columns);
+  // Columns dense from the start go straight into bitsets; the others keep
+  // their rows in the shared array.
+  d.kezd.assign(columns + 1, 0);
+  for (std::size_t c = 0; c < columns; ++c) {
+    const std::uint32_t n = count[c];
+    if (eleg(n, kBitekAranya, d.sorok)) {
+      oszlop& o = sajat_oszlop(d, static_cast<std::int32_t>(c));
+      o.f = forma::bitek;
+      o.a_db = n;
+      o.bitek.assign((static_cast<std::size_t>(d.sorok) + 63) / 64, 0);
+    } else {
+      d.kezd[c + 1] = n;
+    }
+  }
+  for (std::size_t c = 1; c <= columns; ++c) d.kezd[c] += d.kezd[c - 1];
+  d.kezdo.resize(d.kezd[columns]);
+  std::copy(d.kezd.begin(), d.kezd.end() - 1, count.begin());
+  a_cellak(d, schemas, std::move(count));
+  ellenoriz(d);
+  return t;
+}
+
+std::int32_t sorok_szama(const tabla& t) { return adat(t).sorok; }
+
+std::int32_t oszlopok_szama(const tabla& t) {
+  return static_cast<std::int32_t>(adat(t).hol.size());
+}
+
+std::int32_t uj_oszlop(tabla& t) {
+  tabla_adat& d = adat(t);
+  d.hol.push_back(kNincs);
+  d.kezd.push_back(d.kezd.back());
+  return oszlopok_szama(t) - 1;
+}
+
+osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
+  const tabla_adat& d = adat(t);
+  assert(c >= 0 && c < oszlopok_szama(t) && r < static_cast<std::uint32_t>(d.sorok));
+  return cella_osztalya(d, c, r);
+}
+
+const std::vector<std::uint32_t>& tagok(const tabla& t, osztaly_t k) {
+  const tabla_adat& d = adat(t);
+  assert(k >= 1 && static_cast<std::size_t>(k) < d.osztalyok.size());
+  return d.osztalyok[k];
+}
+
+void egyesit(tabla& t, std::int32_t c, std::uint32_t r, std::uint32_t s,
+             koltozes_figyelo& f) {
+  tabla_adat& d = adat(t);
+  const osztaly_t kr = osztaly(t, c, r);
+  const osztaly_t ks = osztaly(t, c, s);
+  if (kr == ks && (kr != kSajat || r == s)) return;
+  if (kr == kA || ks == kA) {
+    const osztaly_t k = kr == kA ? ks : kr;
+    if (k == kSajat) {
+      const std::uint32_t row = kr == kA ? s : r;
+      koltoztet(d, c, &row, 1, kSajat, kA, f);
+    } else {
+      osztalyt_koltoztet(d, c, k, kA, f);
+    }
+  } else if (kr == kSajat && ks == kSajat) {
+    d.osztalyok.emplace_back();
+    const osztaly_t uj = static_cast<osztaly_t>(d.osztalyok.size() - 1);  // new
+    const std::uint32_t rows[2] = {r, s};
+    koltoztet(d, c, rows, 2, kSajat, uj, f);
+  } else if (kr == kSajat || ks == kSajat) {
+    const std::uint32_t row = kr == kSajat ? r : s;
+    koltoztet(d, c, &row, 1, kSajat, kr == kSajat ? ks : kr, f);
+  } else if (d.osztalyok[kr].size() < d.osztalyok[ks].size()) {
+    osztalyt_koltoztet(d, c, kr, ks, f);
+  } else {
+    osztalyt_koltoztet(d, c, ks, kr, f);
+  }
+  assert(osztaly(t, c, r) == osztaly(t, c, s));
+}
+
 std::uint32_t a_db(const tabla& t, std::int32_t c) {
-  const tabla_adat& d = *t.adat;
+  const tabla_adat& d = adat(t);
   return d.hol[c] == kNincs ? d.kezd[c + 1] - d.kezd[c] : d.oszlopok[d.hol[c]].a_db;
 }
 
 std::vector<std::uint32_t> nem_sajat_sorok(const tabla& t, std::int32_t c) {
   std::vector<std::uint32_t> rows;
-  bejar(*t.adat, c, [&](std::uint32_t r, osztaly_t) { rows.push_back(r); });
+  bejar(adat(t), c, [&](std::uint32_t r, osztaly_t) { rows.push_back(r); });
   std::sort(rows.begin(), rows.end());
   return rows;
 }
 
 std::vector<std::int32_t> a_szamok(const tabla& t, std::int32_t columns) {
-  std::vector<std::int32_t> count(static_cast<std::size_t>(t.adat->sorok), 0);
+  const tabla_adat& d = adat(t);
+  std::vector<std::int32_t> count(static_cast<std::size_t>(d.sorok), 0);
   for (std::int32_t c = 0; c < columns; ++c) {
-    bejar(*t.adat, c, [&](std::uint32_t r, osztaly_t k) {
+    bejar(d, c, [&](std::uint32_t r, osztaly_t k) {
       if (k == kA) ++count[r];
     });
   }
@@ -331,7 +434,7 @@ data cella(const tabla& t, std::int32_t c, std::uint32_t r) {
 }
 
 void elore(const tabla& t, std::int32_t c, std::uint32_t r) {
-  const tabla_adat& d = *t.adat;
+  const tabla_adat& d = adat(t);
   if (d.hol[c] == kNincs) return;
   const oszlop& o = d.oszlopok[d.hol[c]];
   if (o.f == forma::tomb) {

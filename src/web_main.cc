@@ -11,6 +11,7 @@
 #include <emscripten/bind.h>
 
 #include "explain.h"
+#include "explain_output.h"
 
 namespace {
 
@@ -49,9 +50,12 @@ std::string pelda_szoveg(const std::string& nev) {  // example text
 std::string magyarazat_vagy_hiba(const std::string& input_text,  // explanation or error
                                  const std::string& implies, const std::string& lang) {
   try {
-    (void)implies;
-    (void)lang;
-    return lossless::magyarazat_json(input_text);
+    lossless::beallitasok settings;  // settings
+    settings.kovetkezmeny = implies;
+    std::ostringstream json;
+    lossless::json_forma(lossless::magyaraz(input_text, settings), json,
+                         lang == "hu" ? lossless::kMagyar : lossless::kAngol);
+    return json.str();
   } catch (const std::exception& hiba) {  // error
     std::string uzenet;  // message, as a JSON string's contents
     for (const char c : std::string(hiba.what())) {

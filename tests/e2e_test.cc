@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "folyamat.h"
+#include "munka_konyvtar.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,9 @@ std::vector<std::string> g_wrapper;
 bool g_windows = false;
 
 // The host's line ends in text that the binary writes.
-std::string ends(const std::string& text) { return g_windows ? folyamat::crlf(text) : text; }
+std::string ends(const std::string& text) {
+  return g_windows ? folyamat::crlf(text) : text;
+}
 
 using folyamat::Result;
 using folyamat::slurp;
@@ -50,18 +53,7 @@ Result run(const std::vector<std::string>& argv, const fs::path& dir) {
   return folyamat::run(c);
 }
 
-class Lossless : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("lossless_e2e_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using Lossless = folyamat::munka_konyvtar;
 
 TEST_F(Lossless, CaseFiles) {
   std::vector<fs::path> inputs;
@@ -79,6 +71,7 @@ TEST_F(Lossless, CaseFiles) {
     Result r = run({g_binary, in.string(), report.string()}, dir_);
     EXPECT_EQ(r.status, 0) << in;
     EXPECT_EQ(r.out, "") << in;
+    EXPECT_EQ(r.err, "") << in;  // also where a wrapper (valgrind) reports
     EXPECT_EQ(slurp(report), own ? slurp(expected) : ends(slurp(expected))) << in;
     fs::remove(report);
   }

@@ -1,4 +1,15 @@
 // Runs a program as a child process for the tests and benchmarks, collecting its output.
+//
+// The contract, for every caller (the end-to-end tests of both programs and
+// the benchmarks): a child gets exactly the argument vector given, runs in
+// the directory given, reads the standard input given (nothing, by
+// default: /dev/null, never this process's own), and has its standard
+// output and standard error each captured whole into a file of its own
+// under the system's temporary directory, read back into `Result` and
+// removed when it is waited for. Its exit status is its exit code, or 128
+// plus the signal that ended it. Nothing here prints or exits; a child that
+// cannot be started shows as status -1 (before exec) or 127 (exec failed).
+// POSIX only.
 #ifndef LOSSLESS_TESTS_FOLYAMAT_H_
 #define LOSSLESS_TESTS_FOLYAMAT_H_
 
@@ -15,6 +26,7 @@ namespace folyamat {  // process
 struct Result {
   int status = -1;  // exit status, 128 + signal when killed, -1 when it never ran
   std::string out;  // standard output
+  std::string err;  // standard error
   // Peak resident memory. A child started with a limit, a stdin_file or a
   // user of its own is forked, and then counts this process's memory at
   // the fork as well.
@@ -36,7 +48,7 @@ struct Command {
   // past it fails (EFBIG) instead of killing the child.
   std::uint64_t file_size = 0;
   // Standard input: read from this file, or from a pipe holding these
-  // bytes (at most 64 KiB); otherwise this process's own.
+  // bytes (at most 64 KiB); otherwise /dev/null.
   std::filesystem::path stdin_file;
   std::optional<std::string> stdin_bytes;
   // The user and group the child runs as (only root may change them); -1:
@@ -49,6 +61,7 @@ struct Command {
 struct Running {
   pid_t pid = -1;
   std::filesystem::path out;  // where its standard output goes
+  std::filesystem::path err;  // where its standard error goes
 };
 
 // Starts `c` and returns at once; pid is -1 when it could not be started.

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "folyamat.h"
+#include "munka_konyvtar.h"
 
 namespace fs = std::filesystem;
 using folyamat::Result;
@@ -40,7 +41,9 @@ bool g_windows = false;
 constexpr double kTimeout = 60;  // seconds before a hanging run counts as a failure
 
 // The host's line ends in text that the binary writes.
-std::string ends(const std::string& text) { return g_windows ? folyamat::crlf(text) : text; }
+std::string ends(const std::string& text) {
+  return g_windows ? folyamat::crlf(text) : text;
+}
 
 folyamat::Command command(const fs::path& dir, const std::string& in,
                           const std::string& out) {
@@ -85,24 +88,8 @@ std::string repeat(const std::string& line, int count) {
 const std::string kInput = "A,B\nB,C\n\nB->C\n";
 const std::string kOld = "old report\n";
 
-class Output : public ::testing::Test {
+class Output : public folyamat::munka_konyvtar {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("lossless_out_" + std::to_string(getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (const auto& e : fs::recursive_directory_iterator(dir_, ec)) {
-      if (e.is_directory())
-        fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(dir_);
-  }
   // The report for `input`, made by a run that nothing disturbs.
   std::string report(const std::string& input) {
     spit(dir_ / "reference.in", input);
@@ -113,7 +100,6 @@ class Output : public ::testing::Test {
     fs::remove(dir_ / "reference.out");
     return bytes;
   }
-  fs::path dir_;
 };
 
 // An endless input runs the run out of memory: an input error, with the old

@@ -1,0 +1,257 @@
+// The explanation as one JSON object, written as it goes.
+#include <string>
+
+#include "explain_output.h"
+#include "json_iro.h"
+#include "megjelenites.h"
+
+namespace lossless {
+
+namespace {
+
+struct json_kimenet {                 // JSON output
+  json_iro w;
+  const magyarazat& m;
+  nyelv ny;
+  std::vector<std::string> nevek;     // names: each column's display form
+  std::vector<std::string> nevek_json;  // the same as JSON strings
+};
+
+void nevlista(json_kimenet& j, const std::vector<oszlop_t>& v) {  // name list
+  tomb_kezd(j.w);
+  for (oszlop_t c : v) nyers(j.w, j.nevek_json[c]);
+  tomb_zar(j.w);
+}
+
+void tabla(json_iro& w, const tablazat& t) {  // a tableau
+  tomb_kezd(w);
+  for (const std::vector<jel>& row : t) {
+    tomb_kezd(w);
+    for (std::size_t c = 0; c < row.size(); ++c) szoveg(w, jel_szoveg(row[c], c));
+    tomb_zar(w);
+  }
+  tomb_zar(w);
+}
+
+void tabla_vagy_null(json_iro& w, bool van, const tablazat& t) {  // tableau or null
+  if (van)
+    tabla(w, t);
+  else
+    null_ertek(w);
+}
+
+void figyelmeztetesek_ki(json_kimenet& j) {  // the warnings
+  kulcs(j.w, "diagnostics");
+  tomb_kezd(j.w);
+  for (const figyelmeztetes& f : j.m.figyelmeztetesek) {
+    objektum_kezd(j.w);
+    kulcs(j.w, "line");
+    szam(j.w, f.sor);
+    kulcs(j.w, "lines");
+    tomb_kezd(j.w);
+    for (int s : f.sorok) szam(j.w, s);
+    tomb_zar(j.w);
+    kulcs(j.w, "kind");
+    szoveg(j.w, f.fajta);
+    kulcs(j.w, "message");
+    szoveg(j.w, uzenet(f, j.ny));
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+}
+
+void oszlopok_ki(json_kimenet& j, const std::vector<std::string>& nevek) {  // columns
+  tomb_kezd(j.w);
+  for (const std::string& n : nevek) szoveg(j.w, n);
+  tomb_zar(j.w);
+}
+
+void semak_ki(json_kimenet& j) {  // the sub-schemas
+  kulcs(j.w, "schemas");
+  tomb_kezd(j.w);
+  for (const reszsema& r : j.m.reszsemak) {
+    objektum_kezd(j.w);
+    kulcs(j.w, "line");
+    szam(j.w, r.sor);
+    kulcs(j.w, "names");
+    nevlista(j, r.nevek);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+}
+
+void fuggosegek_ki(json_kimenet& j) {  // the dependencies
+  kulcs(j.w, "dependencies");
+  tomb_kezd(j.w);
+  for (const fuggoseg& f : j.m.fuggosegek) {
+    objektum_kezd(j.w);
+    kulcs(j.w, "line");
+    szam(j.w, f.sor);
+    kulcs(j.w, "kind");
+    szoveg(j.w, f.tobberteku ? "mvd" : "fd");
+    kulcs(j.w, "lhs");
+    nevlista(j, f.bal);
+    kulcs(j.w, "rhs");
+    nevlista(j, f.jobb);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+}
+
+void lepes_ki(json_iro& w, const std::vector<std::string>& nevek, const lepes& l) {  // a step
+  objektum_kezd(w);
+  kulcs(w, "kind");
+  szoveg(w, l.fajta == kUjSor ? "add_row" : "rename");
+  kulcs(w, "line");
+  szam(w, l.sor);
+  kulcs(w, "rows");
+  tomb_kezd(w);
+  szam(w, l.r);
+  szam(w, l.s);
+  tomb_zar(w);
+  if (l.fajta == kUjSor) {
+    kulcs(w, "row");
+    tomb_kezd(w);
+    for (std::size_t c = 0; c < l.uj_sor.size(); ++c) szoveg(w, jel_szoveg(l.uj_sor[c], c));
+    tomb_zar(w);
+  } else {
+    kulcs(w, "column");
+    szoveg(w, nevek[l.oszlop]);
+    kulcs(w, "column_index");
+    szam(w, static_cast<long long>(l.oszlop) + 1);
+    kulcs(w, "from");
+    szoveg(w, jel_szoveg(l.honnan, l.oszlop));
+    kulcs(w, "to");
+    szoveg(w, jel_szoveg(l.hova, l.oszlop));
+  }
+  objektum_zar(w);
+}
+
+void lepesek_ki(json_iro& w, const std::vector<std::string>& nevek, bool van,
+                const std::vector<lepes>& lepesek) {  // the steps
+  if (!van) {
+    null_ertek(w);
+    return;
+  }
+  tomb_kezd(w);
+  for (const lepes& l : lepesek) lepes_ki(w, nevek, l);
+  tomb_zar(w);
+}
+
+// The verdict's sentence when the chase stopped at a limit.
+std::string korlat_uzenet(const magyarazat& m, nyelv ny) {  // limit message
+  return m.sorkorlat
+             ? formaz(ny, "The chase with multivalued dependencies grew past {1} rows and "
+                          "was stopped: the verdict was not reached.",
+                      {std::to_string(korlatok().sorok)})
+             : formaz(ny, "The chase with multivalued dependencies was stopped after {1} "
+                          "cell visits: the verdict was not reached.",
+                      {std::to_string(korlatok().munka)});
+}
+
+void itelet_ki(json_kimenet& j) {  // the verdict
+  const magyarazat& m = j.m;
+  kulcs(j.w, "lossless");
+  if (m.meghatarozott) logikai(j.w, m.vesztesegmentes); else null_ertek(j.w);
+  kulcs(j.w, "verdict");
+  if (m.meghatarozott) szoveg(j.w, itelet_szo(m.vesztesegmentes)); else null_ertek(j.w);
+  kulcs(j.w, "verdict_text");
+  if (m.meghatarozott)
+    szoveg(j.w, ford(j.ny, m.vesztesegmentes ? "lossless" : "not lossless"));
+  else
+    szoveg(j.w, ford(j.ny, "not determined"));
+  kulcs(j.w, "determined");
+  logikai(j.w, m.meghatarozott);
+  kulcs(j.w, "limit");
+  if (m.meghatarozott) null_ertek(j.w); else szoveg(j.w, korlat_uzenet(m, j.ny));
+  kulcs(j.w, "core_lossless");
+  logikai(j.w, m.mag_itelet);
+}
+
+void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificates
+  const magyarazat& m = j.m;
+  kulcs(j.w, "truncated");
+  logikai(j.w, m.csonkitva);
+  kulcs(j.w, "tableau");
+  tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
+  kulcs(j.w, "steps");
+  lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
+  kulcs(j.w, "witness");
+  if (m.tanu != 0) szam(j.w, m.tanu); else null_ertek(j.w);
+  kulcs(j.w, "counterexample");
+  tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
+}
+
+void megorzes_ki(json_kimenet& j) {  // preservation
+  const megorzes_eredmeny& p = j.m.megorzes;
+  kulcs(j.w, "preserves");
+  if (p.meghatarozott) logikai(j.w, p.nem_megorzott.empty()); else null_ertek(j.w);
+  kulcs(j.w, "not_preserved");
+  if (!p.meghatarozott) {
+    null_ertek(j.w);
+    return;
+  }
+  tomb_kezd(j.w);
+  for (int s : p.nem_megorzott) szam(j.w, s);
+  tomb_zar(j.w);
+}
+
+void kovetkezmeny_ki(json_kimenet& j, const kovetkezmeny& k) {  // the implication
+  std::vector<std::string> nevek;
+  for (const std::string& n : k.oszlopok) nevek.push_back(megjelenit(n));
+  kulcs(j.w, "implies");
+  objektum_kezd(j.w);
+  kulcs(j.w, "lhs");
+  tomb_kezd(j.w);
+  for (oszlop_t c : k.cel.bal) szoveg(j.w, nevek[c]);
+  tomb_zar(j.w);
+  kulcs(j.w, "rhs");
+  tomb_kezd(j.w);
+  for (oszlop_t c : k.cel.jobb) szoveg(j.w, nevek[c]);
+  tomb_zar(j.w);
+  kulcs(j.w, "kind");
+  szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
+  kulcs(j.w, "holds");
+  if (k.meghatarozott) logikai(j.w, k.teljesul); else null_ertek(j.w);
+  kulcs(j.w, "columns");
+  oszlopok_ki(j, nevek);
+  kulcs(j.w, "tableau");
+  tabla(j.w, k.kezdo);
+  kulcs(j.w, "steps");
+  lepesek_ki(j.w, nevek, true, k.lepesek);
+  kulcs(j.w, "counterexample");
+  tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul, k.ellenpelda);
+  objektum_zar(j.w);
+}
+
+}  // namespace
+
+const char* itelet_szo(bool vesztesegmentes) {
+  return vesztesegmentes ? "vesztes\xC3\xA9gmentes" : "nem vesztes\xC3\xA9gmentes";
+}
+
+void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
+  json_kimenet j{uj_json_iro(out), m, ny, {}, {}};
+  j.nevek.reserve(m.oszlopok.size());
+  j.nevek_json.resize(m.oszlopok.size());
+  for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
+    j.nevek.push_back(megjelenit(m.oszlopok[c]));
+    json_szoveg(j.nevek_json[c], j.nevek.back());
+  }
+  objektum_kezd(j.w);
+  itelet_ki(j);
+  figyelmeztetesek_ki(j);
+  kulcs(j.w, "columns");
+  oszlopok_ki(j, j.nevek);
+  kulcs(j.w, "attribute_count");
+  szam(j.w, static_cast<long long>(m.attributumok));
+  semak_ki(j);
+  fuggosegek_ki(j);
+  tablazatok_ki(j);
+  megorzes_ki(j);
+  if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
+  objektum_zar(j.w);
+  json_vege(j.w);
+}
+
+}  // namespace lossless

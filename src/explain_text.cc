@@ -1,0 +1,388 @@
+// The explanation as text for people, written as it goes.
+#include <algorithm>
+#include <string>
+
+#include "explain_output.h"
+#include "megjelenites.h"
+
+namespace lossless {
+
+namespace {
+
+constexpr std::size_t kSzeles = 79;  // width of a line
+
+struct szoveg_kimenet {             // text output
+  std::ostream& out;
+  const magyarazat& m;
+  nyelv ny;
+  std::vector<std::string> nevek;   // names: each column as shown
+};
+
+const char* T(const szoveg_kimenet& k, const char* angol) { return ford(k.ny, angol); }
+
+// Characters on screen, roughly: code points of valid UTF-8.
+std::size_t szelesseg(const std::string& s) {  // width
+  std::size_t w = 0;
+  for (unsigned char c : s) w += (c & 0xC0) != 0x80;
+  return w;
+}
+
+// Writes `text` and a line end, wrapped at spaces to lines of at most 79
+// characters where it can be; lines after the first are indented by
+// `behuz` spaces.
+void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {  // paragraph
+  std::string s;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;  // leading spaces stay
+  s.append(text, 0, i);
+  std::size_t hossz = i;  // width of the output line so far
+  bool elso_szo = true;   // no word yet on this output line
+  while (i < text.size()) {
+    std::size_t j = text.find(' ', i);
+    if (j == std::string::npos) j = text.size();
+    const std::size_t w = szelesseg(text.substr(i, j - i));
+    if (!elso_szo && hossz + 1 + w > kSzeles) {
+      s += '\n';
+      s.append(behuz, ' ');
+      hossz = behuz;
+      elso_szo = true;
+    }
+    if (!elso_szo) s += ' ', ++hossz;
+    s.append(text, i, j - i);
+    hossz += w;
+    elso_szo = false;
+    i = j;
+    while (i < text.size() && text[i] == ' ') ++i;
+  }
+  s += '\n';
+  out << s;
+}
+
+std::string nevsor(const szoveg_kimenet& k, const std::vector<oszlop_t>& v) {  // name list
+  if (v.empty()) return T(k, "(nothing)");
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
+  return s;
+}
+
+std::string fugg_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // dependency text
+  return nevsor(k, f.bal) + (f.tobberteku ? " ->> " : " -> ") + nevsor(k, f.jobb);
+}
+
+// The dependency read from line `sor` (the list is in line order).
+const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a line
+  return *std::lower_bound(m.fuggosegek.begin(), m.fuggosegek.end(), sor,
+                           [](const fuggoseg& f, int s) { return f.sor < s; });
+}
+
+// Symbols with the compact subscripts (b13) while rows and columns stay
+// below ten, otherwise with a dot between them (b1.13).
+std::string jel_rovid(const szoveg_kimenet& k, jel j, std::size_t c) {  // short symbol
+  const bool tomor = k.m.reszsemak.size() < 10 && k.nevek.size() < 10;
+  if (j == 0 || !tomor) return jel_szoveg(j, c);
+  return "b" + std::to_string(j) + std::to_string(c + 1);
+}
+
+std::string sor_szoveg(const szoveg_kimenet& k, const std::vector<jel>& row) {  // a row
+  std::string s;
+  for (std::size_t c = 0; c < row.size(); ++c) s += (c ? " " : "") + jel_rovid(k, row[c], c);
+  return s;
+}
+
+void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
+  if (t.empty()) {
+    k.out << "  " << T(k, "(no rows)") << "\n";
+    return;
+  }
+  const std::size_t c_db = k.nevek.size();
+  std::vector<std::size_t> w(c_db);
+  for (std::size_t c = 0; c < c_db; ++c) {
+    w[c] = szelesseg(k.nevek[c]);
+    for (const std::vector<jel>& row : t) w[c] = std::max(w[c], jel_rovid(k, row[c], c).size());
+  }
+  const std::string sor_szo = T(k, "row");
+  const std::size_t rw = szelesseg(sor_szo) + 1 + std::to_string(t.size()).size() + 2;
+  auto pad = [&](const std::string& s, std::size_t width) {
+    const std::size_t n = szelesseg(s);
+    k.out << std::string(width > n ? width - n : 0, ' ') << s;
+  };
+  pad("", rw);
+  for (std::size_t c = 0; c < c_db; ++c) k.out << "  ", pad(k.nevek[c], w[c]);
+  k.out << "\n";
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    pad(sor_szo + " " + std::to_string(r + 1), rw);
+    for (std::size_t c = 0; c < c_db; ++c) k.out << "  ", pad(jel_rovid(k, t[r][c], c), w[c]);
+    k.out << "\n";
+  }
+}
+
+void figyelmeztetesek_ki(const szoveg_kimenet& k) {  // the warnings
+  if (k.m.figyelmeztetesek.empty()) {
+    k.out << T(k, "Warnings: none.") << "\n";
+    return;
+  }
+  k.out << T(k, "Warnings: lines that probably do not mean what was meant:") << "\n";
+  for (const figyelmeztetes& f : k.m.figyelmeztetesek) {
+    std::string hol;  // where
+    for (std::size_t i = 0; i < f.sorok.size(); ++i)
+      hol += (i ? ", " : "") + std::to_string(f.sorok[i]);
+    const char* minta = f.sorok.size() == 1 ? "line {1}" : "lines {1}";
+    bekezdes(k.out, "  " + formaz(k.ny, minta, {hol}) + " (" + f.fajta + "): " +
+                        uzenet(f, k.ny), 6);
+  }
+}
+
+void oszlopok_ki(const szoveg_kimenet& k) {  // the columns
+  const std::size_t c_db = k.nevek.size();
+  const std::size_t mutat = k.m.csonkitva ? std::min<std::size_t>(c_db, 10) : c_db;  // shown
+  std::string cols = std::string(T(k, "Columns:")) + " ";
+  for (std::size_t c = 0; c < mutat; ++c) {
+    if (c == k.m.attributumok)
+      cols += std::string("; ") + T(k, "only in dependencies:") + " ";
+    else if (c > 0)
+      cols += ", ";
+    cols += k.nevek[c];
+  }
+  if (mutat < c_db) cols += formaz(k.ny, " and {1} more", {std::to_string(c_db - mutat)});
+  if (c_db == 0) cols += T(k, "none");
+  k.out << "\n";
+  bekezdes(k.out, cols, 2);
+}
+
+void csonka_ki(const szoveg_kimenet& k) {  // the truncation note
+  const magyarazat& m = k.m;
+  k.out << "\n";
+  bekezdes(k.out,
+           formaz(k.ny,
+                  "The input has {1} sub-schemas, {2} columns and {3} dependencies. Above "
+                  "{4} sub-schemas, {5} columns or {6} dependencies the sub-schemas, the "
+                  "tableau and the chase are not shown; the verdict, the warnings and the "
+                  "preservation test below are exact.",
+                  {std::to_string(m.reszsemak.size()), std::to_string(m.oszlopok.size()),
+                   std::to_string(m.fuggosegek.size()), std::to_string(kMaxSorok),
+                   std::to_string(kMaxOszlopok), std::to_string(kMaxFuggosegek)}),
+           0);
+}
+
+void bemenet_ki(const szoveg_kimenet& k) {  // the sub-schemas and dependencies
+  const magyarazat& m = k.m;
+  k.out << "\n" << T(k, "Sub-schemas, one tableau row each:") << "\n";
+  for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
+    bekezdes(k.out,
+             "  " + formaz(k.ny, "row {1} (line {2}): {3}",
+                           {std::to_string(r + 1), std::to_string(m.reszsemak[r].sor),
+                            nevsor(k, m.reszsemak[r].nevek)}),
+             6);
+  if (m.reszsemak.empty()) k.out << "  " << T(k, "none") << "\n";
+  k.out << "\n" << T(k, "Dependencies:") << "\n";
+  for (const fuggoseg& f : m.fuggosegek)
+    bekezdes(k.out,
+             "  " + formaz(k.ny, "line {1}: {2}", {std::to_string(f.sor), fugg_szoveg(k, f)}),
+             6);
+  if (m.fuggosegek.empty()) k.out << "  " << T(k, "none") << "\n";
+}
+
+std::string xy_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // X and Y
+  std::vector<oszlop_t> xy(f.bal);
+  for (oszlop_t c : f.jobb)
+    if (std::find(xy.begin(), xy.end(), c) == xy.end()) xy.push_back(c);
+  return nevsor(k, xy);
+}
+
+std::string lepes_szoveg(const szoveg_kimenet& k, const lepes& l, std::size_t uj) {  // a step
+  const fuggoseg& f = fugg_soron(k.m, l.sor);
+  const std::string bal = f.bal.empty() ? T(k, "the empty left side") : nevsor(k, f.bal);
+  if (l.fajta == kUjSor)
+    return formaz(k.ny,
+                  "line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
+                  "row {3} and the rest from row {4} is added as row {7}: {8}.",
+                  {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
+                   std::to_string(l.s), bal, xy_szoveg(k, f), std::to_string(uj),
+                   sor_szoveg(k, l.uj_sor)});
+  return formaz(k.ny,
+                "line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
+                "{8}.",
+                {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
+                 std::to_string(l.s), bal, k.nevek[l.oszlop], jel_rovid(k, l.honnan, l.oszlop),
+                 jel_rovid(k, l.hova, l.oszlop)});
+}
+
+void lepesek_ki(const szoveg_kimenet& k) {  // the steps
+  const magyarazat& m = k.m;
+  k.out << "\n";
+  bekezdes(k.out,
+           T(k, "The chase: where two rows agree on a dependency's left side, their "
+                "symbols in each right-side column become one (an \"a\" wins; of two "
+                "\"b\", the one with the smaller row number), renamed throughout that "
+                "column."),
+           0);
+  if (m.van_tobberteku)
+    bekezdes(k.out,
+             T(k, "Where two rows agree on a multivalued dependency's left side, the row "
+                  "taking the left and right side from the first and the rest from the "
+                  "second is added, unless it is there."),
+             0);
+  if (!m.van_lepesek) {
+    k.out << "  " << T(k, "The steps are not shown: the chase took too long.") << "\n";
+    return;
+  }
+  if (m.lepesek.empty())
+    k.out << "  "
+          << (m.tanu != 0 ? T(k, "No step is needed.")
+                          : T(k, "No dependency makes two rows agree where they still "
+                                 "differ: no step."))
+          << "\n";
+  tablazat t = m.kezdo;
+  std::string tanu_lepesei;  // the witness row's steps
+  for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
+    const lepes& l = m.lepesek[i];
+    bekezdes(k.out, "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
+    const std::size_t w = static_cast<std::size_t>(m.tanu - 1);
+    if (m.tanu != 0 && (l.fajta == kUjSor ? t.size() == w
+                                           : w < t.size() && t[w][l.oszlop] == l.honnan))
+      tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
+    lepes_alkalmaz(t, l);
+  }
+  if (!tanu_lepesei.empty())
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           tanu_lepesei.find(',') == std::string::npos
+                               ? "The step that made row {1}: {2}."
+                               : "The steps that made row {1}: {2}.",
+                           {std::to_string(m.tanu), tanu_lepesei}),
+             4);
+}
+
+void itelet_ki(const szoveg_kimenet& k) {  // the verdict
+  const magyarazat& m = k.m;
+  k.out << "\n" << T(k, "Verdict:") << " ";
+  if (!m.meghatarozott) {
+    k.out << T(k, "not determined.") << "\n";
+    bekezdes(k.out,
+             "  " + std::string(m.sorkorlat
+                                    ? T(k, "The chase with multivalued dependencies grew "
+                                           "past its row limit and was stopped.")
+                                    : T(k, "The chase with multivalued dependencies "
+                                           "reached its work limit and was stopped.")),
+             2);
+    return;
+  }
+  k.out << T(k, m.vesztesegmentes ? "lossless" : "not lossless") << " ("
+        << itelet_szo(m.vesztesegmentes) << ").\n";
+  if (m.vesztesegmentes && m.tanu != 0) {
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           "Row {1} holds only \"a\" symbols: every relation that "
+                           "satisfies the dependencies is the join of its projections onto "
+                           "the sub-schemas.",
+                           {std::to_string(m.tanu)}),
+             2);
+  } else if (!m.vesztesegmentes && m.reszsemak.empty()) {
+    k.out << "  " << T(k, "There are no sub-schemas, so no row can become all \"a\".")
+          << "\n";
+  } else if (!m.vesztesegmentes && m.van_ellenpelda) {
+    bekezdes(k.out,
+             "  " + std::string(T(k,
+                 "Counterexample: read the final tableau below as a relation. It "
+                 "satisfies every dependency, and no row of it is all \"a\"; yet each "
+                 "sub-schema's row keeps its \"a\" symbols, so the join of its "
+                 "projections holds the all-\"a\" row that the relation lacks.")),
+             2);
+    tabla_szoveg(k, m.ellenpelda);
+  }
+  if (m.van_tobberteku && m.mag_itelet != m.vesztesegmentes)
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           "lossless itself, which reads \"->>\" as \"->\" followed by a "
+                           "name starting with \">\", says: {1}.",
+                           {itelet_szo(m.mag_itelet)}),
+             2);
+}
+
+void megorzes_ki(const szoveg_kimenet& k) {  // preservation
+  const megorzes_eredmeny& p = k.m.megorzes;
+  k.out << "\n";
+  if (!p.meghatarozott) {
+    bekezdes(k.out,
+             T(k, "Dependency preservation: not determined: the test reached its work "
+                  "limit on an input this large."),
+             2);
+  } else if (p.nem_megorzott.empty()) {
+    bekezdes(k.out,
+             T(k, "Dependency preservation: preserved: every functional dependency "
+                  "follows from the dependencies that hold within the sub-schemas."),
+             2);
+  } else {
+    bekezdes(k.out,
+             T(k, "Dependency preservation: not preserved. These dependencies do not "
+                  "follow from the dependencies that hold within the sub-schemas:"),
+             2);
+    for (int sor : p.nem_megorzott)
+      bekezdes(k.out,
+               "  " + formaz(k.ny, "line {1}: {2}",
+                             {std::to_string(sor), fugg_szoveg(k, fugg_soron(k.m, sor))}),
+               6);
+  }
+}
+
+void kovetkezmeny_ki(const szoveg_kimenet& k0, const kovetkezmeny& e) {  // the implication
+  szoveg_kimenet k{k0.out, k0.m, k0.ny, {}};
+  for (const std::string& n : e.oszlopok) k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  const std::string dep = fugg_szoveg(k, e.cel);
+  k.out << "\n";
+  bekezdes(k.out,
+           formaz(k.ny,
+                  "Does {1} follow? The chase starts from two rows that agree on the left "
+                  "side (row 1 holds \"a\" everywhere):",
+                  {dep}),
+           0);
+  tabla_szoveg(k, e.kezdo);
+  tablazat t = e.kezdo;
+  for (std::size_t i = 0; i < e.lepesek.size(); ++i) {
+    const lepes& l = e.lepesek[i];
+    bekezdes(k.out,
+             "  " + std::to_string(i + 1) + ". " +
+                 lepes_szoveg(k, l, t.size() + 1),
+             6);
+    lepes_alkalmaz(t, l);
+  }
+  if (!e.meghatarozott) {
+    bekezdes(k.out, formaz(k.ny, "Not determined: the chase reached its limit.", {}), 0);
+  } else if (e.teljesul) {
+    bekezdes(k.out, formaz(k.ny, "{1} follows from the dependencies.", {dep}), 0);
+  } else {
+    bekezdes(k.out,
+             formaz(k.ny,
+                    "{1} does not follow. Counterexample: the relation below satisfies "
+                    "every dependency but not {1}.",
+                    {dep}),
+             0);
+    tabla_szoveg(k, e.ellenpelda);
+  }
+}
+
+}  // namespace
+
+void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
+  szoveg_kimenet k{out, m, ny, {}};
+  k.nevek.reserve(m.oszlopok.size());
+  for (const std::string& n : m.oszlopok) k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  figyelmeztetesek_ki(k);
+  oszlopok_ki(k);
+  if (m.csonkitva) {
+    csonka_ki(k);
+  } else {
+    bemenet_ki(k);
+    k.out << "\n"
+          << T(k, "Initial tableau (\"a\" where the sub-schema has the column, \"b\" "
+                  "elsewhere):")
+          << "\n";
+    tabla_szoveg(k, m.kezdo);
+    lepesek_ki(k);
+  }
+  itelet_ki(k);
+  megorzes_ki(k);
+  if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
+}
+
+}  // namespace lossless

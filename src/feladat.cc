@@ -1,0 +1,143 @@
+// Builds the explainer's view of the input from the core's reading.
+#include "feladat.h"
+
+#include <algorithm>
+#include <cassert>
+#include <numeric>
+
+namespace lossless {
+
+namespace {
+
+constexpr oszlop_t kNincs = ~oszlop_t{0};  // none
+
+bool szamjegy(char c) { return c >= '0' && c <= '9'; }  // digit
+
+// The digit run at s[i..] without its leading zeros, and where it ends.
+std::string_view szam_resz(std::string_view s, std::size_t& i) {  // number part
+  std::size_t j = i;
+  while (j < s.size() && szamjegy(s[j])) ++j;
+  std::size_t k = i;
+  while (k + 1 < j && s[k] == '0') ++k;
+  const std::string_view run = s.substr(k, j - k);
+  i = j;
+  return run;
+}
+
+// The name without the leading ">" and the spaces that the core's trimming
+// left after it.
+std::string_view kacsa_nelkul(std::string_view name) {  // without the angle
+  assert(!name.empty() && name[0] == '>');
+  name.remove_prefix(1);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  return name;
+}
+
+struct epito {                     // builder
+  nevtar& t;                       // the core's names
+  feladat f;                       // the result
+  std::vector<oszlop_t> sajat;     // own: core column -> explainer column
+
+  oszlop_t oszlop(std::uint32_t c) {  // the explainer column of core column c
+    if (c >= sajat.size()) sajat.resize(c + 1, kNincs);
+    if (sajat[c] == kNincs) {
+      sajat[c] = static_cast<oszlop_t>(f.oszlopok.size());
+      f.oszlopok.emplace_back(nev(t, c));
+    }
+    return sajat[c];
+  }
+  oszlop_t oszlop(std::string_view name) {  // the column of a name
+    const std::int64_t c = nev_keres(t, name);
+    return oszlop(c >= 0 ? static_cast<std::uint32_t>(c) : nev_felvesz(t, name));
+  }
+};
+
+void attributumok_rendez(epito& e) {  // sort the attributes
+  const std::uint32_t a = e.t.attributumok;
+  std::vector<std::uint32_t> rend(a);  // order
+  std::iota(rend.begin(), rend.end(), 0u);
+  const auto kisebb_nev = [&](std::uint32_t x, std::uint32_t y) {
+    return termeszetes_kisebb(nev(e.t, x), nev(e.t, y));
+  };
+  // The core's byte order often is the natural order already (names without
+  // digits, or with numbers of one width): then one pass tells.
+  if (!std::is_sorted(rend.begin(), rend.end(), kisebb_nev))
+    std::sort(rend.begin(), rend.end(), kisebb_nev);
+  e.f.oszlopok.reserve(a);
+  for (std::uint32_t c : rend) e.oszlop(c);
+  e.f.attributumok = a;
+}
+
+void sorok_epit(epito& e, const semak& schemas) {  // build the rows
+  e.f.reszsemak.resize(sorok_szama(schemas));
+  for (std::size_t r = 0; r < e.f.reszsemak.size(); ++r)
+    e.f.reszsemak[r].sor = static_cast<int>(r + 1);
+  bejar(schemas, [&](std::size_t r, std::uint32_t c) {
+    e.f.reszsemak[r].nevek.push_back(e.sajat[c]);
+  });
+}
+
+void fuggosegek_epit(epito& e, const fuggosegek& deps, const std::vector<bool>& tobb,
+                     int elso) {  // build the dependencies
+  e.f.fuggosegek.resize(fugg_db(deps));
+  for (std::size_t i = 0; i < e.f.fuggosegek.size(); ++i) {
+    fuggoseg& d = e.f.fuggosegek[i];
+    d.sor = elso + static_cast<int>(i);
+    d.tobberteku = i < tobb.size() && tobb[i];
+    e.f.van_tobberteku = e.f.van_tobberteku || d.tobberteku;
+    for (std::uint32_t c : bal(deps, i)) d.bal.push_back(e.oszlop(c));
+    const oszlop_lista j = jobb(deps, i);
+    for (const std::uint32_t* p = j.begin(); p != j.end(); ++p) {
+      if (d.tobberteku && p == j.begin()) {
+        const std::string_view rest = kacsa_nelkul(nev(e.t, *p));
+        if (!rest.empty()) d.jobb.push_back(e.oszlop(rest));
+        continue;
+      }
+      d.jobb.push_back(e.oszlop(*p));
+    }
+  }
+}
+
+}  // namespace
+
+bool termeszetes_kisebb(std::string_view x, std::string_view y) {
+  std::size_t i = 0, j = 0;
+  while (i < x.size() && j < y.size()) {
+    if (szamjegy(x[i]) && szamjegy(y[j])) {
+      const std::string_view a = szam_resz(x, i), b = szam_resz(y, j);
+      if (a.size() != b.size()) return a.size() < b.size();
+      if (a != b) return a < b;
+      continue;
+    }
+    if (x[i] != y[j]) return kisebb_teljes(x.substr(i, 1), y.substr(j, 1));
+    ++i, ++j;
+  }
+  if ((i < x.size()) != (j < y.size())) return j < y.size();
+  return kisebb_teljes(x, y);
+}
+
+bool tobberteku_sor(std::string_view line) {
+  const std::size_t p = line.find('-');
+  return p != std::string_view::npos && line.substr(p, 3) == "->>";
+}
+
+void tobberteku_olvasat(fuggtype& f) {
+  if (f.rhs.empty() || f.rhs.front().empty() || f.rhs.front()[0] != '>') return;
+  const std::string rest(kacsa_nelkul(f.rhs.front()));
+  if (rest.empty())
+    f.rhs.erase(f.rhs.begin());
+  else
+    f.rhs.front() = rest;
+}
+
+feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps,
+                     const std::vector<bool>& tobberteku, int elso_fugg_sor) {
+  epito e{nevek, {}, {}};
+  e.sajat.assign(nevek_szama(nevek), kNincs);
+  attributumok_rendez(e);
+  sorok_epit(e, schemas);
+  fuggosegek_epit(e, deps, tobberteku, elso_fugg_sor);
+  return std::move(e.f);
+}
+
+}  // namespace lossless

@@ -1,0 +1,67 @@
+// The input as the explainer sees it: the core's reading, with `X->>Y` lines
+// taken as multivalued dependencies and the columns in natural order.
+#ifndef LOSSLESS_FELADAT_H_
+#define LOSSLESS_FELADAT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "input.h"
+
+namespace lossless {
+
+// Columns are counted from 0: first the attributes (the names of the
+// sub-schemas) in natural order, then the names met only in dependencies, in
+// the order they first appear.
+using oszlop_t = std::uint32_t;  // column
+
+// One sub-schema line: its names as columns, in line order, repeats kept.
+struct reszsema {                // sub-schema
+  int sor = 0;                   // line: 1-based line number
+  std::vector<oszlop_t> nevek;   // names
+};
+
+// One dependency line: X -> Y, or X ->> Y when it is multivalued.
+struct fuggoseg {               // dependency
+  int sor = 0;                  // line
+  bool tobberteku = false;      // multivalued
+  std::vector<oszlop_t> bal;    // left side, in line order, repeats kept
+  std::vector<oszlop_t> jobb;   // right side
+};
+
+struct feladat {                          // exercise
+  std::vector<std::string> oszlopok;      // columns: each column's name
+  std::size_t attributumok = 0;           // attributes: how many columns are attributes
+  std::vector<reszsema> reszsemak;        // sub-schemas, in line order
+  std::vector<fuggoseg> fuggosegek;       // dependencies, in line order
+  bool van_tobberteku = false;            // has a multivalued dependency
+};
+
+// Builds the exercise from what the core's readers read: `nevek`, `schemas`
+// and `deps` as feltolt_oszlop and feltolt_sor left them; `tobberteku[i]`
+// tells whether dependency i was written `X->>Y`, and `elso_fugg_sor` is the
+// line number of the first dependency line. A multivalued line's first
+// right-side name loses the ">" that the core's reading keeps; a name met
+// only that way is added to `nevek`. ("epit": build)
+feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps,
+                     const std::vector<bool>& tobberteku, int elso_fugg_sor);
+
+// Whether x comes before y in natural order: runs of digits compare as
+// numbers (A2 before A10), everything else byte by byte; names equal that
+// way fall back to the core's byte order. ("termeszetes": natural)
+bool termeszetes_kisebb(std::string_view x, std::string_view y);  // natural smaller
+
+// A dependency line's reading as a multivalued dependency: `f` is what the
+// core's splitting made of a line written `X->>Y`; the first right-side name
+// loses its leading ">" and the spaces after it, and is left out when
+// nothing remains. ("tobberteku olvasat": multivalued reading)
+void tobberteku_olvasat(fuggtype& f);
+
+// Whether `line`'s first "-" starts the arrow "->>".
+bool tobberteku_sor(std::string_view line);  // multivalued line
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_FELADAT_H_

@@ -1,0 +1,61 @@
+// Warnings about lines that probably do not mean what their writer meant,
+// gathered while the core's readers read the input.
+#ifndef LOSSLESS_FIGYELMEZTETES_H_
+#define LOSSLESS_FIGYELMEZTETES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forditas.h"
+#include "input.h"
+
+namespace lossless {
+
+// One slip, with every line it was seen on (one warning per kind and name).
+struct figyelmeztetes {            // warning
+  int sor = 0;                     // line: the first line where it stands
+  std::vector<int> sorok;          // lines: every such line, ascending
+  std::string fajta;               // kind: "bom", "arrow", "no-arrow", "mvd",
+                                   // "unknown-name", "concatenated",
+                                   // "blank-looking", "unread", "missing-separator"
+  const char* minta = "";          // pattern: the English message, with {1}, {2}, ...
+  std::vector<std::string> ertekek;  // values for the pattern's places
+};
+
+// The message of `f` in language `ny`.
+std::string uzenet(const figyelmeztetes& f, nyelv ny);  // message
+
+// What the warnings know while the reading goes on; its representation is
+// known only to figyelmeztetes.cc.
+struct figyelo_allapot;                                  // observer state
+struct figyelo_torlo {                                   // deleter
+  void operator()(figyelo_allapot* p) const;
+};
+using figyelo = std::unique_ptr<figyelo_allapot, figyelo_torlo>;  // observer
+
+// A new observer over the core's names `nevek`, which the readers fill.
+figyelo uj_figyelo(const nevtar& nevek);  // new observer
+
+// The hook to hand to feltolt_oszlop and feltolt_sor; it lives as long as `f`.
+const olvaso_figyelo* horog(figyelo& f);  // hook
+
+// Reads what follows the dependencies in `input` (lines lossless never reads)
+// and warns when any of them is not empty. ("olvasatlan": unread)
+void olvasatlan(figyelo& f, std::istream& input);
+
+// The line number of the first dependency line, 0 when there is none
+// ("elso fugg sor": first dependency line); whether each dependency line
+// was written `X->>Y` ("tobberteku": multivalued).
+int elso_fugg_sor(const figyelo& f);
+const std::vector<bool>& tobberteku(const figyelo& f);
+
+// The warnings, ordered by their first line. Leaves `f` empty.
+std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f);  // warnings
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_FIGYELMEZTETES_H_

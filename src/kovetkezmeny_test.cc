@@ -1,0 +1,137 @@
+// Tests of the implication test (--implies): the inference rules of
+// functional and multivalued dependencies, counterexamples, limits, and
+// random goals against the chase written from its definition.
+#include "kovetkezmeny.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "test_helpers.h"
+
+namespace lossless {
+namespace {
+
+// Everything the test promises about its answer to `goal` on `f`.
+void check_answer(const feladat& f, const std::string& goal, const kovetkezmeny& k) {
+  ASSERT_TRUE(k.meghatarozott) << goal;
+  // Two rows: row 1 all "a", row 2 "a" only on the left side.
+  ASSERT_EQ(k.kezdo.size(), 2u) << goal;
+  for (std::size_t c = 0; c < k.oszlopok.size(); ++c) {
+    EXPECT_EQ(k.kezdo[0][c], 0) << goal;
+    const bool left = std::count(k.cel.bal.begin(), k.cel.bal.end(), c) > 0;
+    EXPECT_EQ(k.kezdo[1][c] == 0, left) << goal;
+  }
+  tablazat t = k.kezdo;
+  EXPECT_EQ(visszajatszas_hiba(t, k.lepesek, f.fuggosegek), "") << goal;
+  EXPECT_EQ(definicio_kovetkezik(k.oszlopok.size(), f.fuggosegek, k.cel, 2000),
+            k.teljesul)
+      << goal;
+  if (k.teljesul) {
+    EXPECT_TRUE(k.ellenpelda.empty()) << goal;
+    return;
+  }
+  // The counterexample is the replayed tableau: it satisfies every
+  // dependency and not the goal.
+  EXPECT_EQ(k.ellenpelda, t) << goal;
+  for (const fuggoseg& d : f.fuggosegek) EXPECT_TRUE(kielegiti(k.ellenpelda, d)) << goal;
+  EXPECT_FALSE(kielegiti(k.ellenpelda, k.cel)) << goal;
+}
+
+TEST(Implies, InferenceRules) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* goal;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"complementation", "A,B,C\n\nA->>B\n", "A->>C", true},
+      {"complementation over four columns", "A,B,C,D\n\nA->>B\n", "A->>C,D", true},
+      {"not a part of the complement", "A,B,C,D\n\nA->>B\n", "A->>C", false},
+      {"coalescence", "A,B,C,D\n\nA->>B,C\nD->B\n", "A->B", true},
+      {"coalescence gives only W", "A,B,C,D\n\nA->>B,C\nD->B\n", "A->C", false},
+      {"no coalescence without the multivalued one", "A,B,C,D\n\nD->B\n", "A->B", false},
+      {"no coalescence when Z meets Y", "A,B,C,D\n\nA->>B,C\nC->B\n", "A->B", false},
+      {"replication", "A,B,C\n\nA->B\n", "A->>B", true},
+      {"multivalued is not functional", "A,B,C\n\nA->>B\n", "A->B", false},
+      {"functional transitivity", "A,B,C\n\nA->B\nB->C\n", "A->C", true},
+      {"not backwards", "A,B,C\n\nA->B\nB->C\n", "C->A", false},
+      {"multivalued transitivity", "A,B,C,D\n\nA->>B\nB->>C\n", "A->>C", true},
+      {"augmentation", "A,B,C,D\n\nA->>B\n", "A,C->>B,C", true},
+      {"trivial: Y inside X", "A,B\n\n", "A,B->>B", true},
+      {"trivial: X and Y hold every column", "A,B,C\n\n", "A->>B,C", true},
+      {"not trivial", "A,B,C\n\n", "A->>B", false},
+      {"reflexivity", "A,B\n\n", "A,B->A", true},
+      {"an empty right side", "A,B\n\nA->B\n", "A->>", true},
+      {"spaces around the arrow and the names", "A,B,C\n\nA ->> B\n", " A  ->>  C ",
+       true},
+      {"a name new to the exercise", "A,B\n\nA->B\n", "A->Q", false},
+      {"the comma rule without an arrow", "A,B,C\n\nA->B\nB->C\n", "A,C", true},
+      {"a dependency-only name", "A,B\n\nA->X\nX->B\n", "A->B", true},
+  };
+  for (const Case& c : cases) {
+    const feladat f = feladat_szovegbol(c.text);
+    const kovetkezmeny k = kovetkezik(f, c.goal);
+    EXPECT_EQ(k.teljesul, c.holds) << c.what;
+    check_answer(f, c.goal, k);
+  }
+}
+
+TEST(Implies, ReadsTheGoalAsALineOfTheInput) {
+  const feladat f = feladat_szovegbol("B,A\n\nA->Q\n");
+  ASSERT_EQ(f.oszlopok, (std::vector<std::string>{"A", "B", "Q"}));
+  const kovetkezmeny mv = kovetkezik(f, "Q, A ->> R, B");
+  EXPECT_TRUE(mv.cel.tobberteku);
+  EXPECT_EQ(mv.cel.sor, 0);
+  EXPECT_EQ(mv.cel.bal, (std::vector<oszlop_t>{2, 0}));
+  EXPECT_EQ(mv.cel.jobb, (std::vector<oszlop_t>{3, 1}));
+  EXPECT_EQ(mv.oszlopok, (std::vector<std::string>{"A", "B", "Q", "R"}));
+  const kovetkezmeny fd = kovetkezik(f, "B->A");
+  EXPECT_FALSE(fd.cel.tobberteku);
+  EXPECT_EQ(fd.oszlopok, f.oszlopok);
+}
+
+TEST(Implies, StopsUndeterminedAtALimit) {
+  const feladat f = feladat_szovegbol("A,B,C\n\nA->>B\n");
+  for (const korlatok& k :
+       {korlatok{2, kKorlatlan.munka}, korlatok{kKorlatlan.sorok, 0}}) {
+    const kovetkezmeny e = kovetkezik(f, "A->>C", k);
+    EXPECT_FALSE(e.meghatarozott);
+    EXPECT_FALSE(e.teljesul);
+    EXPECT_TRUE(e.ellenpelda.empty());
+  }
+}
+
+// A goal over the exercise's names, now and then a new one.
+std::string random_goal(std::mt19937& rng, const feladat& f) {
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  auto name = [&] {
+    return f.oszlopok.empty() || pick(10) == 0 ? std::string("N")
+                                               : f.oszlopok[pick(f.oszlopok.size())];
+  };
+  std::string goal;
+  for (std::size_t i = 0, n = 1 + pick(2); i < n; ++i) goal += (i ? "," : "") + name();
+  goal += pick(2) ? "->>" : "->";
+  for (std::size_t i = 0, n = pick(4); i < n; ++i) goal += (i ? "," : "") + name();
+  return goal;
+}
+
+TEST(Implies, RandomGoalsAgreeWithTheDefinition) {
+  std::mt19937 rng(15);
+  int held = 0, failed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const feladat f = feladat_szovegbol(veletlen_bemenet(rng, 60));
+    const std::string goal = random_goal(rng, f);
+    const kovetkezmeny k = kovetkezik(f, goal, kKorlatlan);
+    check_answer(f, goal, k);
+    (k.teljesul ? held : failed) += 1;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(held, 300);
+  EXPECT_GT(failed, 300);
+}
+
+}  // namespace
+}  // namespace lossless

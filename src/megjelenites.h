@@ -1,0 +1,33 @@
+// Names and symbols as people see them: valid UTF-8 or Latin-1, control
+// characters made visible, tableau symbols as text.
+#ifndef LOSSLESS_MEGJELENITES_H_
+#define LOSSLESS_MEGJELENITES_H_
+
+#include <cstddef>
+#include <string>
+
+#include "tankonyvi.h"
+
+namespace lossless {
+
+// A name for display: itself when it is valid UTF-8, otherwise each byte as
+// the ISO 8859-1 character of that code, encoded in UTF-8.
+std::string megjelenit(const std::string& name);  // display
+
+// A name for messages and the text form: megjelenit, with each control
+// character written visibly as \t, \r, \n or \xNN (and a backslash as \\).
+std::string lathato(const std::string& name);  // visible
+
+// `name` in double quotes, as lathato shows it.
+std::string idezett(const std::string& name);  // quoted
+
+// Whether `s` is valid UTF-8 (no overlong forms, surrogates or code points
+// above U+10FFFF).
+bool ervenyes_utf8(const std::string& s);  // valid UTF-8
+
+// A symbol as text: "a3", "b2.3" (column c counted from 0 here, shown from 1).
+std::string jel_szoveg(jel j, std::size_t c);  // symbol text
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_MEGJELENITES_H_

@@ -1,0 +1,36 @@
+// Dependency preservation: whether every functional dependency follows from
+// the ones that hold within the sub-schemas.
+#ifndef LOSSLESS_MEGORZES_H_
+#define LOSSLESS_MEGORZES_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "feladat.h"
+
+namespace lossless {
+
+struct megorzes_eredmeny {        // preservation result
+  bool meghatarozott = true;      // determined: false when the work limit cut it
+  std::vector<int> nem_megorzott;  // not preserved: lines of such dependencies
+};
+
+// The work allowed for an input whose sub-schemas and dependencies hold
+// `nevek` names in all: kMegorzesAlap dependency visits plus
+// kMegorzesNevenkent for each name, so the test's time stays within a
+// constant of the input's size. ("munka": work)
+inline constexpr std::uint64_t kMegorzesAlap = 4'000'000;  // base
+inline constexpr std::uint64_t kMegorzesNevenkent = 250;   // per name
+std::uint64_t megorzes_munka(const feladat& f);
+
+// Tests each functional dependency X -> Y of `f` (multivalued ones are not
+// tested): Z := X, then Z := Z ∪ (closure(Z ∩ R) ∩ R) over the sub-schemas R
+// until Z stops growing; preserved when Y ⊆ Z. One test serves every
+// dependency with the same left side. Stops, undetermined, once `munka`
+// dependency visits are spent; then `nem_megorzott` is empty.
+// ("vizsgal": examine)
+megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka);
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_MEGORZES_H_

@@ -1,0 +1,230 @@
+// The textbook chase: passes over the dependencies in line order on a dense
+// tableau, every change logged as a step.
+#include "tankonyvi.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace lossless {
+
+namespace {
+
+std::uint64_t kever(std::uint64_t h, jel j) {  // mix
+  return (h ^ static_cast<std::uint32_t>(j)) * 1099511628211ull;
+}
+
+struct kulcs_hash {  // key hash
+  std::size_t operator()(const std::vector<jel>& k) const {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (jel j : k) h = kever(h, j);
+    return static_cast<std::size_t>(h ^ h >> 32);
+  }
+};
+
+// The rows of the tableau as a set of contents, kept by row number.
+struct sor_hash {  // row hash
+  const tablazat* t;
+  std::size_t operator()(std::size_t r) const { return kulcs_hash()((*t)[r]); }
+};
+struct sor_egyenlo {  // rows equal
+  const tablazat* t;
+  bool operator()(std::size_t x, std::size_t y) const { return (*t)[x] == (*t)[y]; }
+};
+using sor_halmaz = std::unordered_set<std::size_t, sor_hash, sor_egyenlo>;  // row set
+
+struct allapot {              // state of one chase
+  kovetes e;                  // the result being built
+  const std::vector<fuggoseg>* f;
+  std::size_t a_db;           // attribute columns to watch for a witness
+  bool naplo;                 // log the steps
+  korlatok k;
+  std::uint64_t munka = 0;    // work done
+  std::vector<std::size_t> a_szam;  // per row: "a" cells among the attribute columns
+  sor_halmaz sorok;           // rows: valid unless `piszkos`
+  bool piszkos = true;        // dirty: a rename has changed rows since `sorok` was made
+  std::vector<jel> kulcs;     // key buffer
+
+  explicit allapot(tablazat t)
+      : sorok(0, sor_hash{&e.t}, sor_egyenlo{&e.t}) { e.t = std::move(t); }
+};
+
+bool megall(allapot& a) {  // stop: a witness, or a limit
+  if (a.e.tanu != 0) return true;
+  if (a.munka > a.k.munka) a.e.befejezett = false;
+  return !a.e.befejezett;
+}
+
+void a_szamol(allapot& a, std::size_t r) {  // counts row r's "a" cells
+  if (a.a_db == 0) return;
+  if (r >= a.a_szam.size()) a.a_szam.resize(r + 1, 0);
+  std::size_t n = 0;
+  for (std::size_t c = 0; c < a.a_db; ++c) n += a.e.t[r][c] == 0;
+  a.a_szam[r] = n;
+  if (n == a.a_db && (a.e.tanu == 0 || static_cast<int>(r + 1) < a.e.tanu))
+    a.e.tanu = static_cast<int>(r + 1);
+}
+
+// Renames `honnan` to `hova` throughout column c.
+void atnevez(allapot& a, oszlop_t c, jel honnan, jel hova) {  // rename
+  for (std::size_t q = 0; q < a.e.t.size(); ++q) {
+    if (a.e.t[q][c] != honnan) continue;
+    a.e.t[q][c] = hova;
+    if (hova == 0 && c < a.a_db && ++a.a_szam[q] == a.a_db &&
+        (a.e.tanu == 0 || static_cast<int>(q + 1) < a.e.tanu))
+      a.e.tanu = static_cast<int>(q + 1);
+  }
+  a.munka += a.e.t.size();
+  a.piszkos = true;
+}
+
+// Rows r < s agree on the left side of f: make each right-side symbol one.
+bool egyesit(allapot& a, const fuggoseg& f, std::size_t r, std::size_t s) {  // unify
+  bool valtozott = false;
+  for (oszlop_t c : f.jobb) {
+    const jel u = a.e.t[r][c], v = a.e.t[s][c];
+    if (u == v) continue;
+    const jel hova = std::min(u, v), honnan = std::max(u, v);
+    atnevez(a, c, honnan, hova);
+    if (a.naplo)
+      a.e.lepesek.push_back({kAtnevez, f.sor, static_cast<int>(r + 1),
+                             static_cast<int>(s + 1), c, honnan, hova, {}});
+    valtozott = true;
+    if (megall(a)) break;
+  }
+  return valtozott;
+}
+
+void kulcs_keszit(allapot& a, const fuggoseg& f, std::size_t r) {  // make the key
+  a.kulcs.clear();
+  for (oszlop_t c : f.bal) a.kulcs.push_back(a.e.t[r][c]);
+  a.munka += f.bal.size() + 1;
+}
+
+// A functional dependency over every pair of rows. A key stored before a
+// rename may hold a symbol renamed away: it matches no row any more, and
+// the next pass sees those rows again.
+bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
+  std::unordered_map<std::vector<jel>, std::size_t, kulcs_hash> elso;  // first row per key
+  bool valtozott = false;
+  for (std::size_t s = 0; s < a.e.t.size() && !megall(a); ++s) {
+    kulcs_keszit(a, f, s);
+    const auto [it, uj] = elso.emplace(a.kulcs, s);
+    if (!uj) valtozott = egyesit(a, f, it->second, s) || valtozott;
+  }
+  return valtozott;
+}
+
+void sorok_frissit(allapot& a) {  // refresh the row set
+  if (!a.piszkos) return;
+  a.sorok.clear();
+  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.insert(r);
+  a.munka += a.e.t.size() * (a.e.t.empty() ? 0 : a.e.t[0].size());
+  a.piszkos = false;
+}
+
+// Rows r1 and r2 agree on X: adds the row with X and Y from r1 and the rest
+// from r2, unless it is there. `xy` marks the columns of X and Y.
+bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size_t r1,
+           std::size_t r2) {  // swap
+  std::vector<jel> w(a.e.t[r2]);
+  for (std::size_t c = 0; c < w.size(); ++c)
+    if (xy[c]) w[c] = a.e.t[r1][c];
+  a.munka += w.size();
+  a.e.t.push_back(std::move(w));
+  const std::size_t n = a.e.t.size() - 1;
+  if (!a.sorok.insert(n).second) {
+    a.e.t.pop_back();
+    return false;
+  }
+  if (n >= a.k.sorok) {  // over the limit: the row is not kept
+    a.sorok.erase(n);
+    a.e.t.pop_back();
+    a.e.befejezett = false;
+    a.e.sorkorlat = true;
+    return false;
+  }
+  if (a.naplo)
+    a.e.lepesek.push_back({kUjSor, f.sor, static_cast<int>(r1 + 1),
+                           static_cast<int>(r2 + 1), 0, 0, 0, a.e.t[n]});
+  a_szamol(a, n);
+  return true;
+}
+
+// A multivalued dependency over every ordered pair of the rows there were
+// when it started.
+bool tobberteku(allapot& a, const fuggoseg& f) {  // multivalued
+  if (a.e.t.empty()) return false;  // no rows: no pair, and no width to mark
+  sorok_frissit(a);
+  std::vector<char> xy(a.e.t[0].size(), 0);
+  for (oszlop_t c : f.bal) xy[c] = 1;
+  for (oszlop_t c : f.jobb) xy[c] = 1;
+  std::unordered_map<std::vector<jel>, std::vector<std::size_t>, kulcs_hash> csoport;
+  for (std::size_t r = 0; r < a.e.t.size(); ++r) {
+    kulcs_keszit(a, f, r);
+    csoport[a.kulcs].push_back(r);
+  }
+  bool valtozott = false;
+  for (const auto& [kulcs, rows] : csoport) {
+    (void)kulcs;
+    for (std::size_t r1 : rows)
+      for (std::size_t r2 : rows) {
+        if (r1 == r2) continue;
+        valtozott = csere(a, f, xy, r1, r2) || valtozott;
+        if (megall(a)) return valtozott;
+      }
+  }
+  return valtozott;
+}
+
+}  // namespace
+
+tablazat kezdo_tablazat(const std::vector<reszsema>& reszsemak, std::size_t oszlop_db) {
+  tablazat t(reszsemak.size());
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    t[r].assign(oszlop_db, static_cast<jel>(r + 1));
+    for (oszlop_t c : reszsemak[r].nevek) t[r][c] = 0;
+  }
+  return t;
+}
+
+bool csupa_a(const std::vector<jel>& sor, std::size_t a_db) {
+  for (std::size_t c = 0; c < a_db; ++c)
+    if (sor[c] != 0) return false;
+  return a_db > 0;
+}
+
+void lepes_alkalmaz(tablazat& t, const lepes& l) {
+  if (l.fajta == kUjSor) {
+    t.push_back(l.uj_sor);
+    return;
+  }
+  for (std::vector<jel>& row : t)
+    if (row[l.oszlop] == l.honnan) row[l.oszlop] = l.hova;
+}
+
+kovetes kovet(tablazat t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
+              bool naplo, const korlatok& k) {
+  allapot a(std::move(t));
+  a.f = &fuggosegek;
+  a.a_db = a_db;
+  a.naplo = naplo;
+  a.k = k;
+  for (std::size_t r = 0; r < a.e.t.size(); ++r) a_szamol(a, r);
+  if (a.e.t.size() > k.sorok) {
+    a.e.befejezett = false;
+    a.e.sorkorlat = true;
+  }
+  bool valtozott = true;
+  while (valtozott && !megall(a)) {
+    valtozott = false;
+    for (const fuggoseg& f : fuggosegek) {
+      valtozott = (f.tobberteku ? tobberteku(a, f) : funkcionalis(a, f)) || valtozott;
+      if (megall(a)) break;
+    }
+  }
+  return std::move(a.e);
+}
+
+}  // namespace lossless
