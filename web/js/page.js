@@ -229,16 +229,20 @@ function renderLegend(hasMvd) {
     hasMvd ? fmt('legend_mvd') : null,
     fmt('legend_stop'),
     fmt('legend_verdict'),
-    [swatch('agree'), t('legend_agree'), ' ', swatch('changed'), t('legend_changed')],
   ];
   const list = el('ul');
   for (const item of items) if (item) list.append(el('li', null, ...item));
+  // The marks belong to the stepping on screen; the printed steps have none.
+  list.append(el('li', { class: 'screen-only' }, swatch('agree'), t('legend_agree'), ' ', swatch('changed'), t('legend_changed')));
   $('legend').replaceChildren(el('h2', { id: 'legend-heading' }, t('legend_heading')), list);
 }
 
 // --- the decomposition's tableau -------------------------------------------------
 
-function renderTableau(result) {
+// Keeps the step on screen when only the language or the implication asked
+// has changed.
+function renderTableau(result, sameInput) {
+  const keep = sameInput && mainView ? mainView.k : 0;
   const truncated = result.truncated || !result.tableau || !result.steps;
   $('stepping').hidden = truncated;
   $('truncated').hidden = !truncated;
@@ -257,6 +261,7 @@ function renderTableau(result) {
   const parts = { table: $('tableau'), step: $('step'), slider: $('slider'), prev: $('prev'), next: $('next') };
   data.rowHead = schemaRowHead(result);
   mainView = new ChaseView(parts, data);
+  if (keep) mainView.goTo(keep);
 }
 
 // Why lossless, in step with the tableau shown: no row is said to be all
@@ -314,6 +319,7 @@ function renderPreservation(result) {
 // --- the whole explanation -----------------------------------------------
 
 function render(result, text) {
+  const sameInput = shownResult !== null && text === shownText;
   shownResult = result;
   shownText = text;
   const hasMvd = result.dependencies.some((d) => d.kind === 'mvd');
@@ -323,7 +329,7 @@ function render(result, text) {
   if (fromFile) $('file-note').textContent = t('file_note', { name: visible(fileInput.name) });
   const state = renderVerdict(result, text);
   renderDiagnostics(result);
-  renderTableau(result);
+  renderTableau(result, sameInput);
   const settled = state !== 'pending';
   for (const id of ['counterexample', 'preservation']) $(id).hidden = !settled;
   if (settled) {

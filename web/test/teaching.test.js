@@ -54,6 +54,11 @@ test('each step marks the agreeing cells and what it renamed, says how far the r
         assert.equal(why, text(lang, 'why_lossless_now', { w: 2 }));
       }
     }
+    // Switching the language keeps the step on screen.
+    const other = lang === 'en' ? 'hu' : 'en';
+    await page.selectOption('#lang', other);
+    assert.equal(await page.inputValue('#slider'), '2');
+    assert.equal(await page.textContent('#step'), SPREAD_SENTENCES[other][2]);
     await close(page);
   }
 });
