@@ -61,15 +61,17 @@ function tableRow(th, row) {
   return { tr: el('tr', null, th, ...tds), tds };
 }
 
-// A whole table of rows, each headed by rowHead(r).
-function staticTable(columns, attributeCount, rows, rowHead, witness) {
+// A whole table of rows, each headed by rowHead(r), into `table` (a new one if null).
+function staticTable(columns, attributeCount, rows, rowHead, witness, table = null) {
   const body = el('tbody');
   rows.forEach((row, r) => {
     const { tr } = tableRow(rowHead(r), row);
     if (witness === r + 1) tr.classList.add('witness');
     body.append(tr);
   });
-  return el('table', null, tableHead(columns, attributeCount), body);
+  if (!table) return el('table', null, tableHead(columns, attributeCount), body);
+  table.replaceChildren(tableHead(columns, attributeCount), body);
+  return table;
 }
 
 // The row heading of the decomposition's tableau: the row number and its

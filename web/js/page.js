@@ -243,14 +243,20 @@ function renderLegend(hasMvd) {
 // has changed.
 function renderTableau(result, sameInput) {
   const keep = sameInput && mainView ? mainView.k : 0;
-  const truncated = result.truncated || !result.tableau || !result.steps;
-  $('stepping').hidden = truncated;
-  $('truncated').hidden = !truncated;
+  const truncated = result.truncated || !result.tableau;
+  const stepped = !truncated && result.steps !== null;
+  $('stepping').hidden = !stepped;
+  $('truncated').hidden = stepped;
   mainView = null;
+  $('step').replaceChildren();
   if (truncated) {
     $('tableau').replaceChildren();
-    $('step').replaceChildren();
     $('truncated').textContent = t('truncated', { rows: result.schemas.length, columns: result.columns.length });
+    return;
+  }
+  if (!stepped) {  // a chase stopped by its limit: the start, and no steps
+    staticTable(result.columns, result.attribute_count, result.tableau, (r) => schemaRowHead(result)(r, null), null, $('tableau'));
+    $('truncated').textContent = t('steps_left_out');
     return;
   }
   const data = {
@@ -278,6 +284,10 @@ function renderWhy(result, view) {
 
 function renderCounterexample(result) {
   const box = $('counterexample');
+  if (result.lossless === null) {  // not determined: the verdict's note says why
+    box.replaceChildren();
+    return;
+  }
   if (result.lossless) {
     if (!mainView) renderWhy(result, null);
     return;

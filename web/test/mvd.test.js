@@ -76,3 +76,21 @@ test('the "does it follow?" field: chase on two rows, a verdict in either langua
     await close(page);
   }
 });
+
+test('a chase stopped by its row limit: "not determined", why, and the tableau it started from; nothing red', async () => {
+  // Thirteen independent multivalued dependencies on K: 2^13 combinations,
+  // and the lone Z keeps any row from becoming all "a".
+  const n = 13;
+  const names = Array.from({ length: n }, (_, i) => 'A' + (i + 1));
+  const input = names.map((a) => 'K,' + a).join('\n') + '\nZ\n\n' + names.map((a) => 'K->>' + a).join('\n') + '\n';
+  const page = await open(link(input));
+  page.setDefaultTimeout(120000);
+  await page.waitForFunction(() => document.getElementById('verdict').className === 'open');
+  assert.equal(await verdict(page), catalogues.en.not_determined);
+  assert.match(await page.textContent('#verdict-note'), /4096 rows/);
+  assert.equal(await page.textContent('#truncated'), catalogues.en.steps_left_out);
+  assert.ok(await page.isHidden('#stepping'));
+  assert.equal((await readTable(page, '#tableau')).cells.length, n + 1);
+  assert.equal(await page.$('#counterexample *'), null, 'no counterexample, no "why"');
+  await close(page);
+});
