@@ -174,10 +174,6 @@ function renderVerdict(result, text) {
     note.textContent = t('core_differs', { verdict: verdictWord(result.core_lossless) });
     note.hidden = false;
   }
-  if (firstVerdict && !missing) {
-    firstVerdict = false;
-    performance.mark('lossless-first-verdict');
-  }
   return state;
 }
 
@@ -349,6 +345,11 @@ function render(result, text) {
   renderImplies(result);
   renderAnalysis(result);
   scheduleHandout();
+  if (firstVerdict && settled) {
+    // For measure_start.js: the first verdict, in the frame that paints it.
+    firstVerdict = false;
+    requestAnimationFrame(() => performance.mark('lossless-first-verdict'));
+  }
 }
 
 // --- does the set imply a dependency? -------------------------------------------------
