@@ -435,10 +435,13 @@ function depsList(deps) {
   return el('ul', { class: 'lines' }, ...deps.map((d) => el('li', null, dependencyText(d))));
 }
 
+// The dependency that breaks the next form up, and why, in plain words.
 function violationText(v) {
   if (v === null) return '—';
   if (v === undefined) return t('cut_by_limit');
-  return t('violation', { dep: dependencyText(v), breaks: v.breaks });
+  const params = { dep: dependencyText(v), lhs: sideText(v.lhs), rhs: sideText(v.rhs), breaks: v.breaks };
+  const key = 'violation_' + String(v.breaks).toLowerCase();
+  return t(key in catalogues.en ? key : 'violation', params);
 }
 
 function schemaAnalysisTable(result) {
@@ -467,6 +470,7 @@ function renderAnalysis(result) {
     el('summary', null, t('analysis_summary')),
     el('p', null, t('keys_of_all'), ' ', keysText(result.keys)),
     el('div', { class: 'scroll' }, schemaAnalysisTable(result)),
+    result.dependencies.some((d) => d.kind === 'mvd') ? el('p', { class: 'note' }, t('analysis_fd_only')) : '',
     el('h3', null, t('minimal_cover')), depsList(result.minimal_cover),
     el('h3', null, t('synthesis_3nf')), decompositionList(synthesis.third_normal_form),
     el('h3', null, t('synthesis_bcnf')), decompositionList(synthesis.bcnf),
