@@ -449,7 +449,8 @@ function schemaAnalysisTable(result) {
     .map((key) => el('th', { scope: 'col' }, t(key))));
   const body = el('tbody');
   for (const s of result.schemas) {
-    const where = el('th', { scope: 'row' }, lineButton(s.line), ' ', namesText(s.names));
+    const where = el('th', { scope: 'row' }, ...fmt('line_list', { count: 1, list: [lineButton(s.line)] }), ': ',
+                     namesText(s.names));
     body.append(el('tr', null, where, el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected)),
                    el('td', null, s.normal_form ?? t('cut_by_limit')), el('td', null, violationText(s.violation))));
   }
