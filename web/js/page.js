@@ -561,7 +561,14 @@ function wireEvents() {
     if (e.target.files[0]) readFile(e.target.files[0]);
     e.target.value = '';  // the same file chosen again is read again
   });
-  window.addEventListener('beforeprint', buildHandout);
+  window.addEventListener('beforeprint', () => {
+    buildHandout();
+    // A folded analysis is printed whole, and folded again afterwards.
+    for (const d of document.querySelectorAll('#analysis details:not([open])')) { d.open = true; d.dataset.printOpened = '1'; }
+  });
+  window.addEventListener('afterprint', () => {
+    for (const d of document.querySelectorAll('#analysis details[data-print-opened]')) { d.open = false; delete d.dataset.printOpened; }
+  });
 }
 
 function start() {
