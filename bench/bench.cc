@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
   add("fast/decoy", fast, "decoy", {4000}, 9);
   add("textbook/star", textbook, "star", {1000, 2000}, 3);
   add("fast/star", fast, "star", {1000, 2000, 100000, 200000, 400000}, 9);
+  add("fast/star_fifty", fast, "star_fifty", {400000}, 5);
+  add("fast/commas", fast, "commas", {20000000}, 5);
   add("textbook/wide", textbook, "wide", {50, 100}, 3);
   add("fast/wide", fast, "wide", {50, 100, 1000, 2000}, 5);
   add("textbook/random", textbook, "random", {200, 400}, 3);

@@ -44,6 +44,16 @@ std::string star(int n) {
   return s;
 }
 
+std::string star_fifty(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "K," + name('V', i) + "\n";
+  s += "\n";
+  for (int j = 0; j < 50; ++j) s += "K->" + name('V', j * (n / 50)) + "\n";
+  return s;
+}
+
+std::string commas(int n) { return std::string(static_cast<std::size_t>(n), ',') + "\n"; }
+
 std::string wide(int m) {
   std::string s;
   for (int i = 0; i < m; ++i) {
@@ -270,6 +280,8 @@ std::string family(const std::string& name, int n) {
   if (name == "decoy") return decoy(n);
   if (name == "star") return star(n);
   if (name == "wide") return wide(n);
+  if (name == "star_fifty") return star_fifty(n);
+  if (name == "commas") return commas(n);
   if (name == "random") return random_family(n, 1);
   if (name == "chain_unpadded") return chain_unpadded(n);
   if (name == "line_unpadded") return line_unpadded(n);

@@ -27,6 +27,15 @@ std::string decoy(int m);
 // the range: every pair of rows agrees on K. Not lossless.
 std::string star(int n);
 
+// n sub-schemas {K, V(i)} with K -> V(i) for fifty values of i spread over
+// the range: every right side's "a" row lies far from the first rows.
+// Not lossless.
+std::string star_fifty(int n);
+
+// One line of n commas: n + 1 empty names on one sub-schema, no
+// dependencies. Lossless (the one attribute is the empty name).
+std::string commas(int n);
+
 // m sub-schemas of nine consecutive names A(i)..A(i+8), and the dependencies
 // A(i)..A(i+7) -> A(i+8) listed last first: a chain whose left sides hold
 // eight names. Lossless.

@@ -48,14 +48,17 @@ namespace {
 // Rules sharing one left side. The left side, without repeats and in
 // ascending order, is allapot::oszl[bal .. bal + bal_db); the right side,
 // without repeats and without left-side columns, follows it.
-struct csoport {              // group
-  std::uint32_t bal = 0;      // left
-  std::uint32_t bal_db = 0;   // left count
-  std::uint32_t jobb = 0;     // right
-  std::uint32_t jobb_db = 0;  // right count
-  std::uint32_t figyelt = 0;  // watched: the watched column's position on the left
-  bool indult = false;        // started: its first keys have been made
+struct csoport {               // group
+  std::uint32_t bal = 0;       // left
+  std::uint32_t bal_db = 0;    // left count
+  std::uint32_t jobb_db = 0;   // right count
+  std::uint32_t figyelt : 31;  // watched: the watched column's position on the left
+  std::uint32_t indult : 1;    // started: its first keys have been made
+  csoport() : figyelt(0), indult(0) {}
 };
+
+// Where group s's right side starts in allapot::oszl: right after its left.
+std::uint32_t jobb_kezd(const csoport& s) { return s.bal + s.bal_db; }  // right start
 
 // A group's interest in one cell: on a cell holding its row's own "b", the
 // row waits there for that cell to change; on a cell in a class, the row is
@@ -102,66 +105,99 @@ std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {  // a cell's key
 
 // --- Building the rules -------------------------------------------------
 
-// Groups the dependencies by their sets of left-side columns, by sorting
-// them on those sets.
-void szabalyok_epit(allapot& e, const fuggosegek& deps,
-                    std::size_t columns) {  // build rules
-  // Each dependency's left side without repeats, ascending:
+// The dependencies with a right side, sorted by their sets of left-side
+// columns.
+struct bal_oldalak {  // left sides
+  // Dependency i's left side without repeats, ascending:
   // balok[bal_kezd[i] .. bal_kezd[i + 1]).
-  std::vector<std::uint32_t> latott(columns, kNincs);  // seen, by stamp
-  std::vector<std::int32_t> balok;                     // left sides
-  std::vector<std::uint32_t> bal_kezd{0};              // left starts
-  std::vector<std::uint32_t> sorrend;  // order: the dependencies with a right side
+  std::vector<std::int32_t> balok;         // left sides
+  std::vector<std::uint32_t> bal_kezd{0};  // left starts
+  std::vector<std::uint32_t> sorrend;      // order: the dependencies, sorted
+
+  std::pair<const std::int32_t*, const std::int32_t*> bal(
+      std::uint32_t i) const {  // left
+    return {balok.data() + bal_kezd[i], balok.data() + bal_kezd[i + 1]};
+  }
+  bool ugyanaz(std::uint32_t i, std::uint32_t j) const {  // the same
+    const auto [x, x_end] = bal(i);
+    const auto [y, y_end] = bal(j);
+    return std::equal(x, x_end, y, y_end);
+  }
+};
+
+// `latott` has a stamp per column, reset to kNincs on return.
+bal_oldalak rendezett_bal_oldalak(
+    const fuggosegek& deps,
+    std::vector<std::uint32_t>& latott) {  // sorted left sides
+  bal_oldalak b;
   for (std::size_t i = 0; i < fugg_db(deps); ++i) {
-    const std::size_t start = balok.size();
+    const std::size_t start = b.balok.size();
     for (std::uint32_t c : bal(deps, i)) {
-      if (latott[c] != i) balok.push_back(static_cast<std::int32_t>(c));
+      if (latott[c] != i) b.balok.push_back(static_cast<std::int32_t>(c));
       latott[c] = static_cast<std::uint32_t>(i);
     }
-    std::sort(balok.begin() + static_cast<std::ptrdiff_t>(start), balok.end());
-    bal_kezd.push_back(static_cast<std::uint32_t>(balok.size()));
-    if (jobb(deps, i).size() > 0) sorrend.push_back(static_cast<std::uint32_t>(i));
+    std::sort(b.balok.begin() + static_cast<std::ptrdiff_t>(start), b.balok.end());
+    b.bal_kezd.push_back(static_cast<std::uint32_t>(b.balok.size()));
+    if (jobb(deps, i).size() > 0) b.sorrend.push_back(static_cast<std::uint32_t>(i));
   }
-  auto left = [&](std::uint32_t i) {
-    return std::make_pair(balok.begin() + bal_kezd[i], balok.begin() + bal_kezd[i + 1]);
-  };
-  auto same = [&](std::uint32_t i, std::uint32_t j) {
-    const auto [a, a_end] = left(i);
-    const auto [b, b_end] = left(j);
-    return std::equal(a, a_end, b, b_end);
-  };
-  std::sort(sorrend.begin(), sorrend.end(), [&](std::uint32_t i, std::uint32_t j) {
-    const auto [a, a_end] = left(i);
-    const auto [b, b_end] = left(j);
-    if (a_end - a != b_end - b) return a_end - a < b_end - b;
-    return std::lexicographical_compare(a, a_end, b, b_end);
+  std::sort(b.sorrend.begin(), b.sorrend.end(), [&](std::uint32_t i, std::uint32_t j) {
+    const auto [x, x_end] = b.bal(i);
+    const auto [y, y_end] = b.bal(j);
+    if (x_end - x != y_end - y) return x_end - x < y_end - y;
+    return std::lexicographical_compare(x, x_end, y, y_end);
   });
-  // Consecutive dependencies with one left side form a group. A column is
-  // stamped 2j while on group j's left side, 2j + 1 once on its right.
   std::fill(latott.begin(), latott.end(), kNincs);
+  return b;
+}
+
+// Starts a group with dependency i's left side, stamping its columns
+// with `jel`.
+csoport csoport_nyit(allapot& e, const bal_oldalak& b, std::uint32_t i, std::uint32_t jel,
+                     std::vector<std::uint32_t>& latott) {  // open a group
+  csoport s;
+  s.bal = static_cast<std::uint32_t>(e.oszl.size());
+  for (auto [c, end] = b.bal(i); c != end; ++c) {
+    e.oszl.push_back(*c);
+    latott[*c] = jel;
+  }
+  s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
+  return s;
+}
+
+// Keeps group s, whose right side ends the columns, unless that is empty.
+void csoport_zar(allapot& e, csoport& s) {  // close a group
+  s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - jobb_kezd(s);
+  if (s.jobb_db > 0) {
+    e.cs.push_back(s);
+  } else {
+    e.oszl.resize(s.bal);
+  }
+}
+
+// Groups the dependencies by their sets of left-side columns, by sorting
+// them on those sets: consecutive dependencies with one left side form a
+// group, whose right side is the union of theirs.
+void szabalyok_epit(allapot& e, const fuggosegek& deps,
+                    std::size_t columns) {             // build rules
+  std::vector<std::uint32_t> latott(columns, kNincs);  // seen, by stamp
+  const bal_oldalak b = rendezett_bal_oldalak(deps, latott);
+  // Room for every group and column at once: growing by doubling would
+  // leave up to half of each unused.
+  std::size_t groups = 0;
+  for (std::size_t k = 0; k < b.sorrend.size(); ++k) {
+    if (k == 0 || !b.ugyanaz(b.sorrend[k - 1], b.sorrend[k])) ++groups;
+  }
+  e.cs.reserve(groups);
+  e.oszl.reserve(deps.oszlopok.size());
+  // A column is stamped 2j while on group j's left side, 2j + 1 once on its
+  // right.
   std::uint32_t jel = 0;  // stamp
   csoport s;
-  auto close = [&] {  // keeps the group unless its right side is empty
-    s.jobb_db = static_cast<std::uint32_t>(e.oszl.size()) - s.jobb;
-    if (s.jobb_db > 0) {
-      e.cs.push_back(s);
-    } else {
-      e.oszl.resize(s.bal);
-    }
-  };
-  for (std::size_t k = 0; k < sorrend.size(); ++k) {
-    const std::uint32_t i = sorrend[k];
-    if (k == 0 || !same(sorrend[k - 1], i)) {
-      if (k > 0) close();
-      ++jel;
-      s = csoport{};
-      s.bal = static_cast<std::uint32_t>(e.oszl.size());
-      for (auto [c, end] = left(i); c != end; ++c) {
-        e.oszl.push_back(*c);
-        latott[*c] = 2 * jel;
-      }
-      s.bal_db = static_cast<std::uint32_t>(e.oszl.size()) - s.bal;
-      s.jobb = static_cast<std::uint32_t>(e.oszl.size());
+  for (std::size_t k = 0; k < b.sorrend.size(); ++k) {
+    const std::uint32_t i = b.sorrend[k];
+    if (k == 0 || !b.ugyanaz(b.sorrend[k - 1], i)) {
+      if (k > 0) csoport_zar(e, s);
+      s = csoport_nyit(e, b, i, 2 * ++jel, latott);
     }
     for (std::uint32_t c : jobb(deps, i)) {
       if (latott[c] == 2 * jel || latott[c] == 2 * jel + 1) continue;
@@ -169,7 +205,7 @@ void szabalyok_epit(allapot& e, const fuggosegek& deps,
       latott[c] = 2 * jel + 1;
     }
   }
-  if (!sorrend.empty()) close();
+  if (!b.sorrend.empty()) csoport_zar(e, s);
 }
 
 // Picks each group's watched column, the left-side column with the fewest
@@ -304,7 +340,7 @@ void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r,
   const std::uint32_t p = e.kulcsok.rekeszek[slot].ertek;
   if (p == r) return;
   const csoport& s = e.cs[g];
-  for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
+  for (std::uint32_t i = jobb_kezd(s); i < jobb_kezd(s) + s.jobb_db; ++i) {
     e.varo.push_back({e.oszl[i], p, r});
     elore(*e.t, e.oszl[i], p);
     elore(*e.t, e.oszl[i], r);
@@ -421,16 +457,35 @@ void kiurit(allapot& e) {  // empty out
   }
 }
 
+// The rows holding "a" in a right-side column of group s other than the
+// first (whose cells the caller reads directly), ascending. A column with
+// more "a" cells than there are `starters` rows to order is left out: its
+// "a" rows are many already, and walking it would cost more than the
+// ordering saves.
+std::vector<std::uint32_t> elol(const allapot& e, const csoport& s,
+                                std::size_t starters) {  // in front
+  std::vector<std::uint32_t> rows;
+  for (std::uint32_t i = jobb_kezd(s) + 1; i < jobb_kezd(s) + s.jobb_db; ++i) {
+    const std::int32_t y = e.oszl[i];
+    if (a_db(*e.t, y) > starters) continue;
+    const std::vector<std::uint32_t> a = a_sorok(*e.t, y);
+    rows.insert(rows.end(), a.begin(), a.end());
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 // Makes each group's first keys from the rows whose watched cell does not
 // hold the row's own "b", working off the merges they bring as it goes.
 void elso_kulcsok(allapot& e, std::uint32_t rows) {  // first keys
   for (std::uint32_t g = 0; g < e.cs.size() && !e.kesz; ++g) {
     csoport& s = e.cs[g];
-    s.indult = true;
+    s.indult = 1;
     if (s.bal_db == 0) {
       // Every row agrees on an empty left side.
       for (std::uint32_t r = 1; r < rows && !e.kesz; ++r) {
-        for (std::uint32_t i = s.jobb; i < s.jobb + s.jobb_db; ++i) {
+        for (std::uint32_t i = jobb_kezd(s); i < jobb_kezd(s) + s.jobb_db; ++i) {
           e.varo.push_back({e.oszl[i], 0, r});
         }
         kiurit(e);
@@ -442,13 +497,17 @@ void elso_kulcsok(allapot& e, std::uint32_t rows) {  // first keys
     const std::uint32_t figyelt = s.figyelt;
     std::vector<std::uint32_t> kezdok =
         nem_sajat_sorok(*e.t, e.oszl[s.bal + figyelt]);  // starters
-    // Rows holding "a" in the first right-side column go first: a key's
-    // first row represents it, and the rows after it then join "a" there
-    // one by one, rather than forming a class of "b" cells that joins "a"
-    // only at the end. Such classes can fill columns that end up all "a".
-    const std::int32_t y = e.oszl[s.jobb];
-    std::stable_partition(kezdok.begin(), kezdok.end(),
-                          [&](std::uint32_t r) { return osztaly(*e.t, y, r) == kA; });
+    // Rows holding "a" in a right-side column go first: a key's first rows
+    // then bring "a" into each right-side column early, and the rows after
+    // them join "a" there one by one, rather than forming a class of "b"
+    // cells that joins "a" only when its row comes. Such classes can fill
+    // columns that end up all "a", four bytes a row each.
+    const std::vector<std::uint32_t> first = elol(e, s, kezdok.size());
+    const std::int32_t y = e.oszl[jobb_kezd(s)];
+    std::stable_partition(kezdok.begin(), kezdok.end(), [&](std::uint32_t r) {
+      return osztaly(*e.t, y, r) == kA ||
+             std::binary_search(first.begin(), first.end(), r);
+    });
     for (std::uint32_t r : kezdok) {
       sort_nez(e, g, r, figyelt);
       kiurit(e);
@@ -465,9 +524,7 @@ void szamol(tabla& tableau, const nevtar& attributes, const fuggosegek& deps,
   allapot e;
   e.t = &tableau;
   e.attributumok = static_cast<std::int32_t>(attributes.attributumok);
-  while (oszlopok_szama(tableau) < static_cast<std::int32_t>(nevek_szama(attributes))) {
-    uj_oszlop(tableau);
-  }
+  bovit(tableau, static_cast<std::int32_t>(nevek_szama(attributes)));
   if (rows < 2 || e.attributumok == 0) return;
   e.sor_a = a_szamok(tableau, e.attributumok);
   if (std::find(e.sor_a.begin(), e.sor_a.end(), e.attributumok) != e.sor_a.end()) return;

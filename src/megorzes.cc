@@ -131,13 +131,16 @@ struct megorzes {                 // preservation
   std::size_t emlek_meret = 0;    // names remembered
   std::uint64_t egyeb = 0;        // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
-  std::vector<std::uint32_t> kulon;     // apart: a closure not remembered
+  std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
+  std::uint32_t jel_pecset = 0;         // marking stamp
+  std::vector<std::uint32_t> jelolt;    // marked: per column, a remembered closure's names
 
   megorzes(std::size_t n, listak s, listak bal, listak jobb, listak e_bal, listak e_jobb)
       : semak(std::move(s)), f(n, bal, jobb), e(n, std::move(e_bal), std::move(e_jobb)) {
     tartalmazo = fordit(semak, n);
     z_pecset.assign(n, 0);
     y_pecset.assign(n, 0);
+    jelolt.assign(n, 0);
     sorban.assign(semak.kezd.size() - 1, 0);
   }
   std::uint64_t munka() const { return f.munka + e.munka + egyeb; }  // work
@@ -154,27 +157,38 @@ struct megorzes {                 // preservation
     sorba_tesz(c);
     return y_pecset[c] == proba;
   }
-  const std::vector<std::uint32_t>& lezart(std::size_t r);  // closure of Z ∩ R
+  void lezart(std::size_t r);  // closure of Z ∩ R
   bool vizsgal(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y,
                std::uint64_t korlat);  // test
 };
 
-const std::vector<std::uint32_t>& megorzes::lezart(std::size_t r) {
+// The closure of Z ∩ R within R, left in `zart`. The seed's whole closure
+// is remembered, since the same seeds come back in other sub-schemas and for
+// other left sides; it is cut to R by marking its names.
+void megorzes::lezart(std::size_t r) {
   mag.clear();
+  zart.clear();
   egyeb += semak.size(r) + 1;
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
     if (z_pecset[*p] == proba) mag.push_back(*p);
   const auto it = emlek.find(mag);
-  if (it != emlek.end()) return it->second;
-  f.kezd();
-  for (std::uint32_t c : mag) f.betesz(c);
-  f.fut();
-  std::vector<std::uint32_t> zart;  // closed: the closure within R
+  if (it == emlek.end()) {
+    f.kezd();
+    for (std::uint32_t c : mag) f.betesz(c);
+    f.fut();
+    for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
+      if (f.benne(*p)) zart.push_back(*p);
+    if (emlek_meret + f.tagok.size() <= kEmlekMeret) {
+      emlek_meret += mag.size() + f.tagok.size();
+      emlek.emplace(mag, f.tagok);
+    }
+    return;
+  }
+  ++jel_pecset;
+  egyeb += it->second.size();
+  for (std::uint32_t c : it->second) jelolt[c] = jel_pecset;
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
-    if (f.benne(*p)) zart.push_back(*p);
-  if (emlek_meret > kEmlekMeret) return kulon = std::move(zart);
-  emlek_meret += mag.size() + zart.size();
-  return emlek.emplace(mag, std::move(zart)).first->second;
+    if (jelolt[*p] == jel_pecset) zart.push_back(*p);
 }
 
 // Whether every name of `y` comes into Z from `x`; Z is left in z_pecset.
@@ -197,7 +211,8 @@ bool megorzes::vizsgal(const std::vector<std::uint32_t>& x,
     const std::uint32_t r = sor.back();
     sor.pop_back();
     sorban[r] = proba;  // its own additions do not bring it back
-    for (std::uint32_t c : lezart(r)) hianyzik -= z_betesz(c);
+    lezart(r);
+    for (std::uint32_t c : zart) hianyzik -= z_betesz(c);
     sorban[r] = 0;
   }
   return hianyzik == 0;
@@ -247,8 +262,9 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
     xy.insert(xy.end(), b.jobb.begin(i), b.jobb.end(i));
     std::sort(xy.begin(), xy.end());
     xy.erase(std::unique(xy.begin(), xy.end()), xy.end());
+    const bool keres = munka <= korlat / 2;  // look for a sub-schema holding it
     munka += xy.size();
-    if (munka < korlat / 2 && egy_semaban(b.semak, tartalmazo, xy, munka)) {
+    if (keres && egy_semaban(b.semak, tartalmazo, xy, munka)) {
       // It holds within its sub-schema, so it is preserved; it still helps
       // the others.
       hozzaad(b.e_bal, g.bal);

@@ -20,7 +20,7 @@ struct megorzes_eredmeny {        // preservation result
 // kMegorzesNevenkent for each name, so the test's time stays within a
 // constant of the input's size. ("munka": work)
 inline constexpr std::uint64_t kMegorzesAlap = 4'000'000;  // base
-inline constexpr std::uint64_t kMegorzesNevenkent = 250;   // per name
+inline constexpr std::uint64_t kMegorzesNevenkent = 100;   // per name
 std::uint64_t megorzes_munka(const feladat& f);
 
 // Tests each functional dependency X -> Y of `f` (multivalued ones are not

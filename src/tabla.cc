@@ -7,7 +7,7 @@
 //    eight bytes and four per "a" cell; a file of short sub-schema lines over
 //    many attributes stays here. Storing those "a" cells in a hash table
 //    instead cost 451 MB for 40 MB of such lines.
-//  - Bitset (`bitek`): once one row in kBitekAranya holds "a", a bit per row
+//  - Bitset (`bitek`): once enough rows hold "a" (see below), a bit per row
 //    says which do, and the hash table keeps only the cells in classes.
 //  - Array (`tomb`): once one row in kTombAranya has joined a class, every
 //    row's class id is kept, four bytes a row.
@@ -30,20 +30,26 @@ namespace {
 
 enum class forma : std::uint8_t { ritka, bitek, tomb };  // form: sparse, bits, array
 
-// When a column moves to a denser form. A hash entry costs 32 to 64 bytes
-// (16-byte slots, at most half full), a bit per row rows / 8 bytes and the
-// array four bytes a row.
-//  - kBitekAranya: at one "a" row in 32 the entries for them would take one
-//    to two bytes per row of the column, 8 to 16 times the bitset. A chain
+// When a column moves to a denser form. The initial array costs four bytes
+// an "a" cell, a hash entry 32 to 64 bytes (16-byte slots, at most half
+// full), the bitset rows / 8 bytes and the array four bytes a row.
+//  - kBitekAranya: at one "a" row in 32 the initial array costs as much as
+//    the bitset, and the column starts as, or moves to, the bitset. A chain
 //    of m = 8000 sub-schemas fills about m * m / 2 cells with "a": 8 MB of
 //    bits, where a hash entry per cell took 1 GB.
+//  - kValtozottAranya: at one changed "a" row in 256 the hash entries cost
+//    one to two times the bitset, and the column moves to it. At one in 32
+//    instead, fifty columns filling with "a" side by side (the star_fifty
+//    family, 400 000 rows) held 26 MB of hash tables at once, against 2.5 MB
+//    of bits.
 //  - kTombAranya: at one class row in 16 the entries take two to four bytes
 //    per row, as much as the array, which is read without probing.
 //  - kSuruMin: a column with fewer changed cells than this stays where it
 //    is, so that a small tableau (a few rows) is never rebuilt for nothing.
-inline constexpr std::uint64_t kBitekAranya = 32;  // bits ratio
-inline constexpr std::uint64_t kTombAranya = 16;   // array ratio
-inline constexpr std::uint32_t kSuruMin = 64;      // dense minimum
+inline constexpr std::uint64_t kBitekAranya = 32;       // bits ratio
+inline constexpr std::uint64_t kValtozottAranya = 256;  // changed ratio
+inline constexpr std::uint64_t kTombAranya = 16;        // array ratio
+inline constexpr std::uint32_t kSuruMin = 64;           // dense minimum
 
 // Whether `count` cells of a column of `rows` rows reach one in `ratio`.
 bool eleg(std::uint32_t count, std::uint64_t ratio, std::int32_t rows) {  // enough
@@ -217,7 +223,9 @@ void surit(tabla_adat& d, std::int32_t c) {  // make denser
   const oszlop& o = d.oszlopok[d.hol[c]];
   if (o.f != forma::tomb && eleg(o.b_db, kTombAranya, d.sorok)) {
     tombbe(d, c);
-  } else if (o.f == forma::ritka && eleg(o.a_db, kBitekAranya, d.sorok)) {
+  } else if (o.f == forma::ritka &&
+             (eleg(o.a_db, kBitekAranya, d.sorok) ||
+              eleg(o.a_db - (d.kezd[c + 1] - d.kezd[c]), kValtozottAranya, d.sorok))) {
     bitekbe(d, c);
   }
 }
@@ -358,6 +366,15 @@ std::int32_t uj_oszlop(tabla& t) {
   return oszlopok_szama(t) - 1;
 }
 
+void bovit(tabla& t, std::int32_t columns) {
+  tabla_adat& d = adat(t);
+  const std::size_t n = static_cast<std::size_t>(std::max(columns, oszlopok_szama(t)));
+  d.hol.reserve(n);  // resize alone may double the room
+  d.hol.resize(n, kNincs);
+  d.kezd.reserve(n + 1);
+  d.kezd.resize(n + 1, d.kezd.back());
+}
+
 osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r) {
   const tabla_adat& d = adat(t);
   assert(c >= 0 && c < oszlopok_szama(t) && r < static_cast<std::uint32_t>(d.sorok));
@@ -408,6 +425,15 @@ std::uint32_t a_db(const tabla& t, std::int32_t c) {
 std::vector<std::uint32_t> nem_sajat_sorok(const tabla& t, std::int32_t c) {
   std::vector<std::uint32_t> rows;
   bejar(adat(t), c, [&](std::uint32_t r, osztaly_t) { rows.push_back(r); });
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+std::vector<std::uint32_t> a_sorok(const tabla& t, std::int32_t c) {
+  std::vector<std::uint32_t> rows;
+  bejar(adat(t), c, [&](std::uint32_t r, osztaly_t k) {
+    if (k == kA) rows.push_back(r);
+  });
   std::sort(rows.begin(), rows.end());
   return rows;
 }

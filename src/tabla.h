@@ -60,6 +60,10 @@ std::int32_t oszlopok_szama(const tabla& t);  // number of columns
 // Appends an empty column (every row its own "b") and returns its index.
 std::int32_t uj_oszlop(tabla& t);  // new column
 
+// Appends empty columns until the tableau has `columns` of them, making
+// room for all at once.
+void bovit(tabla& t, std::int32_t columns);  // extend
+
 // The class of cell (c, r). Requires 0 <= c < oszlopok_szama(t) and
 // r < sorok_szama(t).
 osztaly_t osztaly(const tabla& t, std::int32_t c, std::uint32_t r);  // class
@@ -101,6 +105,9 @@ std::uint32_t a_db(const tabla& t, std::int32_t c);  // "a" count
 // "a" or is in a class), in ascending order.
 std::vector<std::uint32_t> nem_sajat_sorok(const tabla& t,
                                            std::int32_t c);  // rows not own
+
+// The rows whose cell in column c holds "a", in ascending order.
+std::vector<std::uint32_t> a_sorok(const tabla& t, std::int32_t c);  // "a" rows
 
 // For each row, how many of the columns 0..columns-1 hold "a" in it.
 std::vector<std::int32_t> a_szamok(const tabla& t, std::int32_t columns);  // "a" counts

@@ -1,9 +1,9 @@
 // End-to-end tests of lossless-explain: runs the built program on the files
-// in tests/explain, examples and tests/cases, and checks the explanations by
-// their content: the steps replayed, the witness, the counterexample, the
-// warnings; and the command line's help, version and errors.
+// in tests/explain, examples and tests/cases and checks every explanation's
+// claims from its JSON alone (the steps replayed, the witness, the
+// counterexample, lossless's own verdict), then the command line.
 //
-// Usage: explain_e2e_test PATH_TO_LOSSLESS_EXPLAIN EXPLAIN_DIR SOURCE_DIR
+// Usage: explain_e2e_test LOSSLESS_EXPLAIN LOSSLESS EXPLAIN_DIR SOURCE_DIR
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -15,12 +15,11 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "explain.h"
+#include "test_helpers.h"
 
 extern char** environ;
 
@@ -29,7 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-std::string g_binary;
+std::string g_explain, g_lossless;
 fs::path g_dir, g_source;
 
 std::string slurp(const fs::path& p) {
@@ -39,30 +38,32 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
+fs::path temp_file(const std::string& what) {
+  return fs::temp_directory_path() /
+         ("explain_e2e_" + what + "." + std::to_string(getpid()));
+}
+
 struct Result {
   int status = -1;
   std::string out, err;
 };
 
-Result run(const std::vector<std::string>& args) {
-  const fs::path tmp = fs::temp_directory_path();
-  const std::string tag = std::to_string(getpid());
-  const fs::path out = tmp / ("explain_e2e_out." + tag),
-                 err = tmp / ("explain_e2e_err." + tag);
+Result run(const std::string& program, const std::vector<std::string>& args) {
+  const fs::path out = temp_file("out"), err = temp_file("err");
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
-  std::vector<std::string> words{g_binary};
+  std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   pid_t pid;
   Result r;
-  if (posix_spawn(&pid, g_binary.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -75,87 +76,163 @@ Result run(const std::vector<std::string>& args) {
   return r;
 }
 
-// The explanation of `file` as JSON, after the checks every explanation
-// must pass: the steps replay from the initial tableau by the rules, the
-// witness row ends all "a", the counterexample is the replayed tableau and
-// satisfies every dependency, holds every sub-schema's "a" symbols and has
-// no all-"a" row. `final_table` receives the replayed tableau.
-json explain(const fs::path& file, json* final_table = nullptr) {
-  const Result r = run({"--json", file.string()});
+Result explain_run(const std::vector<std::string>& args) { return run(g_explain, args); }
+
+// lossless's own verdict on `file`, from the last line of its report.
+bool lossless_verdict(const fs::path& file) {
+  const fs::path report = temp_file("report");
+  const Result r = run(g_lossless, {file.string(), report.string()});
+  const std::string text = slurp(report);
+  fs::remove(report);
+  EXPECT_EQ(r.status, 0) << file;
+  return text.find("nem vesztes") == std::string::npos;
+}
+
+// A symbol as the JSON writes it in column c: "a{c+1}" or "b{row}.{c+1}".
+lossless::jel symbol(const json& s, std::size_t c) {
+  const std::string t = s.get<std::string>();
+  const std::string col = std::to_string(c + 1);
+  if (t == "a" + col) return 0;
+  const std::size_t dot = t.find('.');
+  EXPECT_TRUE(t[0] == 'b' && dot != std::string::npos && t.substr(dot + 1) == col)
+      << t << " in column " << c + 1;
+  return dot == std::string::npos ? -1 : std::stoi(t.substr(1, dot - 1));
+}
+
+std::vector<lossless::jel> row_of(const json& row) {
+  std::vector<lossless::jel> r;
+  for (std::size_t c = 0; c < row.size(); ++c) r.push_back(symbol(row[c], c));
+  return r;
+}
+
+lossless::tablazat table_of(const json& t) {
+  lossless::tablazat v;
+  for (const json& row : t) v.push_back(row_of(row));
+  return v;
+}
+
+// The steps parsed back into the chase's own steps.
+std::vector<lossless::lepes> steps_of(const json& steps) {
+  std::vector<lossless::lepes> v;
+  for (const json& s : steps) {
+    lossless::lepes l;
+    l.sor = s["line"];
+    l.r = s["rows"][0];
+    l.s = s["rows"][1];
+    if (s["kind"] == "add_row") {
+      l.fajta = lossless::kUjSor;
+      l.uj_sor = row_of(s["row"]);
+    } else {
+      EXPECT_EQ(s["kind"], "rename");
+      l.fajta = lossless::kAtnevez;
+      l.oszlop = s["column_index"].get<lossless::oszlop_t>() - 1;
+      l.honnan = symbol(s["from"], l.oszlop);
+      l.hova = symbol(s["to"], l.oszlop);
+    }
+    v.push_back(std::move(l));
+  }
+  return v;
+}
+
+// The exercise as the JSON states it, over `columns`; `attributes` counts
+// the columns a witness must hold "a" in.
+lossless::feladat exercise_of(const json& j, const json& columns,
+                              std::size_t attributes) {
+  lossless::feladat f;
+  std::map<std::string, lossless::oszlop_t> col;
+  for (const json& c : columns) {
+    col.emplace(c.get<std::string>(), static_cast<lossless::oszlop_t>(f.oszlopok.size()));
+    f.oszlopok.push_back(c);
+  }
+  f.attributumok = attributes;
+  auto cols = [&](const json& names) {
+    std::vector<lossless::oszlop_t> v;
+    for (const json& n : names) v.push_back(col.at(n.get<std::string>()));
+    return v;
+  };
+  for (const json& s : j["schemas"]) f.reszsemak.push_back({s["line"], cols(s["names"])});
+  for (const json& d : j["dependencies"]) {
+    f.fuggosegek.push_back(
+        {d["line"], d["kind"] == "mvd", cols(d["lhs"]), cols(d["rhs"])});
+    f.van_tobberteku = f.van_tobberteku || d["kind"] == "mvd";
+  }
+  return f;
+}
+
+// Checks the implication's answer: its steps replay from its tableau, and a
+// counterexample is the replayed tableau, satisfies every dependency and
+// not the one tested.
+void check_implies(const json& j) {
+  const json& k = j["implies"];
+  const lossless::feladat f = exercise_of(j, k["columns"], 0);
+  const lossless::tablazat start = table_of(k["tableau"]);
+  ASSERT_EQ(start.size(), 2u);
+  lossless::tablazat final_table;
+  EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(k["steps"]), 0, final_table), "");
+  if (k["holds"] != false) {
+    EXPECT_TRUE(k["counterexample"].is_null());
+    return;
+  }
+  EXPECT_EQ(table_of(k["counterexample"]), final_table);
+  std::map<std::string, lossless::oszlop_t> col;
+  for (std::size_t c = 0; c < f.oszlopok.size(); ++c)
+    col[f.oszlopok[c]] = static_cast<lossless::oszlop_t>(c);
+  lossless::fuggoseg goal{0, k["kind"] == "mvd", {}, {}};
+  for (const json& n : k["lhs"]) goal.bal.push_back(col.at(n));
+  for (const json& n : k["rhs"]) goal.jobb.push_back(col.at(n));
+  EXPECT_FALSE(lossless::kielegiti(final_table, goal));
+}
+
+// The explanation of `file` as JSON, after the checks every explanation must
+// pass: the initial tableau follows from the sub-schemas, the steps replay
+// by the rules, the witness row ends all "a", the counterexample is the
+// replayed tableau and satisfies every dependency; core_lossless is
+// lossless's own verdict, and so is the verdict when no dependency is
+// multivalued.
+json explain(const fs::path& file, std::vector<std::string> args = {}) {
+  args.insert(args.begin(), "--json");
+  args.push_back(file.string());
+  const Result r = explain_run(args);
   EXPECT_EQ(r.status, 0) << file << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "") << file;
   const json j = json::parse(r.out);
-  const std::vector<std::string> cols = j["columns"];
-  const std::size_t k = j["attribute_count"];
-  std::map<std::string, std::size_t> col;
-  for (std::size_t c = 0; c < cols.size(); ++c) col[cols[c]] = c;
-  auto idx = [&](const json& name) { return col.at(name.get<std::string>()); };
-  std::map<int, json> dep;
-  for (const json& d : j["dependencies"]) dep[d["line"].get<int>()] = d;
-  EXPECT_EQ(j["verdict"],
-            std::string(j["lossless"] ? "" : "nem ") + "vesztes\xC3\xA9gmentes");
-  if (j["truncated"]) {
-    EXPECT_TRUE(j["tableau"].is_null());
-    EXPECT_TRUE(j["steps"].empty());
-    EXPECT_TRUE(j["counterexample"].is_null());
+  const bool core = lossless_verdict(file);
+  EXPECT_EQ(j["core_lossless"], core) << file;
+  const lossless::feladat f = exercise_of(j, j["columns"], j["attribute_count"]);
+  if (!f.van_tobberteku) {
+    EXPECT_EQ(j["lossless"], core) << file;
+  }
+  if (j.contains("implies")) check_implies(j);
+  if (!j["determined"]) {
+    EXPECT_TRUE(j["lossless"].is_null()) << file;
+    EXPECT_TRUE(j["verdict"].is_null()) << file;
+    EXPECT_TRUE(j["limit"].is_string()) << file;
+    EXPECT_TRUE(j["steps"].is_null()) << file;
+    EXPECT_TRUE(j["witness"].is_null()) << file;
+    EXPECT_TRUE(j["counterexample"].is_null()) << file;
     return j;
   }
-  json t = j["tableau"];
-  EXPECT_EQ(t.size(), j["schemas"].size());
-  for (std::size_t r = 0; r < t.size(); ++r) {
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-      const std::vector<std::string> names = j["schemas"][r]["names"];
-      const bool has = std::count(names.begin(), names.end(), cols[c]) > 0;
-      EXPECT_EQ(t[r][c],
-                has ? lossless::jel_szoveg(0, c)
-                    : lossless::jel_szoveg(static_cast<lossless::jel>(r + 1), c));
-    }
+  EXPECT_EQ(j["verdict"],
+            std::string(j["lossless"] ? "" : "nem ") + "vesztes\xC3\xA9gmentes");
+  EXPECT_EQ(j["witness"].is_null(), !j["lossless"]) << file;
+  if (j["truncated"]) {
+    EXPECT_TRUE(j["tableau"].is_null()) << file;
+    EXPECT_TRUE(j["steps"].is_null()) << file;
+    EXPECT_TRUE(j["counterexample"].is_null()) << file;
+    return j;
   }
-  auto all_a = [&](const json& row) {
-    for (std::size_t c = 0; c < k; ++c)
-      if (row[c].get<std::string>()[0] != 'a') return false;
-    return true;
-  };
-  for (const json& s : j["steps"]) {
-    const json& d = dep.at(s["line"].get<int>());
-    const std::size_t r = s["rows"][0].get<std::size_t>() - 1;
-    const std::size_t q = s["rows"][1].get<std::size_t>() - 1;
-    const std::size_t c = s["column_index"].get<std::size_t>() - 1;
-    EXPECT_LT(r, q);
-    EXPECT_EQ(s["column"], cols[c]);
-    for (const json& x : d["lhs"]) EXPECT_EQ(t[r][idx(x)], t[q][idx(x)]);
-    const std::vector<std::string> rhs = d["rhs"];
-    EXPECT_NE(std::find(rhs.begin(), rhs.end(), cols[c]), rhs.end());
-    const std::string from = s["from"], to = s["to"];
-    EXPECT_EQ(from[0], 'b');
-    EXPECT_EQ(std::set<std::string>({t[r][c], t[q][c]}),
-              std::set<std::string>({from, to}));
-    if (to[0] == 'b') {
-      EXPECT_EQ(t[r][c], to);  // of two "b", the earlier row's is kept
-    }
-    for (json& row : t)
-      if (row[c] == from) row[c] = to;
-  }
-  if (j["lossless"]) {
-    EXPECT_TRUE(j["counterexample"].is_null());
-    EXPECT_TRUE(all_a(t[j["witness"].get<std::size_t>() - 1]));
+  const lossless::tablazat start = table_of(j["tableau"]);
+  EXPECT_EQ(start, lossless::kezdo_tablazat(f.reszsemak, f.oszlopok.size())) << file;
+  lossless::tablazat final_table;
+  const int witness = j["witness"].is_null() ? 0 : j["witness"].get<int>();
+  EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(j["steps"]), witness, final_table),
+            "")
+      << file;
+  if (!j["lossless"]) {
+    EXPECT_EQ(table_of(j["counterexample"]), final_table) << file;
   } else {
-    EXPECT_TRUE(j["witness"].is_null());
-    EXPECT_EQ(j["counterexample"], t);
-    for (const json& row : t) EXPECT_FALSE(all_a(row));
-    for (std::size_t r = 0; r < t.size(); ++r)
-      for (const json& x : j["schemas"][r]["names"])
-        EXPECT_EQ(t[r][idx(x)].get<std::string>()[0], 'a');
-    for (const auto& [line, d] : dep)
-      for (std::size_t r = 0; r < t.size(); ++r)
-        for (std::size_t q = r + 1; q < t.size(); ++q) {
-          bool agree = true;
-          for (const json& x : d["lhs"]) agree = agree && t[r][idx(x)] == t[q][idx(x)];
-          if (!agree) continue;
-          for (const json& y : d["rhs"]) EXPECT_EQ(t[r][idx(y)], t[q][idx(y)]) << line;
-        }
+    EXPECT_TRUE(j["counterexample"].is_null()) << file;
   }
-  if (final_table) *final_table = t;
   return j;
 }
 
@@ -167,9 +244,26 @@ std::vector<std::string> kinds(const json& j) {
   return k;
 }
 
+TEST(Explain, EveryFileChecksOut) {
+  int files = 0;
+  for (const auto& [dir, ext] : {std::pair<fs::path, std::string>{g_dir, ".txt"},
+                                 {g_source / "examples", ".txt"},
+                                 {g_source / "tests" / "cases", ".in"}}) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().extension() != ext) continue;
+      ++files;
+      const json j = explain(entry.path());
+      // The bundled examples are textbook inputs: no warning.
+      if (dir == g_source / "examples") {
+        EXPECT_TRUE(j["diagnostics"].empty()) << entry.path();
+      }
+    }
+  }
+  EXPECT_GE(files, 40);
+}
+
 TEST(Explain, LosslessTextbookCase) {
-  json t;
-  const json j = explain(g_dir / "lossless_textbook.txt", &t);
+  const json j = explain(g_dir / "lossless_textbook.txt");
   EXPECT_TRUE(j["lossless"]);
   EXPECT_EQ(j["witness"], 1);
   EXPECT_EQ(j["steps"].size(), 1u);
@@ -188,15 +282,14 @@ TEST(Explain, RenamingReachesARowOutsideThePair) {
   const json j = explain(g_dir / "renaming.txt");
   EXPECT_TRUE(j["lossless"]);
   // Some step renames a symbol that a third row holds too.
-  json t = j["tableau"];
+  lossless::tablazat t = table_of(j["tableau"]);
   bool reached = false;
-  for (const json& s : j["steps"]) {
-    const std::size_t c = s["column_index"].get<std::size_t>() - 1;
+  for (const lossless::lepes& l : steps_of(j["steps"])) {
     for (std::size_t r = 0; r < t.size(); ++r)
-      if (t[r][c] == s["from"] && r + 1 != s["rows"][0] && r + 1 != s["rows"][1])
-        reached = true;
-    for (json& row : t)
-      if (row[c] == s["from"]) row[c] = s["to"];
+      reached =
+          reached || (t[r][l.oszlop] == l.honnan && static_cast<int>(r + 1) != l.r &&
+                      static_cast<int>(r + 1) != l.s);
+    lossless::lepes_alkalmaz(t, l);
   }
   EXPECT_TRUE(reached);
 }
@@ -209,98 +302,184 @@ TEST(Explain, FourSubSchemas) {
   EXPECT_EQ(j["not_preserved"], json({6, 7}));
 }
 
+TEST(Explain, MultivaluedDependencies) {
+  struct Case {
+    const char* file;
+    bool lossless;
+    int witness;
+  };
+  const Case cases[] = {
+      {"mvd_split_lossless.txt", true, 3},  // R(A,B,C) split on A ->> B
+      {"mvd_wrong_side.txt", false, 0},
+      {"mvd_mixed.txt", true, 5},  // B -> A, then C ->> D
+      {"mvd_coalescence.txt", true, 1},
+  };
+  for (const Case& c : cases) {
+    const json j = explain(g_dir / c.file);
+    EXPECT_EQ(j["lossless"], c.lossless) << c.file;
+    EXPECT_EQ(j["witness"], c.witness ? json(c.witness) : json()) << c.file;
+    EXPECT_TRUE(std::any_of(j["dependencies"].begin(), j["dependencies"].end(),
+                            [](const json& d) { return d["kind"] == "mvd"; }))
+        << c.file;
+  }
+  const json split = explain(g_dir / "mvd_split_lossless.txt");
+  EXPECT_EQ(split["steps"][0]["kind"], "add_row");
+  EXPECT_EQ(split["core_lossless"], false);
+  EXPECT_EQ(kinds(split), std::vector<std::string>{"4:mvd"});
+  const json mixed = explain(g_dir / "mvd_mixed.txt");
+  EXPECT_EQ(mixed["dependencies"][1], json::parse(R"({"line":6,"kind":"mvd","lhs":["C"],
+      "rhs":["D"]})"));
+}
+
+TEST(Explain, RowLimitLeavesTheVerdictUndetermined) {
+  const json j = explain(g_dir / "mvd_row_limit.txt");
+  EXPECT_EQ(j["determined"], false);
+  EXPECT_EQ(j["verdict_text"], "not determined");
+  EXPECT_NE(j["limit"].get<std::string>().find("4096 rows"), std::string::npos);
+  EXPECT_EQ(j["tableau"].size(), 6u);
+  const Result text = explain_run({(g_dir / "mvd_row_limit.txt").string()});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("Verdict: not determined."), std::string::npos);
+}
+
+TEST(Explain, Implies) {
+  struct Case {
+    const char* file;
+    const char* dep;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"mvd_coalescence.txt", "A->B", true},  // coalescence
+      {"mvd_coalescence.txt", "A->C", false},
+      {"mvd_coalescence.txt", "A->>D", true},     // complementation
+      {"mvd_split_lossless.txt", "A->>C", true},  // complementation
+      {"mvd_split_lossless.txt", "A->B", false},
+      {"mvd_split_lossless.txt", "A->>Q", false},  // a new name widens the relation
+      {"lossless_textbook.txt", "B ->> C", true},  // replication
+  };
+  for (const Case& c : cases) {
+    const json j = explain(g_dir / c.file, {"--implies", c.dep});
+    ASSERT_TRUE(j.contains("implies")) << c.dep;
+    EXPECT_EQ(j["implies"]["holds"], c.holds) << c.file << " " << c.dep;
+    EXPECT_EQ(j["implies"]["kind"],
+              std::string(c.dep).find("->>") != std::string::npos ? "mvd" : "fd");
+    const Result text = explain_run({"--implies", c.dep, (g_dir / c.file).string()});
+    EXPECT_NE(
+        text.out.find(c.holds ? " follows from the dependencies." : " does not follow."),
+        std::string::npos)
+        << text.out;
+  }
+}
+
 TEST(Explain, OneFilePerWarningKind) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"warn_bom.txt", "1:bom"},
-      {"warn_arrow.txt", "4:arrow"},
-      {"warn_no_arrow.txt", "4:no-arrow"},
-      {"warn_unknown_name.txt", "4:unknown-name"},
-      {"warn_concatenated.txt", "4:concatenated"},
-      {"warn_blank_looking.txt", "3:blank-looking"},
-      {"warn_unread.txt", "5:unread"},
-      {"warn_missing_separator.txt", "3:missing-separator"},
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"warn_bom.txt", {"1:bom"}},
+      {"warn_arrow.txt", {"4:arrow"}},
+      {"warn_no_arrow.txt", {"4:no-arrow"}},
+      {"warn_unknown_name.txt", {"4:unknown-name"}},
+      {"warn_concatenated.txt", {"4:concatenated"}},
+      {"warn_blank_looking.txt", {"3:blank-looking"}},
+      {"warn_unread.txt", {"5:unread"}},
+      {"warn_missing_separator.txt", {"3:missing-separator"}},
+      {"warn_mvd.txt", {"3:mvd", "3:unknown-name", "5:mvd"}},
   };
   for (const auto& [file, expected] : cases) {
     const json j = explain(g_dir / file);
-    EXPECT_EQ(kinds(j), std::vector<std::string>{expected}) << file;
-    EXPECT_FALSE(j["diagnostics"][0]["message"].get<std::string>().empty());
+    EXPECT_EQ(kinds(j), expected) << file;
+    for (const json& d : j["diagnostics"])
+      EXPECT_FALSE(d["message"].get<std::string>().empty()) << file;
   }
+  // One warning for Q, with every line it is on.
+  EXPECT_EQ(explain(g_dir / "warn_mvd.txt")["diagnostics"][1]["lines"], json({3, 4, 5}));
 }
 
-TEST(Explain, EveryCaseFileChecksOutAndAgreesWithLossless) {
-  // The verdict in each .out report of the core's cases is lossless's.
-  for (const auto& entry : fs::directory_iterator(g_source / "tests" / "cases")) {
-    if (entry.path().extension() != ".in") continue;
-    fs::path out = entry.path();
-    out.replace_extension(".out");
-    const std::string report = slurp(out);
-    const bool lossy = report.find("nem vesztes") != std::string::npos;
-    const json j = explain(entry.path());
-    EXPECT_EQ(j["lossless"].get<bool>(), !lossy) << entry.path();
+TEST(Explain, LargeInputsAreTruncated) {
+  // Names of one width, none a prefix of another.
+  const fs::path file = temp_file("large");
+  struct Case {
+    std::string deps;
+    json lossless;
+  };
+  std::string all = "K->";
+  for (int i = 0; i < 150; ++i) all += (i ? ",V" : "V") + std::to_string(100000 + i);
+  const Case cases[] = {
+      {"K->V100017\nV100003->V100004\n", false},
+      {all + "\n", true},
+      // With a multivalued dependency the chase runs, unlogged.
+      {all + "\nK->>V100000\n", true},
+      {"K->>V100000\n", nullptr},  // past the row limit
+  };
+  for (const Case& c : cases) {
+    {
+      std::ofstream f(file, std::ios::binary);
+      for (int i = 0; i < 150; ++i) f << "K,V" << 100000 + i << "\n";
+      f << "\n" << c.deps;
+    }
+    const json j = explain(file);
+    EXPECT_TRUE(j["truncated"]);
+    EXPECT_EQ(j["lossless"], c.lossless);
+    EXPECT_EQ(j["schemas"].size(), 150u);
   }
-  // The bundled examples are textbook inputs: no warning.
-  for (const auto& entry : fs::directory_iterator(g_source / "examples")) {
-    if (entry.path().extension() != ".txt") continue;
-    EXPECT_TRUE(explain(entry.path())["diagnostics"].empty()) << entry.path();
-  }
-}
-
-TEST(Explain, LargeInputIsTruncated) {
-  const fs::path file =
-      fs::temp_directory_path() / ("explain_e2e_large." + std::to_string(getpid()));
-  {
-    std::ofstream f(file, std::ios::binary);
-    // Names of one width, none a prefix of another.
-    for (int i = 0; i < 10000; ++i) f << "K,V" << 100000 + i << "\n";
-    f << "\nK->V100017\nV100003->V100004\n";
-  }
-  const json j = explain(file);
   fs::remove(file);
-  EXPECT_TRUE(j["truncated"]);
-  EXPECT_FALSE(j["lossless"]);
-  EXPECT_EQ(j["schemas"].size(), 10000u);
-  EXPECT_EQ(j["not_preserved"], json({10003}));
-  const Result text = run({g_dir.string() + "/lossless_textbook.txt"});
-  EXPECT_NE(text.out.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"),
-            std::string::npos);
 }
 
 TEST(Explain, CommandLine) {
-  const Result help = run({"--help"});
+  const Result help = explain_run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: lossless-explain", 0), 0u);
-  const Result version = run({"--version"});
+  EXPECT_NE(help.out.find("--implies"), std::string::npos);
+  const Result version = explain_run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("lossless-explain ", 0), 0u);
 
-  const Result missing = run({"no-such-file.txt"});
+  const Result missing = explain_run({"no-such-file.txt"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.out, "");
   EXPECT_EQ(missing.err,
             "lossless-explain: no-such-file.txt: No such file or directory\n");
-  const Result dir = run({"--json", g_dir.string()});
+  const Result dir = explain_run({"--json", g_dir.string()});
   EXPECT_EQ(dir.status, 2);
   EXPECT_EQ(dir.err, "lossless-explain: " + g_dir.string() + ": Is a directory\n");
 
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"--json"}, {"--frobnicate", "x"}, {"a", "b"}}) {
-    const Result r = run(args);
-    EXPECT_EQ(r.status, 2);
+  const std::string file = (g_dir / "lossless_textbook.txt").string();
+  for (const std::vector<std::string>& args : {std::vector<std::string>{},
+                                               {"--json"},
+                                               {"--frobnicate", file},
+                                               {file, file},
+                                               {file, "--implies"},
+                                               {"--implies", "", file},
+                                               {"--lang", "de", file},
+                                               {file, "--lang"}}) {
+    const Result r = explain_run(args);
+    EXPECT_EQ(r.status, 2) << args.size();
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("Usage: lossless-explain"), std::string::npos);
+    EXPECT_NE(r.err.find("Usage: lossless-explain"), std::string::npos) << r.err;
   }
+  // Both languages are accepted, and "--" ends the options.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--lang", "hu", "--json", file},
+        {"--lang", "en", "--json", "--", file}}) {
+    const Result r = explain_run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(json::parse(r.out)["lossless"]);
+  }
+  const Result text = explain_run({file});
+  EXPECT_NE(text.out.find("Verdict: lossless (vesztes\xC3\xA9gmentes)"),
+            std::string::npos);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s LOSSLESS_EXPLAIN EXPLAIN_DIR SOURCE_DIR\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s LOSSLESS_EXPLAIN LOSSLESS EXPLAIN_DIR SOURCE_DIR\n",
+                 argv[0]);
     return 2;
   }
-  g_binary = fs::absolute(argv[1]).string();
-  g_dir = argv[2];
-  g_source = argv[3];
+  g_explain = fs::absolute(argv[1]).string();
+  g_lossless = fs::absolute(argv[2]).string();
+  g_dir = argv[3];
+  g_source = argv[4];
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,314 @@
+// The closure engine's representation and the set operations on halmaz.
+#include "lezaras.h"
+
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+#include <limits>
+
+namespace lossless {
+
+bool operator==(const ff& a, const ff& b) { return a.bal == b.bal && a.jobb == b.jobb; }
+
+bool operator<(const ff& a, const ff& b) {
+  return a.bal != b.bal ? a.bal < b.bal : a.jobb < b.jobb;
+}
+
+halmaz halmazza(std::vector<std::uint32_t> v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+halmaz unio(const halmaz& a, const halmaz& b) {
+  halmaz u;
+  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(u));
+  return u;
+}
+
+halmaz metszet(const halmaz& a, const halmaz& b) {
+  halmaz m;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(m));
+  return m;
+}
+
+halmaz kulonbseg(const halmaz& a, const halmaz& b) {
+  halmaz k;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(k));
+  return k;
+}
+
+bool resze(const halmaz& a, const halmaz& b) {
+  return std::includes(b.begin(), b.end(), a.begin(), a.end());
+}
+
+bool eleme(const halmaz& a, std::uint32_t c) {
+  return std::binary_search(a.begin(), a.end(), c);
+}
+
+halmaz nelkul(const halmaz& a, std::uint32_t c) {
+  halmaz k;
+  k.reserve(a.size());
+  for (std::uint32_t x : a)
+    if (x != c) k.push_back(x);
+  return k;
+}
+
+meghatarozas nem_meghatarozott(indok ok, std::uint64_t ertek, std::uint64_t korlat) {
+  meghatarozas m;
+  m.meghatarozott = false;
+  m.ok = ok;
+  m.ertek = ertek;
+  m.korlat = korlat;
+  return m;
+}
+
+std::string angol_szoveg(const meghatarozas& m) {
+  if (m.meghatarozott) return "";
+  const std::string korlat = std::to_string(m.korlat);
+  switch (m.ok) {
+    case indok::kulcsok:
+      return "not determined: more than " + korlat + " candidate keys";
+    case indok::munka:
+      return "not determined: the search needed more than " + korlat +
+             " dependency visits";
+    case indok::szelesseg:
+      return "not determined: " + std::to_string(m.ertek) +
+             " columns take part in the subset search, more than " + korlat;
+    case indok::nincs:
+      break;
+  }
+  return "not determined";
+}
+
+namespace {
+
+using pecset_t = std::uint32_t;  // stamp
+
+// Lists by index in one array ("listak": lists): list i is
+// elem[kezd[i] .. kezd[i + 1]).
+struct listak {
+  std::vector<std::uint32_t> kezd{0};  // start
+  std::vector<std::uint32_t> elem;     // elements
+  const std::uint32_t* eleje(std::size_t i) const { return elem.data() + kezd[i]; }
+  const std::uint32_t* vege(std::size_t i) const { return elem.data() + kezd[i + 1]; }
+};
+
+// What ends a closure early: nothing, the whole universe, or the columns
+// stamped as targets ("cel": target).
+enum class cel_fajta : std::uint8_t { nincs, vilag, jelolt };  // kind of target
+
+[[maybe_unused]] bool halmaz_e(const halmaz& h,
+                               std::size_t n) {  // is a halmaz over n columns
+  for (std::size_t i = 0; i < h.size(); ++i)
+    if (h[i] >= n || (i > 0 && h[i - 1] >= h[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+// Invariants: every dependency's left-side count `bal_db[d]` equals how many
+// column lists in `hasznalo` name d; a column is in the current closure iff
+// c_pecset[c] == pecset, and then it has been pushed onto `verem` exactly
+// once; a dependency's `hatra` is valid iff f_pecset[d] == pecset.
+struct lezaro_adat {
+  std::size_t n = 0;                     // columns
+  std::vector<std::uint32_t> bal_db;     // per dependency: left-side size
+  listak jobb;                           // per dependency: right side
+  listak hasznalo;                       // per column: dependencies with it on the left
+  std::vector<std::uint32_t> ures;       // dependencies with an empty left side
+  std::vector<std::uint8_t> ki;          // per dependency: switched off
+  pecset_t pecset = 1;                   // closure stamp (above every array entry)
+  std::vector<pecset_t> c_pecset;        // per column
+  std::vector<pecset_t> f_pecset;        // per dependency
+  std::vector<std::uint32_t> hatra;      // per dependency: left-side names missing
+  std::vector<std::uint32_t> verem;      // columns found, not yet followed
+  std::vector<std::uint32_t> talalt;     // found within the universe
+  std::vector<std::uint32_t> kivaltott;  // dependencies fired, in order
+  bool mind = true;                      // the universe is every column
+  pecset_t u_ertek = 0;                  // universe stamp
+  std::vector<pecset_t> u_pecset;        // per column: in the universe
+  std::size_t u_meret = 0;               // universe size
+  pecset_t cel_ertek = 0;                // target stamp
+  std::vector<pecset_t> cel_pecset;      // per column: a target
+  std::uint64_t munka = 0;               // work
+};
+
+void lezaro_torlo::operator()(lezaro_adat* p) const { delete p; }
+
+namespace {
+
+// The next stamp of a stamp array; at wrap-around the array starts afresh.
+pecset_t kovetkezo(pecset_t& ertek, std::vector<pecset_t>& tomb) {
+  if (ertek == std::numeric_limits<pecset_t>::max()) {
+    std::fill(tomb.begin(), tomb.end(), 0);
+    ertek = 0;
+  }
+  return ++ertek;
+}
+
+listak fordit(const std::vector<ff>& deps, std::size_t n) {  // invert left sides
+  listak h;
+  h.kezd.assign(n + 1, 0);
+  for (const ff& f : deps)
+    for (std::uint32_t c : f.bal) ++h.kezd[c + 1];
+  for (std::size_t c = 0; c < n; ++c) h.kezd[c + 1] += h.kezd[c];
+  h.elem.resize(h.kezd[n]);
+  std::vector<std::uint32_t> hely(h.kezd.begin(), h.kezd.end() - 1);  // next free slot
+  for (std::size_t d = 0; d < deps.size(); ++d)
+    for (std::uint32_t c : deps[d].bal) h.elem[hely[c]++] = static_cast<std::uint32_t>(d);
+  return h;
+}
+
+// One closure run. Stops once `cel_db` target columns are in; a run with no
+// target pass cel_db = SIZE_MAX. Returns whether it stopped at the target.
+class futas {  // run
+ public:
+  futas(lezaro_adat& a, cel_fajta fajta, std::size_t cel_db)
+      : a_(a), fajta_(fajta), cel_db_(cel_db) {
+    if (a_.pecset == std::numeric_limits<pecset_t>::max()) {
+      std::fill(a_.f_pecset.begin(), a_.f_pecset.end(), 0);
+      std::fill(a_.c_pecset.begin(), a_.c_pecset.end(), 0);
+      a_.pecset = 1;  // benne stays false until the first closure after this
+    }
+    ++a_.pecset;
+    a_.verem.clear();
+    a_.talalt.clear();
+    a_.kivaltott.clear();
+  }
+
+  bool fut(const std::uint32_t* eleje, const std::uint32_t* vege) {  // run
+    if (cel_db_ == 0) return true;
+    for (const std::uint32_t* p = eleje; p != vege; ++p)
+      if (betesz(*p)) return true;
+    for (std::uint32_t d : a_.ures) {
+      ++a_.munka;
+      if (!a_.ki[d] && kivalt(d)) return true;
+    }
+    while (!a_.verem.empty()) {
+      const std::uint32_t c = a_.verem.back();
+      a_.verem.pop_back();
+      for (const std::uint32_t* p = a_.hasznalo.eleje(c); p != a_.hasznalo.vege(c); ++p) {
+        const std::uint32_t d = *p;
+        ++a_.munka;
+        if (a_.f_pecset[d] != a_.pecset) {
+          a_.f_pecset[d] = a_.pecset;
+          a_.hatra[d] = a_.bal_db[d];
+        }
+        assert(a_.hatra[d] > 0);
+        if (--a_.hatra[d] == 0 && !a_.ki[d] && kivalt(d)) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  // Adds column c; true once the target is reached.
+  bool betesz(std::uint32_t c) {  // put in
+    assert(c < a_.n);
+    if (a_.c_pecset[c] == a_.pecset) return false;
+    a_.c_pecset[c] = a_.pecset;
+    a_.verem.push_back(c);
+    const bool vilagban = a_.mind || a_.u_pecset[c] == a_.u_ertek;  // in the universe
+    if (vilagban) a_.talalt.push_back(c);
+    if (fajta_ == cel_fajta::vilag && vilagban) return ++elert_ == cel_db_;
+    if (fajta_ == cel_fajta::jelolt && a_.cel_pecset[c] == a_.cel_ertek)
+      return ++elert_ == cel_db_;
+    return false;
+  }
+
+  bool kivalt(std::uint32_t d) {  // fire
+    a_.kivaltott.push_back(d);
+    for (const std::uint32_t* p = a_.jobb.eleje(d); p != a_.jobb.vege(d); ++p)
+      if (betesz(*p)) return true;
+    return false;
+  }
+
+  lezaro_adat& a_;
+  cel_fajta fajta_;
+  std::size_t cel_db_;     // targets to reach
+  std::size_t elert_ = 0;  // targets reached
+};
+
+constexpr std::size_t kNincsCel = static_cast<std::size_t>(-1);  // no target
+
+}  // namespace
+
+lezaro uj_lezaro(std::size_t n, const std::vector<ff>& deps) {
+  lezaro l{std::unique_ptr<lezaro_adat, lezaro_torlo>(new lezaro_adat)};
+  lezaro_adat& a = *l.adat;
+  a.n = n;
+  for (std::size_t d = 0; d < deps.size(); ++d) {
+    const ff& f = deps[d];
+    assert(halmaz_e(f.bal, n) && halmaz_e(f.jobb, n));
+    a.bal_db.push_back(static_cast<std::uint32_t>(f.bal.size()));
+    a.jobb.elem.insert(a.jobb.elem.end(), f.jobb.begin(), f.jobb.end());
+    a.jobb.kezd.push_back(static_cast<std::uint32_t>(a.jobb.elem.size()));
+    if (f.bal.empty()) a.ures.push_back(static_cast<std::uint32_t>(d));
+  }
+  a.hasznalo = fordit(deps, n);
+  a.ki.assign(deps.size(), 0);
+  a.c_pecset.assign(n, 0);
+  a.f_pecset.assign(deps.size(), 0);
+  a.hatra.assign(deps.size(), 0);
+  a.u_pecset.assign(n, 0);
+  a.cel_pecset.assign(n, 0);
+  return l;
+}
+
+void vilag(lezaro& l, const halmaz& u) {
+  lezaro_adat& a = *l.adat;
+  assert(halmaz_e(u, a.n));
+  const pecset_t s = kovetkezo(a.u_ertek, a.u_pecset);
+  for (std::uint32_t c : u) a.u_pecset[c] = s;
+  a.u_meret = u.size();
+  a.mind = false;
+}
+
+void vilag_mind(lezaro& l) { l.adat->mind = true; }
+
+const std::vector<std::uint32_t>& lezar(lezaro& l, const std::uint32_t* eleje,
+                                        const std::uint32_t* vege) {
+  futas(*l.adat, cel_fajta::nincs, kNincsCel).fut(eleje, vege);
+  return l.adat->talalt;
+}
+
+const std::vector<std::uint32_t>& lezar(lezaro& l, const halmaz& x) {
+  return lezar(l, x.data(), x.data() + x.size());
+}
+
+halmaz lezart(lezaro& l, const halmaz& x) {
+  halmaz h = lezar(l, x);
+  std::sort(h.begin(), h.end());
+  return h;
+}
+
+bool lefedi(lezaro& l, const halmaz& x) {
+  lezaro_adat& a = *l.adat;
+  const std::size_t db = a.mind ? a.n : a.u_meret;
+  return futas(a, cel_fajta::vilag, db).fut(x.data(), x.data() + x.size());
+}
+
+bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y) {
+  lezaro_adat& a = *l.adat;
+  assert(halmaz_e(y, a.n));
+  const pecset_t s = kovetkezo(a.cel_ertek, a.cel_pecset);
+  for (std::uint32_t c : y) a.cel_pecset[c] = s;
+  return futas(a, cel_fajta::jelolt, y.size()).fut(x.data(), x.data() + x.size());
+}
+
+bool benne(const lezaro& l, std::uint32_t c) {
+  assert(c < l.adat->n);
+  return l.adat->c_pecset[c] == l.adat->pecset;
+}
+
+const std::vector<std::uint32_t>& kivaltott(const lezaro& l) { return l.adat->kivaltott; }
+
+void kapcsol(lezaro& l, std::size_t d, bool be) {
+  assert(d < l.adat->ki.size());
+  l.adat->ki[d] = be ? 0 : 1;
+}
+
+std::uint64_t munka(const lezaro& l) { return l.adat->munka; }
+
+}  // namespace lossless

@@ -1,0 +1,129 @@
+// The attribute closure X+ under a fixed list of functional dependencies, and
+// the vocabulary the schema analyses share: column sets, dependencies, limits.
+#ifndef LOSSLESS_LEZARAS_H_
+#define LOSSLESS_LEZARAS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lossless {
+
+// A set of columns (0..n-1), sorted ascending, without repeats. Every
+// function below that takes a halmaz expects this form.
+using halmaz = std::vector<std::uint32_t>;  // set
+
+// A functional dependency X -> Y over columns.
+struct ff {     // functional dependency
+  halmaz bal;   // left side
+  halmaz jobb;  // right side
+};
+bool operator==(const ff& a, const ff& b);
+bool operator<(const ff& a, const ff& b);  // by left side, then right side
+
+// `v` sorted, with repeats removed.
+halmaz halmazza(std::vector<std::uint32_t> v);  // into a set
+
+// Set operations on halmaz values; each result is a halmaz.
+halmaz unio(const halmaz& a, const halmaz& b);       // union
+halmaz metszet(const halmaz& a, const halmaz& b);    // intersection
+halmaz kulonbseg(const halmaz& a, const halmaz& b);  // difference a - b
+bool resze(const halmaz& a, const halmaz& b);        // subset: a ⊆ b
+bool eleme(const halmaz& a, std::uint32_t c);        // element: c ∈ a
+halmaz nelkul(const halmaz& a, std::uint32_t c);     // without: a - {c}
+
+// Why an analysis result is not determined. Each value comes with the count
+// that reached a limit and the limit itself (see meghatarozas).
+enum class indok : std::uint8_t {  // reason
+  nincs,                           // none: the result is exact
+  kulcsok,                         // keys: more candidate keys than the limit
+  munka,                           // work: the closure budget ran out
+  szelesseg,                       // width: too many columns for the subset search
+};
+
+// Whether a result is exact, and if not, which limit stopped it. A result
+// that is not determined is never a guess: whatever it holds is incomplete
+// and must not be shown as the answer.
+struct meghatarozas {         // determination
+  bool meghatarozott = true;  // determined
+  indok ok = indok::nincs;    // reason
+  std::uint64_t ertek = 0;    // value: the count that passed the limit
+  std::uint64_t korlat = 0;   // limit
+};
+
+// A result cut by limit `ok`: `ertek` reached past `korlat`.
+meghatarozas nem_meghatarozott(indok ok, std::uint64_t ertek,
+                               std::uint64_t korlat);  // not determined
+
+// The reason as one English sentence without a final full stop, for
+// example "not determined: more than 1000 candidate keys". Empty when `m`
+// is determined.
+std::string angol_szoveg(const meghatarozas& m);  // English text
+
+// The closure engine ("lezaro": closer), built once from n columns and a
+// list of dependencies. Each closure costs time linear in the dependencies
+// it reaches (a counter per dependency of the left-side names still
+// missing, Beeri and Bernstein), plus its input and output: stamps reset
+// the counters lazily, so a call that fires little costs nothing
+// proportional to n or to the number of dependencies. Dependencies with an
+// empty left side fire in every closure. Moves, does not copy.
+struct lezaro_adat;    // the representation, defined in lezaras.cc
+struct lezaro_torlo {  // deleter
+  void operator()(lezaro_adat* p) const;
+};
+struct lezaro {  // closer
+  std::unique_ptr<lezaro_adat, lezaro_torlo> adat;
+};
+
+// The engine for `deps` over columns 0..n-1. Every column in `deps` must be
+// below n; the sides must be halmaz values.
+lezaro uj_lezaro(std::size_t n, const std::vector<ff>& deps);  // new closer
+
+// Restricts what closures report to the columns of `u` (the universe):
+// lezar lists only those, and lefedi asks for all of them. The closure
+// itself still runs over every column, so a column outside `u` can carry
+// an implication. Costs |u|. vilag_mind lifts the restriction.
+void vilag(lezaro& l, const halmaz& u);  // universe
+void vilag_mind(lezaro& l);              // universe: all columns
+
+// Computes X+ for X = [eleje, vege) (any order, repeats allowed) and returns
+// its members within the universe, in the order they were found (X's own
+// first). The list stays valid until the next call on `l`.
+const std::vector<std::uint32_t>& lezar(lezaro& l, const std::uint32_t* eleje,
+                                        const std::uint32_t* vege);  // close
+const std::vector<std::uint32_t>& lezar(lezaro& l, const halmaz& x);
+
+// X+ within the universe, as a halmaz.
+halmaz lezart(lezaro& l, const halmaz& x);  // closed
+
+// Whether X+ holds every column of the universe (X is a superkey of it).
+// Stops as soon as it does.
+bool lefedi(lezaro& l, const halmaz& x);  // covers
+
+// Whether Y ⊆ X+ (F implies X -> Y). Stops as soon as it does.
+bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y);  // follows
+
+// Whether column c was in the closure of the last call (as far as it ran:
+// lefedi and kovetkezik stop early).
+bool benne(const lezaro& l, std::uint32_t c);  // inside
+
+// The dependencies (positions in the list given to uj_lezaro) that fired in
+// the closure of the last call, in the order they fired (as far as it ran).
+// Every dependency whose left side lies in that closure is among them, if
+// it is switched on.
+const std::vector<std::uint32_t>& kivaltott(const lezaro& l);  // fired
+
+// Switches dependency d (its position in the list given to uj_lezaro) off
+// or back on; a dependency switched off never fires. All start on.
+void kapcsol(lezaro& l, std::size_t d, bool be);  // switch
+
+// The work done so far: dependency visits (a left-side counter lowered, or
+// a dependency with an empty left side fired), summed over every call.
+// Callers compare it with a budget between calls.
+std::uint64_t munka(const lezaro& l);  // work
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_LEZARAS_H_
