@@ -111,6 +111,7 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   m.hianyzik = m.reszsemak.empty()    ? kNincsSema
                : m.fuggosegek.empty() ? kNincsFuggoseg
                                       : kNemHianyzik;
+  m.korlat = b.korlat;
   m.csonkitva = tul_nagy(m);
   kovetes_fut(m, b, tanu);
   m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
