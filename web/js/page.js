@@ -78,7 +78,12 @@ function check() {
   clearTimeout(timer);
   if (!ready) return;
   const text = inputBox.value;
-  keepInAddress(text);
+  if (firstVerdict) {
+    // Rewriting the address costs the start more than 10 ms: after the first paint.
+    requestAnimationFrame(() => setTimeout(() => { if (inputBox.value === text) keepInAddress(text); }));
+  } else {
+    keepInAddress(text);
+  }
   if (lastCheckMs > 200 || text.length > 100000) {
     // A long check ahead: say so first, and let the page draw that.
     $('verdict').className = 'pending';
@@ -481,9 +486,10 @@ function renderAnalysis(result) {
 
 // --- the printed handout -------------------------------------------------------
 
+// After the verdict is painted, when the page is idle.
 function scheduleHandout() {
-  if (window.requestIdleCallback) requestIdleCallback(buildHandout, { timeout: 2000 });
-  else setTimeout(buildHandout, 50);
+  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 50));
+  requestAnimationFrame(() => setTimeout(() => idle(buildHandout, { timeout: 2000 })));
 }
 
 function finalText(result) {
