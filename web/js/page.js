@@ -577,6 +577,20 @@ function wireEvents() {
   });
 }
 
+// The engine's WebAssembly, packed gzip-compressed into #engine by
+// web/pack.js, unpacked and started here (emscripten's instantiateWasm hook).
+function instantiateEngine(imports, done) {
+  const text = atob(document.getElementById('engine').textContent);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  const wasm = new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')),
+                            { headers: { 'Content-Type': 'application/wasm' } });
+  WebAssembly.instantiateStreaming(wasm, imports)
+    .then((made) => done(made.instance, made.module))
+    .catch(showFailure);
+  return {};
+}
+
 function start() {
   ready = true;
   performance.mark('lossless-engine-ready');
