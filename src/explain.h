@@ -30,6 +30,7 @@ struct magyarazat : feladat {                    // explanation
   bool meghatarozott = true;    // determined: false when a chase limit stopped the
                                 // verdict (only with multivalued dependencies)
   bool sorkorlat = false;       // the row limit stopped it (else the work limit)
+  korlatok korlat;              // limits: those the chase ran under
   bool vesztesegmentes = false;  // lossless: the verdict, under every dependency
   bool csonkitva = false;       // truncated
   tablazat kezdo;               // initial tableau (when not truncated)

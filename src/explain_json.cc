@@ -143,10 +143,10 @@ std::string korlat_uzenet(const magyarazat& m, nyelv ny) {  // limit message
   return m.sorkorlat
              ? formaz(ny, "The chase with multivalued dependencies grew past {1} rows and "
                           "was stopped: the verdict was not reached.",
-                      {std::to_string(korlatok().sorok)})
+                      {std::to_string(m.korlat.sorok)})
              : formaz(ny, "The chase with multivalued dependencies was stopped after {1} "
                           "cell visits: the verdict was not reached.",
-                      {std::to_string(korlatok().munka)});
+                      {std::to_string(m.korlat.munka)});
 }
 
 void itelet_ki(json_kimenet& j) {  // the verdict

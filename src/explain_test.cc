@@ -163,19 +163,8 @@ TEST(Pipeline, RandomInputsAgreeWithTheCoreAndTheDefinition) {
   EXPECT_GT(compared, 2900);
 }
 
-// Sub-schemas K,Ai,Z for i < rows and one more, K,Y, with K ->> Ai for each
-// i: the tableau grows to every mix of the Ai columns' symbols, and the
-// input is lossy.
-std::string growing_input(int rows) {
-  std::string text;
-  for (int r = 0; r < rows; ++r) text += "K,A" + std::to_string(r) + ",Z\n";
-  text += "K,Y\n\n";
-  for (int r = 0; r < rows; ++r) text += "K->>A" + std::to_string(r) + "\n";
-  return text;
-}
-
 TEST(Pipeline, ChaseLimitsLeaveTheVerdictUndetermined) {
-  const std::string text = growing_input(3);
+  const std::string text = novekvo_bemenet(3);
   ASSERT_FALSE(magyaraz(text).vesztesegmentes);
   struct Case {
     korlatok k;
