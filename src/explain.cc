@@ -108,10 +108,10 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   magyarazat m;
   int tanu = 0;
   olvas(input, m, tanu);
+  m.korlat = b.korlat;
   m.hianyzik = m.reszsemak.empty()    ? kNincsSema
                : m.fuggosegek.empty() ? kNincsFuggoseg
                                       : kNemHianyzik;
-  m.korlat = b.korlat;
   m.csonkitva = tul_nagy(m);
   kovetes_fut(m, b, tanu);
   m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));

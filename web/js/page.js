@@ -78,7 +78,12 @@ function check() {
   clearTimeout(timer);
   if (!ready) return;
   const text = inputBox.value;
-  keepInAddress(text);
+  if (firstVerdict) {
+    // Rewriting the address costs the start more than 10 ms: after the first paint.
+    requestAnimationFrame(() => setTimeout(() => { if (inputBox.value === text) keepInAddress(text); }));
+  } else {
+    keepInAddress(text);
+  }
   if (lastCheckMs > 200 || text.length > 100000) {
     // A long check ahead: say so first, and let the page draw that.
     $('verdict').className = 'pending';
@@ -481,9 +486,10 @@ function renderAnalysis(result) {
 
 // --- the printed handout -------------------------------------------------------
 
+// After the verdict is painted, when the page is idle.
 function scheduleHandout() {
-  if (window.requestIdleCallback) requestIdleCallback(buildHandout, { timeout: 2000 });
-  else setTimeout(buildHandout, 50);
+  const idle = window.requestIdleCallback || ((f) => setTimeout(f, 50));
+  requestAnimationFrame(() => setTimeout(() => idle(buildHandout, { timeout: 2000 })));
 }
 
 function finalText(result) {
@@ -569,6 +575,20 @@ function wireEvents() {
   window.addEventListener('afterprint', () => {
     for (const d of document.querySelectorAll('#analysis details[data-print-opened]')) { d.open = false; delete d.dataset.printOpened; }
   });
+}
+
+// The engine's WebAssembly, packed gzip-compressed into #engine by
+// web/pack.js, unpacked and started here (emscripten's instantiateWasm hook).
+function instantiateEngine(imports, done) {
+  const text = atob(document.getElementById('engine').textContent);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  const wasm = new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')),
+                            { headers: { 'Content-Type': 'application/wasm' } });
+  WebAssembly.instantiateStreaming(wasm, imports)
+    .then((made) => done(made.instance, made.module))
+    .catch(showFailure);
+  return {};
 }
 
 function start() {

@@ -40,13 +40,16 @@ function setLanguage(code, remember) {
   document.title = t('title');
 }
 
-// The catalogue's entry for `key`: a string, or {one, other} chosen by `count`.
+// The catalogue's entry for `key`: a string, or {one, other} chosen by
+// `count` (English and Hungarian have just these two forms, "one" for 1;
+// Intl.PluralRules would say the same, but its first use costs the page's
+// start tens of milliseconds).
 function entry(key, params) {
   const value = catalogues[lang][key] ?? catalogues.en[key];
   if (value === undefined) return key;
   if (typeof value === 'string') return value;
-  const form = new Intl.PluralRules(lang).select(params && 'count' in params ? params.count : 0);
-  return value[form] ?? value.other;
+  const count = params && 'count' in params ? params.count : 0;
+  return (count === 1 ? value.one : value.other) ?? value.other;
 }
 
 // The text of `key` with each {name} replaced by params[name].
@@ -66,9 +69,10 @@ function fmt(key, params) {
   return out;
 }
 
-// "3, 4 and 5" in the page's language.
+// "3, 4 and 5" in the page's language (not Intl.ListFormat: see entry).
 function listText(items) {
-  return new Intl.ListFormat(lang, { type: 'conjunction' }).format(items.map(String));
+  const all = items.map(String);
+  return all.length < 2 ? all.join('') : all.slice(0, -1).join(', ') + t('and') + all[all.length - 1];
 }
 
 // Every control character written visibly, as the explainer writes them
