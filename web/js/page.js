@@ -168,7 +168,7 @@ function renderVerdict(result, text) {
   const note = $('verdict-note');
   note.hidden = true;
   const missing = whatIsMissing(result, text);
-  let state = missing ? 'pending' : result.lossless === null || result.determined === false ? 'open'
+  const state = missing ? 'pending' : result.lossless === null || result.determined === false ? 'open'
     : result.lossless ? 'yes' : 'no';
   box.className = state;
   box.textContent = missing || verdictWord(result.lossless);
@@ -580,6 +580,10 @@ function wireEvents() {
 // The engine's WebAssembly, packed gzip-compressed into #engine by
 // web/pack.js, unpacked and started here (emscripten's instantiateWasm hook).
 function instantiateEngine(imports, done) {
+  if (typeof DecompressionStream !== 'function') {
+    showFailure(t('browser_too_old'));
+    return {};
+  }
   const text = atob(document.getElementById('engine').textContent);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
