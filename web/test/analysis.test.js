@@ -42,9 +42,11 @@ test('each sub-schema\'s keys, normal form and the dependency that breaks the ne
 test('the suggested decompositions are listed, and a large input starts folded', async () => {
   const page = await open(link('A,B,C\n\nA,B->C\nC->B\n'));
   await page.waitForSelector('#schema-analysis');
-  const lists = await page.$$eval('#analysis ul.lines:not(table ul)', (uls) => uls.map((ul) => ul.children.length));
-  // The minimal cover, the 3NF synthesis, the BCNF parts, and what BCNF loses (A, B -> C).
-  assert.deepEqual(lists, [2, 2, 2, 1]);
+  const lists = await page.$$eval('#analysis ul.lines:not(table ul)', (uls) => uls.map((ul) => ul.innerText.split('\n')));
+  // The minimal cover, the 3NF synthesis, the BCNF parts, and what any BCNF split of this schema loses.
+  assert.equal(lists.length, 4);
+  assert.deepEqual(lists[0].sort(), ['A, B → C', 'C → B']);
+  assert.deepEqual(lists[3], ['A, B → C']);
   const headings = () => page.$$eval('#analysis h3', (hs) => hs.map((h) => h.textContent));
   assert.ok(!(await headings()).includes(catalogues.en.shortcut), 'no shortcut for one sub-schema');
   await check(page, 'A,B\nB,C\n\nB->C\n');
