@@ -345,11 +345,13 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
 TEST(Json, KeysInOrderAndNamesConverted) {
   const magyarazat m = magyaraz("\xE9,B\nB,C\n\nB->C\nB->Q\n");
   const nlohmann::ordered_json o = ordered(m);
-  EXPECT_EQ(keys(o), (std::vector<std::string>{
-                         "lossless", "verdict", "verdict_text", "determined", "limit",
-                         "core_lossless", "diagnostics", "columns", "attribute_count",
-                         "schemas", "dependencies", "truncated", "tableau", "steps",
-                         "witness", "counterexample", "preserves", "not_preserved"}));
+  EXPECT_EQ(keys(o),
+            (std::vector<std::string>{
+                "lossless",     "verdict",        "verdict_text",    "determined",
+                "limit",        "core_lossless",  "missing",         "missing_message",
+                "diagnostics",  "columns",        "attribute_count", "schemas",
+                "dependencies", "truncated",      "tableau",         "steps",
+                "witness",      "counterexample", "preserves",       "not_preserved"}));
   const json j = json_of(m);
   EXPECT_EQ(j["lossless"], true);
   EXPECT_EQ(j["verdict"], "vesztes\xC3\xA9gmentes");
