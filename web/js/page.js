@@ -168,7 +168,7 @@ function renderVerdict(result, text) {
   const note = $('verdict-note');
   note.hidden = true;
   const missing = whatIsMissing(result, text);
-  let state = missing ? 'pending' : result.lossless === null || result.determined === false ? 'open'
+  const state = missing ? 'pending' : result.lossless === null || result.determined === false ? 'open'
     : result.lossless ? 'yes' : 'no';
   box.className = state;
   box.textContent = missing || verdictWord(result.lossless);
@@ -445,8 +445,27 @@ function violationText(v) {
   if (v === null) return '—';
   if (v === undefined) return t('cut_by_limit');
   const params = { dep: dependencyText(v), lhs: sideText(v.lhs), rhs: sideText(v.rhs), breaks: v.breaks };
+  if (v.reason) return t('violation_reason', { ...params, reason: visible(v.reason) });
   const key = 'violation_' + String(v.breaks).toLowerCase();
   return t(key in catalogues.en ? key : 'violation', params);
+}
+
+// For two sub-schemas: R1 ∩ R2 -> R1 - R2 or R2 - R1, the shortcut test.
+function shortcutPart(s) {
+  if (!s) return [];
+  const yes = (b) => t(b ? 'yes' : 'no');
+  return [el('h3', null, t('shortcut')),
+          el('p', null, t('shortcut_text', {
+            common: namesText(s.common), first: namesText(s.first_only), second: namesText(s.second_only),
+            first_holds: yes(s.common_determines_first_only), second_holds: yes(s.common_determines_second_only),
+            verdict: verdictWord(s.lossless) }))];
+}
+
+function bcnfPart(synthesis) {
+  const lost = synthesis.bcnf_not_preserved;
+  const out = [el('h3', null, t('synthesis_bcnf')), decompositionList(synthesis.bcnf)];
+  if (lost && lost.length) out.push(el('p', null, t('bcnf_not_preserved')), depsList(lost));
+  return out;
 }
 
 function schemaAnalysisTable(result) {
@@ -467,6 +486,13 @@ function decompositionList(schemas) {
   return el('ul', { class: 'lines' }, ...schemas.map((names) => el('li', null, namesText(names))));
 }
 
+// The engine's note on what the analysis leaves out; else, with
+// multivalued dependencies, the page's own.
+function analysisNote(result) {
+  if (result.analysis_note) return el('p', { class: 'note' }, visible(result.analysis_note));
+  return result.dependencies.some((d) => d.kind === 'mvd') ? el('p', { class: 'note' }, t('analysis_fd_only')) : '';
+}
+
 function renderAnalysis(result) {
   const box = $('analysis');
   if (!('keys' in result) || !result.schemas.length) { box.replaceChildren(); return; }
@@ -476,10 +502,11 @@ function renderAnalysis(result) {
     el('summary', null, t('analysis_summary')),
     el('p', null, t('keys_of_all'), ' ', keysText(result.keys)),
     el('div', { class: 'scroll' }, schemaAnalysisTable(result)),
-    result.dependencies.some((d) => d.kind === 'mvd') ? el('p', { class: 'note' }, t('analysis_fd_only')) : '',
+    analysisNote(result),
     el('h3', null, t('minimal_cover')), depsList(result.minimal_cover),
     el('h3', null, t('synthesis_3nf')), decompositionList(synthesis.third_normal_form),
-    el('h3', null, t('synthesis_bcnf')), decompositionList(synthesis.bcnf),
+    ...bcnfPart(synthesis),
+    ...shortcutPart(result.shortcut),
     ...(result.analysis_limits || []).map((m) => el('p', { class: 'note' }, visible(m))));
   box.replaceChildren(el('h2', null, t('analysis_heading')), details);
 }
@@ -580,6 +607,10 @@ function wireEvents() {
 // The engine's WebAssembly, packed gzip-compressed into #engine by
 // web/pack.js, unpacked and started here (emscripten's instantiateWasm hook).
 function instantiateEngine(imports, done) {
+  if (typeof DecompressionStream !== 'function') {
+    showFailure(t('browser_too_old'));
+    return {};
+  }
   const text = atob(document.getElementById('engine').textContent);
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);

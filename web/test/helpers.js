@@ -92,7 +92,7 @@ async function readTable(page, selector) {
 // A catalogue text with its {name} parameters filled in, as the page writes it.
 function text(lang, key, params = {}) {
   let value = catalogues[lang][key];
-  if (typeof value !== 'string') value = value[params.count === 1 && lang === 'en' ? 'one' : 'other'];
+  if (typeof value !== 'string') value = (params.count === 1 ? value.one : value.other) ?? value.other;
   return value.replace(/\{(\w+)\}/g, (all, name) => (name in params ? String(params[name]) : all));
 }
 
