@@ -23,6 +23,8 @@ struct trie {                                           // trie
   std::unordered_map<std::uint64_t, std::uint32_t> el;  // edges: node << 8 | byte -> node
   std::vector<char> vege{0};                            // end: a name ends at the node
   bool kesz = false;                                    // built
+  bool hossz_kesz = false;                              // shortest length known
+  std::size_t legrovidebb = 0;                          // shortest non-empty name's length
 };
 
 }  // namespace
@@ -242,6 +244,24 @@ void elso_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 1
 }
 
 // Builds `tr` over the names of columns 0..db-1.
+void trie_epit(trie& tr, const nevtar& t, std::size_t db);  // build a trie
+
+// Whether `name` could be two or more of the first `db` names of `t` run
+// together, building the trie of those names the first time it could: a
+// name shorter than twice the shortest one cannot, and most names are such.
+// ("ragadhat": may be stuck together)
+bool ragadhat(trie& tr, const nevtar& t, std::size_t db, std::string_view name) {
+  if (!tr.hossz_kesz) {
+    tr.hossz_kesz = true;
+    tr.legrovidebb = ~std::size_t{0};
+    for (std::uint32_t c = 0; c < db; ++c)
+      if (!nev(t, c).empty()) tr.legrovidebb = std::min(tr.legrovidebb, nev(t, c).size());
+  }
+  if (tr.legrovidebb == ~std::size_t{0} || name.size() < 2 * tr.legrovidebb) return false;
+  if (!tr.kesz) trie_epit(tr, t, db);
+  return true;
+}
+
 void trie_epit(trie& tr, const nevtar& t, std::size_t db) {  // build a trie
   tr.kesz = true;
   for (std::uint32_t c = 0; c < db; ++c) {
@@ -383,8 +403,9 @@ std::size_t ismeretlen_reszek(figyelo_allapot& a,
            "commas: {2}."),
         {idezett(name), vesszovel(name, ";")});
   }
-  if (!a.attr.kesz) trie_epit(a.attr, *a.t, a.t->attributumok);
-  const std::vector<std::string> parts = osszeragadt(a.attr, name);
+  const std::vector<std::string> parts = ragadhat(a.attr, *a.t, a.t->attributumok, name)
+                                             ? osszeragadt(a.attr, name)
+                                             : std::vector<std::string>();
   if (parts.empty()) return kNincs;
   const auto [joined, listed] = reszek(parts);
   if (name.find_first_of(" \t") != std::string::npos)
@@ -658,7 +679,7 @@ void sema_szokozos(figyelo_allapot& a,
 // The sub-schema name `name`, in no dependency itself, made of names run
 // together of which one at least is in a dependency: warns if so.
 void sema_reszek(figyelo_allapot& a, std::string_view name) {  // schema name: parts
-  if (!a.mind.kesz) trie_epit(a.mind, *a.t, nevek_szama(*a.t));
+  if (!ragadhat(a.mind, *a.t, nevek_szama(*a.t), name)) return;
   const std::vector<std::string> parts = osszeragadt(a.mind, name);
   bool fuggben = false;  // a part is in a dependency
   for (const std::string& p : parts)
