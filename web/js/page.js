@@ -147,6 +147,7 @@ function decodeFile(bytes) {
 // What the input still lacks before its verdict means anything, or null.
 function whatIsMissing(result, text) {
   if (!text.trim()) return t('missing_everything');
+  if (result.missing_message) return visible(result.missing_message);  // the engine's word, as lossless-explain's
   if (!result.schemas.length) return t('missing_schemas');
   if (!result.dependencies.length) return t('missing_dependencies');
   const open = result.dependencies.find((d) => !d.rhs.length);
