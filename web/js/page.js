@@ -397,7 +397,7 @@ function renderImplies(result) {
   impliesView = null;
   const imp = result.implies;
   if (!$('implies').value.trim() || !imp) { box.replaceChildren(); return; }
-  if (!imp.lhs || !imp.rhs) {
+  if (!imp.lhs || !imp.rhs || !imp.rhs.length) {  // unreadable, or no right side yet
     box.replaceChildren(el('p', { class: 'notice' }, visible(imp.error || imp.message || t('implies_unread'))));
     return;
   }
