@@ -48,12 +48,29 @@ function setSymbol(td, s) {
 // `attributeCount` are those found only in dependencies.
 function tableHead(columns, attributeCount) {
   const head = el('tr', null, el('td', null, t('row')));
+  const shown = lookAlikes(columns);
   columns.forEach((name, c) => {
     const extra = c >= attributeCount;
-    head.append(el('th', extra ? { scope: 'col', class: 'extra', title: t('only_in_dependencies') } : { scope: 'col' },
-                   nameText(name)));
+    const th = el('th', extra ? { scope: 'col', class: 'extra', title: t('only_in_dependencies') } : { scope: 'col' },
+                  ...shown[c]);
+    head.append(th);
   });
   return el('thead', null, head);
+}
+
+// Each column's name as shown. Two different names that read the same (the
+// same letters in two encodings, say) get numbered marks, so that they can
+// be told apart.
+function lookAlikes(columns) {
+  const count = new Map();
+  for (const name of columns) count.set(nameText(name), (count.get(nameText(name)) || 0) + 1);
+  const seen = new Map();
+  return columns.map((name) => {
+    const text = nameText(name);
+    if (count.get(text) < 2) return [text];
+    seen.set(text, (seen.get(text) || 0) + 1);
+    return [text, el('sup', { class: 'lookalike', title: t('look_alike') }, String(seen.get(text)))];
+  });
 }
 
 function tableRow(th, row) {

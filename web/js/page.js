@@ -147,6 +147,7 @@ function decodeFile(bytes) {
 // What the input still lacks before its verdict means anything, or null.
 function whatIsMissing(result, text) {
   if (!text.trim()) return t('missing_everything');
+  if (result.missing_message) return visible(result.missing_message);  // the engine's word, as lossless-explain's
   if (!result.schemas.length) return t('missing_schemas');
   if (!result.dependencies.length) return t('missing_dependencies');
   const open = result.dependencies.find((d) => !d.rhs.length);
@@ -396,7 +397,7 @@ function renderImplies(result) {
   impliesView = null;
   const imp = result.implies;
   if (!$('implies').value.trim() || !imp) { box.replaceChildren(); return; }
-  if (!imp.lhs || !imp.rhs) {
+  if (!imp.lhs || !imp.rhs || !imp.rhs.length) {  // unreadable, or no right side yet
     box.replaceChildren(el('p', { class: 'notice' }, visible(imp.error || imp.message || t('implies_unread'))));
     return;
   }

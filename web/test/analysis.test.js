@@ -31,7 +31,8 @@ test('each sub-schema\'s keys, normal form and the dependency that breaks the ne
     assert.ok(await page.isVisible('#schema-analysis'), 'a small input shows its analysis unfolded');
     const [row] = await analysisRows(page);
     const label = `${lang} ${JSON.stringify(input)}`;
-    assert.deepEqual([row[1], row[3]], [keys, form], label);
+    const keySet = (shown) => shown.split(/(?<=\})\s+(?=\{)/).sort().join(' ');  // in any order
+    assert.deepEqual([keySet(row[1]), row[3]], [keys, form], label);
     // The plain words are the engine's when it gives them, the page's otherwise.
     if (violation === '—') assert.equal(row[4], violation, label);
     else assert.ok(row[4].startsWith(violation.dep) && row[4].includes(violation.breaks), `${label}: ${row[4]}`);

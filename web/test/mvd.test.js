@@ -71,8 +71,11 @@ test('the "does it follow?" field: chase on two rows, a verdict in either langua
       assert.ok(agreeOn(counter, [0, 1], [asked[0]]) && !agreeOn(counter, [0, 1], [asked.slice(-1)]),
                 `${label}: the counterexample agrees on the left side, not on the right`);
     }
-    await page.fill('#implies', '');
+    await page.fill('#implies', asked.slice(0, -1));  // half typed: no right side, no verdict
     await page.waitForFunction(() => !document.getElementById('implies-verdict'));
+    assert.equal(await page.textContent('#implies-result'), catalogues[lang].implies_unread);
+    await page.fill('#implies', '');
+    await page.waitForFunction(() => !document.querySelector('#implies-result *'));
     await close(page);
   }
 });
