@@ -5,7 +5,8 @@
 //
 // The first byte also picks the variant: bit 0 splices "->>", bits 1-7 pick
 // which arrows get the extra ">", with bit 1 the last line is tested with
-// --implies as well, and bit 2 picks the language.
+// --implies as well, and bit 2 picks the language. The LaTeX form is written
+// too.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -73,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (m.kovetkezmeny_teszt && !j.contains("implies")) std::abort();
   std::ostringstream text_out;
   szoveg_forma(m, text_out, ny);
-  if (text_out.str().find("Verdict: ") == std::string::npos) std::abort();
+  if (text_out.str().find(ford(ny, N_("Verdict:"))) == std::string::npos) std::abort();
+  std::ostringstream latex_out;
+  latex_forma(m, latex_out, ny);
+  if (latex_out.str().find("\\subsection*{") == std::string::npos) std::abort();
   return 0;
 }

@@ -73,7 +73,7 @@ std::string ff_szoveg(const kimenet& k, const ff& f) {  // a dependency
 }
 
 std::string ff_lista_szoveg(const kimenet& k, const std::vector<ff>& g) {  // dependencies
-  if (g.empty()) return ford(k.ny, "none");
+  if (g.empty()) return ford(k.ny, N_("none"));
   std::string s;
   for (const ff& f : g) s += (s.empty() ? "" : "; ") + ff_szoveg(k, f);
   return s;
@@ -89,24 +89,24 @@ std::string ok_szoveg(const meghatarozas& h, nyelv ny) {  // reason
   const std::string korlat = std::to_string(h.korlat);
   switch (h.ok) {
     case indok::kulcsok:
-      return formaz(ny, "not determined: more than {1} candidate keys", {korlat});
+      return formaz(ny, N_("not determined: more than {1} candidate keys"), {korlat});
     case indok::munka:
-      return formaz(ny, "not determined: the search needed more than {1} dependency visits",
+      return formaz(ny, N_("not determined: the search needed more than {1} dependency visits"),
                     {korlat});
     case indok::szelesseg:
       return formaz(ny,
-                    "not determined: {1} columns take part in the subset search, more "
-                    "than {2}",
+                    N_("not determined: {1} columns take part in the subset search, more "
+                    "than {2}"),
                     {std::to_string(h.ertek), korlat});
     case indok::keret:
       return formaz(ny,
-                    "not determined: the analyses of this input needed more than {1} "
-                    "dependency visits in all",
+                    N_("not determined: the analyses of this input needed more than {1} "
+                    "dependency visits in all"),
                     {korlat});
     case indok::nincs:
       break;
   }
-  return ford(ny, "not determined");
+  return ford(ny, N_("not determined"));
 }
 
 // The first limit that cut sub-schema analysis `a`, or nullptr.
@@ -119,24 +119,24 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
 void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
   const sema_elemzes& a = k.m.elemzesek.semak[i];
   const halmaz s = halmazza(k.m.reszsemak[i].nevek);
-  std::string t = "  " + formaz(k.ny, "Sub-schema on line {1}, {2}:",
+  std::string t = "  " + formaz(k.ny, N_("Sub-schema on line {1}, {2}:"),
                                 {std::to_string(k.m.reszsemak[i].sor), kapcsos(k.nevek, s)});
   if (!a.vetulet.allapot.meghatarozott) {
     bekezdes(k.out, t + " " + ok_szoveg(a.vetulet.allapot, k.ny) + ".", 4);
     return;
   }
   if (a.forma.allapot.meghatarozott) t += std::string(" ") + forma_nev(a.forma.forma) + ".";
-  t += " " + formaz(k.ny, "Dependencies that hold in it: {1}.",
+  t += " " + formaz(k.ny, N_("Dependencies that hold in it: {1}."),
                     {ff_lista_szoveg(k, a.vetulet.lista)});
   if (a.kulcsok.allapot.meghatarozott)
-    t += " " + formaz(k.ny, "Keys: {1}.", {semak_szoveg(k, a.kulcsok.lista)});
+    t += " " + formaz(k.ny, N_("Keys: {1}."), {semak_szoveg(k, a.kulcsok.lista)});
   bekezdes(k.out, t, 4);
   if (const meghatarozas* h = sema_korlat(a))
     bekezdes(k.out, "    " + ok_szoveg(*h, k.ny) + ".", 4);
   if (a.forma.allapot.meghatarozott && a.forma.van_sertes) {
     const sertes& v = a.forma.s;
     bekezdes(k.out,
-             "    " + formaz(k.ny, "{1} breaks {2}: {3}.",
+             "    " + formaz(k.ny, N_("{1} breaks {2}: {3}."),
                              {ff_szoveg(k, {v.bal, {v.jobb}}), forma_nev(v.serti),
                               sertes_indok(v, k.nevek, k.ny)}),
              4);
@@ -147,12 +147,12 @@ void egesz_ki(const kimenet& k) {  // the whole schema
   const elemzes& e = k.m.elemzesek;
   const kulcs_lista& kl = e.egesz.kulcsok;
   bekezdes(k.out,
-           "  " + formaz(k.ny, "Candidate keys of the schema: {1}.",
+           "  " + formaz(k.ny, N_("Candidate keys of the schema: {1}."),
                          {kl.allapot.meghatarozott ? semak_szoveg(k, kl.lista)
                                                    : ok_szoveg(kl.allapot, k.ny)}),
            4);
   bekezdes(k.out,
-           "  " + formaz(k.ny, "Minimal cover of the dependencies: {1}.",
+           "  " + formaz(k.ny, N_("Minimal cover of the dependencies: {1}."),
                          {e.minimalis.allapot.meghatarozott
                               ? ff_lista_szoveg(k, e.minimalis.lista)
                               : ok_szoveg(e.minimalis.allapot, k.ny)}),
@@ -164,26 +164,26 @@ void felbontasok_ki(const kimenet& k) {  // the decompositions
   if (e.harmadik.allapot.meghatarozott)
     bekezdes(k.out,
              "  " + formaz(k.ny,
-                           "A 3NF decomposition, lossless and preserving the dependencies "
-                           "(checked by the chase and the preservation test): {1}.",
+                           N_("A 3NF decomposition, lossless and preserving the dependencies "
+                           "(checked by the chase and the preservation test): {1}."),
                            {semak_szoveg(k, e.harmadik.semak)}),
              4);
   else
     bekezdes(k.out,
-             "  " + formaz(k.ny, "A 3NF decomposition: {1}.",
+             "  " + formaz(k.ny, N_("A 3NF decomposition: {1}."),
                            {ok_szoveg(e.harmadik.allapot, k.ny)}),
              4);
   if (!e.bcnf.allapot.meghatarozott) {
     bekezdes(k.out,
-             "  " + formaz(k.ny, "A BCNF decomposition: {1}.", {ok_szoveg(e.bcnf.allapot, k.ny)}),
+             "  " + formaz(k.ny, N_("A BCNF decomposition: {1}."), {ok_szoveg(e.bcnf.allapot, k.ny)}),
              4);
     return;
   }
-  std::string t = formaz(k.ny, "A BCNF decomposition, lossless (checked by the chase): {1}.",
+  std::string t = formaz(k.ny, N_("A BCNF decomposition, lossless (checked by the chase): {1}."),
                          {semak_szoveg(k, e.bcnf.semak)});
   t += " " + (e.bcnf_elveszett.empty()
-                  ? std::string(ford(k.ny, "It preserves every dependency."))
-                  : formaz(k.ny, "It does not preserve: {1}.",
+                  ? std::string(ford(k.ny, N_("It preserves every dependency.")))
+                  : formaz(k.ny, N_("It does not preserve: {1}."),
                            {ff_lista_szoveg(k, e.bcnf_elveszett)}));
   bekezdes(k.out, "  " + t, 4);
 }
@@ -194,17 +194,17 @@ void ket_sema_ki(const kimenet& k) {  // the shortcut
   const halmaz r1 = halmazza(k.m.reszsemak[0].nevek), r2 = halmazza(k.m.reszsemak[1].nevek);
   const std::string kozos = kapcsos(k.nevek, e.ket.kozos);  // common
   auto resz = [&](const halmaz& a, const halmaz& b, bool all) {  // one half
-    return formaz(k.ny, all ? "{1} -> {2} holds" : "{1} -> {2} does not hold",
+    return formaz(k.ny, all ? N_("{1} -> {2} holds") : N_("{1} -> {2} does not hold"),
                   {kozos, kapcsos(k.nevek, kulonbseg(a, b))});
   };
   bekezdes(k.out,
            "  " + formaz(k.ny,
-                         "Two sub-schemas: they are lossless exactly when their common "
+                         N_("Two sub-schemas: they are lossless exactly when their common "
                          "part determines the rest of one of them. Here {1} and {2}, so "
-                         "the decomposition is {3}.",
+                         "the decomposition is {3}."),
                          {resz(r1, r2, e.ket.elso), resz(r2, r1, e.ket.masodik),
-                          ford(k.ny, e.ket.elso || e.ket.masodik ? "lossless"
-                                                                 : "not lossless")}),
+                          ford(k.ny, e.ket.elso || e.ket.masodik ? N_("lossless")
+                                                                 : N_("not lossless"))}),
            4);
 }
 
@@ -215,31 +215,31 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
   const std::string& a = nevek[s.jobb];
   switch (s.serti) {
     case normal_forma::bcnf:
-      return formaz(ny, "{1} is not a superkey", {x});
+      return formaz(ny, N_("{1} is not a superkey"), {x});
     case normal_forma::harmadik:
-      return formaz(ny, "{1} is not a superkey, and {2} is not part of any key", {x, a});
+      return formaz(ny, N_("{1} is not a superkey, and {2} is not part of any key"), {x, a});
     case normal_forma::masodik:
     case normal_forma::elso:
       break;
   }
-  return formaz(ny, "{1} is part of a key, and {2} is not part of any key", {x, a});
+  return formaz(ny, N_("{1} is part of a key, and {2} is not part of any key"), {x, a});
 }
 
 const char* elemzes_megjegyzes(const magyarazat& m, nyelv ny) {
   if (!m.van_tobberteku) return nullptr;
   return ford(ny,
-              "Keys, covers and normal forms concern the functional dependencies only; "
-              "the multivalued ones are left out.");
+              N_("Keys, covers and normal forms concern the functional dependencies only; "
+              "the multivalued ones are left out."));
 }
 
 std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
   const elemzes& e = m.elemzesek;
   std::vector<std::string> v;
-  auto egy = [&](const char* minta, const meghatarozas& h) {  // one
+  auto egy = [&](forditando minta, const meghatarozas& h) {  // one
     if (!h.meghatarozott) v.push_back(formaz(ny, minta, {ok_szoveg(h, ny)}));
   };
-  egy("The candidate keys of the schema: {1}.", e.egesz.kulcsok.allapot);
-  egy("The minimal cover: {1}.", e.minimalis.allapot);
+  egy(N_("The candidate keys of the schema: {1}."), e.egesz.kulcsok.allapot);
+  egy(N_("The minimal cover: {1}."), e.minimalis.allapot);
   // The sub-schemas by reason: how many, and the first one's line.
   using ok_kulcs = std::tuple<indok, std::uint64_t, std::uint64_t>;  // a reason as a key
   std::map<ok_kulcs, std::pair<std::size_t, std::size_t>> okok;    // reason -> count, first
@@ -253,32 +253,32 @@ std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
     }
   for (const ok_kulcs& o : sorrend) {
     const auto [db, elso] = okok[o];  // count, first
-    v.push_back(formaz(ny, "{1} sub-schemas, the first on line {2}: {3}.",
+    v.push_back(formaz(ny, N_("{1} sub-schemas, the first on line {2}: {3}."),
                        {std::to_string(db), std::to_string(m.reszsemak[elso].sor),
                         ok_szoveg(*sema_korlat(e.semak[elso]), ny)}));
   }
-  egy("The 3NF decomposition: {1}.", e.harmadik.allapot);
-  egy("The BCNF decomposition: {1}.", e.bcnf.allapot);
+  egy(N_("The 3NF decomposition: {1}."), e.harmadik.allapot);
+  egy(N_("The BCNF decomposition: {1}."), e.bcnf.allapot);
   return v;
 }
 
 void elemzes_szoveg(std::ostream& out, const magyarazat& m,
                     const std::vector<std::string>& nevek, nyelv ny) {
   const kimenet k{out, m, nevek, ny};
-  out << "\n" << ford(ny, "Keys and normal forms:") << "\n";
+  out << "\n" << ford(ny, N_("Keys and normal forms:")) << "\n";
   if (const char* jegyzet = elemzes_megjegyzes(m, ny)) bekezdes(out, "  " + std::string(jegyzet), 2);
   egesz_ki(k);
   const std::size_t mutat = std::min(m.reszsemak.size(), kSzovegSemak);  // shown
   for (std::size_t i = 0; i < mutat; ++i) sema_ki(k, i);
   if (mutat < m.reszsemak.size())
     bekezdes(out,
-             "  " + formaz(ny, "The other {1} sub-schemas are in the JSON output.",
+             "  " + formaz(ny, N_("The other {1} sub-schemas are in the JSON output."),
                            {std::to_string(m.reszsemak.size() - mutat)}),
              4);
   felbontasok_ki(k);
   ket_sema_ki(k);
   const std::vector<std::string> korlatok = elemzes_korlatok(m, ny);
-  if (!korlatok.empty()) out << "  " << ford(ny, "Limits reached:") << "\n";
+  if (!korlatok.empty()) out << "  " << ford(ny, N_("Limits reached:")) << "\n";
   for (const std::string& s : korlatok) bekezdes(out, "    " + s, 6);
 }
 

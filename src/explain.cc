@@ -43,6 +43,7 @@ void olvas(std::istream& input, magyarazat& m, int& tanu) {  // read
   feltolt_oszlop(input, echo, schemas, tableau, nevek, horog(w));
   feltolt_sor(input, echo, deps, nevek, horog(w));
   olvasatlan(w, input);
+  befejez(w);
   szamol(tableau, nevek, deps, schemas);
   m.mag_itelet = mentes(tableau, static_cast<int>(nevek.attributumok),
                         static_cast<int>(sorok_szama(schemas)));
@@ -73,14 +74,15 @@ void tanusit(magyarazat& m, kovetes& k) {  // certify
 
 // The textbook chase, for its steps and, with multivalued dependencies, for
 // the verdict itself.
-void kovetes_fut(magyarazat& m, const beallitasok& b, int mag_tanu_sor) {  // run the chase
+void kovetes_fut(magyarazat& m, const beallitasok& b,
+                 int mag_tanu_sor) {                   // run the chase
   const bool kell = !m.csonkitva || m.van_tobberteku;  // needed
   if (!m.csonkitva) m.kezdo = kezdo_tablazat(m.reszsemak, m.oszlopok.size());
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
     tablazat kezdo =
         m.csonkitva ? kezdo_tablazat(m.reszsemak, m.oszlopok.size()) : m.kezdo;
-    kovetes k = kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva,
-                      b.korlat);
+    kovetes k =
+        kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva, b.korlat);
     if (k.befejezett) {
       m.van_lepesek = !m.csonkitva;
       m.lepesek = std::move(k.lepesek);
@@ -113,6 +115,10 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   magyarazat m;
   int tanu = 0;
   olvas(input, m, tanu);
+  m.korlat = b.korlat;
+  m.hianyzik = m.reszsemak.empty()    ? kNincsSema
+               : m.fuggosegek.empty() ? kNincsFuggoseg
+                                      : kNemHianyzik;
   m.csonkitva = tul_nagy(m);
   kovetes_fut(m, b, tanu);
   m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));

@@ -4,6 +4,7 @@
 #define LOSSLESS_EXPLAIN_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <string>
@@ -25,28 +26,34 @@ inline constexpr std::size_t kMaxSorok = 100;        // sub-schemas (rows)
 inline constexpr std::size_t kMaxOszlopok = 100;     // columns
 inline constexpr std::size_t kMaxFuggosegek = 1000;  // dependencies
 
+// What an unfinished input lacks: nothing, the sub-schemas, or (with
+// sub-schemas) every dependency.
+enum hiany : std::uint8_t { kNemHianyzik, kNincsSema, kNincsFuggoseg };  // missing
+
 struct magyarazat : feladat {                    // explanation
   std::vector<figyelmeztetes> figyelmeztetesek;  // warnings, by first line
-  bool mag_itelet = false;      // core verdict: what lossless says of the same file
-  bool meghatarozott = true;    // determined: false when a chase limit stopped the
-                                // verdict (only with multivalued dependencies)
-  bool sorkorlat = false;       // the row limit stopped it (else the work limit)
+  hiany hianyzik = kNemHianyzik;                 // missing: what the input lacks
+  bool mag_itelet = false;       // core verdict: what lossless says of the same file
+  bool meghatarozott = true;     // determined: false when a chase limit stopped the
+                                 // verdict (only with multivalued dependencies)
+  bool sorkorlat = false;        // the row limit stopped it (else the work limit)
+  korlatok korlat;               // limits: those the chase ran under
   bool vesztesegmentes = false;  // lossless: the verdict, under every dependency
-  bool csonkitva = false;       // truncated
-  tablazat kezdo;               // initial tableau (when not truncated)
-  bool van_lepesek = false;     // has steps: they were logged
-  std::vector<lepes> lepesek;   // steps
-  int tanu = 0;                 // witness: a row (1-based) all "a", or 0
-  bool van_ellenpelda = false;  // has a counterexample
-  tablazat ellenpelda;          // counterexample: the final tableau, every row
-  megorzes_eredmeny megorzes;   // preservation
+  bool csonkitva = false;        // truncated
+  tablazat kezdo;                // initial tableau (when not truncated)
+  bool van_lepesek = false;      // has steps: they were logged
+  std::vector<lepes> lepesek;    // steps
+  int tanu = 0;                  // witness: a row (1-based) all "a", or 0
+  bool van_ellenpelda = false;   // has a counterexample
+  tablazat ellenpelda;           // counterexample: the final tableau, every row
+  megorzes_eredmeny megorzes;    // preservation
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
 };
 
-struct beallitasok {                  // settings
-  std::string kovetkezmeny;           // implication: a dependency to test, or empty
-  korlatok korlat;                    // the chase's limits
+struct beallitasok {         // settings
+  std::string kovetkezmeny;  // implication: a dependency to test, or empty
+  korlatok korlat;           // the chase's limits
 };
 
 // Explains one input, read by the core's own readers exactly as lossless
@@ -54,8 +61,7 @@ struct beallitasok {                  // settings
 // error leaves `input.bad()` set; the caller looks at it. Throws
 // std::logic_error if a claim fails its own check (a bug).
 magyarazat magyaraz(std::istream& input, const beallitasok& b = beallitasok());
-magyarazat magyaraz(const std::string& input_text,
-                    const beallitasok& b = beallitasok());
+magyarazat magyaraz(const std::string& input_text, const beallitasok& b = beallitasok());
 
 }  // namespace lossless
 

@@ -10,11 +10,11 @@ namespace lossless {
 
 namespace {
 
-struct json_kimenet {                 // JSON output
+struct json_kimenet {  // JSON output
   json_iro w;
   const magyarazat& m;
   nyelv ny;
-  std::vector<std::string> nevek;     // names: each column's display form
+  std::vector<std::string> nevek;       // names: each column's display form
   std::vector<std::string> nevek_json;  // the same as JSON strings
 };
 
@@ -100,7 +100,8 @@ void fuggosegek_ki(json_kimenet& j) {  // the dependencies
   tomb_zar(j.w);
 }
 
-void lepes_ki(json_iro& w, const std::vector<std::string>& nevek, const lepes& l) {  // a step
+void lepes_ki(json_iro& w, const std::vector<std::string>& nevek,
+              const lepes& l) {  // a step
   objektum_kezd(w);
   kulcs(w, "kind");
   szoveg(w, l.fajta == kUjSor ? "add_row" : "rename");
@@ -114,7 +115,8 @@ void lepes_ki(json_iro& w, const std::vector<std::string>& nevek, const lepes& l
   if (l.fajta == kUjSor) {
     kulcs(w, "row");
     tomb_kezd(w);
-    for (std::size_t c = 0; c < l.uj_sor.size(); ++c) szoveg(w, jel_szoveg(l.uj_sor[c], c));
+    for (std::size_t c = 0; c < l.uj_sor.size(); ++c)
+      szoveg(w, jel_szoveg(l.uj_sor[c], c));
     tomb_zar(w);
   } else {
     kulcs(w, "column");
@@ -143,31 +145,54 @@ void lepesek_ki(json_iro& w, const std::vector<std::string>& nevek, bool van,
 // The verdict's sentence when the chase stopped at a limit.
 std::string korlat_uzenet(const magyarazat& m, nyelv ny) {  // limit message
   return m.sorkorlat
-             ? formaz(ny, "The chase with multivalued dependencies grew past {1} rows and "
-                          "was stopped: the verdict was not reached.",
-                      {std::to_string(korlatok().sorok)})
-             : formaz(ny, "The chase with multivalued dependencies was stopped after {1} "
-                          "cell visits: the verdict was not reached.",
-                      {std::to_string(korlatok().munka)});
+             ? formaz(ny,
+                      N_("The chase with multivalued dependencies grew past {1} rows and "
+                         "was stopped: the verdict was not reached."),
+                      {std::to_string(m.korlat.sorok)})
+             : formaz(ny,
+                      N_("The chase with multivalued dependencies was stopped after {1} "
+                         "cell visits: the verdict was not reached."),
+                      {std::to_string(m.korlat.munka)});
 }
 
 void itelet_ki(json_kimenet& j) {  // the verdict
   const magyarazat& m = j.m;
   kulcs(j.w, "lossless");
-  if (m.meghatarozott) logikai(j.w, m.vesztesegmentes); else null_ertek(j.w);
+  if (m.meghatarozott)
+    logikai(j.w, m.vesztesegmentes);
+  else
+    null_ertek(j.w);
   kulcs(j.w, "verdict");
-  if (m.meghatarozott) szoveg(j.w, itelet_szo(m.vesztesegmentes)); else null_ertek(j.w);
+  if (m.meghatarozott)
+    szoveg(j.w, itelet_szo(m.vesztesegmentes));
+  else
+    null_ertek(j.w);
   kulcs(j.w, "verdict_text");
   if (m.meghatarozott)
-    szoveg(j.w, ford(j.ny, m.vesztesegmentes ? "lossless" : "not lossless"));
+    szoveg(j.w, ford(j.ny, m.vesztesegmentes ? N_("lossless") : N_("not lossless")));
   else
-    szoveg(j.w, ford(j.ny, "not determined"));
+    szoveg(j.w, ford(j.ny, N_("not determined")));
   kulcs(j.w, "determined");
   logikai(j.w, m.meghatarozott);
   kulcs(j.w, "limit");
-  if (m.meghatarozott) null_ertek(j.w); else szoveg(j.w, korlat_uzenet(m, j.ny));
+  if (m.meghatarozott)
+    null_ertek(j.w);
+  else
+    szoveg(j.w, korlat_uzenet(m, j.ny));
   kulcs(j.w, "core_lossless");
   logikai(j.w, m.mag_itelet);
+  kulcs(j.w, "missing");
+  if (m.hianyzik == kNincsSema)
+    szoveg(j.w, "schemas");
+  else if (m.hianyzik == kNincsFuggoseg)
+    szoveg(j.w, "dependencies");
+  else
+    null_ertek(j.w);
+  kulcs(j.w, "missing_message");
+  if (m.hianyzik == kNemHianyzik)
+    null_ertek(j.w);
+  else
+    szoveg(j.w, hiany_uzenet(m, j.ny));
 }
 
 void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificates
@@ -179,7 +204,10 @@ void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificat
   kulcs(j.w, "steps");
   lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
   kulcs(j.w, "witness");
-  if (m.tanu != 0) szam(j.w, m.tanu); else null_ertek(j.w);
+  if (m.tanu != 0)
+    szam(j.w, m.tanu);
+  else
+    null_ertek(j.w);
   kulcs(j.w, "counterexample");
   tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
 }
@@ -187,7 +215,10 @@ void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificat
 void megorzes_ki(json_kimenet& j) {  // preservation
   const megorzes_eredmeny& p = j.m.megorzes;
   kulcs(j.w, "preserves");
-  if (p.meghatarozott) logikai(j.w, p.nem_megorzott.empty()); else null_ertek(j.w);
+  if (p.meghatarozott)
+    logikai(j.w, p.nem_megorzott.empty());
+  else
+    null_ertek(j.w);
   kulcs(j.w, "not_preserved");
   if (!p.meghatarozott) {
     null_ertek(j.w);
@@ -214,7 +245,10 @@ void kovetkezmeny_ki(json_kimenet& j, const kovetkezmeny& k) {  // the implicati
   kulcs(j.w, "kind");
   szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
   kulcs(j.w, "holds");
-  if (k.meghatarozott) logikai(j.w, k.teljesul); else null_ertek(j.w);
+  if (k.meghatarozott)
+    logikai(j.w, k.teljesul);
+  else
+    null_ertek(j.w);
   kulcs(j.w, "columns");
   oszlopok_ki(j, nevek);
   kulcs(j.w, "tableau");

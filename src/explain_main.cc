@@ -1,5 +1,5 @@
 // The lossless-explain command: explains the verdict of lossless on one input
-// file, as text or as JSON, in English or Hungarian.
+// file, as text, as JSON or as a LaTeX fragment, in English or Hungarian.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,20 +25,23 @@ int _dowildcard = -1;
 namespace {
 
 const char kUsage[] =
-    "Usage: lossless-explain [--json] [--implies DEP] [--lang hu|en] INPUT\n"
+    "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--lang hu|en] "
+    "INPUT\n"
     "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
     "tableau, the chase step by step, a witness row or a counterexample, and\n"
     "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
     "dependencies.\n"
     "\n"
-    "  --json         write the explanation as one JSON object\n"
+    "  --format FORM  text (the default), json (one JSON object) or latex (a\n"
+    "                 fragment for worksheets)\n"
+    "  --json         the same as --format json\n"
     "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
     "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
 struct options {
-  bool json = false;
+  std::string format = "text";
   lossless::nyelv lang = lossless::kAngol;
   std::string implies, input;
   int inputs = 0;
@@ -46,8 +49,8 @@ struct options {
 
 int usage_error(const std::string& message) {
   std::fprintf(stderr,
-               "lossless-explain: %s\nUsage: lossless-explain [--json] [--implies DEP] "
-               "[--lang hu|en] INPUT\n",
+               "lossless-explain: %s\nUsage: lossless-explain [--format text|json|latex] "
+               "[--implies DEP] [--lang hu|en] INPUT\n",
                message.c_str());
   return 2;
 }
@@ -82,12 +85,17 @@ int parse(int argc, char** argv, options& o) {
       std::printf("lossless-explain %s\n", LOSSLESS_VERSION);
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
     } else if (arg == "--json") {
-      o.json = true;
-    } else if ((arg == "--implies" || arg == "--lang") && i + 1 >= argc) {
+      o.format = "json";
+    } else if ((arg == "--implies" || arg == "--lang" || arg == "--format") &&
+               i + 1 >= argc) {
       return usage_error(arg + " needs a value");
     } else if (arg == "--implies") {
       o.implies = argv[++i];
       if (o.implies.empty()) return usage_error("--implies needs a dependency");
+    } else if (arg == "--format") {
+      o.format = argv[++i];
+      if (o.format != "text" && o.format != "json" && o.format != "latex")
+        return usage_error("unknown format " + o.format);
     } else if (arg == "--lang") {
       const std::string lang = argv[++i];
       if (lang != "hu" && lang != "en") return usage_error("unknown language " + lang);
@@ -124,12 +132,15 @@ int main(int argc, char** argv) {
     settings.kovetkezmeny = o.implies;
     const lossless::magyarazat m = lossless::magyaraz(input, settings);
     if (input.bad()) {
-      std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(), std::strerror(EIO));
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(),
+                   std::strerror(EIO));
       return 2;
     }
-    if (o.json) {
+    if (o.format == "json") {
       lossless::json_forma(m, std::cout, o.lang);
       std::cout << '\n';
+    } else if (o.format == "latex") {
+      lossless::latex_forma(m, std::cout, o.lang);
     } else {
       lossless::szoveg_forma(m, std::cout, o.lang);
     }

@@ -3,6 +3,8 @@
 #define LOSSLESS_EXPLAIN_OUTPUT_H_
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "explain.h"
 #include "forditas.h"
@@ -17,6 +19,24 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 // Writes `m` to `out` as text for people, in language `ny`, lines wrapped at
 // 79 characters where they can be. ("szoveg forma": text form)
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
+
+// Writes `m` to `out` as a LaTeX fragment to paste into a worksheet, in
+// language `ny`: a legend of the symbols and the rule, the sub-schemas and
+// dependencies, the initial tableau, the steps as a numbered list, the final
+// tableau and the verdict. The text is UTF-8; the document needs
+// \usepackage[T1]{fontenc} for every accented letter, and nothing else
+// beyond plain LaTeX. ("latex forma": LaTeX form)
+void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
+
+// `szoveg` (UTF-8) as LaTeX text: the characters special to LaTeX (\ { } $
+// & # ^ _ ~ % and < > | ") written as commands or escaped, "--" kept from
+// becoming a dash, the arrows and the empty-set sign as math; other
+// characters as they are. ("latex vedett": LaTeX-protected)
+std::string latex_vedett(std::string_view szoveg);
+
+// What an unfinished input lacks, in language `ny`: a sentence, or the empty
+// string when it lacks nothing. ("hiany uzenet": missing message)
+std::string hiany_uzenet(const magyarazat& m, nyelv ny);
 
 // The verdict's word in Hungarian, UTF-8: "veszteségmentes" or
 // "nem veszteségmentes". ("itelet szo": verdict word)

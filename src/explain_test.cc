@@ -163,19 +163,8 @@ TEST(Pipeline, RandomInputsAgreeWithTheCoreAndTheDefinition) {
   EXPECT_GT(compared, 2900);
 }
 
-// Sub-schemas K,Ai,Z for i < rows and one more, K,Y, with K ->> Ai for each
-// i: the tableau grows to every mix of the Ai columns' symbols, and the
-// input is lossy.
-std::string growing_input(int rows) {
-  std::string text;
-  for (int r = 0; r < rows; ++r) text += "K,A" + std::to_string(r) + ",Z\n";
-  text += "K,Y\n\n";
-  for (int r = 0; r < rows; ++r) text += "K->>A" + std::to_string(r) + "\n";
-  return text;
-}
-
 TEST(Pipeline, ChaseLimitsLeaveTheVerdictUndetermined) {
-  const std::string text = growing_input(3);
+  const std::string text = novekvo_bemenet(3);
   ASSERT_FALSE(magyaraz(text).vesztesegmentes);
   struct Case {
     korlatok k;
@@ -356,13 +345,15 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
 TEST(Json, KeysInOrderAndNamesConverted) {
   const magyarazat m = magyaraz("\xE9,B\nB,C\n\nB->C\nB->Q\n");
   const nlohmann::ordered_json o = ordered(m);
-  EXPECT_EQ(keys(o), (std::vector<std::string>{
-                         "lossless", "verdict", "verdict_text", "determined", "limit",
-                         "core_lossless", "diagnostics", "columns", "attribute_count",
-                         "schemas", "dependencies", "truncated", "tableau", "steps",
-                         "witness", "counterexample", "preserves", "not_preserved", "keys",
-                         "minimal_cover", "synthesis", "shortcut", "analysis_note",
-                         "analysis_limits"}));
+  EXPECT_EQ(keys(o),
+            (std::vector<std::string>{
+                "lossless",     "verdict",        "verdict_text",    "determined",
+                "limit",        "core_lossless",  "missing",         "missing_message",
+                "diagnostics",  "columns",        "attribute_count", "schemas",
+                "dependencies", "truncated",      "tableau",         "steps",
+                "witness",      "counterexample", "preserves",       "not_preserved",
+                "keys",         "minimal_cover",  "synthesis",       "shortcut",
+                "analysis_note", "analysis_limits"}));
   EXPECT_EQ(keys(o["schemas"][0]),
             (std::vector<std::string>{"line", "names", "keys", "projected", "normal_form",
                                       "violation"}));

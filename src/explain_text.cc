@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::size_t kSzeles = 79;  // width of a line
 
-struct szoveg_kimenet {             // text output
+struct szoveg_kimenet {  // text output
   std::ostream& out;
   const magyarazat& m;
   nyelv ny;
-  std::vector<std::string> nevek;   // names: each column as shown
+  std::vector<std::string> nevek;  // names: each column as shown
 };
 
-const char* T(const szoveg_kimenet& k, const char* angol) { return ford(k.ny, angol); }
+const char* T(const szoveg_kimenet& k, forditando angol) { return ford(k.ny, angol); }
 
 // Characters on screen, roughly: code points of valid UTF-8.
 std::size_t szelesseg(const std::string& s) {  // width
@@ -31,7 +31,8 @@ std::size_t szelesseg(const std::string& s) {  // width
 // Writes `text` and a line end, wrapped at spaces to lines of at most 79
 // characters where it can be; lines after the first are indented by
 // `behuz` spaces.
-void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {  // paragraph
+void bekezdes(std::ostream& out, const std::string& text,
+              std::size_t behuz) {  // paragraph
   std::string s;
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;  // leading spaces stay
@@ -59,8 +60,9 @@ void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {  
   out << s;
 }
 
-std::string nevsor(const szoveg_kimenet& k, const std::vector<oszlop_t>& v) {  // name list
-  if (v.empty()) return T(k, "(nothing)");
+std::string nevsor(const szoveg_kimenet& k,
+                   const std::vector<oszlop_t>& v) {  // name list
+  if (v.empty()) return T(k, N_("(nothing)"));
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
   return s;
@@ -86,23 +88,27 @@ std::string jel_rovid(const szoveg_kimenet& k, jel j, std::size_t c) {  // short
 
 std::string sor_szoveg(const szoveg_kimenet& k, const std::vector<jel>& row) {  // a row
   std::string s;
-  for (std::size_t c = 0; c < row.size(); ++c) s += (c ? " " : "") + jel_rovid(k, row[c], c);
+  for (std::size_t c = 0; c < row.size(); ++c)
+    s += (c ? " " : "") + jel_rovid(k, row[c], c);
   return s;
 }
 
 void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
   if (t.empty()) {
-    k.out << "  " << T(k, "(no rows)") << "\n";
+    k.out << "  " << T(k, N_("(no rows)")) << "\n";
     return;
   }
   const std::size_t c_db = k.nevek.size();
   std::vector<std::size_t> w(c_db);
   for (std::size_t c = 0; c < c_db; ++c) {
     w[c] = szelesseg(k.nevek[c]);
-    for (const std::vector<jel>& row : t) w[c] = std::max(w[c], jel_rovid(k, row[c], c).size());
+    for (const std::vector<jel>& row : t)
+      w[c] = std::max(w[c], jel_rovid(k, row[c], c).size());
   }
-  const std::string sor_szo = T(k, "row");
-  const std::size_t rw = szelesseg(sor_szo) + 1 + std::to_string(t.size()).size() + 2;
+  auto sor_cim = [&](std::size_t r) {  // a row's label
+    return formaz(k.ny, N_("row {1}"), {std::to_string(r)});
+  };
+  const std::size_t rw = szelesseg(sor_cim(t.size())) + 2;
   auto pad = [&](const std::string& s, std::size_t width) {
     const std::size_t n = szelesseg(s);
     k.out << std::string(width > n ? width - n : 0, ' ') << s;
@@ -111,41 +117,45 @@ void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
   for (std::size_t c = 0; c < c_db; ++c) k.out << "  ", pad(k.nevek[c], w[c]);
   k.out << "\n";
   for (std::size_t r = 0; r < t.size(); ++r) {
-    pad(sor_szo + " " + std::to_string(r + 1), rw);
-    for (std::size_t c = 0; c < c_db; ++c) k.out << "  ", pad(jel_rovid(k, t[r][c], c), w[c]);
+    pad(sor_cim(r + 1), rw);
+    for (std::size_t c = 0; c < c_db; ++c)
+      k.out << "  ", pad(jel_rovid(k, t[r][c], c), w[c]);
     k.out << "\n";
   }
 }
 
 void figyelmeztetesek_ki(const szoveg_kimenet& k) {  // the warnings
   if (k.m.figyelmeztetesek.empty()) {
-    k.out << T(k, "Warnings: none.") << "\n";
+    k.out << T(k, N_("Warnings: none.")) << "\n";
     return;
   }
-  k.out << T(k, "Warnings: lines that probably do not mean what was meant:") << "\n";
+  k.out << T(k, N_("Warnings: lines that probably do not mean what was meant:")) << "\n";
   for (const figyelmeztetes& f : k.m.figyelmeztetesek) {
     std::string hol;  // where
     for (std::size_t i = 0; i < f.sorok.size(); ++i)
       hol += (i ? ", " : "") + std::to_string(f.sorok[i]);
-    const char* minta = f.sorok.size() == 1 ? "line {1}" : "lines {1}";
-    bekezdes(k.out, "  " + formaz(k.ny, minta, {hol}) + " (" + f.fajta + "): " +
-                        uzenet(f, k.ny), 6);
+    const forditando minta = f.sorok.size() == 1 ? N_("line {1}") : N_("lines {1}");
+    bekezdes(k.out,
+             "  " + formaz(k.ny, minta, {hol}) + " (" + f.fajta + "): " + uzenet(f, k.ny),
+             6);
   }
 }
 
 void oszlopok_ki(const szoveg_kimenet& k) {  // the columns
   const std::size_t c_db = k.nevek.size();
-  const std::size_t mutat = k.m.csonkitva ? std::min<std::size_t>(c_db, 10) : c_db;  // shown
-  std::string cols = std::string(T(k, "Columns:")) + " ";
+  const std::size_t mutat =
+      k.m.csonkitva ? std::min<std::size_t>(c_db, 10) : c_db;  // shown
+  std::string cols = std::string(T(k, N_("Columns:"))) + " ";
   for (std::size_t c = 0; c < mutat; ++c) {
     if (c == k.m.attributumok)
-      cols += std::string("; ") + T(k, "only in dependencies:") + " ";
+      cols += std::string("; ") + T(k, N_("only in dependencies:")) + " ";
     else if (c > 0)
       cols += ", ";
     cols += k.nevek[c];
   }
-  if (mutat < c_db) cols += formaz(k.ny, " and {1} more", {std::to_string(c_db - mutat)});
-  if (c_db == 0) cols += T(k, "none");
+  if (mutat < c_db)
+    cols += formaz(k.ny, N_(" and {1} more"), {std::to_string(c_db - mutat)});
+  if (c_db == 0) cols += T(k, N_("none"));
   k.out << "\n";
   bekezdes(k.out, cols, 2);
 }
@@ -153,34 +163,36 @@ void oszlopok_ki(const szoveg_kimenet& k) {  // the columns
 void csonka_ki(const szoveg_kimenet& k) {  // the truncation note
   const magyarazat& m = k.m;
   k.out << "\n";
-  bekezdes(k.out,
-           formaz(k.ny,
-                  "The input has {1} sub-schemas, {2} columns and {3} dependencies. Above "
-                  "{4} sub-schemas, {5} columns or {6} dependencies the sub-schemas, the "
-                  "tableau and the chase are not shown; the verdict, the warnings and the "
-                  "preservation test below are exact.",
-                  {std::to_string(m.reszsemak.size()), std::to_string(m.oszlopok.size()),
-                   std::to_string(m.fuggosegek.size()), std::to_string(kMaxSorok),
-                   std::to_string(kMaxOszlopok), std::to_string(kMaxFuggosegek)}),
-           0);
+  bekezdes(
+      k.out,
+      formaz(k.ny,
+             N_("The input has {1} sub-schemas, {2} columns and {3} dependencies. Above "
+                "{4} sub-schemas, {5} columns or {6} dependencies the sub-schemas, the "
+                "tableau and the chase are not shown; the verdict, the warnings and the "
+                "preservation test below are exact."),
+             {std::to_string(m.reszsemak.size()), std::to_string(m.oszlopok.size()),
+              std::to_string(m.fuggosegek.size()), std::to_string(kMaxSorok),
+              std::to_string(kMaxOszlopok), std::to_string(kMaxFuggosegek)}),
+      0);
 }
 
 void bemenet_ki(const szoveg_kimenet& k) {  // the sub-schemas and dependencies
   const magyarazat& m = k.m;
-  k.out << "\n" << T(k, "Sub-schemas, one tableau row each:") << "\n";
+  k.out << "\n" << T(k, N_("Sub-schemas, one tableau row each:")) << "\n";
   for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
     bekezdes(k.out,
-             "  " + formaz(k.ny, "row {1} (line {2}): {3}",
+             "  " + formaz(k.ny, N_("row {1} (line {2}): {3}"),
                            {std::to_string(r + 1), std::to_string(m.reszsemak[r].sor),
                             nevsor(k, m.reszsemak[r].nevek)}),
              6);
-  if (m.reszsemak.empty()) k.out << "  " << T(k, "none") << "\n";
-  k.out << "\n" << T(k, "Dependencies:") << "\n";
+  if (m.reszsemak.empty()) k.out << "  " << T(k, N_("none")) << "\n";
+  k.out << "\n" << T(k, N_("Dependencies:")) << "\n";
   for (const fuggoseg& f : m.fuggosegek)
     bekezdes(k.out,
-             "  " + formaz(k.ny, "line {1}: {2}", {std::to_string(f.sor), fugg_szoveg(k, f)}),
+             "  " + formaz(k.ny, N_("line {1}: {2}"),
+                           {std::to_string(f.sor), fugg_szoveg(k, f)}),
              6);
-  if (m.fuggosegek.empty()) k.out << "  " << T(k, "none") << "\n";
+  if (m.fuggosegek.empty()) k.out << "  " << T(k, N_("none")) << "\n";
 }
 
 std::string xy_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // X and Y
@@ -190,57 +202,66 @@ std::string xy_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // X and Y
   return nevsor(k, xy);
 }
 
-std::string lepes_szoveg(const szoveg_kimenet& k, const lepes& l, std::size_t uj) {  // a step
+std::string lepes_szoveg(const szoveg_kimenet& k, const lepes& l,
+                         std::size_t uj) {  // a step
   const fuggoseg& f = fugg_soron(k.m, l.sor);
-  const std::string bal = f.bal.empty() ? T(k, "the empty left side") : nevsor(k, f.bal);
+  const std::string bal =
+      f.bal.empty() ? T(k, N_("the empty left side")) : nevsor(k, f.bal);
   if (l.fajta == kUjSor)
-    return formaz(k.ny,
-                  "line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
-                  "row {3} and the rest from row {4} is added as row {7}: {8}.",
-                  {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
-                   std::to_string(l.s), bal, xy_szoveg(k, f), std::to_string(uj),
-                   sor_szoveg(k, l.uj_sor)});
-  return formaz(k.ny,
-                "line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
-                "{8}.",
-                {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
-                 std::to_string(l.s), bal, k.nevek[l.oszlop], jel_rovid(k, l.honnan, l.oszlop),
-                 jel_rovid(k, l.hova, l.oszlop)});
+    return formaz(
+        k.ny,
+        N_("line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
+           "row {3} and the rest from row {4} is added as row {7}: {8}."),
+        {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
+         std::to_string(l.s), bal, xy_szoveg(k, f), std::to_string(uj),
+         sor_szoveg(k, l.uj_sor)});
+  return formaz(
+      k.ny,
+      N_("line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
+         "{8}."),
+      {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r), std::to_string(l.s),
+       bal, k.nevek[l.oszlop], jel_rovid(k, l.honnan, l.oszlop),
+       jel_rovid(k, l.hova, l.oszlop)});
 }
 
 void lepesek_ki(const szoveg_kimenet& k) {  // the steps
   const magyarazat& m = k.m;
   k.out << "\n";
-  bekezdes(k.out,
-           T(k, "The chase: where two rows agree on a dependency's left side, their "
-                "symbols in each right-side column become one (an \"a\" wins; of two "
-                "\"b\", the one with the smaller row number), renamed throughout that "
-                "column."),
-           0);
+  bekezdes(
+      k.out,
+      T(k, N_("The chase: where two rows agree on a dependency's left side, their "
+              "symbols in each right-side column become one, renamed throughout that "
+              "column: an \"a\" wins; of two \"b\", the one with the smaller row "
+              "number in its subscript stays (b13 wins over b23). It stops when a row "
+              "is all \"a\" or nothing changes any more.")),
+      0);
   if (m.van_tobberteku)
-    bekezdes(k.out,
-             T(k, "Where two rows agree on a multivalued dependency's left side, the row "
-                  "taking the left and right side from the first and the rest from the "
-                  "second is added, unless it is there."),
-             0);
+    bekezdes(
+        k.out,
+        T(k, N_("Where two rows agree on a multivalued dependency's left side, the row "
+                "taking the left and right side from the first and the rest from the "
+                "second is added, unless it is there.")),
+        0);
   if (!m.van_lepesek) {
-    k.out << "  " << T(k, "The steps are not shown: the chase took too long.") << "\n";
+    k.out << "  " << T(k, N_("The steps are not shown: the chase took too long."))
+          << "\n";
     return;
   }
   if (m.lepesek.empty())
     k.out << "  "
-          << (m.tanu != 0 ? T(k, "No step is needed.")
-                          : T(k, "No dependency makes two rows agree where they still "
-                                 "differ: no step."))
+          << (m.tanu != 0 ? T(k, N_("No step is needed."))
+                          : T(k, N_("No dependency makes two rows agree where they still "
+                                    "differ: no step.")))
           << "\n";
   tablazat t = m.kezdo;
   std::string tanu_lepesei;  // the witness row's steps
   for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
     const lepes& l = m.lepesek[i];
-    bekezdes(k.out, "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
+    bekezdes(k.out,
+             "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
     const std::size_t w = static_cast<std::size_t>(m.tanu - 1);
-    if (m.tanu != 0 && (l.fajta == kUjSor ? t.size() == w
-                                           : w < t.size() && t[w][l.oszlop] == l.honnan))
+    if (m.tanu != 0 &&
+        (l.fajta == kUjSor ? t.size() == w : w < t.size() && t[w][l.oszlop] == l.honnan))
       tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
     lepes_alkalmaz(t, l);
   }
@@ -248,56 +269,61 @@ void lepesek_ki(const szoveg_kimenet& k) {  // the steps
     bekezdes(k.out,
              "  " + formaz(k.ny,
                            tanu_lepesei.find(',') == std::string::npos
-                               ? "The step that made row {1}: {2}."
-                               : "The steps that made row {1}: {2}.",
+                               ? N_("The step that made row {1}: {2}.")
+                               : N_("The steps that made row {1}: {2}."),
                            {std::to_string(m.tanu), tanu_lepesei}),
              4);
 }
 
 void itelet_ki(const szoveg_kimenet& k) {  // the verdict
   const magyarazat& m = k.m;
-  k.out << "\n" << T(k, "Verdict:") << " ";
+  k.out << "\n" << T(k, N_("Verdict:")) << " ";
   if (!m.meghatarozott) {
-    k.out << T(k, "not determined.") << "\n";
-    bekezdes(k.out,
-             "  " + std::string(m.sorkorlat
-                                    ? T(k, "The chase with multivalued dependencies grew "
-                                           "past its row limit and was stopped.")
-                                    : T(k, "The chase with multivalued dependencies "
-                                           "reached its work limit and was stopped.")),
-             2);
+    k.out << T(k, N_("not determined.")) << "\n";
+    bekezdes(
+        k.out,
+        "  " + std::string(m.sorkorlat
+                               ? T(k, N_("The chase with multivalued dependencies grew "
+                                         "past its row limit and was stopped."))
+                               : T(k, N_("The chase with multivalued dependencies "
+                                         "reached its work limit and was stopped."))),
+        2);
     return;
   }
-  k.out << T(k, m.vesztesegmentes ? "lossless" : "not lossless") << " ("
-        << itelet_szo(m.vesztesegmentes) << ").\n";
+  k.out << T(k, m.vesztesegmentes ? N_("lossless") : N_("not lossless"));
+  if (k.ny != kMagyar) k.out << " (" << itelet_szo(m.vesztesegmentes) << ")";
+  k.out << ".\n";
+  if (m.hianyzik != kNemHianyzik) bekezdes(k.out, "  " + hiany_uzenet(m, k.ny), 2);
   if (m.vesztesegmentes && m.tanu != 0) {
-    bekezdes(k.out,
-             "  " + formaz(k.ny,
-                           "Row {1} holds only \"a\" symbols: every relation that "
-                           "satisfies the dependencies is the join of its projections onto "
-                           "the sub-schemas.",
-                           {std::to_string(m.tanu)}),
-             2);
-  } else if (!m.vesztesegmentes && m.reszsemak.empty()) {
-    k.out << "  " << T(k, "There are no sub-schemas, so no row can become all \"a\".")
-          << "\n";
+    bekezdes(
+        k.out,
+        "  " + formaz(k.ny,
+                      N_("Row {1} holds only \"a\" symbols: every relation that "
+                         "satisfies the dependencies is the join of its projections onto "
+                         "the sub-schemas."),
+                      {std::to_string(m.tanu)}),
+        2);
   } else if (!m.vesztesegmentes && m.van_ellenpelda) {
-    bekezdes(k.out,
-             "  " + std::string(T(k,
-                 "Counterexample: read the final tableau below as a relation. It "
-                 "satisfies every dependency, and no row of it is all \"a\"; yet each "
-                 "sub-schema's row keeps its \"a\" symbols, so the join of its "
-                 "projections holds the all-\"a\" row that the relation lacks.")),
-             2);
+    bekezdes(
+        k.out,
+        "  " +
+            std::string(T(
+                k,
+                N_("Counterexample: read the final tableau below as a relation. It "
+                   "satisfies every dependency, and no row of it is all \"a\"; yet each "
+                   "sub-schema's row keeps its \"a\" symbols, so the join of its "
+                   "projections holds the all-\"a\" row that the relation lacks."))),
+        2);
     tabla_szoveg(k, m.ellenpelda);
   }
   if (m.van_tobberteku && m.mag_itelet != m.vesztesegmentes)
-    bekezdes(k.out,
-             "  " + formaz(k.ny,
-                           "lossless itself, which reads \"->>\" as \"->\" followed by a "
-                           "name starting with \">\", says: {1}.",
-                           {itelet_szo(m.mag_itelet)}),
-             2);
+    bekezdes(
+        k.out,
+        "  " + formaz(k.ny,
+                      N_("lossless itself, which reads \"->>\" as \"->\" followed by a "
+                         "name starting with \">\", says: {1}."),
+                      {itelet_szo(m.mag_itelet)}),
+        2);
 }
 
 void megorzes_ki(const szoveg_kimenet& k) {  // preservation
@@ -305,69 +331,93 @@ void megorzes_ki(const szoveg_kimenet& k) {  // preservation
   k.out << "\n";
   if (!p.meghatarozott) {
     bekezdes(k.out,
-             T(k, "Dependency preservation: not determined: the test reached its work "
-                  "limit on an input this large."),
+             T(k, N_("Dependency preservation: not determined: the test reached its work "
+                     "limit on an input this large.")),
              2);
   } else if (p.nem_megorzott.empty()) {
     bekezdes(k.out,
-             T(k, "Dependency preservation: preserved: every functional dependency "
-                  "follows from the dependencies that hold within the sub-schemas."),
+             T(k, N_("Dependency preservation: preserved: every functional dependency "
+                     "follows from the dependencies that hold within the sub-schemas.")),
              2);
   } else {
     bekezdes(k.out,
-             T(k, "Dependency preservation: not preserved. These dependencies do not "
-                  "follow from the dependencies that hold within the sub-schemas:"),
+             T(k, N_("Dependency preservation: not preserved. These dependencies do not "
+                     "follow from the dependencies that hold within the sub-schemas:")),
              2);
     for (int sor : p.nem_megorzott)
       bekezdes(k.out,
-               "  " + formaz(k.ny, "line {1}: {2}",
+               "  " + formaz(k.ny, N_("line {1}: {2}"),
                              {std::to_string(sor), fugg_szoveg(k, fugg_soron(k.m, sor))}),
                6);
   }
 }
 
-void kovetkezmeny_ki(const szoveg_kimenet& k0, const kovetkezmeny& e) {  // the implication
+void kovetkezmeny_ki(const szoveg_kimenet& k0,
+                     const kovetkezmeny& e) {  // the implication
   szoveg_kimenet k{k0.out, k0.m, k0.ny, {}};
-  for (const std::string& n : e.oszlopok) k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  for (const std::string& n : e.oszlopok)
+    k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   const std::string dep = fugg_szoveg(k, e.cel);
   k.out << "\n";
-  bekezdes(k.out,
-           formaz(k.ny,
-                  "Does {1} follow? The chase starts from two rows that agree on the left "
-                  "side (row 1 holds \"a\" everywhere):",
-                  {dep}),
-           0);
+  bekezdes(
+      k.out,
+      formaz(k.ny,
+             N_("Does {1} follow? The chase starts from two rows that agree on the left "
+                "side (row 1 holds \"a\" everywhere):"),
+             {dep}),
+      0);
   tabla_szoveg(k, e.kezdo);
   tablazat t = e.kezdo;
   for (std::size_t i = 0; i < e.lepesek.size(); ++i) {
     const lepes& l = e.lepesek[i];
     bekezdes(k.out,
-             "  " + std::to_string(i + 1) + ". " +
-                 lepes_szoveg(k, l, t.size() + 1),
-             6);
+             "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
     lepes_alkalmaz(t, l);
   }
   if (!e.meghatarozott) {
-    bekezdes(k.out, formaz(k.ny, "Not determined: the chase reached its limit.", {}), 0);
-  } else if (e.teljesul) {
-    bekezdes(k.out, formaz(k.ny, "{1} follows from the dependencies.", {dep}), 0);
-  } else {
-    bekezdes(k.out,
-             formaz(k.ny,
-                    "{1} does not follow. Counterexample: the relation below satisfies "
-                    "every dependency but not {1}.",
-                    {dep}),
+    bekezdes(k.out, formaz(k.ny, N_("Not determined: the chase reached its limit."), {}),
              0);
+  } else if (e.teljesul) {
+    bekezdes(k.out, formaz(k.ny, N_("{1} follows from the dependencies."), {dep}), 0);
+  } else {
+    bekezdes(
+        k.out,
+        formaz(k.ny,
+               N_("{1} does not follow. Counterexample: the relation below satisfies "
+                  "every dependency but not {1}."),
+               {dep}),
+        0);
     tabla_szoveg(k, e.ellenpelda);
   }
 }
 
 }  // namespace
 
+std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
+  switch (m.hianyzik) {
+    case kNincsSema:
+      return ford(ny,
+                  N_("The input has no sub-schemas: the file is empty, or it starts with "
+                     "an empty line, which ends the sub-schemas at once. Write the "
+                     "sub-schemas first, one per line, then an empty line and the "
+                     "dependencies."));
+    case kNincsFuggoseg:
+      return ford(ny,
+                  N_("The input has no dependencies: nothing follows the sub-schemas. "
+                     "Without dependencies the decomposition is lossless only when one "
+                     "sub-schema holds every attribute. Write an empty line after the "
+                     "sub-schemas, then one dependency per line, such as A->B."));
+    case kNemHianyzik:
+      break;
+  }
+  return {};
+}
+
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   szoveg_kimenet k{out, m, ny, {}};
   k.nevek.reserve(m.oszlopok.size());
-  for (const std::string& n : m.oszlopok) k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  for (const std::string& n : m.oszlopok)
+    k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   figyelmeztetesek_ki(k);
   oszlopok_ki(k);
   if (m.csonkitva) {
@@ -375,8 +425,8 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   } else {
     bemenet_ki(k);
     k.out << "\n"
-          << T(k, "Initial tableau (\"a\" where the sub-schema has the column, \"b\" "
-                  "elsewhere):")
+          << T(k, N_("Initial tableau (\"a\" where the sub-schema has the column, \"b\" "
+                     "elsewhere):"))
           << "\n";
     tabla_szoveg(k, m.kezdo);
     lepesek_ki(k);

@@ -1,13 +1,16 @@
-// The warnings, found line by line as the core's readers report each line.
+// The warnings, found line by line as the core's readers report each line,
+// and, for the names of the sub-schemas, once more when the file is read.
 // Every check costs time linear in the line, and a name is examined once
 // however often it appears.
 #include "figyelmeztetes.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "feladat.h"
 #include "megjelenites.h"
+#include "nevformak.h"
 
 namespace lossless {
 
@@ -15,10 +18,13 @@ namespace {
 
 constexpr std::size_t kNincs = ~std::size_t{0};  // none
 
-// A trie of the attribute names, to find names run together.
-struct trie {                                            // trie
+// A trie of names, to find names run together.
+struct trie {                                           // trie
   std::unordered_map<std::uint64_t, std::uint32_t> el;  // edges: node << 8 | byte -> node
   std::vector<char> vege{0};                            // end: a name ends at the node
+  bool kesz = false;                                    // built
+  bool hossz_kesz = false;                              // shortest length known
+  std::size_t legrovidebb = 0;                          // shortest non-empty name's length
 };
 
 }  // namespace
@@ -29,42 +35,72 @@ struct figyelo_allapot {
   int sor = 0;                        // lines read
   int elso_fugg = 0;                  // the first dependency line
   int masodik_vege = 0;               // the line that ended the dependencies, or 0
+  bool ures_kezdet = false;           // empty start: the first line was empty
+  bool kesz = false;                  // finished: befejez has run
   std::vector<bool> tobb;             // per dependency line: multivalued
   std::vector<figyelmeztetes> lista;  // list
-  std::vector<std::size_t> nev_fig;   // per core column: its name's warning, or kNincs
-  nevtar kulon;                       // apart: names in no core column
+  std::unordered_map<std::string, std::size_t> csoport;  // groups: kind, key -> warning
+  // The names of the dependencies.
+  std::vector<std::size_t> nev_fig;    // per core column: its name's warning, or kNincs
+  std::vector<char> fuggben;           // per core column: met in a dependency
+  nevtar kulon;                        // apart: names in no core column
   std::vector<std::size_t> kulon_fig;  // their warnings
-  bool trie_kesz = false;             // trie built
-  trie attr;                          // the attributes' trie
-  bool kisbetus_kesz = false;         // lower-case forms made
-  nevtar kisbetus;                    // the attributes' ASCII lower-case forms
+  trie attr;                           // the attributes' trie
+  bool kisbetus_kesz = false;          // lower-case forms made
+  nevtar kisbetus_tar;                 // the attributes' lower-case forms
   std::vector<std::uint32_t> kisbetus_oszlop;  // each form's first column
+  bool tisztitott_kesz = false;                // cleaned forms made
+  nevtar tisztitott;  // attributes with invisible characters, without them
+  std::vector<std::uint32_t> tisztitott_oszlop;  // each form's column
+  bool dekodolt_kesz = false;                    // decoded forms made
+  nevtar dekodolt;                               // the 8-bit attributes read as UTF-8
+  std::vector<std::uint32_t> dekodolt_oszlop;    // each form's column
+  // The names of the sub-schemas, apart from the core's (whose columns are
+  // renumbered when the section ends).
+  nevtar sema_nevek;                                    // schema names
+  std::vector<std::pair<std::uint32_t, int>> sema_elo;  // occurrences: name, line
+  std::unordered_map<std::uint32_t, std::vector<std::size_t>> sema_fig;  // their warnings
+  trie mind;  // all: every core name's trie
 };
 
 void figyelo_torlo::operator()(figyelo_allapot* p) const { delete p; }
 
 namespace {
 
-void figyel(figyelo_allapot& a, const char* fajta, const char* minta,
-            std::vector<std::string> ertekek) {  // warn
-  a.lista.push_back({a.sor, {a.sor}, fajta, minta, std::move(ertekek)});
+// A warning of kind `fajta` about `kulcs` (a name, an arrow, or nothing for
+// a slip of the whole line) on the current line; when there is one already,
+// the line is added to it. Returns its index.
+std::size_t figyel(figyelo_allapot& a, const char* fajta, std::string_view kulcs,
+                   forditando minta, std::vector<std::string> ertekek) {  // warn
+  std::string k = fajta;
+  k += '\0';
+  k.append(kulcs);
+  const auto [it, uj] = a.csoport.emplace(std::move(k), a.lista.size());
+  if (uj) {
+    a.lista.push_back({a.sor, {a.sor}, fajta, minta, std::move(ertekek)});
+  } else {
+    std::vector<int>& sorok = a.lista[it->second].sorok;
+    if (sorok.back() != a.sor) sorok.push_back(a.sor);
+  }
+  return it->second;
+}
+
+void sort_ad(figyelmeztetes& f, int sor) {  // adds a line
+  if (f.sorok.empty() || f.sorok.back() != sor) f.sorok.push_back(sor);
+}
+
+// The key of a warning about one line as a whole: its message says how
+// that line reads, so such warnings are not grouped.
+std::string sor_kulcs(const figyelo_allapot& a) {  // line key
+  return "line " + std::to_string(a.sor);
 }
 
 bool ures_latszik(std::string_view line) {  // looks blank
   return !line.empty() && line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
 }
 
-const char* const kNyilak[] = {"\xE2\x86\x92", "\xE2\x87\x92", "\xE2\x9F\xB6",
-                               "\xE2\x9F\xB9", "=>"};  // arrows: → ⇒ ⟶ ⟹ =>
-
-const char* talalt_nyil(std::string_view line) {  // arrow found
-  for (const char* a : kNyilak)
-    if (line.find(a) != std::string_view::npos) return a;
-  return nullptr;
-}
-
 std::string oldal(const std::string_view* nevek, std::size_t n) {  // one side
-  if (n == 0) return "(nothing)";
+  if (n == 0) return "\xE2\x88\x85";                               // ∅
   std::string s;
   for (std::size_t i = 0; i < n; ++i)
     s += (i ? ", " : "") + idezett(std::string(nevek[i]));
@@ -76,56 +112,175 @@ std::string olvasat(const sor_hir& h) {  // how a dependency line reads
          oldal(h.nevek.data() + h.bal_db, h.nevek.size() - h.bal_db);
 }
 
-bool attributum(const figyelo_allapot& a, std::string_view x) {  // an attribute
-  const std::int64_t k = nev_keres(*a.t, x);
-  return !x.empty() && k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok;
+// `s` with each run of the bytes in `elvalaszto` made one comma, and spaces
+// around the pieces removed: the names as they were probably meant.
+std::string vesszovel(std::string_view s, std::string_view elvalaszto) {  // with commas
+  std::string r;
+  bool vesszo = false;  // a comma is due before the next byte
+  for (char c : s) {
+    if (elvalaszto.find(c) != std::string_view::npos) {
+      vesszo = !r.empty();
+    } else if (c != ' ' || !vesszo) {
+      if (vesszo) {
+        while (!r.empty() && r.back() == ' ') r.pop_back();
+        r += ',';
+      }
+      vesszo = false;
+      r += c;
+    }
+  }
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return lathato(r);
 }
 
-void elso_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 1
+// A carriage return with more of the line after it: the file's lines end
+// in CR alone, so the reader took many lines for one.
+bool sorvegek(figyelo_allapot& a, std::string_view line) {  // line ends
+  const std::size_t cr = line.find('\r');
+  if (cr == std::string_view::npos || cr + 1 == line.size()) return false;
+  figyel(
+      a, "line-ends", "",
+      N_("This line holds carriage returns (CR) with no line feed after them, the line "
+         "ends of old Macs, so the whole file reads as one line. Save the file with LF "
+         "or CR LF line ends."),
+      {});
+  return true;
+}
+
+// Sub-schema notation: brackets around the names, or a schema's name before
+// them. Suggests the names alone.
+void sema_jeloles(figyelo_allapot& a, std::string_view line) {  // schema notation
+  if (line.find_first_of("(){}") == std::string_view::npos) return;
+  std::string_view belul = line;  // inside the brackets
+  const std::size_t nyit = belul.find_first_of("({");
+  if (nyit != std::string_view::npos) belul.remove_prefix(nyit + 1);
+  const std::size_t zar = belul.find_last_of(")}");
+  if (zar != std::string_view::npos) belul = belul.substr(0, zar);
+  figyel(a, "schema-notation", sor_kulcs(a),
+         N_("Brackets are not read as notation here: they become part of the names. "
+            "Write only the names, separated by commas: {1}."),
+         {vesszovel(belul, ",(){}")});
+}
+
+// Checks of a sub-schema name met for the first time.
+void sema_nev_nez(figyelo_allapot& a, std::string_view name,
+                  std::vector<std::size_t>& fig) {  // look at a schema name
+  if (name.empty()) {
+    fig.push_back(
+        figyel(a, "empty-name", name,
+               N_("A comma with nothing after it, or two commas in a row, adds "
+                  "the empty name \"\" to the sub-schema as an attribute. Remove "
+                  "the extra comma."),
+               {}));
+  } else if (lathatatlan_van(name)) {
+    fig.push_back(
+        figyel(a, "invisible", name,
+               N_("{1} holds an invisible character (a tab, a carriage return or "
+                  "a no-break space), so it is not the same name as {2}. Remove "
+                  "it."),
+               {idezett(std::string(name)), idezett(lathatatlan_nelkul(name))}));
+  }
+  if (name.find(';') != std::string_view::npos)
+    fig.push_back(figyel(a, "separator", name,
+                         N_("{1} holds a semicolon, so it is read as one name. Separate "
+                            "names with commas: {2}."),
+                         {idezett(std::string(name)), vesszovel(name, ";")}));
+}
+
+void sema_nev(figyelo_allapot& a, std::string_view name) {  // a schema name
+  const std::size_t elotte = nevek_szama(a.sema_nevek);     // names before
+  const std::uint32_t i = nev_felvesz(a.sema_nevek, name);
+  a.sema_elo.push_back({i, a.sor});
+  if (i < elotte) {
+    const auto it = a.sema_fig.find(i);
+    if (it != a.sema_fig.end())
+      for (std::size_t w : it->second) sort_ad(a.lista[w], a.sor);
+    return;
+  }
+  std::vector<std::size_t> fig;
+  sema_nev_nez(a, name, fig);
+  if (!fig.empty()) a.sema_fig.emplace(i, std::move(fig));
+}
+
+// The line-wide checks of a sub-schema line; false when its names are not
+// worth looking at.
+bool sema_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a schema line
   const std::string_view line = h.szoveg;
   if (a.sor == 1 && line.substr(0, 3) == "\xEF\xBB\xBF" && !h.nevek.empty()) {
     const std::string first(h.nevek.front());
-    figyel(a, "bom",
-           "the file starts with a UTF-8 byte-order mark (bytes EF BB BF); it becomes "
-           "part of the first name, {1}, which is then a different name from {2}. Save "
-           "the file without the byte-order mark.",
-           {idezett(first), idezett(first.substr(std::min<std::size_t>(3, first.size())))});
+    figyel(
+        a, "bom", "",
+        N_("The file starts with a byte-order mark (the bytes EF BB BF), which becomes "
+           "part of the first name: {1} instead of {2}. Save the file as UTF-8 without "
+           "a byte-order mark."),
+        {idezett(first), idezett(first.substr(std::min<std::size_t>(3, first.size())))});
   }
+  if (sorvegek(a, line)) return false;
   if (ures_latszik(line)) {
-    figyel(a, "blank-looking",
-           "this line holds only white space (spaces, tabs or carriage returns), so it "
-           "is not the empty line that ends the sub-schemas: it is read as a sub-schema "
-           "of the name {1}. If it was meant to end them, make it empty.",
+    figyel(a, "blank-looking", sor_kulcs(a),
+           N_("This line holds only spaces or tabs, so it does not end the sub-schemas: "
+              "it is read as a sub-schema with the name {1}. Make it empty."),
            {idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))});
-  } else if (line.find("->") != std::string_view::npos) {
-    figyel(a, "missing-separator",
-           "this sub-schema line holds \"->\": no empty line came before it, so it is "
-           "read as a sub-schema, not as a dependency. Put an empty line after the last "
-           "sub-schema.",
-           {});
+    return false;
   }
+  if (line.find("->") != std::string_view::npos) {
+    figyel(a, "missing-separator", "",
+           N_("This line holds \"->\" but is read as a sub-schema, because no empty line "
+              "came before it. Put an empty line after the last sub-schema."),
+           {});
+    return false;
+  }
+  sema_jeloles(a, line);
+  return true;
 }
 
-void trie_epit(figyelo_allapot& a) {  // builds the attributes' trie
-  a.trie_kesz = true;
-  for (std::uint32_t c = 0; c < a.t->attributumok; ++c) {
+void elso_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 1
+  if (h.szoveg.empty()) {
+    a.ures_kezdet = a.sor == 1;
+    return;
+  }
+  if (!sema_sor_nez(a, h)) return;
+  for (std::string_view name : h.nevek) sema_nev(a, name);
+}
+
+// Builds `tr` over the names of columns 0..db-1.
+void trie_epit(trie& tr, const nevtar& t, std::size_t db);  // build a trie
+
+// Whether `name` could be two or more of the first `db` names of `t` run
+// together, building the trie of those names the first time it could: a
+// name shorter than twice the shortest one cannot, and most names are such.
+// ("ragadhat": may be stuck together)
+bool ragadhat(trie& tr, const nevtar& t, std::size_t db, std::string_view name) {
+  if (!tr.hossz_kesz) {
+    tr.hossz_kesz = true;
+    tr.legrovidebb = ~std::size_t{0};
+    for (std::uint32_t c = 0; c < db; ++c)
+      if (!nev(t, c).empty()) tr.legrovidebb = std::min(tr.legrovidebb, nev(t, c).size());
+  }
+  if (tr.legrovidebb == ~std::size_t{0} || name.size() < 2 * tr.legrovidebb) return false;
+  if (!tr.kesz) trie_epit(tr, t, db);
+  return true;
+}
+
+void trie_epit(trie& tr, const nevtar& t, std::size_t db) {  // build a trie
+  tr.kesz = true;
+  for (std::uint32_t c = 0; c < db; ++c) {
     std::uint32_t n = 0;
-    for (unsigned char b : nev(*a.t, c)) {
-      const auto [it, uj] = a.attr.el.emplace(std::uint64_t{n} << 8 | b,
-                                              static_cast<std::uint32_t>(a.attr.vege.size()));
-      if (uj) a.attr.vege.push_back(0);
+    for (unsigned char b : nev(t, c)) {
+      const auto [it, uj] = tr.el.emplace(std::uint64_t{n} << 8 | b,
+                                          static_cast<std::uint32_t>(tr.vege.size()));
+      if (uj) tr.vege.push_back(0);
       n = it->second;
     }
-    if (n != 0) a.attr.vege[n] = 1;
+    if (n != 0) tr.vege[n] = 1;
   }
 }
 
-// The attribute names that, with spaces or tabs allowed between them, make
-// up `name`, two or more of them; empty when there is no such split, or when
+// The names of `tr` that, with spaces or tabs allowed between them, make up
+// `name`, two or more of them; empty when there is no such split, or when
 // finding one would take more than a few steps per byte.
-std::vector<std::string> osszeragadt(figyelo_allapot& a,
+std::vector<std::string> osszeragadt(const trie& tr,
                                      std::string_view name) {  // run together
-  if (!a.trie_kesz) trie_epit(a);
   const std::size_t n = name.size();
   std::vector<std::size_t> honnan(n + 1, kNincs);  // where the part ending here starts
   std::vector<char> elerheto(n + 1, 0);            // reachable
@@ -138,11 +293,13 @@ std::vector<std::string> osszeragadt(figyelo_allapot& a,
     std::uint32_t node = 0;
     for (std::size_t j = k; j < n; ++j) {
       if (++lepes > 16 * n + 64) return {};
-      const auto it = a.attr.el.find(std::uint64_t{node} << 8 |
-                                     static_cast<unsigned char>(name[j]));
-      if (it == a.attr.el.end()) break;
+      const auto it =
+          tr.el.find(std::uint64_t{node} << 8 | static_cast<unsigned char>(name[j]));
+      if (it == tr.el.end()) break;
       node = it->second;
-      if (a.attr.vege[node] && !elerheto[j + 1]) elerheto[j + 1] = 1, honnan[j + 1] = k;
+      const bool egesz = k == 0 && j + 1 == n;  // the whole name: not a split
+      if (tr.vege[node] && !egesz && !elerheto[j + 1])
+        elerheto[j + 1] = 1, honnan[j + 1] = k;
     }
   }
   if (!elerheto[n]) return {};
@@ -153,70 +310,158 @@ std::vector<std::string> osszeragadt(figyelo_allapot& a,
     j = k;
     while (j > 0 && !elerheto[j]) --j;
   }
-  if (parts.size() < 2) return {};
   std::reverse(parts.begin(), parts.end());
   return parts;
 }
 
-std::string ascii_kisbetu(std::string_view s) {  // ASCII lower case
-  std::string l(s);
-  for (char& c : l)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return l;
+// The parts' display forms: joined with commas, and each quoted.
+std::pair<std::string, std::string> reszek(
+    const std::vector<std::string>& parts) {  // parts
+  std::string joined, listed;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    joined += (i ? "," : "") + lathato(parts[i]);
+    listed += (i ? ", " : "") + idezett(parts[i]);
+  }
+  return {joined, listed};
 }
 
-// The attribute that `name` differs from only in the case of ASCII letters,
-// or kNincs.
+// The attribute that `name` differs from only in letter case, or kNincs.
 std::size_t kisbetus_parja(figyelo_allapot& a, std::string_view name) {  // case twin
   if (!a.kisbetus_kesz) {
     a.kisbetus_kesz = true;
     for (std::uint32_t c = 0; c < a.t->attributumok; ++c)
-      if (nev_felvesz(a.kisbetus, ascii_kisbetu(nev(*a.t, c))) == a.kisbetus_oszlop.size())
+      if (nev_felvesz(a.kisbetus_tar, kisbetus(nev(*a.t, c))) == a.kisbetus_oszlop.size())
         a.kisbetus_oszlop.push_back(c);
   }
-  const std::int64_t f = nev_keres(a.kisbetus, ascii_kisbetu(name));
+  const std::int64_t f = nev_keres(a.kisbetus_tar, kisbetus(name));
   return f < 0 ? kNincs : a.kisbetus_oszlop[static_cast<std::size_t>(f)];
 }
 
-void ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknown name
-  const std::vector<std::string> parts = osszeragadt(a, name);
-  if (!parts.empty()) {
-    std::string joined, listed;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      joined += (i ? "," : "") + lathato(parts[i]);
-      listed += (i ? ", " : "") + idezett(parts[i]);
+// The attribute that is `name` with invisible characters added, or kNincs.
+std::size_t lathatatlan_parja(figyelo_allapot& a,
+                              std::string_view name) {  // invisible twin
+  if (!a.tisztitott_kesz) {
+    a.tisztitott_kesz = true;
+    for (std::uint32_t c = 0; c < a.t->attributumok; ++c)
+      if (lathatatlan_van(nev(*a.t, c)) &&
+          nev_felvesz(a.tisztitott, lathatatlan_nelkul(nev(*a.t, c))) ==
+              a.tisztitott_oszlop.size())
+        a.tisztitott_oszlop.push_back(c);
+  }
+  const std::int64_t f = nev_keres(a.tisztitott, name);
+  return f < 0 ? kNincs : a.tisztitott_oszlop[static_cast<std::size_t>(f)];
+}
+
+// The attribute that `name` is in another encoding, or kNincs: the name is
+// not UTF-8 and reads as the attribute in an 8-bit encoding, or the other
+// way round.
+std::size_t kodolasi_parja(figyelo_allapot& a, std::string_view name) {  // encoding twin
+  const std::string s(name);
+  if (!ervenyes_utf8(s)) {
+    for (int k = 0; k < kKodolasDb; ++k) {
+      const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(k));
+      const std::int64_t c = d ? nev_keres(*a.t, *d) : -1;
+      if (c >= 0 && static_cast<std::uint64_t>(c) < a.t->attributumok)
+        return static_cast<std::size_t>(c);
     }
-    figyel(a, "concatenated",
-           "{1} is not in any sub-schema, but it is the attributes {2} run together; it "
-           "is read as one name with a column of its own. Separate them with commas: {3}.",
-           {idezett(name), listed, joined});
-    return;
+    return kNincs;
   }
-  const std::string shown = name.empty() ? std::string("the empty name") : idezett(name);
-  const std::size_t from = name.find_first_not_of(" \t\r\v\f");
-  const std::string core =
-      from == std::string::npos
-          ? std::string()
-          : name.substr(from, name.find_last_not_of(" \t\r\v\f") + 1 - from);
-  if (attributum(a, core)) {
-    figyel(a, "unknown-name",
-           "{1} is not in any sub-schema; it is read as a name of its own, with a column "
-           "after the attributes where every row starts with its own \"b\". Without the "
-           "tabs or carriage returns around it, it would be the attribute {2}.",
-           {shown, idezett(core)});
-  } else if (const std::size_t c = kisbetus_parja(a, name); c != kNincs) {
-    figyel(a, "unknown-name",
-           "{1} is not in any sub-schema; it is read as a name of its own, with a column "
-           "after the attributes where every row starts with its own \"b\". Names are "
-           "case-sensitive: did you mean {2}?",
-           {shown, idezett(std::string(nev(*a.t, static_cast<std::uint32_t>(c))))});
-  } else {
-    figyel(a, "unknown-name",
-           "{1} is not in any sub-schema; it is read as a name of its own, with a column "
-           "after the attributes where every row starts with its own \"b\". If it was "
-           "meant to be an attribute, check its spelling.",
-           {shown});
+  if (!a.dekodolt_kesz) {
+    a.dekodolt_kesz = true;
+    for (std::uint32_t c = 0; c < a.t->attributumok; ++c) {
+      const std::string attr(nev(*a.t, c));
+      if (ervenyes_utf8(attr)) continue;
+      for (int k = 0; k < kKodolasDb; ++k)
+        if (const auto d = dekodol(attr, static_cast<kodolas>(k)))
+          if (nev_felvesz(a.dekodolt, *d) == a.dekodolt_oszlop.size())
+            a.dekodolt_oszlop.push_back(c);
+    }
   }
+  const std::int64_t f = nev_keres(a.dekodolt, name);
+  return f < 0 ? kNincs : a.dekodolt_oszlop[static_cast<std::size_t>(f)];
+}
+
+// The warning about names that look alike in two encodings, `nyers` the one
+// that is not UTF-8.
+std::size_t kodolas_figyel(figyelo_allapot& a, std::string_view kulcs,
+                           const std::string& nyers,
+                           const std::string& utf8) {  // warn: encoding
+  return figyel(a, "encoding", kulcs,
+                N_("{1} and {2} look alike but are different names: {1} looks like {3} "
+                   "text, {2} like UTF-8. Save the whole file in one encoding, UTF-8."),
+                {idezett(nyers), idezett(utf8), kodolasai(nyers, utf8)});
+}
+
+// A dependency's name that is no attribute, split into the attributes it
+// runs together; its warning, or kNincs when it is not such a name.
+std::size_t ismeretlen_reszek(figyelo_allapot& a,
+                              const std::string& name) {  // unknown: parts
+  if (name.find(';') != std::string::npos) {
+    return figyel(
+        a, "separator", name,
+        N_("{1} holds a semicolon, so it is read as one name. Separate names with "
+           "commas: {2}."),
+        {idezett(name), vesszovel(name, ";")});
+  }
+  const std::vector<std::string> parts = ragadhat(a.attr, *a.t, a.t->attributumok, name)
+                                             ? osszeragadt(a.attr, name)
+                                             : std::vector<std::string>();
+  if (parts.empty()) return kNincs;
+  const auto [joined, listed] = reszek(parts);
+  if (name.find_first_of(" \t") != std::string::npos)
+    return figyel(
+        a, "separator", name,
+        N_("{1} is in no sub-schema, but it is the attributes {2} with spaces between "
+           "them. Separate names with commas: {3}."),
+        {idezett(name), listed, joined});
+  return figyel(
+      a, "concatenated", name,
+      N_("{1} is in no sub-schema, but it is the attributes {2} written together. "
+         "Separate them with commas: {3}."),
+      {idezett(name), listed, joined});
+}
+
+// A dependency's name that is no attribute: why it probably is not one.
+// Returns the warning.
+std::size_t ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknown name
+  if (name.empty()) {
+    return figyel(
+        a, "empty-name", name,
+        N_("The empty name \"\" is read here, from a comma with nothing after it, two "
+           "commas in a row, or nothing before \"->\"; it is in no sub-schema. Remove "
+           "the "
+           "extra comma. An empty left side is written as the right side alone, "
+           "without an arrow."),
+        {});
+  }
+  if (const std::size_t w = ismeretlen_reszek(a, name); w != kNincs) return w;
+  if (lathatatlan_van(name)) {
+    return figyel(
+        a, "invisible", name,
+        N_("{1} holds an invisible character (a tab, a carriage return or a no-break "
+           "space), so it is not the same name as {2}. Remove it."),
+        {idezett(name), idezett(lathatatlan_nelkul(name))});
+  } else if (const std::size_t l = lathatatlan_parja(a, name); l != kNincs) {
+    return figyel(
+        a, "invisible", name,
+        N_("{1} holds an invisible character (a tab, a carriage return or a "
+           "no-break space), so it is not the same name as {2}. Remove it."),
+        {idezett(std::string(nev(*a.t, static_cast<std::uint32_t>(l)))), idezett(name)});
+  } else if (const std::size_t c = kodolasi_parja(a, name); c != kNincs) {
+    const std::string attr(nev(*a.t, static_cast<std::uint32_t>(c)));
+    return ervenyes_utf8(name) ? kodolas_figyel(a, name, attr, name)
+                               : kodolas_figyel(a, name, name, attr);
+  } else if (const std::size_t d = kisbetus_parja(a, name); d != kNincs) {
+    return figyel(
+        a, "letter-case", name,
+        N_("{1} is in no sub-schema. Names are case-sensitive: did you mean {2}?"),
+        {idezett(name), idezett(std::string(nev(*a.t, static_cast<std::uint32_t>(d))))});
+  }
+  return figyel(
+      a, "unknown-name", name,
+      N_("{1} is in no sub-schema, so it gets a column of its own. If it is meant to "
+         "be an attribute, check its spelling."),
+      {idezett(name)});
 }
 
 // A name of a dependency line: warned about once, with every line it is on.
@@ -224,54 +469,120 @@ void ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknown name
 // is kept apart in `kulon`, and its warning goes on once the name gets one.
 void nevet_nez(figyelo_allapot& a, std::string_view name) {  // look at a name
   const std::int64_t k = nev_keres(*a.t, name);
+  if (k >= 0) {
+    const std::size_t c = static_cast<std::size_t>(k);
+    if (a.fuggben.size() <= c) a.fuggben.resize(c + 1, 0);
+    a.fuggben[c] = 1;
+  }
   if (k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok) return;
   std::vector<std::size_t>& fig = k >= 0 ? a.nev_fig : a.kulon_fig;
-  const std::size_t c =
-      k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
+  const std::size_t c = k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
   if (fig.size() <= c) fig.resize(c + 1, kNincs);
   if (fig[c] == kNincs && k >= 0) {  // met before, as a multivalued right side?
     const std::int64_t j = nev_keres(a.kulon, name);
     if (j >= 0) fig[c] = a.kulon_fig[static_cast<std::size_t>(j)];
   }
   if (fig[c] != kNincs) {
-    std::vector<int>& sorok = a.lista[fig[c]].sorok;
-    if (sorok.back() != a.sor) sorok.push_back(a.sor);
+    sort_ad(a.lista[fig[c]], a.sor);
     return;
   }
-  fig[c] = a.lista.size();
-  ismeretlen(a, std::string(name));
+  fig[c] = ismeretlen(a, std::string(name));
+}
+
+const char* const kNyilak[] = {"\xE2\x86\x92",  "\xE2\x87\x92",
+                               "\xE2\x9F\xB6",  "\xE2\x9F\xB9",
+                               "\xE2\x80\x93>", "\xE2\x80\x94>",
+                               "\xE2\x88\x92>", "=>"};  // arrows: → ⇒ ⟶ ⟹ –> —> −> =>
+
+const char* talalt_nyil(std::string_view line) {  // arrow found
+  for (const char* a : kNyilak)
+    if (line.find(a) != std::string_view::npos) return a;
+  return nullptr;
+}
+
+void nyil_figyel(figyelo_allapot& a, const sor_hir& h,
+                 std::string_view nyil) {  // warn: arrow
+  figyel(a, "arrow", sor_kulcs(a),
+         N_("The arrow is written \"{1}\". Only \"->\" is read as the arrow, so the line "
+            "reads as {2}. Write \"->\"."),
+         {std::string(nyil), olvasat(h)});
+}
+
+// The name around the hyphen at line[p], on a left side: from the comma
+// before it to the comma or "->" after it.
+std::string kotojeles_nev(std::string_view line, std::size_t p) {  // hyphenated name
+  const std::size_t vesszo = line.rfind(',', p);
+  const std::size_t eleje = vesszo == std::string_view::npos ? 0 : vesszo + 1;
+  const std::size_t vege = std::min(line.find(',', p), line.find("->", p + 1));
+  std::string_view n = line.substr(eleje, vege - eleje);
+  while (!n.empty() && n.front() == ' ') n.remove_prefix(1);
+  while (!n.empty() && n.back() == ' ') n.remove_suffix(1);
+  return std::string(n);
+}
+
+// A "-" not followed by ">": a spaced arrow, a hyphen inside a left-side
+// name, or a hyphen meant as the arrow. False when there is none.
+bool kotojel_nez(figyelo_allapot& a, const sor_hir& h) {  // look at the hyphen
+  const std::string_view line = h.szoveg;
+  const std::size_t p = line.find('-');
+  if (p == std::string_view::npos || (p + 1 < line.size() && line[p + 1] == '>'))
+    return false;
+  const std::size_t utana = line.find_first_not_of(' ', p + 1);  // after it
+  if (utana != std::string_view::npos && line[utana] == '>') {
+    nyil_figyel(a, h, line.substr(p, utana + 1 - p));
+  } else if (line.find("->", p + 1) != std::string_view::npos) {
+    const std::string name = kotojeles_nev(line, p);
+    std::string javitott = name;  // corrected
+    std::replace(javitott.begin(), javitott.end(), '-', '_');
+    figyel(a, "arrow", sor_kulcs(a),
+           N_("{1} holds a hyphen. On a left side a \"-\" starts the arrow, so the line "
+              "reads as {2}. Use a name without a hyphen, such as {3}, here and in the "
+              "sub-schemas."),
+           {idezett(name), olvasat(h), idezett(javitott)});
+  } else if (p + 1 < line.size()) {
+    figyel(
+        a, "arrow", sor_kulcs(a),
+        N_("A lone \"-\" is read as the arrow, and the character after it, {1}, as the "
+           "arrow's head, so the line reads as {2}. Write \"->\"."),
+        {idezett(std::string(1, line[p + 1])), olvasat(h)});
+  } else {
+    figyel(a, "arrow", sor_kulcs(a),
+           N_("The line ends in \"-\", an arrow with nothing after it: it reads as {1}. "
+              "Write \"->\" and the right side."),
+           {olvasat(h)});
+  }
+  return true;
 }
 
 // The line-wide checks of a dependency line; false when the names are not
 // worth looking at one by one.
 bool fugg_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a dependency line
   const std::string_view line = h.szoveg;
+  if (sorvegek(a, line)) return false;
   if (ures_latszik(line)) {
-    figyel(a, "blank-looking",
-           "this line holds only white space (spaces, tabs or carriage returns), so it "
-           "is not the empty line that ends the dependencies: it is read as the "
-           "dependency {1}. If it was meant to end them, make it empty.",
+    figyel(a, "blank-looking", sor_kulcs(a),
+           N_("This line holds only spaces or tabs, so it does not end the dependencies: "
+              "it is read as the dependency {1}. Make it empty."),
            {olvasat(h)});
     return false;
   }
   if (const char* nyil = talalt_nyil(line)) {
-    figyel(a, "arrow",
-           "the arrow is written \"{1}\", but only \"->\" is read as the arrow: the line "
-           "is read as {2}. Write \"->\".",
-           {nyil, olvasat(h)});
+    nyil_figyel(a, h, nyil);
     return false;
   }
+  if (kotojel_nez(a, h)) return false;
   if (line.find('-') == std::string_view::npos) {
-    figyel(a, "no-arrow",
-           "there is no \"->\" on this line, so it is read by the comma rule (the last "
-           "name is the right side): {1}.",
+    figyel(a, "no-arrow", sor_kulcs(a),
+           N_("There is no \"->\" on this line, so the last name is read as the right "
+              "side: {1}."),
            {olvasat(h)});
   } else if (a.tobb.back()) {
-    figyel(a, "mvd",
-           "this line is a multivalued dependency (\"->>\"). lossless itself knows only "
-           "functional dependencies and reads the line as {1}, so its verdict on this "
-           "file can differ from the one here.",
-           {olvasat(h)});
+    figyel(
+        a, "mvd", sor_kulcs(a),
+        N_("This is a multivalued dependency (\"->>\"). lossless knows only functional "
+           "dependencies and reads it as {1}, so its verdict can differ from the one "
+           "here."),
+        {olvasat(h)});
   }
   return true;
 }
@@ -298,42 +609,140 @@ void masodik_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 2
 void hir(void* kornyezet, const sor_hir& h) {  // a line's report
   figyelo_allapot& a = *static_cast<figyelo_allapot*>(kornyezet);
   ++a.sor;
-  if (h.szakasz == 1) {
-    if (!h.szoveg.empty()) elso_szakasz(a, h);
-  } else {
+  if (h.szakasz == 1)
+    elso_szakasz(a, h);
+  else
     masodik_szakasz(a, h);
+}
+
+void olvasatlan_figyel(figyelo_allapot& a, int db, int elso,
+                       int utolso) {  // warn: unread
+  const std::string vege = std::to_string(utolso), ures = std::to_string(a.masodik_vege);
+  a.sor = elso;
+  if (a.ures_kezdet)
+    figyel(a, "unread", "",
+           db == 1
+               ? N_("This line is never read. The file starts with an empty line, so the "
+                    "sub-schemas ended at once: the lines meant as sub-schemas were read "
+                    "as dependencies, and the empty line after them ended the "
+                    "dependencies. Remove the empty line at the start.")
+               : N_("The {1} non-empty lines from here to line {2} are never read. The "
+                    "file starts with an empty line, so the sub-schemas ended at "
+                    "once: the lines meant as sub-schemas were read as dependencies, and "
+                    "the empty line after them ended the dependencies. Remove the empty "
+                    "line at the start."),
+           {std::to_string(db), vege});
+  else if (a.tobb.empty())
+    figyel(a, "unread", "",
+           db == 1
+               ? N_("This line is never read: two empty lines in a row ended the "
+                    "dependencies before any was read. Use a single empty line between "
+                    "the sections.")
+               : N_("The {1} non-empty lines from here to line {2} are never read: two "
+                    "empty lines in a row ended the dependencies before any "
+                    "was read. Use a single empty line between the sections."),
+           {std::to_string(db), vege});
+  else
+    figyel(a, "unread", "",
+           db == 1
+               ? N_("This line is never read: the empty line on line {3} ended the "
+                    "dependencies. If it is a dependency, remove that empty line.")
+               : N_("The {1} non-empty lines from here to line {2} are never read: the "
+                    "empty line on line {3} ended the dependencies. If they "
+                    "are dependencies, remove that empty line."),
+           {std::to_string(db), vege, ures});
+}
+
+// Whether core column `c` is met in a dependency.
+bool fuggben_van(const figyelo_allapot& a, std::int64_t c) {  // in a dependency
+  return c >= 0 && static_cast<std::size_t>(c) < a.fuggben.size() &&
+         a.fuggben[static_cast<std::size_t>(c)];
+}
+
+// The sub-schema name `name`, in no dependency itself, split by spaces into
+// names of which one at least is in a dependency: warns if so.
+void sema_szokozos(figyelo_allapot& a,
+                   std::string_view name) {  // schema name with spaces
+  bool fuggben = false;                      // a part is in a dependency
+  for (std::size_t i = 0; i < name.size() && !fuggben;) {
+    const std::size_t j = std::min(name.find_first_of(" \t", i), name.size());
+    fuggben = j > i && fuggben_van(a, nev_keres(*a.t, name.substr(i, j - i)));
+    i = j + 1;
+  }
+  if (!fuggben) return;
+  figyel(a, "separator", name,
+         N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
+            "names on either side. Separate names with commas: {2}."),
+         {idezett(std::string(name)), vesszovel(name, " \t")});
+}
+
+// The sub-schema name `name`, in no dependency itself, made of names run
+// together of which one at least is in a dependency: warns if so.
+void sema_reszek(figyelo_allapot& a, std::string_view name) {  // schema name: parts
+  if (!ragadhat(a.mind, *a.t, nevek_szama(*a.t), name)) return;
+  const std::vector<std::string> parts = osszeragadt(a.mind, name);
+  bool fuggben = false;  // a part is in a dependency
+  for (const std::string& p : parts)
+    fuggben = fuggben || fuggben_van(a, nev_keres(*a.t, p));
+  if (!fuggben) return;
+  const auto [joined, listed] = reszek(parts);
+  figyel(a, "concatenated", name,
+         N_("{1} is read as one name, but it is the names {2} written together, and the "
+            "dependencies use them. Separate them with commas: {3}."),
+         {idezett(std::string(name)), listed, joined});
+}
+
+// The finishing checks of sub-schema name i, made as if on its first line.
+void sema_nev_vegso(figyelo_allapot& a, std::uint32_t i, nevtar& kisbetus_elso,
+                    std::vector<std::uint32_t>& kisbetus_nev) {  // schema name, finally
+  const std::string name(nev(a.sema_nevek, i));
+  if (fuggben_van(a, nev_keres(*a.t, name)) || name.find(';') != std::string::npos) {
+    // used whole, or warned about already
+  } else if (name.find_first_of(" \t") != std::string::npos) {
+    sema_szokozos(a, name);
+  } else {
+    sema_reszek(a, name);
+  }
+  const std::uint32_t k = nev_felvesz(kisbetus_elso, kisbetus(name));
+  if (k == kisbetus_nev.size()) kisbetus_nev.push_back(i);
+  if (kisbetus_nev[k] != i)
+    figyel(a, "letter-case", name,
+           N_("{1} and {2} differ only in letter case. Names are case-sensitive, so they "
+              "are "
+              "two different attributes."),
+           {idezett(name), idezett(std::string(nev(a.sema_nevek, kisbetus_nev[k])))});
+  if (ervenyes_utf8(name)) return;
+  for (int e = 0; e < kKodolasDb; ++e) {
+    const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(e));
+    if (d && nev_keres(a.sema_nevek, *d) >= 0) {
+      kodolas_figyel(a, name, name, *d);
+      return;
+    }
   }
 }
 
-void olvasatlan_figyel(figyelo_allapot& a, int db, int elso, int utolso) {  // warn: unread
-  const bool nincs_fugg = a.tobb.empty();  // no dependency was read
-  const std::string n = std::to_string(db), vege = std::to_string(utolso),
-                    ures = std::to_string(a.masodik_vege);
-  a.sor = elso;
-  if (db == 1 && nincs_fugg)
-    figyel(a, "unread",
-           "this line is after the empty line that ends the dependencies, and never "
-           "read. Two empty lines in a row ended the dependencies before any was read; "
-           "use a single empty line between the sections.",
-           {});
-  else if (db == 1)
-    figyel(a, "unread",
-           "this line is after the empty line that ends the dependencies, and never "
-           "read. If it is a dependency, remove the empty line on line {1}.",
-           {ures});
-  else if (nincs_fugg)
-    figyel(a, "unread",
-           "{1} non-empty lines, from here to line {2}, are after the empty line that "
-           "ends the dependencies, and never read. Two empty lines in a row ended the "
-           "dependencies before any was read; use a single empty line between the "
-           "sections.",
-           {n, vege});
-  else
-    figyel(a, "unread",
-           "{1} non-empty lines, from here to line {2}, are after the empty line that "
-           "ends the dependencies, and never read. If they are dependencies, remove the "
-           "empty line on line {3}.",
-           {n, vege, ures});
+// The finishing checks over the sub-schemas' names; each warning then gets
+// every line its name is on.
+void semak_vegso(figyelo_allapot& a) {  // the schemas, finally
+  const std::size_t db = nevek_szama(a.sema_nevek);
+  std::vector<int> elso_sor(db, 0);  // each name's first line
+  for (auto it = a.sema_elo.rbegin(); it != a.sema_elo.rend(); ++it)
+    elso_sor[it->first] = it->second;
+  nevtar kisbetus_elso;                     // lower-case forms met
+  std::vector<std::uint32_t> kisbetus_nev;  // each form's first name
+  std::unordered_map<std::uint32_t, std::vector<std::size_t>>
+      uj;  // new warnings per name
+  for (std::uint32_t i = 0; i < db; ++i) {
+    const std::size_t elotte = a.lista.size();  // warnings before
+    a.sor = elso_sor[i];
+    sema_nev_vegso(a, i, kisbetus_elso, kisbetus_nev);
+    for (std::size_t w = elotte; w < a.lista.size(); ++w) uj[i].push_back(w);
+  }
+  for (const auto& [i, sor] : a.sema_elo) {
+    const auto it = uj.find(i);
+    if (it != uj.end())
+      for (std::size_t w : it->second) sort_ad(a.lista[w], sor);
+  }
 }
 
 }  // namespace
@@ -364,15 +773,21 @@ void olvasatlan(figyelo& f, std::istream& input) {
   if (db > 0) olvasatlan_figyel(*f, db, elso, utolso);
 }
 
+void befejez(figyelo& f) {
+  if (f->kesz) return;
+  f->kesz = true;
+  semak_vegso(*f);
+}
+
 int elso_fugg_sor(const figyelo& f) { return f->elso_fugg; }
 
 const std::vector<bool>& tobberteku(const figyelo& f) { return f->tobb; }
 
 std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f) {
-  std::stable_sort(f->lista.begin(), f->lista.end(),
-                   [](const figyelmeztetes& x, const figyelmeztetes& y) {
-                     return x.sor < y.sor;
-                   });
+  befejez(f);
+  std::stable_sort(
+      f->lista.begin(), f->lista.end(),
+      [](const figyelmeztetes& x, const figyelmeztetes& y) { return x.sor < y.sor; });
   return std::move(f->lista);
 }
 

@@ -16,13 +16,15 @@
 namespace lossless {
 
 // One slip, with every line it was seen on (one warning per kind and name).
-struct figyelmeztetes {            // warning
-  int sor = 0;                     // line: the first line where it stands
-  std::vector<int> sorok;          // lines: every such line, ascending
-  std::string fajta;               // kind: "bom", "arrow", "no-arrow", "mvd",
-                                   // "unknown-name", "concatenated",
-                                   // "blank-looking", "unread", "missing-separator"
-  const char* minta = "";          // pattern: the English message, with {1}, {2}, ...
+struct figyelmeztetes {              // warning
+  int sor = 0;                       // line: the first line where it stands
+  std::vector<int> sorok;            // lines: every such line, ascending
+  std::string fajta;                 // kind: "bom", "line-ends", "blank-looking",
+                                     // "missing-separator", "schema-notation",
+                                     // "separator", "concatenated", "letter-case",
+                                     // "empty-name", "invisible", "encoding", "arrow",
+                                     // "no-arrow", "mvd", "unknown-name", "unread"
+  forditando minta{""};              // pattern: the English message, with {1}, {2}, ...
   std::vector<std::string> ertekek;  // values for the pattern's places
 };
 
@@ -31,8 +33,8 @@ std::string uzenet(const figyelmeztetes& f, nyelv ny);  // message
 
 // What the warnings know while the reading goes on; its representation is
 // known only to figyelmeztetes.cc.
-struct figyelo_allapot;                                  // observer state
-struct figyelo_torlo {                                   // deleter
+struct figyelo_allapot;  // observer state
+struct figyelo_torlo {   // deleter
   void operator()(figyelo_allapot* p) const;
 };
 using figyelo = std::unique_ptr<figyelo_allapot, figyelo_torlo>;  // observer
@@ -47,13 +49,20 @@ const olvaso_figyelo* horog(figyelo& f);  // hook
 // and warns when any of them is not empty. ("olvasatlan": unread)
 void olvasatlan(figyelo& f, std::istream& input);
 
+// The checks that need the whole file: names of the sub-schemas that are
+// other names run together or split by spaces, or that differ from another
+// only in letter case or in encoding. Call it once, after olvasatlan.
+// ("befejez": finish)
+void befejez(figyelo& f);
+
 // The line number of the first dependency line, 0 when there is none
 // ("elso fugg sor": first dependency line); whether each dependency line
 // was written `X->>Y` ("tobberteku": multivalued).
 int elso_fugg_sor(const figyelo& f);
 const std::vector<bool>& tobberteku(const figyelo& f);
 
-// The warnings, ordered by their first line. Leaves `f` empty.
+// The warnings, ordered by their first line (befejez runs first if it has
+// not). Leaves `f` empty.
 std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f);  // warnings
 
 }  // namespace lossless

@@ -1,5 +1,7 @@
 // Tests of the warnings gathered while the core's readers read the input:
-// one per slip, grouped by name, with messages that say what was read.
+// each slip on its own line and kind, grouped by name, with messages that say
+// what was read in both languages; and of the name forms and displays they
+// rely on.
 #include "figyelmeztetes.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "explain.h"
+#include "megjelenites.h"
+#include "nevformak.h"
 #include "tabla.h"
 
 namespace lossless {
@@ -58,8 +63,8 @@ TEST(Warnings, OneKindPerSlip) {
       {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x87\x92 B\nA=>B\n",
        {"4:arrow", "5:arrow", "6:arrow"}},
       {"A,B\nB,C\n\nB,C\n", {"4:no-arrow"}},
-      {"A,B\nB,C\n\nB->D\n->C\n", {"4:unknown-name", "5:unknown-name"}},
-      {"A,B\nB,C\n\nAB->C\nA B->C\n", {"4:concatenated", "5:concatenated"}},
+      {"A,B\nB,C\n\nB->D\n->C\n", {"4:unknown-name", "5:empty-name"}},
+      {"A,B\nB,C\n\nAB->C\nA B->C\n", {"4:concatenated", "5:separator"}},
       {"A,B\n  \nB,C\n\nB->C\n\t\n", {"2:blank-looking", "6:blank-looking"}},
       {"A,B\nB,C\n\nB->C\n\nC->A\n\nA->C\n", {"6:unread"}},
       {"A,B\nB,C\n\n\nB->C\n", {"5:unread"}},
@@ -101,7 +106,7 @@ TEST(Warnings, OneWarningPerNameWithEveryLine) {
       {"A,B\n\nA->>Q\nQ->B\nA->>Q\n",
        {{"mvd", {3}}, {"unknown-name", {3, 4, 5}}, {"mvd", {5}}}},
       {"A,B\n\nQ->B\nA->>Q\n", {{"unknown-name", {3, 4}}, {"mvd", {4}}}},
-      {"Name,Age\n\nname->Age\nname->Name\n", {{"unknown-name", {3, 4}}}},
+      {"Name,Age\n\nname->Age\nname->Name\n", {{"letter-case", {3, 4}}}},
       {"A,B\n\nAB->A\nB->AB\n", {{"concatenated", {3, 4}}}},
   };
   for (const Case& c : cases) {
@@ -129,21 +134,20 @@ TEST(Warnings, MessagesSayWhatWasReadAndWhatWasMeant) {
       {"A,B,C\n\nA\xE2\x86\x92"
        "C\n",
        0,
-       {"(nothing) -> \"A\xE2\x86\x92"
+       {"\xE2\x88\x85 -> \"A\xE2\x86\x92"
         "C\""}},
       {"Name,Age\n\nname->Age\n", 0, {"did you mean \"Name\"?"}},
-      {"Name,Age\n\nName->Age\t\n", 0, {"\"Age\\t\"", "would be the attribute \"Age\""}},
+      {"Name,Age\n\nName->Age\t\n", 0, {"\"Age\\t\"", "not the same name as \"Age\""}},
       {"Name,Age\n\nName->Agee\n", 0, {"check its spelling"}},
       {"A,B\n\nA->>B\n", 0, {"\"A\" -> \">B\"", "multivalued"}},
-      {"A,B\n\nA->>Q\n", 1, {"\"Q\" is not in any sub-schema"}},
+      {"A,B\n\nA->>Q\n", 1, {"\"Q\" is in no sub-schema"}},
+      // The mark is shown as the character it is, so the names differ.
       {"\xEF\xBB\xBF"
        "A,B\n\n",
        0,
-       {"\"\xEF\xBB\xBF"
-        "A\"",
-        "\"A\""}},
-      {"A,B\n\nA->B\n\nB->A\n", 0, {"remove the empty line on line 4"}},
-      {"A\n\n\nX\nY\n", 0, {"2 non-empty lines", "to line 5", "Two empty lines"}},
+       {"\"\\uFEFFA\" instead of \"A\""}},
+      {"A,B\n\nA->B\n\nB->A\n", 0, {"the empty line on line 4 ended", "remove that"}},
+      {"A\n\n\nX\nY\n", 0, {"2 non-empty lines", "to line 5", "two empty lines"}},
   };
   for (const Case& c : cases) {
     const std::string m = message(c.text, c.index);
@@ -158,6 +162,183 @@ TEST(Warnings, TellWhereTheDependenciesStartAndWhichAreMultivalued) {
   EXPECT_EQ(r.multivalued, (std::vector<bool>{false, true, false, true}));
   EXPECT_EQ(read("A\n").first_dependency_line, 0);
   EXPECT_EQ(read("A\n\n\nA->B\n").first_dependency_line, 0);
+}
+
+// Each warning as "lines:kind", the lines joined by commas.
+std::vector<std::string> grouped(const std::string& text) {
+  std::vector<std::string> k;
+  for (const figyelmeztetes& f : magyaraz(text).figyelmeztetesek) {
+    std::string lines;
+    for (int s : f.sorok) lines += (lines.empty() ? "" : ",") + std::to_string(s);
+    k.push_back(lines + ":" + f.fajta);
+  }
+  return k;
+}
+
+struct Grouped {
+  const char* text;
+  std::vector<std::string> expected;  // "lines:kind"
+};
+
+TEST(Warnings, SlipsInTheSubSchemasAreFlaggedWhereTheyStand) {
+  const Grouped cases[] = {
+      {"R1(A,B)\n{B,C}\n\nA->C\n",
+       {"1:schema-notation", "2:schema-notation", "4:unknown-name", "4:unknown-name"}},
+      {"A;B\nB,C\n\nB->C\n", {"1:separator"}},
+      // Split by a space: flagged when a dependency uses a part.
+      {"A B\nB,C\n\nA->C\n", {"1:separator", "4:unknown-name"}},
+      {"A,B\nC,D\n\nAB->C\n", {"4:concatenated"}},
+      {"AB\nB,C\n\nA->C\n", {"1:concatenated", "4:unknown-name"}},
+      {"A,B\nb,C\n\nB->C\n", {"2:letter-case"}},
+      {"\xC3\x89v,B\n\xC3\xA9v,C\n\nB->C\n", {"2:letter-case"}},  // Év, év
+      {"A,B, \nB,,C\n\nB->C\n", {"1,2:empty-name"}},
+      // The name with the no-break space is warned about where it is used, too.
+      {"A\tX,B\nB,C\xC2\xA0\n\nB->C\n", {"1:invisible", "2:invisible", "4:invisible"}},
+      {"K\xC3\xB3"
+       "d,B\nK\xF3"
+       "d,C\n\nB->C\n",
+       {"2:encoding"}},
+      {"A,B\rB,C\r\rB->C\r", {"1:line-ends"}},
+      // The same name on two lines: one warning, both lines.
+      {"A;B\nA;B,C\n\nC->A;B\n", {"1,2:separator"}},
+  };
+  for (const Grouped& c : cases) EXPECT_EQ(grouped(c.text), c.expected) << c.text;
+}
+
+TEST(Warnings, SlipsInTheDependenciesAreFlaggedWhereTheyStand) {
+  const Grouped cases[] = {
+      {"A,B\nB,C\n\nB - > C\n", {"4:arrow"}},
+      {"A,B\nB,C\n\nB \xE2\x80\x93> C\nA \xE2\x80\x94> B\n", {"4:arrow", "5:arrow"}},
+      {"A,B\nB,C\n\nB \xE2\x86\x92 C\nA \xE2\x86\x92 C\n",
+       {"4:arrow", "5:arrow"}},                           // → twice
+      {"A,B\nB,C\n\nB-C\nA-\n", {"4:arrow", "5:arrow"}},  // lone hyphens
+      {"e-mail,B\nB,C\n\ne-mail->C\n", {"4:arrow"}},
+      {"A,B\nB,C\n\nB->C, \nA,,B->C\n", {"4,5:empty-name"}},
+      {"A,B\nB,C\n\n->C\n", {"4:empty-name"}},
+      {"A,B\nB,C\n\nB->C\t\nB->C\xC2\xA0\n", {"4:invisible", "5:invisible"}},
+      {"A,B\nB,C\n\nb->C\n", {"4:letter-case"}},
+      {"K\xC3\xB3"
+       "d,B\nB,C\n\nK\xF3"
+       "d->C\n",
+       {"4:encoding"}},
+      {"K\xF3"
+       "d,B\nB,C\n\nK\xC3\xB3"
+       "d->C\n",
+       {"4:encoding"}},
+      {"A,B\nB,C\n\nA;B->C\nA B->C\n", {"4:separator", "5:separator"}},
+      {"A,B\nB,C\n\nB->D\nD->A\nB->D\n", {"4,5,6:unknown-name"}},
+      {"A,B\nB,C\n\nB,C\nA,B\n", {"4:no-arrow", "5:no-arrow"}},
+      {"A,B\nB,C\n\nB->C\n\r\rA->C\n", {"5:line-ends"}},
+  };
+  for (const Grouped& c : cases) EXPECT_EQ(grouped(c.text), c.expected) << c.text;
+}
+
+TEST(Warnings, NoneForNamesThatOnlyLookOdd) {
+  const char* clean[] = {
+      "A,B\nB,C\n\nB->C\n",
+      "A, B\nB, C, D\n\nA, B -> C, D\nD -> A\n",
+      "A,B\nA,e-mail\n\nA->e-mail\n",                    // a hyphen on the right side
+      "first name,age\nage,city\n\nfirst name->city\n",  // spaces inside a used name
+      "AB,C\nC,D\n\nAB->D\n",                            // AB used whole
+      "K\xC3\xB3"
+      "d,N\xC3\xA9v\nN\xC3\xA9v,C\n\nK\xC3\xB3"
+      "d->C\n",  // UTF-8 throughout
+      "A,B\n\nA->B\n\n",
+  };
+  for (const char* text : clean)
+    EXPECT_EQ(grouped(text), std::vector<std::string>{}) << text;
+}
+
+TEST(Warnings, UnreadLinesSayWhatHappened) {
+  // A leading empty line: the sub-schemas were read as dependencies.
+  const magyarazat m = magyaraz("\nA,B\nB,C\n\nB->C\n");
+  ASSERT_FALSE(m.figyelmeztetesek.empty());
+  const figyelmeztetes& f = m.figyelmeztetesek.back();
+  EXPECT_EQ(f.fajta, "unread");
+  EXPECT_EQ(f.sor, 5);
+  EXPECT_NE(uzenet(f, kAngol).find("starts with an empty line"), std::string::npos);
+  EXPECT_EQ(uzenet(f, kAngol).find("line 4"), std::string::npos);
+  // An empty line in the middle of the dependencies: that line is named.
+  const magyarazat k = magyaraz("A,B\nB,C\n\nB->C\n\nC->A\nA->C\n");
+  ASSERT_EQ(k.figyelmeztetesek.size(), 1u);
+  EXPECT_NE(uzenet(k.figyelmeztetesek[0], kAngol).find("line 5"), std::string::npos);
+}
+
+TEST(Warnings, MessagesNameWhatWasReadInBothLanguages) {
+  struct Said {
+    const char* text;
+    std::string english;  // a piece of the English message
+  };
+  const Said cases[] = {
+      {"A,B\nB,C\n\nB-C\n", "\"C\", as the arrow's head"},
+      {"e-mail,B\nB,C\n\ne-mail->C\n", "\"e\" -> \"ail->C\""},
+      {"A,B\nB,C\n\nB - > C\n", "\"B\" -> \"> C\""},
+      {"K\xC3\xB3"
+       "d,B\nB,C\n\nK\xF3"
+       "d->C\n",
+       "\"K\\xF3d\" looks like Windows-1250/ISO 8859-2/ISO 8859-1 text, \"K\xC3\xB3"
+       "d\" like"},
+      {"R1(A,B)\n\nA->B\n", "commas: A,B."},
+      {"A,B\nb,C\n\nB->C\n", "\"b\" and \"B\" differ only in letter case"},
+      {"A,B\nB,C\n\nAB->C\n", "Separate them with commas: A,B."},
+  };
+  for (const Said& c : cases) {
+    const magyarazat m = magyaraz(c.text);
+    ASSERT_FALSE(m.figyelmeztetesek.empty()) << c.text;
+    const std::string en = uzenet(m.figyelmeztetesek[0], kAngol);
+    const std::string hu = uzenet(m.figyelmeztetesek[0], kMagyar);
+    EXPECT_NE(en.find(c.english), std::string::npos) << en;
+    EXPECT_NE(hu, en);
+    EXPECT_EQ(hu.find('{'), std::string::npos) << hu;
+  }
+}
+
+TEST(NameForms, CaseInvisibleCharactersAndEncodings) {
+  EXPECT_EQ(kisbetus("AbC \xC3\x89\xC3\x96\xC5\x90\xC5\xB0\xC3\x97"),
+            "abc \xC3\xA9\xC3\xB6\xC5\x91\xC5\xB1\xC3\x97");  // ÉÖŐŰ×
+  EXPECT_TRUE(
+      lathatatlan_van("a\xE2\x80\x8B"
+                      "b"));
+  EXPECT_FALSE(lathatatlan_van("a b"));
+  EXPECT_EQ(lathatatlan_nelkul("\tA\xC2\xA0"), "A");
+  // ő is F5 in Latin-2 and Windows-1250, õ in Latin-1; Š is 8A only in 1250.
+  EXPECT_EQ(dekodol("\xF5", kIso8859_2), "\xC5\x91");
+  EXPECT_EQ(dekodol("\xF5", kIso8859_1), "\xC3\xB5");
+  EXPECT_EQ(dekodol("\x8A", kWindows1250), "\xC5\xA0");
+  EXPECT_EQ(dekodol("\x8A", kIso8859_2), std::nullopt);
+  EXPECT_EQ(dekodol("\x81", kWindows1250), std::nullopt);
+  EXPECT_EQ(kodolasai("\xF5", "\xC5\x91"), "Windows-1250/ISO 8859-2");
+  EXPECT_EQ(kodolasai("\xA9", "\xC5\xA0"), "ISO 8859-2");
+  EXPECT_EQ(kodolasai("x", "y"), "");
+}
+
+TEST(NameForms, DisplayTellsLookAlikesApartAndEscapesControls) {
+  struct Shown {
+    std::string name, shown;
+  };
+  const Shown cases[] = {
+      {"K\xC3\xB3"
+       "d",
+       "K\xC3\xB3"
+       "d"},  // UTF-8 stays
+      {"K\xF3"
+       "d",
+       "K\\xF3d"},  // not UTF-8: high bytes as \xNN
+      {"a\tb\\", "a\\tb\\\\"},
+      {"\x01\x7F", "\\x01\\x7F"},
+      {"a\xC2\x85"
+       "b",
+       "a\\u0085b"},  // C1 control NEL
+      {"a\xC2\xA0"
+       "b",
+       "a\\u00A0b"},  // no-break space
+      {"a\xE2\x80\x8B"
+       "b",
+       "a\\u200Bb"},
+      {"\xC2\x85", "\\u0085"},
+  };
+  for (const Shown& c : cases) EXPECT_EQ(lathato(c.name), c.shown) << c.name;
+  EXPECT_NE(lathato("\xE9"), lathato("\xC3\xA9"));
 }
 
 }  // namespace

@@ -275,7 +275,6 @@ namespace {
 // Tells the observer, if any, of `line` and the names in `hir`, then
 // clears them for the next line ("jelent": report).
 void jelent(const olvaso_figyelo* figyelo, sor_hir& hir, const std::string& line) {
-  if (figyelo == nullptr) return;
   hir.szoveg = line;
   figyelo->hir(figyelo->kornyezet, hir);
   hir.nevek.clear();
@@ -299,8 +298,14 @@ void sor_olvas(std::istream& input, std::string& line) {
   if (!input.eof() && !line.empty() && line.back() == '\r') line.pop_back();
 }
 
-void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
-                    tabla& tableau, nevtar& attributes, const olvaso_figyelo* figyelo) {
+namespace {
+
+// The decomposition section's lines, each told to the observer when
+// kFigyel; without one the loop is the same as if observers did not exist.
+// ("sema sorok": schema lines)
+template <bool kFigyel>
+void sema_sorok(std::istream& input, std::ostream& output, semak& schemas,
+                nevtar& attributes, const olvaso_figyelo* figyelo) {
   std::string line;
   sor_hir hir;  // report
   hir.szakasz = 1;
@@ -310,34 +315,34 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) {
-      jelent(figyelo, hir, line);
+      if (kFigyel) jelent(figyelo, hir, line);
       break;
     }
     auto taker =
         uj_felvevo(attributes, [&](std::uint32_t c) { schemas.nev.push_back(c); });
     sema_darabok(line, [&](std::string_view name) {
       taker.be(name);
-      if (figyelo) hir.nevek.push_back(name);
+      if (kFigyel) hir.nevek.push_back(name);
     });
     taker.vege();
-    jelent(figyelo, hir, line);
+    if (kFigyel) jelent(figyelo, hir, line);
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
     ++schemas.sorok;
   }
-  sorba_rak(attributes, schemas);
-  attributes.attributumok = static_cast<std::uint32_t>(nevek_szama(attributes));
-  tableau = kezdo_tabla(schemas, nevek_szama(attributes));
 }
 
-void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
-                 nevtar& attributes, const olvaso_figyelo* figyelo) {
+// The dependency section's lines, told to the observer when kFigyel
+// ("fugg sorok": dependency lines).
+template <bool kFigyel>
+void fugg_sorok(std::istream& input, std::ostream& output, fuggosegek& deps,
+                nevtar& attributes, const olvaso_figyelo* figyelo) {
   std::string line;
   sor_hir hir;  // report
   hir.szakasz = 2;
   while (input.good()) {
     sor_olvas(input, line);
     if (line.empty()) {
-      jelent(figyelo, hir, line);
+      if (kFigyel) jelent(figyelo, hir, line);
       break;
     }
     echo(output, line);
@@ -349,18 +354,41 @@ void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
         [&](std::string_view name) {
           taker.be(name);
           ++left;
-          if (figyelo) hir.nevek.push_back(name);
+          if (kFigyel) hir.nevek.push_back(name);
         },
         [&](std::string_view name) {
           taker.be(name);
-          if (figyelo) hir.nevek.push_back(name);
+          if (kFigyel) hir.nevek.push_back(name);
         });
     taker.vege();
-    hir.bal_db = left;
-    jelent(figyelo, hir, line);
+    if (kFigyel) {
+      hir.bal_db = left;
+      jelent(figyelo, hir, line);
+    }
     deps.hatar.push_back(static_cast<std::uint32_t>(deps.hatar.back() + left));
     deps.hatar.push_back(static_cast<std::uint32_t>(deps.oszlopok.size()));
   }
+}
+
+}  // namespace
+
+void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
+                    tabla& tableau, nevtar& attributes, const olvaso_figyelo* figyelo) {
+  if (figyelo != nullptr)
+    sema_sorok<true>(input, output, schemas, attributes, figyelo);
+  else
+    sema_sorok<false>(input, output, schemas, attributes, nullptr);
+  sorba_rak(attributes, schemas);
+  attributes.attributumok = static_cast<std::uint32_t>(nevek_szama(attributes));
+  tableau = kezdo_tabla(schemas, nevek_szama(attributes));
+}
+
+void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
+                 nevtar& attributes, const olvaso_figyelo* figyelo) {
+  if (figyelo != nullptr)
+    fugg_sorok<true>(input, output, deps, attributes, figyelo);
+  else
+    fugg_sorok<false>(input, output, deps, attributes, nullptr);
 }
 
 std::vector<std::string> bont_sema(const std::string& line) {

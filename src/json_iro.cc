@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t kPuffer = 1 << 16;  // buffer size before a write
 
 void kiir(json_iro& w) {  // writes the buffer out
-  if (w.ki != nullptr) w.ki->write(w.puffer.data(), static_cast<std::streamsize>(w.puffer.size()));
+  if (w.ki != nullptr)
+    w.ki->write(w.puffer.data(), static_cast<std::streamsize>(w.puffer.size()));
   w.puffer.clear();
 }
 
@@ -30,13 +31,27 @@ void elotte(json_iro& w) {  // before
 void escape(std::string& out, unsigned char c) {
   static const char kHex[] = "0123456789abcdef";
   switch (c) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\b':
+      out += "\\b";
+      return;
+    case '\f':
+      out += "\\f";
+      return;
     default:
       out += "\\u00";
       out += kHex[c >> 4];
@@ -90,9 +105,13 @@ void json_szoveg(std::string& out, std::string_view s) {
   std::size_t kesz = 0;  // bytes of `s` already written
   for (std::size_t i = 0; i < s.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    // A C1 control (U+0080..U+009F, C2 80..C2 9F in UTF-8) is escaped too.
+    const bool c1 = c == 0xC2 && i + 1 < s.size() &&
+                    (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80;
+    if (c >= 0x20 && c != '"' && c != '\\' && !c1) continue;
     out.append(s, kesz, i - kesz);
-    escape(out, c);
+    if (c1) ++i;
+    escape(out, c1 ? static_cast<unsigned char>(s[i]) : c);
     kesz = i + 1;
   }
   out.append(s, kesz);

@@ -59,27 +59,70 @@ std::string megjelenit(const std::string& name) {
   return s;
 }
 
+namespace {
+
+void hex_ir(std::string& s, const char* elotag, unsigned kod,
+            int jegyek) {  // write as hex
+  static const char kHex[] = "0123456789ABCDEF";
+  s += elotag;
+  for (int i = jegyek - 1; i >= 0; --i) s += kHex[(kod >> (4 * i)) & 15];
+}
+
+// One byte below 0x80 as lathato shows it.
+void ascii_lathato(std::string& s, unsigned char c) {  // ASCII, visible
+  if (c == '\\')
+    s += "\\\\";
+  else if (c == '\t')
+    s += "\\t";
+  else if (c == '\r')
+    s += "\\r";
+  else if (c == '\n')
+    s += "\\n";
+  else if (c < 0x20 || c == 0x7F)
+    hex_ir(s, "\\x", c, 2);
+  else
+    s += static_cast<char>(c);
+}
+
+// The code point of the UTF-8 sequence of `n` bytes at s[i].
+unsigned kodpont(const std::string& s, std::size_t i, std::size_t n) {  // code point
+  static const unsigned kMaszk[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  unsigned cp = static_cast<unsigned char>(s[i]) & kMaszk[n];
+  for (std::size_t k = 1; k < n; ++k)
+    cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
+// Characters that would pass unseen: C1 controls, the no-break spaces and
+// the zero-width ones.
+bool rejtett(unsigned cp) {  // hidden
+  return (cp >= 0x80 && cp <= 0x9F) || cp == 0xA0 || cp == 0xAD || cp == 0x202F ||
+         (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+}
+
+}  // namespace
+
 std::string lathato(const std::string& name) {
-  const std::string shown = megjelenit(name);
   std::string s;
-  for (char ch : shown) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '\\') {
-      s += "\\\\";
-    } else if (c == '\t') {
-      s += "\\t";
-    } else if (c == '\r') {
-      s += "\\r";
-    } else if (c == '\n') {
-      s += "\\n";
-    } else if (c < 0x20 || c == 0x7F) {
-      static const char kHex[] = "0123456789ABCDEF";
-      s += "\\x";
-      s += kHex[c >> 4];
-      s += kHex[c & 15];
-    } else {
-      s += ch;
+  if (!ervenyes_utf8(name)) {
+    for (unsigned char c : name) {
+      if (c < 0x80)
+        ascii_lathato(s, c);
+      else
+        hex_ir(s, "\\x", c, 2);
     }
+    return s;
+  }
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t n = utf8_hossz(name, i);
+    if (n == 1) {
+      ascii_lathato(s, static_cast<unsigned char>(name[i]));
+    } else if (const unsigned cp = kodpont(name, i, n); rejtett(cp)) {
+      hex_ir(s, "\\u", cp, 4);
+    } else {
+      s.append(name, i, n);
+    }
+    i += n;
   }
   return s;
 }

@@ -14,8 +14,12 @@ namespace lossless {
 // the ISO 8859-1 character of that code, encoded in UTF-8.
 std::string megjelenit(const std::string& name);  // display
 
-// A name for messages and the text form: megjelenit, with each control
-// character written visibly as \t, \r, \n or \xNN (and a backslash as \\).
+// A name for messages, the text form and the LaTeX form, every byte of it
+// told apart: ASCII control characters written as \t, \r, \n or \xNN (and a
+// backslash as \\); in a name that is not valid UTF-8, every byte from 0x80
+// up as \xNN, so that it never looks like a UTF-8 name; in valid UTF-8, the
+// C1 controls, the no-break and zero-width spaces and the soft hyphen as
+// \uNNNN.
 std::string lathato(const std::string& name);  // visible
 
 // `name` in double quotes, as lathato shows it.

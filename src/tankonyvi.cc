@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cassert>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace lossless {
 
@@ -23,16 +22,9 @@ struct kulcs_hash {  // key hash
   }
 };
 
-// The rows of the tableau as a set of contents, kept by row number.
-struct sor_hash {  // row hash
-  const tablazat* t;
-  std::size_t operator()(std::size_t r) const { return kulcs_hash()((*t)[r]); }
-};
-struct sor_egyenlo {  // rows equal
-  const tablazat* t;
-  bool operator()(std::size_t x, std::size_t y) const { return (*t)[x] == (*t)[y]; }
-};
-using sor_halmaz = std::unordered_set<std::size_t, sor_hash, sor_egyenlo>;  // row set
+// The rows of the tableau by the hash of their contents, so that a row can
+// be looked for before it is made.
+using sor_halmaz = std::unordered_multimap<std::size_t, std::size_t>;  // row set: hash -> row
 
 struct allapot {              // state of one chase
   kovetes e;                  // the result being built
@@ -46,8 +38,8 @@ struct allapot {              // state of one chase
   bool piszkos = true;        // dirty: a rename has changed rows since `sorok` was made
   std::vector<jel> kulcs;     // key buffer
 
-  explicit allapot(tablazat t)
-      : sorok(0, sor_hash{&e.t}, sor_egyenlo{&e.t}) { e.t = std::move(t); }
+  std::vector<jel> uj;        // new: the row being made
+  explicit allapot(tablazat t) { e.t = std::move(t); }
 };
 
 bool megall(allapot& a) {  // stop: a witness, or a limit
@@ -119,7 +111,7 @@ bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
 void sorok_frissit(allapot& a) {  // refresh the row set
   if (!a.piszkos) return;
   a.sorok.clear();
-  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.insert(r);
+  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.emplace(kulcs_hash()(a.e.t[r]), r);
   a.munka += a.e.t.size() * (a.e.t.empty() ? 0 : a.e.t[0].size());
   a.piszkos = false;
 }
@@ -128,23 +120,22 @@ void sorok_frissit(allapot& a) {  // refresh the row set
 // from r2, unless it is there. `xy` marks the columns of X and Y.
 bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size_t r1,
            std::size_t r2) {  // swap
-  std::vector<jel> w(a.e.t[r2]);
-  for (std::size_t c = 0; c < w.size(); ++c)
-    if (xy[c]) w[c] = a.e.t[r1][c];
-  a.munka += w.size();
-  a.e.t.push_back(std::move(w));
-  const std::size_t n = a.e.t.size() - 1;
-  if (!a.sorok.insert(n).second) {
-    a.e.t.pop_back();
-    return false;
-  }
-  if (n >= a.k.sorok) {  // over the limit: the row is not kept
-    a.sorok.erase(n);
-    a.e.t.pop_back();
+  a.uj = a.e.t[r2];
+  for (std::size_t c = 0; c < a.uj.size(); ++c)
+    if (xy[c]) a.uj[c] = a.e.t[r1][c];
+  a.munka += a.uj.size();
+  const std::size_t h = kulcs_hash()(a.uj);
+  const auto [eleje, vege] = a.sorok.equal_range(h);
+  for (auto it = eleje; it != vege; ++it)
+    if (a.e.t[it->second] == a.uj) return false;
+  const std::size_t n = a.e.t.size();
+  if (n >= a.k.sorok) {  // over the limit: the row is not made
     a.e.befejezett = false;
     a.e.sorkorlat = true;
     return false;
   }
+  a.e.t.push_back(a.uj);
+  a.sorok.emplace(h, n);
   if (a.naplo)
     a.e.lepesek.push_back({kUjSor, f.sor, static_cast<int>(r1 + 1),
                            static_cast<int>(r2 + 1), 0, 0, 0, a.e.t[n]});

@@ -144,19 +144,8 @@ TEST(TextbookChase, TextbookCasesWithMultivaluedDependencies) {
   }
 }
 
-// Sub-schemas K,Ai,Z for i < rows and one more, K,Y, with K ->> Ai for each
-// i: the tableau grows to every mix of the Ai columns' symbols, and stays
-// lossy since Y and Z always travel together ("growing" input).
-std::string growing_input(int rows) {
-  std::string text;
-  for (int r = 0; r < rows; ++r) text += "K,A" + std::to_string(r) + ",Z\n";
-  text += "K,Y\n\n";
-  for (int r = 0; r < rows; ++r) text += "K->>A" + std::to_string(r) + "\n";
-  return text;
-}
-
 TEST(TextbookChase, StopsUnfinishedAtTheRowLimitOrTheWorkLimit) {
-  const feladat f = feladat_szovegbol(growing_input(3));
+  const feladat f = feladat_szovegbol(novekvo_bemenet(3));
   const kovetes full = chase_text(f, kKorlatlan);
   ASSERT_TRUE(full.befejezett);
   EXPECT_EQ(full.tanu, 0);

@@ -280,4 +280,12 @@ std::string veletlen_bemenet(std::mt19937& rng, int mvd_szazalek) {
   return text;
 }
 
+std::string novekvo_bemenet(int n) {
+  std::string text;
+  for (int r = 0; r < n; ++r) text += "K,A" + std::to_string(r) + ",Z\n";
+  text += "K,Y\n\n";
+  for (int r = 0; r < n; ++r) text += "K->>A" + std::to_string(r) + "\n";
+  return text;
+}
+
 }  // namespace lossless

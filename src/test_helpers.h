@@ -100,6 +100,12 @@ std::string kovetes_hiba(const feladat& f, const tablazat& kezdo,
 // ("veletlen bemenet": random input)
 std::string veletlen_bemenet(std::mt19937& rng, int mvd_szazalek);
 
+// Sub-schemas K,Ai,Z for i < n and one more, K,Y, with K ->> Ai for each i:
+// the chase's tableau grows to every mix of the Ai columns' symbols, (n+1)^n
+// times n+1 rows, and the input is lossy since Y and Z always travel
+// together ("novekvo": growing).
+std::string novekvo_bemenet(int n);
+
 }  // namespace lossless
 
 #endif  // LOSSLESS_TEST_HELPERS_H_

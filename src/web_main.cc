@@ -16,12 +16,12 @@
 namespace {
 
 // Where the build embeds the files of examples/.
-const char* const pelda_konyvtar = "/examples";  // examples directory
+const char* const kPeldaKonyvtar = "/examples";  // examples directory
 
 // The names of the embedded examples, sorted, one per line.
 std::string pelda_nevek() {  // example names
   std::vector<std::string> nevek;  // names
-  if (DIR* konyvtar = opendir(pelda_konyvtar)) {  // directory
+  if (DIR* konyvtar = opendir(kPeldaKonyvtar)) {  // directory
     while (const dirent* bejegyzes = readdir(konyvtar)) {  // entry
       const std::string nev = bejegyzes->d_name;  // name
       if (!nev.empty() && nev[0] != '.') nevek.push_back(nev);
@@ -37,7 +37,7 @@ std::string pelda_nevek() {  // example names
 // The text of one embedded example, empty when there is none of that name.
 std::string pelda_szoveg(const std::string& nev) {  // example text
   if (nev.empty() || nev.find('/') != std::string::npos) return {};
-  std::ifstream fajl(std::string(pelda_konyvtar) + "/" + nev, std::ios::binary);  // file
+  std::ifstream fajl(std::string(kPeldaKonyvtar) + "/" + nev, std::ios::binary);  // file
   std::ostringstream szoveg;  // text
   szoveg << fajl.rdbuf();
   return szoveg.str();

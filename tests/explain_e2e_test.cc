@@ -4,10 +4,7 @@
 // counterexample, lossless's own verdict), then the command line.
 //
 // Usage: explain_e2e_test LOSSLESS_EXPLAIN LOSSLESS EXPLAIN_DIR SOURCE_DIR
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "folyamat.h"
 #include "test_helpers.h"
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -43,37 +40,13 @@ fs::path temp_file(const std::string& what) {
          ("explain_e2e_" + what + "." + std::to_string(getpid()));
 }
 
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
+using Result = folyamat::Result;
 
 Result run(const std::string& program, const std::vector<std::string>& args) {
-  const fs::path out = temp_file("out"), err = temp_file("err");
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  std::vector<std::string> words{program};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  Result r;
-  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  r.out = slurp(out);
-  r.err = slurp(err);
-  fs::remove(out);
-  fs::remove(err);
-  return r;
+  folyamat::Command c;
+  c.argv = {program};
+  c.argv.insert(c.argv.end(), args.begin(), args.end());
+  return folyamat::run(c);
 }
 
 Result explain_run(const std::vector<std::string>& args) { return run(g_explain, args); }

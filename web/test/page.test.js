@@ -1,86 +1,17 @@
 // Drives build-web/lossless.html in headless Chromium from file://, the way a person opens it.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
+const { root, open, close, check, paste, verdict, readTable } = require('./helpers');
 
-const root = path.resolve(__dirname, '..', '..');
-const pagePath = process.env.LOSSLESS_PAGE_HTML || path.join(root, 'build-web', 'lossless.html');
-const pageUrl = pathToFileURL(pagePath).href;
 // The native program, to compare the page's verdicts with.
 const nativeBin = process.env.LOSSLESS_BIN || path.join(root, 'build', 'lossless');
 const examplesDir = path.join(root, 'examples');
-
-let browser;
-
-before(async () => {
-  assert.ok(fs.existsSync(pagePath), `no page at ${pagePath}: build it first`);
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  if (browser) await browser.close();
-});
-
-async function open(fragment = '', viewport = { width: 1200, height: 900 }) {
-  const context = await browser.newContext({ viewport });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e));
-  await page.goto(pageUrl + fragment);
-  await page.waitForFunction(() => /lossless/.test(document.getElementById('verdict').textContent));
-  page.errors = errors;
-  return page;
-}
-
-async function close(page) {
-  assert.deepEqual(page.errors, [], 'no script errors');
-  await page.context().close();
-}
-
-// Types `text` into the input and runs the check at once.
-async function check(page, text) {
-  await page.fill('#input', text);
-  await page.click('#run');
-}
-
-// Puts `text` into the input as a paste does, one input event (fill types it
-// line by line, far too slowly for big inputs).
-async function paste(page, text) {
-  await page.$eval('#input', (box, t) => {
-    box.value = t;
-    box.dispatchEvent(new Event('input', { bubbles: true }));
-  }, text);
-}
-
-async function verdict(page) {
-  return page.textContent('#verdict');
-}
-
-// The body cells of a table as text ("a1", "b2,3"), and the highlighted ones.
-async function readTable(page, selector) {
-  return page.$eval(selector, (table) => {
-    const rows = [...table.tBodies[0].rows];
-    return {
-      header: [...table.tHead.rows[0].querySelectorAll('th')].map((th) => th.textContent),
-      cells: rows.map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)),
-      changed: rows.flatMap((tr, r) => [...tr.querySelectorAll('td')]
-        .flatMap((td, c) => (td.classList.contains('changed') ? [[r, c]] : []))),
-      witness: rows.flatMap((tr, r) => (tr.classList.contains('witness') ? [r] : [])),
-      subscripts: table.querySelectorAll('tbody td sub').length,
-    };
-  });
-}
 
 function nativeVerdict(file) {
   const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'lossless-')), 'report.txt');
@@ -112,7 +43,7 @@ test('every examples/*.txt is in the menu with its documented verdict, the nativ
     const text = fs.readFileSync(path.join(examplesDir, file), 'utf8');
     await page.waitForFunction((t) => document.getElementById('input').value === t, text);
     const shown = await verdict(page);
-    assert.match(shown, /^(lossless|not lossless) · (nem )?veszteségmentes$/, file);
+    assert.match(shown, /^(lossless|not lossless)$/, file);
     assert.ok(documented.has(file), `${file} has a row in examples/README.md`);
     assert.equal(shown.startsWith('lossless'), documented.get(file), file);
     if (haveNative) {
@@ -127,7 +58,7 @@ test('every examples/*.txt is in the menu with its documented verdict, the nativ
 test('a lossy decomposition shows its counterexample, the final tableau', async () => {
   const page = await open();
   await check(page, 'A,B\nB,C\nA,D\n\nB->C\n');
-  assert.equal(await verdict(page), 'not lossless · nem veszteségmentes');
+  assert.equal(await verdict(page), 'not lossless');
   const t = await readTable(page, '#counterexample table');
   assert.deepEqual(t.header, ['A', 'B', 'C', 'D']);
   assert.deepEqual(t.cells, [
@@ -162,7 +93,7 @@ test('stepping: each step highlights exactly the cells it renamed', async () => 
     assert.deepEqual(t.changed, differing, `step ${k}`);
     assert.equal(new Set(differing.map(([, c]) => c)).size, 1, 'one column per step');
     const text = await page.textContent('#step');
-    assert.match(text, new RegExp(`^step ${k} of ${n}: the dependency on line (6|7|8|9) .*rows \\d+ and \\d+`));
+    assert.match(text, new RegExp(`^step ${k} of ${n}: line (6|7|8|9), .*: rows \\d+ and \\d+ agree on `));
     tables.push(t);
   }
   assert.ok(await page.isDisabled('#next'));
@@ -205,7 +136,7 @@ test('a #input= link loads its input and checks it; edits keep the address up to
   const input = 'Név,Kor\nKor,Cím\n\nKor->Cím\n';
   const page = await open('#input=' + encodeURIComponent(input));
   assert.equal(await page.inputValue('#input'), input);
-  assert.equal(await verdict(page), 'lossless · veszteségmentes');
+  assert.equal(await verdict(page), 'lossless');
   assert.deepEqual((await readTable(page, '#tableau')).header.sort(), ['Cím', 'Kor', 'Név'].sort());
   const edited = 'A,B\nC\n\nA->C\n';
   await page.fill('#input', edited);  // no click: the check follows the typing
@@ -218,7 +149,7 @@ test('clicking a warning selects its line in the text area', async () => {
   const input = 'A,B\nB,C\n\nB->C\nC->X\nB->C\n';
   const page = await open('#input=' + encodeURIComponent(input));
   const button = await page.waitForSelector('#diagnostics button[data-line="5"]');
-  assert.match(await button.textContent(), /^line 5/);
+  assert.equal(await button.textContent(), '5');
   await button.click();
   const selection = await page.evaluate(() => {
     const box = document.getElementById('input');
@@ -238,18 +169,29 @@ test('a file from the picker is read, Windows line ends and a non-UTF-8 code pag
   await close(page);
 });
 
-test('at 360 px the page does not scroll sideways; only a wide tableau does', async () => {
-  const page = await open('', { width: 360, height: 740 });
+test('at 360 px: no sideways scrolling but the wide tableau\'s, and verdict and warnings right under the input', async () => {
   const cols = Array.from({ length: 30 }, (_, i) => 'Attribute' + i);
-  await check(page, cols.slice(0, 20).join(',') + '\n' + cols.slice(10).join(',') + '\n\n' + cols[10] + '->' + cols[25] + '\n');
-  await page.waitForSelector('#tableau tbody tr');
-  const widths = await page.evaluate(() => ({
-    page: document.documentElement.scrollWidth,
-    table: document.getElementById('tableau').scrollWidth,
-  }));
-  assert.ok(widths.page <= 360, `page is ${widths.page} px wide`);
-  assert.ok(widths.table > 360);
-  await close(page);
+  const input = cols.slice(0, 20).join(',') + '\n' + cols.slice(10).join(',') + '\n\n' + cols[10] + '->' + cols[25] +
+    '\n' + cols[11] + '->Extra\n';
+  for (const locale of ['en-US', 'hu-HU']) {
+    const page = await open('#input=' + encodeURIComponent(input), { viewport: { width: 360, height: 740 }, locale });
+    await page.waitForSelector('#tableau tbody tr');
+    const layout = await page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      return {
+        page: document.documentElement.scrollWidth,
+        table: document.getElementById('tableau').scrollWidth,
+        input: box('input'), verdict: box('verdict'),
+        warning: document.querySelector('#diagnostics li').getBoundingClientRect(),
+      };
+    });
+    assert.ok(layout.page <= 360, `${locale}: page is ${layout.page} px wide`);
+    assert.ok(layout.table > 360);
+    assert.ok(layout.verdict.top > layout.input.bottom, `${locale}: verdict below the input`);
+    assert.ok(layout.verdict.bottom <= 740, `${locale}: the verdict ends at ${layout.verdict.bottom} px, below the first screen`);
+    assert.ok(layout.warning.top <= 740 - 48, `${locale}: the first warning starts at ${layout.warning.top} px, too low to read`);
+    await close(page);
+  }
 });
 
 test('10 000 sub-schemas finish and show the truncated view', async () => {
@@ -261,7 +203,7 @@ test('10 000 sub-schemas finish and show the truncated view', async () => {
   for (let i = 0; i < 10000; i++) lines.push(`X${i + 1}->X${i}`);
   await paste(page, lines.join('\n') + '\n');  // and the check follows by itself
   await page.waitForSelector('#truncated:not([hidden])');
-  assert.match(await verdict(page), /^lossless · veszteségmentes$/);
+  assert.equal(await verdict(page), 'lossless');
   assert.match(await page.textContent('#truncated'), /10000 sub-schemas/);
   assert.equal(await page.$$eval('#tableau tr', (trs) => trs.length), 0);
   assert.ok(await page.isHidden('#stepping'));

@@ -1,0 +1,320 @@
+// The explanation as a LaTeX fragment that teachers paste into a worksheet.
+#include <string>
+
+#include "explain_output.h"
+#include "megjelenites.h"
+
+namespace lossless {
+
+namespace {
+
+struct latex_kimenet {  // LaTeX output
+  std::ostream& out;
+  const magyarazat& m;
+  nyelv ny;
+  std::vector<std::string> nevek;  // names: each column in LaTeX
+};
+
+// The LaTeX of one ASCII character, or nullptr when it stands for itself.
+const char* ascii_latex(char c) {  // ASCII in LaTeX
+  switch (c) {
+    case '\\':
+      return "\\textbackslash{}";
+    case '{':
+      return "\\{";
+    case '}':
+      return "\\}";
+    case '$':
+      return "\\$";
+    case '&':
+      return "\\&";
+    case '#':
+      return "\\#";
+    case '_':
+      return "\\_";
+    case '%':
+      return "\\%";
+    case '^':
+      return "\\textasciicircum{}";
+    case '~':
+      return "\\textasciitilde{}";
+    case '<':
+      return "\\textless{}";
+    case '>':
+      return "\\textgreater{}";
+    case '|':
+      return "\\textbar{}";
+    case '"':
+      return "\\textquotedbl{}";
+    default:
+      return nullptr;
+  }
+}
+
+// Characters that the text fonts lack, written as math.
+struct matek_jel {  // math sign
+  const char* utf8;
+  const char* latex;
+};
+const matek_jel kMatekJelek[] = {{"\xE2\x86\x92", "$\\rightarrow$"},
+                                 {"\xE2\x87\x92", "$\\Rightarrow$"},
+                                 {"\xE2\x88\x85", "$\\emptyset$"}};  // → ⇒ ∅
+
+// Prose in LaTeX: as latex_vedett, with the straight double quotes made
+// typographic quotes of the language, opening and closing in turn.
+std::string proza(nyelv ny, std::string_view szoveg) {  // prose
+  std::string s;
+  bool nyitva = false;  // a quotation is open
+  for (char c : szoveg) {
+    if (c != '"') {
+      s += c;
+      continue;
+    }
+    s += ny == kMagyar ? (nyitva ? "\xE2\x80\x9D" : "\xE2\x80\x9E")
+                       : (nyitva ? "''" : "``");
+    nyitva = !nyitva;
+  }
+  return latex_vedett(s);
+}
+
+// Fills the translation of `minta` with LaTeX `ertekek`: the pattern's own
+// text is prose, the values are LaTeX already. ("lformaz": LaTeX format)
+std::string lformaz(nyelv ny, forditando minta,
+                    std::initializer_list<std::string> ertekek) {
+  const std::string p = ford(ny, minta);
+  std::string s, darab;  // result, the text since the last place
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] == '{' && i + 2 < p.size() && p[i + 1] >= '1' && p[i + 1] <= '9' &&
+        p[i + 2] == '}') {
+      s += proza(ny, darab);
+      darab.clear();
+      const std::size_t k = static_cast<std::size_t>(p[i + 1] - '1');
+      if (k < ertekek.size()) s += *(ertekek.begin() + k);
+      i += 2;
+    } else {
+      darab += p[i];
+    }
+  }
+  return s + proza(ny, darab);
+}
+
+std::string T(const latex_kimenet& k, forditando angol) {
+  return proza(k.ny, ford(k.ny, angol));
+}
+
+std::string nev_latex(const std::string& n) {  // a name in LaTeX
+  return n.empty() ? std::string("\\textquotedbl\\textquotedbl{}")
+                   : latex_vedett(lathato(n));
+}
+
+std::string jel_latex(jel j, std::size_t c) {  // a symbol in LaTeX
+  if (j == 0) return "$a_{" + std::to_string(c + 1) + "}$";
+  return "$b_{" + std::to_string(j) + "," + std::to_string(c + 1) + "}$";
+}
+
+std::string nevsor(const latex_kimenet& k, const std::vector<oszlop_t>& v) {  // name list
+  if (v.empty()) return "$\\emptyset$";
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
+  return s;
+}
+
+std::string fugg_latex(const latex_kimenet& k, const fuggoseg& f) {  // a dependency
+  return nevsor(k, f.bal) +
+         (f.tobberteku ? " $\\rightarrow\\!\\!\\!\\rightarrow$ " : " $\\rightarrow$ ") +
+         nevsor(k, f.jobb);
+}
+
+void cim(const latex_kimenet& k, forditando angol) {  // a heading
+  k.out << "\n\\subsection*{" << T(k, angol) << "}\n";
+}
+
+void jelmagyarazat(const latex_kimenet& k) {  // the legend
+  cim(k, N_("Legend"));
+  k.out
+      << "\\begin{itemize}\n\\item "
+      << lformaz(k.ny,
+                 N_("{1}: the distinguished symbol of column {2}. A row starts with it "
+                    "where its sub-schema has the column."),
+                 {"$a_j$", "$j$"})
+      << "\n\\item "
+      << lformaz(k.ny,
+                 N_("{1}: a symbol of row {2}'s own in column {3}. A row starts with it "
+                    "where its sub-schema lacks the column."),
+                 {"$b_{i,j}$", "$i$", "$j$"})
+      << "\n\\item "
+      << T(k, N_("The rule: where two rows agree on every column of a dependency's left "
+                 "side, their symbols in each right-side column are made one, in every "
+                 "row of that column. An \"a\" wins; of two \"b\", the one with the "
+                 "smaller row number in its subscript stays."))
+      << "\n\\item "
+      << T(k, N_("The chase stops as soon as a row holds only \"a\" symbols, or when no "
+                 "dependency changes anything any more."))
+      << "\n\\item "
+      << T(k, N_("The decomposition is lossless exactly when some row ends up holding "
+                 "only \"a\" symbols."))
+      << "\n\\end{itemize}\n";
+}
+
+void bemenet(const latex_kimenet& k) {  // the sub-schemas and dependencies
+  cim(k, N_("Sub-schemas, one tableau row each"));
+  if (k.m.reszsemak.empty()) k.out << T(k, N_("none")) << "\n";
+  for (std::size_t r = 0; r < k.m.reszsemak.size(); ++r)
+    k.out << (r == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
+          << lformaz(k.ny, N_("row {1} (line {2}): {3}"),
+                     {std::to_string(r + 1), std::to_string(k.m.reszsemak[r].sor),
+                      nevsor(k, k.m.reszsemak[r].nevek)})
+          << (r + 1 == k.m.reszsemak.size() ? "\n\\end{enumerate}\n" : "\n");
+  cim(k, N_("Dependencies"));
+  if (k.m.fuggosegek.empty()) k.out << T(k, N_("none")) << "\n";
+  for (std::size_t i = 0; i < k.m.fuggosegek.size(); ++i)
+    k.out << (i == 0 ? "\\begin{itemize}\n" : "") << "\\item "
+          << lformaz(k.ny, N_("line {1}: {2}"),
+                     {std::to_string(k.m.fuggosegek[i].sor),
+                      fugg_latex(k, k.m.fuggosegek[i])})
+          << (i + 1 == k.m.fuggosegek.size() ? "\n\\end{itemize}\n" : "\n");
+}
+
+// A tableau as a tabular, the witness row's number in bold.
+void tabla_latex(const latex_kimenet& k, const tablazat& t, int tanu) {  // a tableau
+  if (t.empty()) {
+    k.out << T(k, N_("(no rows)")) << "\n";
+    return;
+  }
+  k.out << "\\begin{tabular}{r|" << std::string(k.nevek.size(), 'c') << "}\n";
+  for (const std::string& n : k.nevek) k.out << " & " << n;
+  k.out << " \\\\\n\\hline\n";
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    const bool kiemel = static_cast<int>(r + 1) == tanu;  // highlight
+    k.out << (kiemel ? "\\textbf{" : "") << r + 1 << (kiemel ? "}" : "");
+    for (std::size_t c = 0; c < t[r].size(); ++c) k.out << " & " << jel_latex(t[r][c], c);
+    k.out << " \\\\\n";
+  }
+  k.out << "\\end{tabular}\n";
+}
+
+// The dependency read from line `sor`.
+const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a line
+  for (const fuggoseg& f : m.fuggosegek)
+    if (f.sor == sor) return f;
+  return m.fuggosegek.front();  // every step names a dependency's line
+}
+
+std::string lepes_latex(const latex_kimenet& k, const lepes& l,
+                        std::size_t uj) {  // a step
+  const fuggoseg& f = fugg_soron(k.m, l.sor);
+  const std::string bal =
+      f.bal.empty() ? T(k, N_("the empty left side")) : nevsor(k, f.bal);
+  if (l.fajta == kUjSor) {
+    std::string sor;  // the new row
+    for (std::size_t c = 0; c < l.uj_sor.size(); ++c)
+      sor += (c ? " " : "") + jel_latex(l.uj_sor[c], c);
+    std::vector<oszlop_t> xy(f.bal);
+    xy.insert(xy.end(), f.jobb.begin(), f.jobb.end());
+    return lformaz(
+        k.ny,
+        N_("line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
+           "row {3} and the rest from row {4} is added as row {7}: {8}."),
+        {std::to_string(l.sor), fugg_latex(k, f), std::to_string(l.r),
+         std::to_string(l.s), bal, nevsor(k, xy), std::to_string(uj), sor});
+  }
+  return lformaz(k.ny,
+                 N_("line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} "
+                    "becomes {8}."),
+                 {std::to_string(l.sor), fugg_latex(k, f), std::to_string(l.r),
+                  std::to_string(l.s), bal, k.nevek[l.oszlop],
+                  jel_latex(l.honnan, l.oszlop), jel_latex(l.hova, l.oszlop)});
+}
+
+// The steps as a numbered list; returns the tableau they leave.
+tablazat lepesek(const latex_kimenet& k) {  // the steps
+  tablazat t = k.m.kezdo;
+  cim(k, N_("The chase, step by step"));
+  if (!k.m.van_lepesek) {
+    k.out << T(k, N_("The steps are not shown: the chase took too long.")) << "\n";
+    return t;
+  }
+  if (k.m.lepesek.empty()) k.out << T(k, N_("No step is needed.")) << "\n";
+  for (std::size_t i = 0; i < k.m.lepesek.size(); ++i) {
+    k.out << (i == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
+          << lepes_latex(k, k.m.lepesek[i], t.size() + 1) << "\n";
+    lepes_alkalmaz(t, k.m.lepesek[i]);
+  }
+  if (!k.m.lepesek.empty()) k.out << "\\end{enumerate}\n";
+  return t;
+}
+
+void itelet(const latex_kimenet& k) {  // the verdict
+  const magyarazat& m = k.m;
+  cim(k, N_("Verdict"));
+  if (!m.meghatarozott) {
+    k.out << T(k, N_("not determined.")) << "\n";
+    return;
+  }
+  k.out << "\\textbf{" << T(k, m.vesztesegmentes ? N_("lossless") : N_("not lossless"))
+        << "}";
+  if (k.ny != kMagyar)
+    k.out << " (" << latex_vedett(itelet_szo(m.vesztesegmentes)) << ")";
+  k.out << ".\n";
+  if (m.hianyzik != kNemHianyzik) k.out << proza(k.ny, hiany_uzenet(m, k.ny)) << "\n";
+  if (m.vesztesegmentes && m.tanu != 0)
+    k.out << lformaz(
+                 k.ny,
+                 N_("Row {1} holds only \"a\" symbols: every relation that satisfies the "
+                    "dependencies is the join of its projections onto the sub-schemas."),
+                 {std::to_string(m.tanu)})
+          << "\n";
+}
+
+}  // namespace
+
+std::string latex_vedett(std::string_view szoveg) {
+  std::string s;
+  s.reserve(szoveg.size());
+  for (std::size_t i = 0; i < szoveg.size(); ++i) {
+    const char c = szoveg[i];
+    if (const char* e = ascii_latex(c)) {
+      s += e;
+      continue;
+    }
+    const matek_jel* talalt = nullptr;  // found
+    for (const matek_jel& mj : kMatekJelek)
+      if (szoveg.substr(i, 3) == mj.utf8) talalt = &mj;
+    if (talalt) {
+      s += talalt->latex;
+      i += 2;
+    } else {
+      s += c;
+      if (c == '-' && i + 1 < szoveg.size() && szoveg[i + 1] == '-') s += "{}";
+    }
+  }
+  return s;
+}
+
+void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
+  latex_kimenet k{out, m, ny, {}};
+  for (const std::string& n : m.oszlopok) k.nevek.push_back(nev_latex(n));
+  out << "% " << proza(ny, ford(ny, N_("The lossless-join test by the chase")))
+      << " (lossless-explain). UTF-8; \\usepackage[T1]{fontenc}.\n";
+  jelmagyarazat(k);
+  if (m.csonkitva) {
+    cim(k, N_("Sub-schemas, one tableau row each"));
+    k.out << lformaz(
+                 ny,
+                 N_("{1} sub-schemas, {2} columns and {3} dependencies: too many to "
+                    "show the tableau and the chase."),
+                 {std::to_string(m.reszsemak.size()), std::to_string(m.oszlopok.size()),
+                  std::to_string(m.fuggosegek.size())})
+          << "\n";
+  } else {
+    bemenet(k);
+    cim(k, N_("Initial tableau"));
+    tabla_latex(k, m.kezdo, 0);
+    const tablazat vegso = lepesek(k);  // final
+    cim(k, N_("Final tableau"));
+    tabla_latex(k, m.van_ellenpelda ? m.ellenpelda : vegso, m.tanu);
+  }
+  itelet(k);
+}
+
+}  // namespace lossless

@@ -1,0 +1,195 @@
+// Tests of the output forms: the LaTeX fragment and its escaping, what an
+// unfinished input lacks, and the language of the text, the JSON and the
+// catalogue look-up.
+#include "explain_output.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace lossless {
+namespace {
+
+std::string latex(const std::string& text, nyelv ny = kAngol) {
+  std::ostringstream out;
+  latex_forma(magyaraz(text), out, ny);
+  return out.str();
+}
+
+// The text form with its line breaks and indents made single spaces.
+std::string text_form(const std::string& text, nyelv ny = kAngol) {
+  std::ostringstream out;
+  szoveg_forma(magyaraz(text), out, ny);
+  std::string s;
+  for (char c : out.str()) {
+    if (c == '\n') c = ' ';
+    if (c != ' ' || s.empty() || s.back() != ' ') s += c;
+  }
+  return s;
+}
+
+nlohmann::json json(const std::string& text, nyelv ny = kAngol) {
+  std::ostringstream out;
+  json_forma(magyaraz(text), out, ny);
+  return nlohmann::json::parse(out.str());
+}
+
+std::size_t count(const std::string& s, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
+  return n;
+}
+
+TEST(Latex, EscapesWhatLatexWouldRead) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a_b", "a\\_b"},
+      {"100% & #1 $x", "100\\% \\& \\#1 \\$x"},
+      {"{x}", "\\{x\\}"},
+      {"a\\b", "a\\textbackslash{}b"},
+      {"~^", "\\textasciitilde{}\\textasciicircum{}"},
+      {"<|>\"", "\\textless{}\\textbar{}\\textgreater{}\\textquotedbl{}"},
+      {"a--b", "a-{}-b"},
+      {"K\xC3\xB3"
+       "d",
+       "K\xC3\xB3"
+       "d"},  // UTF-8 letters stay
+      {"A \xE2\x86\x92 B \xE2\x88\x85", "A $\\rightarrow$ B $\\emptyset$"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(latex_vedett(in), out) << in;
+}
+
+// Every environment opened is closed, in order, and braces balance outside
+// escapes.
+void check_structure(const std::string& s) {
+  std::vector<std::string> open;
+  std::size_t i = 0;
+  while (true) {
+    const std::size_t b = s.find("\\begin{", i), e = s.find("\\end{", i);
+    if (b == std::string::npos && e == std::string::npos) break;
+    if (b < e) {
+      const std::size_t z = s.find('}', b);
+      open.push_back(s.substr(b + 7, z - b - 7));
+      i = z;
+    } else {
+      const std::size_t z = s.find('}', e);
+      ASSERT_FALSE(open.empty()) << s;
+      EXPECT_EQ(open.back(), s.substr(e + 5, z - e - 5));
+      open.pop_back();
+      i = z;
+    }
+  }
+  EXPECT_TRUE(open.empty());
+  int depth = 0;
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    if (s[k] == '\\') {
+      ++k;
+      continue;
+    }
+    if (s[k] == '%' && (k == 0 || s[k - 1] == '\n')) k = s.find('\n', k);
+    if (s[k] == '{') ++depth;
+    if (s[k] == '}') --depth;
+    ASSERT_GE(depth, 0);
+  }
+  EXPECT_EQ(depth, 0);
+}
+
+TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
+  const std::string input = "A,B\nB,C\nC,D\n\nB->C\nC->D\n";
+  for (nyelv ny : {kAngol, kMagyar}) {
+    const std::string s = latex(input, ny);
+    check_structure(s);
+    EXPECT_EQ(count(s, "\\subsection*{"), 7u) << s;  // legend to verdict
+    EXPECT_EQ(count(s, "\\begin{tabular}"), 2u);     // initial and final
+    EXPECT_EQ(count(s, "\\item "),
+              13u);  // 5 in the legend, 3 rows, 2 dependencies, 3 steps
+    EXPECT_NE(s.find("$b_{1,3}$"), std::string::npos);
+    EXPECT_NE(s.find("\\textbf{1} & $a_{1}$ & $a_{2}$ & $a_{3}$ & $a_{4}$"),
+              std::string::npos)
+        << "the witness row, all a, in bold";
+  }
+  EXPECT_NE(latex(input, kAngol).find("\\textbf{lossless} (vesztes\xC3\xA9gmentes)"),
+            std::string::npos);
+  const std::string hu = latex(input, kMagyar);
+  EXPECT_NE(hu.find("\\textbf{vesztes\xC3\xA9gmentes}."), std::string::npos);
+  EXPECT_NE(hu.find("\\subsection*{\xC3\x8Dt\xC3\xA9let}"), std::string::npos);  // Ítélet
+  EXPECT_NE(hu.find("\xE2\x80\x9E"
+                    "a\xE2\x80\x9D"),
+            std::string::npos);  // „a”
+}
+
+TEST(Latex, OddNamesAreEscapedAndTheCounterexampleShown) {
+  const std::string s = latex("a_b,100%\n100%,x&y\n\na_b->x&y\n");
+  check_structure(s);
+  EXPECT_NE(s.find(" & 100\\% & a\\_b & x\\&y \\\\"), std::string::npos) << s;
+  EXPECT_NE(s.find("\\textbf{not lossless}"), std::string::npos);
+  // A name that is not UTF-8 shows its byte, escaped for LaTeX.
+  EXPECT_NE(latex("K\xF3"
+                  "d,B\n\nB->K\xF3"
+                  "d\n")
+                .find("K\\textbackslash{}xF3d"),
+            std::string::npos);
+}
+
+TEST(Missing, UnfinishedInputSaysWhatIsMissing) {
+  struct Case {
+    const char* text;
+    const char* missing;  // nullptr: nothing
+    const char* said;     // in the text form
+  };
+  const Case cases[] = {
+      {"", "schemas", "no sub-schemas"},
+      {"\nA->B\n", "schemas", "starts with an empty line"},
+      {"A,B\nB,C\n", "dependencies", "no dependencies"},
+      {"A,B\nB,C\n\n", "dependencies", "no dependencies"},
+      {"A,B\nB,C\n\nB->C\n", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const nlohmann::json j = json(c.text);
+    if (c.missing == nullptr) {
+      EXPECT_TRUE(j["missing"].is_null()) << c.text;
+      EXPECT_TRUE(j["missing_message"].is_null()) << c.text;
+      continue;
+    }
+    EXPECT_EQ(j["missing"], c.missing) << c.text;
+    EXPECT_NE(j["missing_message"].get<std::string>().find(c.said), std::string::npos);
+    EXPECT_NE(text_form(c.text).find(c.said), std::string::npos) << c.text;
+    EXPECT_NE(json(c.text, kMagyar)["missing_message"], j["missing_message"]);
+  }
+}
+
+TEST(Language, HungarianVerdictMessagesAndKeys) {
+  const std::string input = "A,B\nB,C\n\nB \xE2\x86\x92 C\nB->C\n";
+  const nlohmann::json en = json(input), hu = json(input, kMagyar);
+  EXPECT_EQ(en["verdict_text"], "lossless");
+  EXPECT_EQ(hu["verdict_text"], "vesztes\xC3\xA9gmentes");
+  EXPECT_EQ(hu["verdict"], en["verdict"]);
+  EXPECT_EQ(hu["diagnostics"][0]["kind"], "arrow");
+  EXPECT_NE(hu["diagnostics"][0]["message"], en["diagnostics"][0]["message"]);
+  std::vector<std::string> en_keys, hu_keys;
+  for (auto it = en.begin(); it != en.end(); ++it) en_keys.push_back(it.key());
+  for (auto it = hu.begin(); it != hu.end(); ++it) hu_keys.push_back(it.key());
+  EXPECT_EQ(en_keys, hu_keys);
+
+  const std::string text = text_form(input, kMagyar);
+  EXPECT_NE(text.find("\xC3\x8Dt\xC3\xA9let: vesztes\xC3\xA9gmentes."), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("amelyiknek az indexében kisebb a sorszám"), std::string::npos);
+  EXPECT_NE(
+      text_form(input).find("of two \"b\", the one with the smaller row number in its "
+                            "subscript"),
+      std::string::npos);
+}
+
+TEST(Language, CatalogueLookUp) {
+  EXPECT_STREQ(ford(kMagyar, N_("lossless")), "vesztes\xC3\xA9gmentes");
+  EXPECT_STREQ(ford(kAngol, N_("lossless")), "lossless");
+  // Not marked: a message the catalogue does not have comes back in English.
+  EXPECT_STREQ(ford(kMagyar, forditando("no such message")), "no such message");
+  EXPECT_EQ(formaz(kMagyar, N_("line {1}: {2}"), {"4", "A -> B"}), "4. sor: A -> B");
+  EXPECT_EQ(formaz(kAngol, N_("line {1}: {2}"), {"4"}), "line 4: ");
+}
+
+}  // namespace
+}  // namespace lossless

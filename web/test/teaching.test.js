@@ -1,0 +1,244 @@
+// The page as a student meets it: the legend, the marked steps, both languages, unfinished input, examples, links, print.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { catalogues, open, close, check, paste, verdict, readTable, text } = require('./helpers');
+
+const link = (input) => '#input=' + encodeURIComponent(input);
+
+// Rows 2 and 3 agree on B and share a "b" in column C; then rows 1 and 2
+// agree on A, and the rename to a3 reaches row 3 as well. Row 2 ends all "a".
+const SPREAD = 'A,C\nA,B\nB\n\nB->C\nA->C\n';
+const SPREAD_TABLES = [
+  [['a1', 'b1,2', 'a3'], ['a1', 'a2', 'b2,3'], ['b3,1', 'a2', 'b3,3']],
+  [['a1', 'b1,2', 'a3'], ['a1', 'a2', 'b2,3'], ['b3,1', 'a2', 'b2,3']],
+  [['a1', 'b1,2', 'a3'], ['a1', 'a2', 'a3'], ['b3,1', 'a2', 'a3']],
+];
+const SPREAD_MARKS = [
+  { agree: [], changed: [] },
+  { agree: [[1, 1], [2, 1]], changed: [[2, 2]] },
+  { agree: [[0, 0], [1, 0]], changed: [[1, 2], [2, 2]] },
+];
+const SPREAD_SENTENCES = {
+  en: ['step 0 of 2: the initial tableau',
+       'step 1 of 2: line 5, B → C: rows 2 and 3 agree on B, so in column C b3,3 becomes b2,3.',
+       'step 2 of 2: line 6, A → C: rows 1 and 2 agree on A, so in column C b2,3 becomes a3. ' +
+       'The rename reaches every b2,3 of the column, so row 3 changes too.'],
+  hu: ['0. lépés / 2: a kezdő tabló',
+       '1. lépés / 2: 5. sor, B → C: a(z) 2. és a(z) 3. sor egyezik ezen: B, ezért a(z) C oszlopban b3,3 helyére b2,3 kerül.',
+       '2. lépés / 2: 6. sor, A → C: a(z) 1. és a(z) 2. sor egyezik ezen: A, ezért a(z) C oszlopban b2,3 helyére a3 kerül. ' +
+       'Az átnevezés az oszlop minden b2,3 jelére kiterjed, így ezek a sorok is változnak: 3.'],
+};
+
+test('each step marks the agreeing cells and what it renamed, says how far the rename spread, and "why" never runs ahead', async () => {
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link(SPREAD), { locale: lang });
+    assert.equal(await page.textContent('#legend h2'), catalogues[lang].legend_heading);
+    const legend = await page.$$eval('#legend li', (lis) => lis.map((li) => li.textContent));
+    assert.equal(legend.length, 5, 'symbols, rule, stop, verdict, marks; no multivalued rule here');
+    assert.ok(legend.every((item) => item && !/[{}]/.test(item)), 'every placeholder filled');
+    assert.equal(await page.$$eval('#legend sub', (subs) => subs.length), 2, 'a3 and b2,3 drawn with subscripts');
+    for (let k = 0; k <= 2; k++) {
+      await page.fill('#slider', String(k));
+      const table = await readTable(page, '#tableau');
+      assert.deepEqual(table.cells, SPREAD_TABLES[k], `${lang} step ${k}`);
+      assert.deepEqual({ agree: table.agree, changed: table.changed }, SPREAD_MARKS[k], `${lang} step ${k}`);
+      assert.equal(await page.textContent('#step'), SPREAD_SENTENCES[lang][k]);
+      const why = await page.textContent('#counterexample p');
+      if (k < 2) {
+        assert.deepEqual(table.witness, []);
+        assert.equal(why, text(lang, 'why_lossless_later', { w: 2, at: 2 }), `${lang} step ${k}`);
+      } else {
+        assert.deepEqual(table.witness, [1]);
+        assert.equal(why, text(lang, 'why_lossless_now', { w: 2 }));
+      }
+    }
+    // Switching the language keeps the step on screen.
+    const other = lang === 'en' ? 'hu' : 'en';
+    await page.selectOption('#lang', other);
+    assert.equal(await page.inputValue('#slider'), '2');
+    assert.equal(await page.textContent('#step'), SPREAD_SENTENCES[other][2]);
+    await close(page);
+  }
+});
+
+test('the page speaks the browser\'s language, switches with #lang and keeps the choice', async () => {
+  const cases = [
+    { locale: 'hu-HU', lang: 'hu', other: 'en' },
+    { locale: 'en-GB', lang: 'en', other: 'hu' },
+    { locale: 'de-DE', lang: 'en', other: 'hu' },  // neither: English
+  ];
+  const staticTexts = (page) => page.$$eval('[data-i18n]', (nodes) => nodes.map((n) => [n.dataset.i18n, n.textContent]));
+  const expectTexts = async (page, lang) => {
+    assert.equal(await page.getAttribute('html', 'lang'), lang);
+    assert.equal(await page.inputValue('#lang'), lang);
+    for (const [key, shown] of await staticTexts(page)) assert.equal(shown, catalogues[lang][key], `${lang}: ${key}`);
+    assert.equal(await page.title(), catalogues[lang].title);
+  };
+  for (const { locale, lang, other } of cases) {
+    const page = await open(link('A,B\nB,C\n\nB->C\n'), { locale });
+    await expectTexts(page, lang);
+    assert.equal(await verdict(page), catalogues[lang].lossless);
+    await check(page, 'A,B\nC,D\n\nA->C\n');
+    assert.equal(await verdict(page), catalogues[lang].not_lossless);
+    await page.selectOption('#lang', other);
+    await expectTexts(page, other);
+    assert.equal(await verdict(page), catalogues[other].not_lossless);
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById('verdict').className === 'no');
+    await expectTexts(page, other);
+    await close(page);
+  }
+});
+
+test('the engine\'s warnings come in the page\'s language', async () => {
+  const messages = {};
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link('A,B\nB,C\n\nB->C\nC->X\n'), { locale: lang });
+    messages[lang] = await page.textContent('#diagnostics li[data-kind="unknown-name"] .message');
+    assert.match(messages[lang], /X/);
+    await close(page);
+  }
+  assert.notEqual(messages.hu, messages.en);
+});
+
+test('an empty or unfinished input says what is missing and gives no red verdict', async () => {
+  const cases = [
+    { input: '', key: 'missing_everything' },
+    { input: '\n\n', key: 'missing_everything' },
+    { input: '\nA->B\n', key: 'missing_schemas' },  // the engine's message when it gives one
+    { input: 'A,B\nB,C', key: 'missing_dependencies' },
+    { input: 'A,B\nB,C\n\n', key: 'missing_dependencies' },
+    { input: 'A,B\nB,C\n\nB', key: 'missing_arrow', line: 4 },
+    { input: 'A,B\nB,C\n\nB-', key: 'missing_rhs', line: 4 },
+    { input: 'A,B\nB,C\n\nB->C\nA->\n', key: 'missing_rhs', line: 5 },
+  ];
+  for (const lang of ['en', 'hu']) {
+    const page = await open('', { locale: lang });
+    for (const { input, key, line } of cases) {
+      await check(page, input);
+      assert.equal(await page.getAttribute('#verdict', 'class'), 'pending', JSON.stringify(input));
+      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.magyarazat_json(i, '', l)).missing_message, [input, lang]);
+      const expected = input.trim() && engine ? engine : text(lang, key, { line });
+      assert.equal(await verdict(page), expected, JSON.stringify(input));
+      assert.ok(await page.isHidden('#counterexample'), 'no counterexample for an unfinished input');
+    }
+    // Finished, even without the last line end: a verdict.
+    await check(page, 'A,B\nB,C\n\nB->C');
+    assert.equal(await page.getAttribute('#verdict', 'class'), 'yes');
+    await close(page);
+  }
+});
+
+test('the example menu never loses typed work: it can be brought back', async () => {
+  const page = await open();
+  const typed = 'Név,Kor\nKor,Cím\n\nKor->Cím\n';
+  await page.fill('#input', typed);
+  await page.focus('#examples');
+  await page.keyboard.press('ArrowDown');  // a stray key on the closed menu picks an example
+  const example = await page.inputValue('#input');
+  assert.notEqual(example, typed);
+  assert.ok(await page.isVisible('#restore'));
+  // From one example to another: what is offered back is still the typed work.
+  await page.selectOption('#examples', 'lossy_no_common_attribute.txt');
+  assert.ok(await page.isVisible('#restore'));
+  await page.click('#undo');
+  assert.equal(await page.inputValue('#input'), typed);
+  assert.ok(await page.isHidden('#restore'));
+  assert.equal(await verdict(page), 'lossless');
+  await close(page);
+});
+
+test('a damaged #input= link says it could not be read, in either language, and keeps the address', async () => {
+  for (const lang of ['en', 'hu']) {
+    const broken = '#input=A%2CB%0AB%2C%E0%A4%A';
+    const page = await open(broken, { locale: lang });
+    assert.ok(await page.isVisible('#link-error'));
+    assert.equal(await page.textContent('#link-error'), catalogues[lang].link_broken);
+    assert.equal(await page.inputValue('#input'), '');
+    assert.equal(await page.getAttribute('#verdict', 'class'), 'pending');
+    assert.equal(new URL(page.url()).hash, broken);
+    await close(page);
+  }
+});
+
+test('printing gives the whole explanation: the input, the legend, the steps as a list, the initial and final tableau', async () => {
+  const page = await open(link(SPREAD));
+  await page.click('#next');  // the screen shows step 1; the print shows everything
+  await page.emulateMedia({ media: 'print' });
+  await page.waitForFunction(() => document.querySelectorAll('#handout ol li').length === 2);
+  for (const selector of ['#legend', '#handout', '#print-input', '#verdict']) {
+    assert.ok(await page.isVisible(selector), `${selector} printed`);
+  }
+  for (const selector of ['#tableau', '#input', '#slider', '#run', '#lang']) {
+    assert.ok(await page.isHidden(selector), `${selector} not printed`);
+  }
+  assert.equal(await page.textContent('#print-input'), SPREAD);
+  const steps = await page.$$eval('#handout ol li', (lis) => lis.map((li) => li.textContent));
+  assert.deepEqual(steps, SPREAD_SENTENCES.en.slice(1).map((s) => s.replace(/^step \d of 2: /, '')));
+  const tables = await page.$$('#handout table');
+  assert.equal(tables.length, 2);
+  const initial = await readTable(page, '#handout table:first-of-type');
+  const final = await readTable(page, '#handout table:last-of-type');
+  assert.deepEqual(initial.cells, SPREAD_TABLES[0]);
+  assert.deepEqual(final.cells, SPREAD_TABLES[2]);
+  assert.deepEqual(final.witness, [1]);
+  await close(page);
+});
+
+test('no control character reaches the page raw; it is shown escaped', async () => {
+  const page = await open();
+  await paste(page, 'A\u0085B,C\u0001\nC\u0001\n\nC\u0001->A\u0085B\n');
+  await page.click('#run');
+  const header = (await readTable(page, '#tableau')).header;
+  assert.deepEqual(header.slice().sort(), ['A\\x85B', 'C\\x01'].sort());
+  const raw = await page.evaluate(() => /[\u0000-\u0008\u000b-\u001f\u007f-\u009f]/.test(document.querySelector('main').innerText));
+  assert.equal(raw, false);
+  await close(page);
+});
+
+test('warnings: one per name and kind with all its lines, set apart from buttons, and a click selects the line', async () => {
+  const input = 'A,B\nB,C\n\nB->X\nC->X\nX->A\n';
+  const page = await open(link(input));
+  const items = await page.$$('#diagnostics li[data-kind="unknown-name"]');
+  assert.equal(items.length, 1, 'X is one warning, not three');
+  const lines = await items[0].$$eval('button', (bs) => bs.map((b) => b.dataset.line));
+  assert.deepEqual(lines, ['4', '5', '6']);
+  assert.equal(await items[0].$('button .message'), null, 'the message is text, not a button');
+  const selected = () => page.evaluate(() => {
+    const box = document.getElementById('input');
+    return box.value.slice(box.selectionStart, box.selectionEnd);
+  });
+  await page.click('#diagnostics button[data-line="5"]');
+  assert.equal(await selected(), 'C->X');
+  await page.click('#diagnostics li .message');
+  assert.equal(await selected(), 'B->X', 'the message selects the first line');
+  await close(page);
+});
+
+test('a file is checked byte for byte until it is edited: mixed encodings and old Mac line ends are caught', async () => {
+  const cases = [
+    // Sub-schemas in UTF-8, the dependency in the Central European code page.
+    { bytes: Buffer.concat([Buffer.from('Kód,Név\nKód,Kor\n\n'), Buffer.from('K\xf3d->Kor\n', 'latin1')]),
+      shown: 'Kód,Név\nKód,Kor\n\nKód->Kor\n', kind: 'encoding', line: 4 },
+    { bytes: Buffer.from('A,B\rB,C\r\rB->C\r'), shown: 'A,B\nB,C\n\nB->C\n', kind: 'line-ends', line: 1 },
+  ];
+  for (const { bytes, shown, kind, line } of cases) {
+    const page = await open();
+    await page.setInputFiles('#file', { name: 'exercise.txt', mimeType: 'text/plain', buffer: bytes });
+    await page.waitForFunction((s) => document.getElementById('input').value === s, shown);
+    await page.waitForSelector(`#diagnostics li[data-kind="${kind}"]`);
+    assert.ok(await page.isVisible('#file-note'));
+    assert.ok(await page.$(`#diagnostics li[data-kind="${kind}"] button[data-line="${line}"]`), `${kind} on line ${line}`);
+    const header = (await readTable(page, '#tableau')).header;
+    assert.equal(new Set(header).size, header.length, `${kind}: every column reads differently`);
+    // Edited, the text is what is checked: one encoding, line feeds.
+    await page.press('#input', 'End');
+    await page.type('#input', ' ');
+    await page.waitForFunction((k) => !document.querySelector(`#diagnostics li[data-kind="${k}"]`), kind);
+    assert.ok(await page.isHidden('#file-note'));
+    assert.equal(await verdict(page), 'lossless');
+    await close(page);
+  }
+});
