@@ -21,7 +21,7 @@ namespace lossless {
 // hold, so that they stay within a constant of what reading the input costs.
 // Each analysis gets what is left, up to its own limit; past the budget the
 // rest is "not determined" with the reason indok::keret.
-inline constexpr std::uint64_t kElemzesAlap = 10'000'000;  // base
+inline constexpr std::uint64_t kElemzesAlap = 2'000'000;  // base
 inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
 
 // The analyses run over R, the attributes (columns 0..attributumok-1), and F,

@@ -128,12 +128,13 @@ TEST(Elemzes, LimitsGiveNullFields) {
   // A0 -> B0 breaks BCNF; the form below it needs every key.
   for (const char* f : {"keys", "normal_form", "violation"})
     EXPECT_TRUE(j["schemas"][0][f].is_null()) << f;
-  EXPECT_EQ(j["schemas"][0]["projected"].size(), 22u);
-  bool kulcsok = false;  // the key limit is named
-  for (const json& m : j["analysis_limits"])
-    kulcsok = kulcsok ||
-              m.get<std::string>().find("more than 1000 candidate keys") != std::string::npos;
-  EXPECT_TRUE(kulcsok) << j["analysis_limits"];
+  EXPECT_FALSE(j["analysis_limits"].empty());
+  // With room enough, the key limit is what stops it.
+  const elemzes e = elemzes_keszit(magyaraz(t), 400'000'000, nullptr);
+  ASSERT_EQ(e.semak.size(), 1u);
+  EXPECT_EQ(e.semak[0].vetulet.lista.size(), 22u);
+  EXPECT_EQ(e.semak[0].kulcsok.allapot.ok, indok::kulcsok);
+  EXPECT_EQ(e.egesz.kulcsok.allapot.ok, indok::kulcsok);
 
   std::string star;  // sub-schemas {K, V(i)}, and K -> V(i) for eight of them
   for (int i = 0; i < 20000; ++i) star += "K,V" + std::to_string(i) + "\n";

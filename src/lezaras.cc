@@ -26,8 +26,19 @@ halmaz unio(const halmaz& a, const halmaz& b) {
   return u;
 }
 
+// Whether walking both sets costs more than looking the smaller one's
+// members up in the larger one ("kicsi": small).
+bool kicsi(const halmaz& a, const halmaz& b) { return a.size() * 16 < b.size(); }
+
 halmaz metszet(const halmaz& a, const halmaz& b) {
   halmaz m;
+  if (kicsi(a, b) || kicsi(b, a)) {
+    const halmaz& k = a.size() < b.size() ? a : b;  // the small one
+    const halmaz& n = a.size() < b.size() ? b : a;  // the large one
+    for (std::uint32_t c : k)
+      if (std::binary_search(n.begin(), n.end(), c)) m.push_back(c);
+    return m;
+  }
   std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(m));
   return m;
 }
@@ -39,6 +50,9 @@ halmaz kulonbseg(const halmaz& a, const halmaz& b) {
 }
 
 bool resze(const halmaz& a, const halmaz& b) {
+  if (kicsi(a, b))
+    return std::all_of(a.begin(), a.end(),
+                       [&](std::uint32_t c) { return std::binary_search(b.begin(), b.end(), c); });
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
