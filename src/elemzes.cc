@@ -16,18 +16,19 @@ namespace lossless {
 namespace {
 
 // Where the analyses stand: the engine over F, and the budget.
-struct menet {                  // run
+struct menet {  // run
   const feladat& f;
-  std::vector<ff> deps;         // F
-  lezaro l;                     // the closure engine over F
-  halmaz r;                     // R
+  std::vector<ff> deps;  // F
+  lezaro l;              // the closure engine over F
+  halmaz r;              // R
   elemzes e;
 };
 
 // What one analysis may spend: the `resz`-th part of what is left, up to its
 // own limit `sajat`. The whole schema's keys and cover take a quarter each,
 // so that a schema too large for them leaves the sub-schemas their share.
-std::uint64_t adag(const menet& m, std::uint64_t sajat, std::uint64_t resz = 1) {  // ration
+std::uint64_t adag(const menet& m, std::uint64_t sajat,
+                   std::uint64_t resz = 1) {  // ration
   const std::uint64_t maradt = m.e.munka < m.e.keret ? m.e.keret - m.e.munka : 0;  // left
   return std::min(maradt / resz, sajat);
 }
@@ -90,7 +91,8 @@ sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma,
 // The core's verdict on the decomposition `semak` of R under F, from a text
 // written for it with the names c0, c1, ... (the verdict does not depend on
 // the names).
-bool mag_vesztesegmentes(const menet& m, const std::vector<halmaz>& semak) {  // core lossless
+bool mag_vesztesegmentes(const menet& m,
+                         const std::vector<halmaz>& semak) {  // core lossless
   std::string t;
   auto nev = [&](std::uint32_t c) { t += 'c' + std::to_string(c); };
   for (const halmaz& s : semak) {
@@ -133,7 +135,8 @@ megorzes_eredmeny megorzes_proba(menet& m, const std::vector<halmaz>& semak,
 
 // The cost of the core's chase on a decomposition, counted as one visit for
 // each name it reads and each row against each dependency.
-std::uint64_t kovetes_ara(const menet& m, const std::vector<halmaz>& semak) {  // chase cost
+std::uint64_t kovetes_ara(const menet& m,
+                          const std::vector<halmaz>& semak) {  // chase cost
   std::uint64_t ar = semak.size() * (m.deps.size() + 1);
   for (const halmaz& s : semak) ar += s.size();
   for (const ff& d : m.deps) ar += d.bal.size() + d.jobb.size();
@@ -225,7 +228,7 @@ void ket_sema_keszit(menet& m, const bool* itelet) {  // the shortcut
               "the shortcut test for two sub-schemas disagrees with the chase");
 }
 
-void fedes_keszit(menet& m) {  // the minimal cover
+void fedes_keszit(menet& m) {                              // the minimal cover
   const std::uint64_t adott = adag(m, kMaxFedesMunka, 4);  // given
   if (adott == 0) {
     m.e.minimalis.allapot = keret_vege(m);
@@ -255,7 +258,8 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   m.e.egesz = elemez_keretben(m, m.r, false, 4);
   fedes_keszit(m);
   m.e.semak.reserve(f.reszsemak.size());
-  for (const reszsema& r : f.reszsemak) m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek), true, 1));
+  for (const reszsema& r : f.reszsemak)
+    m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek), true, 1));
   harmadik_keszit(m);
   bcnf_keszit(m);
   return std::move(m.e);

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "fedes.h"
 #include "feladat.h"
 #include "felbontas.h"
-#include "fedes.h"
 #include "normal_forma.h"
 
 namespace lossless {
@@ -28,17 +28,17 @@ inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
 // the functional dependencies (multivalued ones are left out); closures run
 // over every column, so a name met only in dependencies carries what it
 // implies.
-struct elemzes {                      // analysis
-  std::uint64_t keret = 0;            // budget for the whole input
-  std::uint64_t munka = 0;            // work spent
-  sema_elemzes egesz;                 // whole: R's projected cover and keys (no form)
-  fedes minimalis;                    // minimal: a minimal cover of F
-  std::vector<sema_elemzes> semak;    // per sub-schema, in line order
-  felbontas harmadik;                 // the 3NF synthesis of R
-  felbontas bcnf;                     // a BCNF decomposition of R
-  std::vector<ff> bcnf_elveszett;     // lost: those of egesz.vetulet BCNF does not preserve
-  bool van_ket_sema = false;          // has two sub-schemas: `ket` holds the shortcut
-  ket_sema ket;                       // the shortcut test for two sub-schemas
+struct elemzes {                    // analysis
+  std::uint64_t keret = 0;          // budget for the whole input
+  std::uint64_t munka = 0;          // work spent
+  sema_elemzes egesz;               // whole: R's projected cover and keys (no form)
+  fedes minimalis;                  // minimal: a minimal cover of F
+  std::vector<sema_elemzes> semak;  // per sub-schema, in line order
+  felbontas harmadik;               // the 3NF synthesis of R
+  felbontas bcnf;                   // a BCNF decomposition of R
+  std::vector<ff> bcnf_elveszett;   // lost: those of egesz.vetulet BCNF does not preserve
+  bool van_ket_sema = false;        // has two sub-schemas: `ket` holds the shortcut
+  ket_sema ket;                     // the shortcut test for two sub-schemas
 };
 
 // The work budget for `f`: kElemzesAlap + kElemzesNevenkent per name.

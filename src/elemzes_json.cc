@@ -6,7 +6,7 @@ namespace lossless {
 
 namespace {
 
-struct iro {                                   // writer
+struct iro {  // writer
   json_iro& w;
   const std::vector<std::string>& nevek_json;  // names as JSON strings
 };
@@ -104,7 +104,7 @@ void sertes_ki(const iro& j, const magyarazat& m, const forma_eredmeny& f,
   kulcs(j.w, "breaks");
   szoveg(j.w, forma_nev(f.s.serti));
   // The reason names only X and A: they are numbered 0, 1, ... for it.
-  sertes sajat = f.s;  // own
+  sertes sajat = f.s;              // own
   std::vector<std::string> nevek;  // names
   sajat.bal.clear();
   for (std::uint32_t c : f.s.bal) {
@@ -120,8 +120,8 @@ void sertes_ki(const iro& j, const magyarazat& m, const forma_eredmeny& f,
 
 }  // namespace
 
-void elemzes_json(json_iro& w, const magyarazat& m, const std::vector<std::string>& nevek_json,
-                  nyelv ny) {
+void elemzes_json(json_iro& w, const magyarazat& m,
+                  const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
   const elemzes& e = m.elemzesek;
   kulcsok_ki(j, e.egesz.kulcsok);

@@ -16,7 +16,7 @@ constexpr std::size_t kSzeles = 79;  // width of a line
 // form has them all.
 constexpr std::size_t kSzovegSemak = 100;  // sub-schemas in the text
 
-struct kimenet {                          // output
+struct kimenet {  // output
   std::ostream& out;
   const magyarazat& m;
   const std::vector<std::string>& nevek;  // names
@@ -31,7 +31,8 @@ std::size_t szelesseg(const std::string& s) {  // width: code points of UTF-8
 
 // Writes `text` and a line end, wrapped at spaces to kSzeles characters where
 // it can be, the lines after the first indented by `behuz` spaces.
-void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {  // paragraph
+void bekezdes(std::ostream& out, const std::string& text,
+              std::size_t behuz) {  // paragraph
   std::string s;
   std::size_t i = text.find_first_not_of(' ');
   if (i == std::string::npos) i = text.size();
@@ -63,7 +64,8 @@ std::string nevsor(const std::vector<std::string>& nevek, const halmaz& h) {  //
   return s;
 }
 
-std::string kapcsos(const std::vector<std::string>& nevek, const halmaz& h) {  // in braces
+std::string kapcsos(const std::vector<std::string>& nevek,
+                    const halmaz& h) {  // in braces
   return "{" + nevsor(nevek, h) + "}";
 }
 
@@ -91,17 +93,18 @@ std::string ok_szoveg(const meghatarozas& h, nyelv ny) {  // reason
     case indok::kulcsok:
       return formaz(ny, N_("not determined: more than {1} candidate keys"), {korlat});
     case indok::munka:
-      return formaz(ny, N_("not determined: the search needed more than {1} dependency visits"),
-                    {korlat});
+      return formaz(
+          ny, N_("not determined: the search needed more than {1} dependency visits"),
+          {korlat});
     case indok::szelesseg:
       return formaz(ny,
                     N_("not determined: {1} columns take part in the subset search, more "
-                    "than {2}"),
+                       "than {2}"),
                     {std::to_string(h.ertek), korlat});
     case indok::keret:
       return formaz(ny,
                     N_("not determined: the analyses of this input needed more than {1} "
-                    "dependency visits in all"),
+                       "dependency visits in all"),
                     {korlat});
     case indok::nincs:
       break;
@@ -119,13 +122,15 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
 void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
   const sema_elemzes& a = k.m.elemzesek.semak[i];
   const halmaz s = halmazza(k.m.reszsemak[i].nevek);
-  std::string t = "  " + formaz(k.ny, N_("Sub-schema on line {1}, {2}:"),
-                                {std::to_string(k.m.reszsemak[i].sor), kapcsos(k.nevek, s)});
+  std::string t =
+      "  " + formaz(k.ny, N_("Sub-schema on line {1}, {2}:"),
+                    {std::to_string(k.m.reszsemak[i].sor), kapcsos(k.nevek, s)});
   if (!a.vetulet.allapot.meghatarozott) {
     bekezdes(k.out, t + " " + ok_szoveg(a.vetulet.allapot, k.ny) + ".", 4);
     return;
   }
-  if (a.forma.allapot.meghatarozott) t += std::string(" ") + forma_nev(a.forma.forma) + ".";
+  if (a.forma.allapot.meghatarozott)
+    t += std::string(" ") + forma_nev(a.forma.forma) + ".";
   t += " " + formaz(k.ny, N_("Dependencies that hold in it: {1}."),
                     {ff_lista_szoveg(k, a.vetulet.lista)});
   if (a.kulcsok.allapot.meghatarozott)
@@ -162,12 +167,13 @@ void egesz_ki(const kimenet& k) {  // the whole schema
 void felbontasok_ki(const kimenet& k) {  // the decompositions
   const elemzes& e = k.m.elemzesek;
   if (e.harmadik.allapot.meghatarozott)
-    bekezdes(k.out,
-             "  " + formaz(k.ny,
-                           N_("A 3NF decomposition, lossless and preserving the dependencies "
-                           "(checked by the chase and the preservation test): {1}."),
-                           {semak_szoveg(k, e.harmadik.semak)}),
-             4);
+    bekezdes(
+        k.out,
+        "  " + formaz(k.ny,
+                      N_("A 3NF decomposition, lossless and preserving the dependencies "
+                         "(checked by the chase and the preservation test): {1}."),
+                      {semak_szoveg(k, e.harmadik.semak)}),
+        4);
   else
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("A 3NF decomposition: {1}."),
@@ -175,12 +181,14 @@ void felbontasok_ki(const kimenet& k) {  // the decompositions
              4);
   if (!e.bcnf.allapot.meghatarozott) {
     bekezdes(k.out,
-             "  " + formaz(k.ny, N_("A BCNF decomposition: {1}."), {ok_szoveg(e.bcnf.allapot, k.ny)}),
+             "  " + formaz(k.ny, N_("A BCNF decomposition: {1}."),
+                           {ok_szoveg(e.bcnf.allapot, k.ny)}),
              4);
     return;
   }
-  std::string t = formaz(k.ny, N_("A BCNF decomposition, lossless (checked by the chase): {1}."),
-                         {semak_szoveg(k, e.bcnf.semak)});
+  std::string t =
+      formaz(k.ny, N_("A BCNF decomposition, lossless (checked by the chase): {1}."),
+             {semak_szoveg(k, e.bcnf.semak)});
   t += " " + (e.bcnf_elveszett.empty()
                   ? std::string(ford(k.ny, N_("It preserves every dependency.")))
                   : formaz(k.ny, N_("It does not preserve: {1}."),
@@ -191,33 +199,37 @@ void felbontasok_ki(const kimenet& k) {  // the decompositions
 void ket_sema_ki(const kimenet& k) {  // the shortcut
   const elemzes& e = k.m.elemzesek;
   if (!e.van_ket_sema) return;
-  const halmaz r1 = halmazza(k.m.reszsemak[0].nevek), r2 = halmazza(k.m.reszsemak[1].nevek);
-  const std::string kozos = kapcsos(k.nevek, e.ket.kozos);  // common
+  const halmaz r1 = halmazza(k.m.reszsemak[0].nevek),
+               r2 = halmazza(k.m.reszsemak[1].nevek);
+  const std::string kozos = kapcsos(k.nevek, e.ket.kozos);       // common
   auto resz = [&](const halmaz& a, const halmaz& b, bool all) {  // one half
     return formaz(k.ny, all ? N_("{1} -> {2} holds") : N_("{1} -> {2} does not hold"),
                   {kozos, kapcsos(k.nevek, kulonbseg(a, b))});
   };
-  bekezdes(k.out,
-           "  " + formaz(k.ny,
-                         N_("Two sub-schemas: they are lossless exactly when their common "
-                         "part determines the rest of one of them. Here {1} and {2}, so "
-                         "the decomposition is {3}."),
-                         {resz(r1, r2, e.ket.elso), resz(r2, r1, e.ket.masodik),
-                          ford(k.ny, e.ket.elso || e.ket.masodik ? N_("lossless")
-                                                                 : N_("not lossless"))}),
-           4);
+  bekezdes(
+      k.out,
+      "  " + formaz(k.ny,
+                    N_("Two sub-schemas: they are lossless exactly when their common "
+                       "part determines the rest of one of them. Here {1} and {2}, so "
+                       "the decomposition is {3}."),
+                    {resz(r1, r2, e.ket.elso), resz(r2, r1, e.ket.masodik),
+                     ford(k.ny, e.ket.elso || e.ket.masodik ? N_("lossless")
+                                                            : N_("not lossless"))}),
+      4);
 }
 
 }  // namespace
 
-std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek, nyelv ny) {
+std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
+                         nyelv ny) {
   const std::string x = s.bal.empty() ? "{}" : nevsor(nevek, s.bal);
   const std::string& a = nevek[s.jobb];
   switch (s.serti) {
     case normal_forma::bcnf:
       return formaz(ny, N_("{1} is not a superkey"), {x});
     case normal_forma::harmadik:
-      return formaz(ny, N_("{1} is not a superkey, and {2} is not part of any key"), {x, a});
+      return formaz(ny, N_("{1} is not a superkey, and {2} is not part of any key"),
+                    {x, a});
     case normal_forma::masodik:
     case normal_forma::elso:
       break;
@@ -227,9 +239,9 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
 
 const char* elemzes_megjegyzes(const magyarazat& m, nyelv ny) {
   if (!m.van_tobberteku) return nullptr;
-  return ford(ny,
-              N_("Keys, covers and normal forms concern the functional dependencies only; "
-              "the multivalued ones are left out."));
+  return ford(
+      ny, N_("Keys, covers and normal forms concern the functional dependencies only; "
+             "the multivalued ones are left out."));
 }
 
 std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
@@ -242,8 +254,8 @@ std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
   egy(N_("The minimal cover: {1}."), e.minimalis.allapot);
   // The sub-schemas by reason: how many, and the first one's line.
   using ok_kulcs = std::tuple<indok, std::uint64_t, std::uint64_t>;  // a reason as a key
-  std::map<ok_kulcs, std::pair<std::size_t, std::size_t>> okok;    // reason -> count, first
-  std::vector<ok_kulcs> sorrend;                                    // their order
+  std::map<ok_kulcs, std::pair<std::size_t, std::size_t>> okok;  // reason -> count, first
+  std::vector<ok_kulcs> sorrend;                                 // their order
   for (std::size_t i = 0; i < e.semak.size(); ++i)
     if (const meghatarozas* h = sema_korlat(e.semak[i])) {
       const ok_kulcs o{h->ok, h->korlat, h->ok == indok::szelesseg ? h->ertek : 0};
@@ -266,7 +278,8 @@ void elemzes_szoveg(std::ostream& out, const magyarazat& m,
                     const std::vector<std::string>& nevek, nyelv ny) {
   const kimenet k{out, m, nevek, ny};
   out << "\n" << ford(ny, N_("Keys and normal forms:")) << "\n";
-  if (const char* jegyzet = elemzes_megjegyzes(m, ny)) bekezdes(out, "  " + std::string(jegyzet), 2);
+  if (const char* jegyzet = elemzes_megjegyzes(m, ny))
+    bekezdes(out, "  " + std::string(jegyzet), 2);
   egesz_ki(k);
   const std::size_t mutat = std::min(m.reszsemak.size(), kSzovegSemak);  // shown
   for (std::size_t i = 0; i < mutat; ++i) sema_ki(k, i);

@@ -37,23 +37,31 @@ json ff_json(std::vector<std::string> lhs, std::vector<std::string> rhs) {
 
 // The textbook schemas, one sub-schema each: its form and the violation.
 TEST(Elemzes, TextbookNormalForms) {
-  struct eset {                 // case
+  struct eset {  // case
     const char* text;
     const char* form;
-    json violation;             // lhs, rhs, breaks; null in BCNF
+    json violation;  // lhs, rhs, breaks; null in BCNF
     json keys;
-    const char* reason;         // empty in BCNF
+    const char* reason;  // empty in BCNF
   } esetek[] = {
       {"A,B\n\nA->B\n", "BCNF", nullptr, json::parse(R"([["A"]])"), ""},
       // Street, city, zip: 3NF, not BCNF.
-      {"S,C,Z\n\nS,C->Z\nZ->C\n", "3NF", {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"breaks", "BCNF"}},
-       json::parse(R"([["C","S"],["S","Z"]])"), "Z is not a superkey"},
+      {"S,C,Z\n\nS,C->Z\nZ->C\n",
+       "3NF",
+       {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"breaks", "BCNF"}},
+       json::parse(R"([["C","S"],["S","Z"]])"),
+       "Z is not a superkey"},
       // A transitive dependency: 2NF.
-      {"A,B,C\n\nA->B\nB->C\n", "2NF", {{"lhs", {"B"}}, {"rhs", {"C"}}, {"breaks", "3NF"}},
-       json::parse(R"([["A"]])"), "B is not a superkey, and C is not part of any key"},
+      {"A,B,C\n\nA->B\nB->C\n",
+       "2NF",
+       {{"lhs", {"B"}}, {"rhs", {"C"}}, {"breaks", "3NF"}},
+       json::parse(R"([["A"]])"),
+       "B is not a superkey, and C is not part of any key"},
       // A partial one: 1NF.
-      {"A,B,C,D\n\nA,B->C\nB->D\n", "1NF",
-       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"breaks", "2NF"}}, json::parse(R"([["A","B"]])"),
+      {"A,B,C,D\n\nA,B->C\nB->D\n",
+       "1NF",
+       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"breaks", "2NF"}},
+       json::parse(R"([["A","B"]])"),
        "B is part of a key, and D is not part of any key"},
   };
   for (const eset& e : esetek) {
@@ -76,7 +84,8 @@ TEST(Elemzes, TextbookNormalForms) {
 
 TEST(Elemzes, CoverDecompositionsAndShortcut) {
   const json j = json_of("S,C,Z\n\nS,C->Z\nZ->C\n");
-  EXPECT_EQ(j["minimal_cover"], json({ff_json({"C", "S"}, {"Z"}), ff_json({"Z"}, {"C"})}));
+  EXPECT_EQ(j["minimal_cover"],
+            json({ff_json({"C", "S"}, {"Z"}), ff_json({"Z"}, {"C"})}));
   EXPECT_EQ(j["synthesis"]["third_normal_form"], json::parse(R"([["C","S","Z"]])"));
   EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["C","Z"],["S","Z"]])"));
   EXPECT_EQ(j["synthesis"]["bcnf_not_preserved"], json({ff_json({"C", "S"}, {"Z"})}));
@@ -102,9 +111,10 @@ TEST(Elemzes, CoverDecompositionsAndShortcut) {
 
 TEST(Elemzes, TextSection) {
   const std::string t = text_of("S,C,Z\n\nS,C->Z\nZ->C\n");
-  for (const char* s : {"Keys and normal forms:", "Candidate keys of the schema: {C, S}; {S, Z}.",
-                        "Z -> C breaks BCNF: Z is not a superkey.",
-                        "Z -> C breaks BCNF", "BCNF decomposition"})
+  for (const char* s :
+       {"Keys and normal forms:", "Candidate keys of the schema: {C, S}; {S, Z}.",
+        "Z -> C breaks BCNF: Z is not a superkey.", "Z -> C breaks BCNF",
+        "BCNF decomposition"})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   for (std::size_t i = 0, j; i < t.size(); i = j + 1) {
     j = t.find('\n', i);
@@ -117,8 +127,8 @@ TEST(Elemzes, TextSection) {
 // shared budget the sub-schemas that did not fit have null fields.
 TEST(Elemzes, LimitsGiveNullFields) {
   std::string t;  // eleven pairs A(i) <-> B(i): 2048 keys
-  for (int i = 0; i < 11; ++i) t += (i ? "," : "") + std::string("A") + std::to_string(i) +
-                                    ",B" + std::to_string(i);
+  for (int i = 0; i < 11; ++i)
+    t += (i ? "," : "") + std::string("A") + std::to_string(i) + ",B" + std::to_string(i);
   t += "\n\n";
   for (int i = 0; i < 11; ++i)
     t += "A" + std::to_string(i) + "->B" + std::to_string(i) + "\nB" + std::to_string(i) +
@@ -190,9 +200,9 @@ std::string veletlen_szoveg(std::mt19937& rng) {  // random text
 }
 
 // The oracle's view of the JSON: names to columns.
-struct olvaso {                         // reader
+struct olvaso {                                 // reader
   std::map<std::string, std::uint32_t> oszlop;  // column of each name
-  halmaz h(const json& nevek) const {   // a list of names as a set
+  halmaz h(const json& nevek) const {           // a list of names as a set
     std::vector<std::uint32_t> v;
     for (const json& x : nevek) v.push_back(oszlop.at(x.get<std::string>()));
     return halmazza(v);
@@ -259,9 +269,11 @@ TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
     for (std::size_t c = 0; c < j["columns"].size(); ++c)
       o.oszlop[j["columns"][c].get<std::string>()] = static_cast<std::uint32_t>(c);
     std::vector<ff> deps;
-    for (const json& d : j["dependencies"]) deps.push_back({o.h(d["lhs"]), o.h(d["rhs"])});
+    for (const json& d : j["dependencies"])
+      deps.push_back({o.h(d["lhs"]), o.h(d["rhs"])});
     halmaz r;
-    for (std::uint32_t c = 0; c < j["attribute_count"].get<std::uint32_t>(); ++c) r.push_back(c);
+    for (std::uint32_t c = 0; c < j["attribute_count"].get<std::uint32_t>(); ++c)
+      r.push_back(c);
     ASSERT_EQ(j["analysis_limits"], json::array());
     EXPECT_EQ(o.semak(j["keys"]), nyers_kulcsok(deps, r));
     const std::vector<ff> fedes = o.g(j["minimal_cover"]);
@@ -270,7 +282,8 @@ TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
     for (const json& s : j["schemas"]) sema_ellenoriz(o, deps, s);
     std::vector<ff> g;  // the dependencies that hold in R, split
     for (const halmaz& x : nyers_reszek(r))
-      for (std::uint32_t a : kulonbseg(metszet(nyers_lezart(deps, x), r), x)) g.push_back({x, {a}});
+      for (std::uint32_t a : kulonbseg(metszet(nyers_lezart(deps, x), r), x))
+        g.push_back({x, {a}});
     felbontas_ellenoriz(o, deps, j, r, g);
     if (j["schemas"].size() == 2) {
       EXPECT_EQ(j["shortcut"]["lossless"], j["lossless"]);

@@ -22,7 +22,7 @@ inline constexpr std::uint64_t kMaxFelbontasMunka = 200'000'000;  // decompositi
 struct felbontas {
   std::vector<halmaz> semak;               // the sub-schemas, none inside another
   std::vector<std::size_t> nem_megorzott;  // positions in deps of those not preserved
-  meghatarozas allapot;  // state: when not determined, the rest is empty
+  meghatarozas allapot;     // state: when not determined, the rest is empty
   std::uint64_t munka = 0;  // work spent
 };
 

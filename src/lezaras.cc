@@ -51,8 +51,9 @@ halmaz kulonbseg(const halmaz& a, const halmaz& b) {
 
 bool resze(const halmaz& a, const halmaz& b) {
   if (kicsi(a, b))
-    return std::all_of(a.begin(), a.end(),
-                       [&](std::uint32_t c) { return std::binary_search(b.begin(), b.end(), c); });
+    return std::all_of(a.begin(), a.end(), [&](std::uint32_t c) {
+      return std::binary_search(b.begin(), b.end(), c);
+    });
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 

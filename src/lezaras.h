@@ -49,7 +49,7 @@ enum class indok : std::uint8_t {  // reason
   kulcsok,                         // keys: more candidate keys than the limit
   munka,                           // work: the closure budget ran out
   szelesseg,                       // width: too many columns for the subset search
-  keret,                           // budget: the analyses' shared budget for the input ran out
+  keret,  // budget: the analyses' shared budget for the input ran out
 };
 
 // Whether a result is exact, and if not, which limit stopped it. A result

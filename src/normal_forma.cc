@@ -32,7 +32,11 @@ std::string nevsor(const halmaz& h, const std::vector<std::string>& nevek) {  //
   return s;
 }
 
-enum class talalat : std::uint8_t { nincs, van, megszakadt };  // finding: none, found, stopped
+enum class talalat : std::uint8_t {
+  nincs,
+  van,
+  megszakadt
+};  // finding: none, found, stopped
 
 // A partial dependency below a key: X ⊊ K implying a column of no key. Takes
 // the keys in order and, in each, leaves out one column at a time, from the
@@ -86,7 +90,7 @@ std::string angol_indoklas(const sertes& s, const std::vector<std::string>& neve
 bool forma_kulcsokkal(lezaro& l, const std::vector<ff>& g, const kulcs_lista& kulcsok,
                       const ff& bcnf_ellen, forma_eredmeny& e, std::uint64_t keret,
                       std::uint64_t& sajat) {  // form with keys
-  halmaz elsodleges;  // prime: in some key
+  halmaz elsodleges;                           // prime: in some key
   for (const halmaz& k : kulcsok.lista) elsodleges = unio(elsodleges, k);
   const talalat t = reszleges(l, kulcsok, elsodleges, e.s, keret, sajat);
   if (t != talalat::nincs) {
@@ -133,8 +137,8 @@ forma_eredmeny forma_szamol(std::size_t n, const halmaz& s, const std::vector<ff
   return e;
 }
 
-sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
-                    std::uint64_t keret, bool forma) {
+sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l,
+                    const halmaz& s, std::uint64_t keret, bool forma) {
   sema_elemzes e;
   e.vetulet = vetit(n, deps, l, s, keret);
   e.munka = e.vetulet.munka;
@@ -151,12 +155,14 @@ sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l, const
   e.kulcsok = jelolt_kulcsok(s.size(), minden, g, std::min(maradt, kMaxKulcsMunka));
   e.munka += e.kulcsok.munka;
   if (forma)
-    e.forma = forma_szamol(s.size(), minden, g, e.kulcsok, keret > e.munka ? keret - e.munka : 0);
+    e.forma = forma_szamol(s.size(), minden, g, e.kulcsok,
+                           keret > e.munka ? keret - e.munka : 0);
   else
     e.forma.allapot.meghatarozott = false;
   for (halmaz& k : e.kulcsok.lista) k = vissza(s, k);
   e.forma.s.bal = vissza(s, e.forma.s.bal);
-  if (e.forma.van_sertes && e.forma.allapot.meghatarozott) e.forma.s.jobb = s.at(e.forma.s.jobb);
+  if (e.forma.van_sertes && e.forma.allapot.meghatarozott)
+    e.forma.s.jobb = s.at(e.forma.s.jobb);
   e.munka += e.forma.munka + 2 * s.size();
   return e;
 }

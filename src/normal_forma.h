@@ -79,8 +79,9 @@ struct sema_elemzes {       // schema analysis
   std::uint64_t munka = 0;  // work spent
 };
 // Without `forma` the form is left out (not determined, with no reason).
-sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
-                    std::uint64_t keret = kMaxVetitesMunka, bool forma = true);  // analyse
+sema_elemzes elemez(std::size_t n, const std::vector<ff>& deps, lezaro& l,
+                    const halmaz& s, std::uint64_t keret = kMaxVetitesMunka,
+                    bool forma = true);  // analyse
 
 }  // namespace lossless
 

@@ -60,9 +60,9 @@ bool levezetheto(lezaro& l, const halmaz& s, std::uint64_t keret, halmaz& d,
 struct keret_adat {  // frame
   halmaz p;
   maszk bal = 0, d = 0;
-  std::size_t d_db = 0;  // derivable columns
-  bool kimarad = false;  // some column of s does not take part
-  bool tul_draga = false;  // too costly: finding the derivable columns passed the budget
+  std::size_t d_db = 0;     // derivable columns
+  bool kimarad = false;     // some column of s does not take part
+  bool tul_draga = false;   // too costly: finding the derivable columns passed the budget
   std::uint64_t sajat = 0;  // own work: names of the sets built
 };
 
@@ -242,7 +242,8 @@ fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz&
   if (helyi(deps, l, s, g)) {
     // Every dependency lies inside s: an engine over s's columns alone.
     const std::uint64_t elotte = munka(l) - kezdet + s.size();  // before the cover
-    fedes f = minimalis_fedes(s.size(), helyre(s, g), keret > elotte ? keret - elotte : 0);
+    fedes f =
+        minimalis_fedes(s.size(), helyre(s, g), keret > elotte ? keret - elotte : 0);
     for (ff& d : f.lista) d = {vissza(s, d.bal), vissza(s, d.jobb)};
     f.munka += elotte;
     return f;
