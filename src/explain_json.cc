@@ -76,7 +76,8 @@ void semak_ki(json_kimenet& j) {  // the sub-schemas
     szam(j.w, r.sor);
     kulcs(j.w, "names");
     nevlista(j, r.nevek);
-    elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()), j.nevek_json, j.ny);
+    elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
+                      j.nevek_json, j.ny);
     objektum_zar(j.w);
   }
   tomb_zar(j.w);
