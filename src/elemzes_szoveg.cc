@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "elemzes_kimenet.h"
+#include "megjelenites.h"
 
 namespace lossless {
 
 namespace {
 
-constexpr std::size_t kSzeles = 79;  // width of a line
 // Above this many sub-schemas the text shows the first ones only; the JSON
 // form has them all.
 constexpr std::size_t kSzovegSemak = 100;  // sub-schemas in the text
@@ -23,40 +23,6 @@ struct kimenet {  // output
   nyelv ny;
 };
 
-std::size_t szelesseg(const std::string& s) {  // width: code points of UTF-8
-  std::size_t w = 0;
-  for (unsigned char c : s) w += (c & 0xC0) != 0x80;
-  return w;
-}
-
-// Writes `text` and a line end, wrapped at spaces to kSzeles characters where
-// it can be, the lines after the first indented by `behuz` spaces.
-void bekezdes(std::ostream& out, const std::string& text,
-              std::size_t behuz) {  // paragraph
-  std::string s;
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string::npos) i = text.size();
-  s.append(text, 0, i);
-  std::size_t hossz = i;  // width of the line so far
-  bool elso = true;       // no word yet on this line
-  while (i < text.size()) {
-    std::size_t j = text.find(' ', i);
-    if (j == std::string::npos) j = text.size();
-    const std::size_t w = szelesseg(text.substr(i, j - i));
-    if (!elso && hossz + 1 + w > kSzeles) {
-      s += '\n' + std::string(behuz, ' ');
-      hossz = behuz;
-      elso = true;
-    }
-    if (!elso) s += ' ', ++hossz;
-    s.append(text, i, j - i);
-    hossz += w;
-    elso = false;
-    i = text.find_first_not_of(' ', j);
-    if (i == std::string::npos) i = text.size();
-  }
-  out << s << '\n';
-}
 
 std::string nevsor(const std::vector<std::string>& nevek, const halmaz& h) {  // names
   std::string s;

@@ -10,7 +10,6 @@ namespace lossless {
 
 namespace {
 
-constexpr std::size_t kSzeles = 79;  // width of a line
 
 struct szoveg_kimenet {  // text output
   std::ostream& out;
@@ -21,44 +20,6 @@ struct szoveg_kimenet {  // text output
 
 const char* T(const szoveg_kimenet& k, forditando angol) { return ford(k.ny, angol); }
 
-// Characters on screen, roughly: code points of valid UTF-8.
-std::size_t szelesseg(const std::string& s) {  // width
-  std::size_t w = 0;
-  for (unsigned char c : s) w += (c & 0xC0) != 0x80;
-  return w;
-}
-
-// Writes `text` and a line end, wrapped at spaces to lines of at most 79
-// characters where it can be; lines after the first are indented by
-// `behuz` spaces.
-void bekezdes(std::ostream& out, const std::string& text,
-              std::size_t behuz) {  // paragraph
-  std::string s;
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;  // leading spaces stay
-  s.append(text, 0, i);
-  std::size_t hossz = i;  // width of the output line so far
-  bool elso_szo = true;   // no word yet on this output line
-  while (i < text.size()) {
-    std::size_t j = text.find(' ', i);
-    if (j == std::string::npos) j = text.size();
-    const std::size_t w = szelesseg(text.substr(i, j - i));
-    if (!elso_szo && hossz + 1 + w > kSzeles) {
-      s += '\n';
-      s.append(behuz, ' ');
-      hossz = behuz;
-      elso_szo = true;
-    }
-    if (!elso_szo) s += ' ', ++hossz;
-    s.append(text, i, j - i);
-    hossz += w;
-    elso_szo = false;
-    i = j;
-    while (i < text.size() && text[i] == ' ') ++i;
-  }
-  s += '\n';
-  out << s;
-}
 
 std::string nevsor(const szoveg_kimenet& k,
                    const std::vector<oszlop_t>& v) {  // name list

@@ -134,4 +134,44 @@ std::string jel_szoveg(jel j, std::size_t c) {
 
 std::string idezett(const std::string& name) { return "\"" + lathato(name) + "\""; }
 
+namespace {
+
+constexpr std::size_t kSzeles = 79;  // width of a line
+
+}  // namespace
+
+std::size_t szelesseg(const std::string& s) {
+  std::size_t w = 0;
+  for (unsigned char c : s) w += (c & 0xC0) != 0x80;
+  return w;
+}
+
+void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {
+  std::string s;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;  // leading spaces stay
+  s.append(text, 0, i);
+  std::size_t hossz = i;  // width of the output line so far
+  bool elso_szo = true;   // no word yet on this output line
+  while (i < text.size()) {
+    std::size_t j = text.find(' ', i);
+    if (j == std::string::npos) j = text.size();
+    const std::size_t w = szelesseg(text.substr(i, j - i));
+    if (!elso_szo && hossz + 1 + w > kSzeles) {
+      s += '\n';
+      s.append(behuz, ' ');
+      hossz = behuz;
+      elso_szo = true;
+    }
+    if (!elso_szo) s += ' ', ++hossz;
+    s.append(text, i, j - i);
+    hossz += w;
+    elso_szo = false;
+    i = j;
+    while (i < text.size() && text[i] == ' ') ++i;
+  }
+  s += '\n';
+  out << s;
+}
+
 }  // namespace lossless

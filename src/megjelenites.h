@@ -4,6 +4,7 @@
 #define LOSSLESS_MEGJELENITES_H_
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 #include "tankonyvi.h"
@@ -31,6 +32,14 @@ bool ervenyes_utf8(const std::string& s);  // valid UTF-8
 
 // A symbol as text: "a3", "b2.3" (column c counted from 0 here, shown from 1).
 std::string jel_szoveg(jel j, std::size_t c);  // symbol text
+
+// Characters on screen, roughly: the code points of UTF-8 text.
+std::size_t szelesseg(const std::string& s);  // width
+
+// Writes `text` and a line end to `out`, wrapped at spaces to lines of at
+// most 79 characters where it can be; leading spaces stay, and the lines
+// after the first are indented by `behuz` spaces.
+void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz);  // paragraph
 
 }  // namespace lossless
 
