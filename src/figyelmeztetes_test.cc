@@ -14,6 +14,7 @@
 #include "megjelenites.h"
 #include "nevformak.h"
 #include "tabla.h"
+#include "test_helpers.h"
 
 namespace lossless {
 namespace {
@@ -27,20 +28,11 @@ struct Reading {
 // The core's readers on `text` with the warnings listening, as
 // lossless-explain reads a file.
 Reading read(const std::string& text) {
-  std::istringstream in(text);
-  std::ostringstream out;
-  nevtar nevek;
-  semak schemas;
-  tabla tableau;
-  fuggosegek deps;
-  figyelo w = uj_figyelo(nevek);
-  feltolt_oszlop(in, out, schemas, tableau, nevek, horog(w));
-  feltolt_sor(in, out, deps, nevek, horog(w));
-  olvasatlan(w, in);
+  figyelt_olvasas o = figyelve_olvas(text);
   Reading r;
-  r.first_dependency_line = elso_fugg_sor(w);
-  r.multivalued = tobberteku(w);
-  r.warnings = figyelmeztetesek(w);
+  r.first_dependency_line = elso_fugg_sor(o.w);
+  r.multivalued = tobberteku(o.w);
+  r.warnings = figyelmeztetesek(o.w);
   return r;
 }
 

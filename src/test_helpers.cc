@@ -45,17 +45,20 @@ bool egyszeru_itelet(const std::string& text) {
   return tankonyvi_itelet(b);
 }
 
-feladat feladat_szovegbol(const std::string& text) {
+figyelt_olvasas figyelve_olvas(const std::string& text) {
   std::istringstream in(text);
   std::ostringstream out;
-  nevtar nevek;
-  semak schemas;
-  tabla tableau;
-  fuggosegek deps;
-  figyelo w = uj_figyelo(nevek);
-  feltolt_oszlop(in, out, schemas, tableau, nevek, horog(w));
-  feltolt_sor(in, out, deps, nevek, horog(w));
-  return feladat_epit(nevek, schemas, deps, tobberteku(w), elso_fugg_sor(w));
+  figyelt_olvasas o;
+  o.w = uj_figyelo(o.nevek);
+  feltolt_oszlop(in, out, o.schemas, o.tableau, o.nevek, horog(o.w));
+  feltolt_sor(in, out, o.deps, o.nevek, horog(o.w));
+  olvasatlan(o.w, in);
+  return o;
+}
+
+feladat feladat_szovegbol(const std::string& text) {
+  figyelt_olvasas o = figyelve_olvas(text);
+  return feladat_epit(o.nevek, o.schemas, o.deps, tobberteku(o.w), elso_fugg_sor(o.w));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "feladat.h"
 #include "input.h"
 #include "tabla.h"
+#include "figyelmeztetes.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -50,6 +51,17 @@ bool egyszeru_itelet(const std::string& text);
 // The exercise lossless-explain makes of `text`, `X->>Y` lines multivalued
 // ("szovegbol": from text).
 feladat feladat_szovegbol(const std::string& text);
+
+// What the core's readers read from a text with the warnings listening, as
+// lossless-explain reads a file ("figyelt olvasas": observed reading).
+struct figyelt_olvasas {
+  nevtar nevek;      // names
+  semak schemas;
+  tabla tableau;
+  fuggosegek deps;
+  figyelo w;         // the warnings, which heard every line
+};
+figyelt_olvasas figyelve_olvas(const std::string& text);  // read, observed
 
 // Whether relation `t` satisfies `f`, straight from the definitions, pair by
 // pair of rows ("kielegiti": satisfies).
