@@ -10,7 +10,6 @@ namespace lossless {
 
 namespace {
 
-
 struct szoveg_kimenet {  // text output
   std::ostream& out;
   const magyarazat& m;
@@ -19,7 +18,6 @@ struct szoveg_kimenet {  // text output
 };
 
 const char* T(const szoveg_kimenet& k, forditando angol) { return ford(k.ny, angol); }
-
 
 std::string nevsor(const szoveg_kimenet& k,
                    const std::vector<oszlop_t>& v) {  // name list
