@@ -3,6 +3,8 @@
 #ifndef LOSSLESS_JSON_IRO_H_
 #define LOSSLESS_JSON_IRO_H_
 
+#include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,11 +14,12 @@ namespace lossless {
 
 // The writer's state; use it only through the functions below. Output is
 // buffered and goes to `ki` in pieces; json_vege flushes the rest.
-struct json_iro {                // JSON writer
-  std::ostream* ki = nullptr;    // out
-  std::string puffer;            // buffer
-  std::vector<char> elso;        // first: per open object or array, no value yet
-  bool kulcs_utan = false;       // after a key: the next value needs no comma
+struct json_iro {                       // JSON writer
+  std::ostream* ki = nullptr;           // out
+  std::unique_ptr<char[]> puffer;       // buffer
+  std::size_t hossz = 0;                // length: bytes of `puffer` in use
+  std::vector<char> elso;               // first: per open object or array, no value yet
+  bool kulcs_utan = false;              // after a key: the next value needs no comma
 };
 
 json_iro uj_json_iro(std::ostream& ki);  // new JSON writer

@@ -1,0 +1,85 @@
+// Tests of the JSON writer: separators, nesting, escaping and buffering.
+#include "json_iro.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace lossless {
+namespace {
+
+std::string irva(const std::function<void(json_iro&)>& ir) {  // written
+  std::ostringstream out;
+  json_iro w = uj_json_iro(out);
+  ir(w);
+  json_vege(w);
+  return out.str();
+}
+
+TEST(JsonIro, SeparatorsAndNesting) {
+  EXPECT_EQ(irva([](json_iro& w) {
+              objektum_kezd(w);
+              kulcs(w, "a");
+              tomb_kezd(w);
+              szam(w, 1);
+              szam(w, -2);
+              null_ertek(w);
+              logikai(w, true);
+              logikai(w, false);
+              tomb_kezd(w);
+              tomb_zar(w);
+              objektum_kezd(w);
+              objektum_zar(w);
+              tomb_zar(w);
+              kulcs(w, "b");
+              nyers(w, "\"x\"");
+              kulcs(w, "c");
+              szam(w, LLONG_MIN);
+              objektum_zar(w);
+            }),
+            "{\"a\":[1,-2,null,true,false,[],{}],\"b\":\"x\",\"c\":-9223372036854775808}");
+}
+
+TEST(JsonIro, StringsAreEscapedAsJsonSzovegDoes) {
+  const struct {
+    std::string be, ki;  // in, out
+  } esetek[] = {
+      {"", "\"\""},
+      {"K\xc3\xb3" "d", "\"K\xc3\xb3" "d\""},                 // UTF-8 passes
+      {"a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+      {std::string("\x01\x1f\0", 3), "\"\\u0001\\u001f\\u0000\""},
+      {"x\xc2\x85y", "\"x\\u0085y\""},                          // C1 control
+      {"\xc2\xa0", "\"\xc2\xa0\""},                             // no-break space stays
+      {"\xc2", "\"\xc2\""},                                     // a lone lead byte
+  };
+  for (const auto& e : esetek) {
+    EXPECT_EQ(irva([&](json_iro& w) { szoveg(w, e.be); }), e.ki) << e.be;
+    std::string s;
+    json_szoveg(s, e.be);
+    EXPECT_EQ(s, e.ki) << e.be;
+  }
+}
+
+// Output much longer than the buffer, in small and in very long pieces,
+// comes out whole and in order.
+TEST(JsonIro, LongOutputCrossesTheBuffer) {
+  const std::string hosszu(200000, 'x');  // long
+  std::string vart = "[";                 // expected
+  for (int i = 0; i < 30000; ++i) vart += (i ? "," : "") + std::to_string(i);
+  vart += ",\"" + hosszu + "\",\"" + hosszu + "\\n\"]";
+  EXPECT_EQ(irva([&](json_iro& w) {
+              tomb_kezd(w);
+              for (int i = 0; i < 30000; ++i) szam(w, i);
+              szoveg(w, hosszu);
+              szoveg(w, hosszu + "\n");
+              tomb_zar(w);
+            }),
+            vart);
+}
+
+}  // namespace
+}  // namespace lossless
