@@ -72,6 +72,10 @@ void sorok_epit(epito& e, const semak& schemas) {  // build the rows
   e.f.reszsemak.resize(sorok_szama(schemas));
   for (std::size_t r = 0; r < e.f.reszsemak.size(); ++r)
     e.f.reszsemak[r].sor = static_cast<int>(r + 1);
+  // Each row's names in one allocation: counted first, then filled.
+  std::vector<std::uint32_t> db(e.f.reszsemak.size(), 0);  // counts
+  bejar(schemas, [&](std::size_t r, std::uint32_t) { ++db[r]; });
+  for (std::size_t r = 0; r < db.size(); ++r) e.f.reszsemak[r].nevek.reserve(db[r]);
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
     e.f.reszsemak[r].nevek.push_back(e.sajat[c]);
   });
@@ -85,8 +89,10 @@ void fuggosegek_epit(epito& e, const fuggosegek& deps, const std::vector<bool>& 
     d.sor = elso + static_cast<int>(i);
     d.tobberteku = i < tobb.size() && tobb[i];
     e.f.van_tobberteku = e.f.van_tobberteku || d.tobberteku;
-    for (std::uint32_t c : bal(deps, i)) d.bal.push_back(e.oszlop(c));
-    const oszlop_lista j = jobb(deps, i);
+    const oszlop_lista b = bal(deps, i), j = jobb(deps, i);
+    d.bal.reserve(b.size());
+    d.jobb.reserve(j.size());
+    for (std::uint32_t c : b) d.bal.push_back(e.oszlop(c));
     for (const std::uint32_t* p = j.begin(); p != j.end(); ++p) {
       if (d.tobberteku && p == j.begin()) {
         const std::string_view rest = kacsa_nelkul(nev(e.t, *p));
