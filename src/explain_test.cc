@@ -364,11 +364,12 @@ TEST(Json, KeysInOrderAndNamesConverted) {
   EXPECT_EQ(j["determined"], true);
   EXPECT_TRUE(j["limit"].is_null());
   EXPECT_EQ(j["core_lossless"], true);
-  // 0xE9 sorts before the ASCII names and is written as U+00E9.
-  EXPECT_EQ(j["columns"], json({"\xC3\xA9", "B", "C", "Q"}));
+  // The byte 0xE9 (no UTF-8) sorts before the ASCII names and is written
+  // as the text output writes it.
+  EXPECT_EQ(j["columns"], json({"\\xE9", "B", "C", "Q"}));
   EXPECT_EQ(j["attribute_count"], 3);
-  EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\u00e9","B"],
-      "keys":[["\u00e9","B"]],"projected":[],"normal_form":"BCNF","violation":null})"));
+  EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\\xE9","B"],
+      "keys":[["\\xE9","B"]],"projected":[],"normal_form":"BCNF","violation":null})"));
   EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"kind":"fd","lhs":["B"],
       "rhs":["Q"]})"));
   EXPECT_EQ(keys(o["dependencies"][0]),
@@ -420,21 +421,25 @@ TEST(Json, OddNamesRoundTrip) {
     EXPECT_EQ(j["schemas"][r]["names"][0].get<std::string>(), megjelenit(odd[r]));
 }
 
-TEST(Names, DisplayedAsUtf8OrLatin1) {
+TEST(Names, ShownInJsonAsUtf8OrEscaped) {
   struct Case {
     std::string name, shown;
   };
   const Case cases[] = {
       {"abc", "abc"},
-      {"\xC3\xA9v", "\xC3\xA9v"},                                // valid UTF-8 stays
-      {"\xE9v", "\xC3\xA9v"},                                    // Latin-1 é
-      {"\xC0\x80", "\xC3\x80\xC2\x80"},                          // overlong NUL
-      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},              // a surrogate
-      {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // above U+10FFFF
-      {"\xE2\x86", "\xC3\xA2\xC2\x86"},                          // cut short
+      {"\xC3\xA9v", "\xC3\xA9v"},             // valid UTF-8 stays
+      {"\xE9v", "\\xE9v"},                    // Latin-1 é: never shown as é
+      {"\xC0\x80", "\\xC0\\x80"},            // overlong NUL
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
+      {"\xE2\x86", "\\xE2\\x86"},            // cut short
+      {"a\\\xE9", "a\\\\\\xE9"},          // a backslash beside: doubled
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) EXPECT_EQ(megjelenit(c.name), c.shown) << c.name;
+  // The two encodings of one word stay two names on the page.
+  const json j = json_of(magyaraz("K\xC3\xB3" "d,N\n\nK\xF3" "d->N\n"));
+  EXPECT_EQ(j["columns"], json::parse(R"(["K\u00f3d","N","K\\xF3d"])"));
 }
 
 TEST(Text, VerdictStepsAndCounterexample) {

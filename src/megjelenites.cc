@@ -45,18 +45,7 @@ bool ervenyes_utf8(const std::string& s) {
 }
 
 std::string megjelenit(const std::string& name) {
-  if (ervenyes_utf8(name)) return name;
-  std::string s;
-  s.reserve(name.size() * 2);
-  for (unsigned char c : name) {
-    if (c < 0x80) {
-      s += static_cast<char>(c);
-    } else {
-      s += static_cast<char>(0xC0 | (c >> 6));
-      s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return s;
+  return ervenyes_utf8(name) ? name : lathato(name);
 }
 
 namespace {

@@ -11,8 +11,10 @@
 
 namespace lossless {
 
-// A name for display: itself when it is valid UTF-8, otherwise each byte as
-// the ISO 8859-1 character of that code, encoded in UTF-8.
+// A name for the JSON output (and so the page): itself when it is valid
+// UTF-8, otherwise as lathato writes it, bytes from 0x80 up as \xNN. Read
+// as ISO 8859-1, the byte E9 would show as "é", just like the UTF-8 name
+// "é", although the two are different names.
 std::string megjelenit(const std::string& name);  // display
 
 // A name for messages, the text form and the LaTeX form, every byte of it
