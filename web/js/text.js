@@ -11,17 +11,22 @@ for (const lang of LANGUAGES) {
 
 let lang = 'en';
 
-// The language to start in: the one chosen here before, else the first of
-// the browser's languages that the page speaks, else English.
+// The language to start in: the first of the browser's languages that the
+// page speaks, else English. The one chosen here before (keptLanguage) is
+// applied once the first verdict is shown.
 function startLanguage() {
-  let kept = null;
-  try { kept = localStorage.getItem(LANG_KEY); } catch (e) { /* storage off */ }
-  if (LANGUAGES.includes(kept)) return kept;
   for (const tag of navigator.languages || [navigator.language || '']) {
     const base = String(tag).toLowerCase().split('-')[0];
     if (LANGUAGES.includes(base)) return base;
   }
   return 'en';
+}
+
+// The language chosen on this page before, or null.
+function keptLanguage() {
+  let kept = null;
+  try { kept = localStorage.getItem(LANG_KEY); } catch (e) { /* storage off */ }
+  return LANGUAGES.includes(kept) ? kept : null;
 }
 
 function setLanguage(code, remember) {

@@ -85,9 +85,12 @@ test('the page speaks the browser\'s language, switches with #lang and keeps the
     await page.selectOption('#lang', other);
     await expectTexts(page, other);
     assert.equal(await verdict(page), catalogues[other].not_lossless);
+    // Kept across openings: applied once the first verdict is on screen.
     await page.reload();
+    await page.waitForFunction((l) => document.documentElement.lang === l, other);
     await page.waitForFunction(() => document.getElementById('verdict').className === 'no');
     await expectTexts(page, other);
+    assert.equal(await verdict(page), catalogues[other].not_lossless);
     await close(page);
   }
 });
