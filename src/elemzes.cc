@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chase.h"
+#include "ismetles.h"
 #include "kulcsok.h"
 #include "megorzes.h"
 #include "tanusitvany.h"
@@ -52,19 +53,10 @@ void konyvel(menet& m, std::uint64_t munka, std::uint64_t adott, std::uint64_t s
 // nothing to any closure.
 std::vector<ff> ff_lista(const feladat& f) {  // F as sets
   std::vector<ff> deps;
+  deps.reserve(f.fuggosegek.size());
   for (const fuggoseg& d : f.fuggosegek)
     if (!d.tobberteku) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
-  std::vector<std::uint32_t> sor(deps.size());  // order
-  for (std::uint32_t i = 0; i < sor.size(); ++i) sor[i] = i;
-  std::stable_sort(sor.begin(), sor.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return deps[a] < deps[b]; });
-  std::vector<bool> marad(deps.size(), true);  // stays
-  for (std::size_t i = 1; i < sor.size(); ++i)
-    marad[sor[i]] = !(deps[sor[i]] == deps[sor[i - 1]]);
-  std::vector<ff> egyszer;  // once
-  for (std::size_t i = 0; i < deps.size(); ++i)
-    if (marad[i]) egyszer.push_back(std::move(deps[i]));
-  return egyszer;
+  return ismetles_nelkul(std::move(deps));
 }
 
 // What one sub-schema's analysis costs beyond its visits: its engines and
