@@ -52,11 +52,10 @@ void konyvel(menet& m, std::uint64_t munka, std::uint64_t adott, std::uint64_t s
 // F as sets, in line order, each dependency once: a repeated line adds
 // nothing to any closure.
 std::vector<ff> ff_lista(const feladat& f) {  // F as sets
-  std::vector<ff> deps;
-  deps.reserve(f.fuggosegek.size());
+  ff_gyujto g;
   for (const fuggoseg& d : f.fuggosegek)
-    if (!d.tobberteku) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
-  return ismetles_nelkul(std::move(deps));
+    if (!d.tobberteku) gyujt(g, d.bal, d.jobb);
+  return std::move(g.lista);
 }
 
 // What one sub-schema's analysis costs beyond its visits: its engines and

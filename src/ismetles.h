@@ -3,8 +3,10 @@
 #ifndef LOSSLESS_ISMETLES_H_
 #define LOSSLESS_ISMETLES_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "hash_table.h"
@@ -61,6 +63,45 @@ inline std::vector<ff> ismetles_nelkul(std::vector<ff> deps) {  // without repea
     }
   deps.resize(db);
   return deps;
+}
+
+
+// `h` as a set: sorted, repeats dropped; a list already in that form (the
+// usual one) costs one pass ("rendez": sort).
+inline void rendez(std::vector<std::uint32_t>& h) {
+  if (std::adjacent_find(h.begin(), h.end(), std::greater_equal<std::uint32_t>()) ==
+      h.end())
+    return;
+  std::sort(h.begin(), h.end());
+  h.erase(std::unique(h.begin(), h.end()), h.end());
+}
+
+// Distinct dependencies collected one line at a time, each copied only when
+// met for the first time ("gyujto": collector).
+struct ff_gyujto {
+  std::vector<ff> lista;  // list: the distinct ones, in the order met
+  hash_tabla tabla;       // table: hash -> position in lista
+  halmaz bal, jobb;       // the line being added, as sets
+};
+
+// Adds X -> Y (any order, repeats allowed) unless it is already in `g`;
+// returns its position in g.lista ("gyujt": collect).
+inline std::uint32_t gyujt(ff_gyujto& g, const std::vector<std::uint32_t>& x,
+                           const std::vector<std::uint32_t>& y) {
+  g.bal.assign(x.begin(), x.end());
+  g.jobb.assign(y.begin(), y.end());
+  rendez(g.bal);
+  rendez(g.jobb);
+  std::uint64_t h = lista_hash(halmaz_hash(g.bal), g.jobb.data(), g.jobb.data() + g.jobb.size());
+  if (h == kUres) h = 0;
+  const std::ptrdiff_t s = ht_keres(g.tabla, h, 0, [&](std::uint32_t i) {
+    return g.lista[i].bal == g.bal && g.lista[i].jobb == g.jobb;
+  });
+  if (s >= 0) return g.tabla.rekeszek[static_cast<std::size_t>(s)].ertek;
+  const std::uint32_t i = static_cast<std::uint32_t>(g.lista.size());
+  ht_betesz(g.tabla, h, i);
+  g.lista.push_back({g.bal, g.jobb});
+  return i;
 }
 
 }  // namespace lossless

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 
@@ -27,10 +28,12 @@ void hozzaad(listak& l, const std::vector<oszlop_t>& v) {  // append
   if (l.kezd.empty()) l.kezd.push_back(0);
   const std::size_t from = l.elem.size();
   l.elem.insert(l.elem.end(), v.begin(), v.end());
-  std::sort(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end());
-  l.elem.erase(
-      std::unique(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end()),
-      l.elem.end());
+  const auto eleje = l.elem.begin() + static_cast<std::ptrdiff_t>(from);  // its start
+  if (std::adjacent_find(eleje, l.elem.end(), std::greater_equal<std::uint32_t>()) !=
+      l.elem.end()) {
+    std::sort(eleje, l.elem.end());
+    l.elem.erase(std::unique(eleje, l.elem.end()), l.elem.end());
+  }
   l.kezd.push_back(l.elem.size());
 }
 
