@@ -233,8 +233,8 @@ void fedes_keszit(menet& m) {                              // the minimal cover
 // Each sub-schema's analysis while the budget lasts; sub-schemas with the
 // same names share one, found by hashing.
 void semak_keszit(menet& m) {  // the sub-schemas
-  hash_tabla tabla;           // table: hash of the names -> position in m.e.semak
-  std::vector<halmaz> nevek;  // names: of each analysis in m.e.semak
+  hash_tabla tabla;            // table: hash of the names -> position in m.e.semak
+  std::vector<halmaz> nevek;   // names: of each analysis in m.e.semak
   for (const reszsema& r : m.f.reszsemak) {
     if (kifogyott(m)) break;
     halmaz s = halmazza(r.nevek);

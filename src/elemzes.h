@@ -28,11 +28,11 @@ inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
 // the functional dependencies (multivalued ones are left out); closures run
 // over every column, so a name met only in dependencies carries what it
 // implies.
-struct elemzes {                    // analysis
-  std::uint64_t keret = 0;          // budget for the whole input
-  std::uint64_t munka = 0;          // work spent
-  sema_elemzes egesz;               // whole: R's projected cover and keys (no form)
-  fedes minimalis;                  // minimal: a minimal cover of F
+struct elemzes {            // analysis
+  std::uint64_t keret = 0;  // budget for the whole input
+  std::uint64_t munka = 0;  // work spent
+  sema_elemzes egesz;       // whole: R's projected cover and keys (no form)
+  fedes minimalis;          // minimal: a minimal cover of F
   // The sub-schemas analysed, a prefix of them in line order: hol[i] is the
   // position in `semak` of sub-schema i's analysis, shared by sub-schemas
   // with the same names. Those past the prefix, left when the budget ran

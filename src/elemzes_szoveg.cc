@@ -23,7 +23,6 @@ struct kimenet {  // output
   nyelv ny;
 };
 
-
 std::string nevsor(const std::vector<std::string>& nevek, const halmaz& h) {  // names
   std::string s;
   for (std::uint32_t c : h) s += (s.empty() ? "" : ", ") + nevek[c];

@@ -35,14 +35,14 @@ inline std::uint64_t ff_hash(const ff& f) {  // dependency hash
 // egyenlo(i, j), where equal items have equal hash(i). An item met for the
 // first time is its own first ("elso elofordulas": first occurrence).
 template <typename Hash, typename Egyenlo>
-std::vector<std::uint32_t> elso_elofordulas(std::size_t db, Hash hash,
-                                            Egyenlo egyenlo) {
+std::vector<std::uint32_t> elso_elofordulas(std::size_t db, Hash hash, Egyenlo egyenlo) {
   hash_tabla t;
   std::vector<std::uint32_t> elso(db);  // first
   for (std::size_t i = 0; i < db; ++i) {
     const std::uint64_t h = hash(i);
     const std::uint64_t k = h == kUres ? 0 : h;  // key: never kUres
-    const std::ptrdiff_t s = ht_keres(t, k, 0, [&](std::uint32_t j) { return egyenlo(i, j); });
+    const std::ptrdiff_t s =
+        ht_keres(t, k, 0, [&](std::uint32_t j) { return egyenlo(i, j); });
     elso[i] = s >= 0 ? t.rekeszek[static_cast<std::size_t>(s)].ertek
                      : static_cast<std::uint32_t>(i);
     if (s < 0) ht_betesz(t, k, static_cast<std::uint32_t>(i));
@@ -64,7 +64,6 @@ inline std::vector<ff> ismetles_nelkul(std::vector<ff> deps) {  // without repea
   deps.resize(db);
   return deps;
 }
-
 
 // `h` as a set: sorted, repeats dropped; a list already in that form (the
 // usual one) costs one pass ("rendez": sort).
@@ -92,7 +91,8 @@ inline std::uint32_t gyujt(ff_gyujto& g, const std::vector<std::uint32_t>& x,
   g.jobb.assign(y.begin(), y.end());
   rendez(g.bal);
   rendez(g.jobb);
-  std::uint64_t h = lista_hash(halmaz_hash(g.bal), g.jobb.data(), g.jobb.data() + g.jobb.size());
+  std::uint64_t h =
+      lista_hash(halmaz_hash(g.bal), g.jobb.data(), g.jobb.data() + g.jobb.size());
   if (h == kUres) h = 0;
   const std::ptrdiff_t s = ht_keres(g.tabla, h, 0, [&](std::uint32_t i) {
     return g.lista[i].bal == g.bal && g.lista[i].jobb == g.jobb;

@@ -53,7 +53,6 @@ listak fordit(const listak& l, std::size_t n) {  // invert
   return f;
 }
 
-
 // Names of remembered closures kept at most, 16 MB of them.
 constexpr std::size_t kEmlekMeret = std::size_t{1} << 22;  // memory size
 
@@ -74,10 +73,10 @@ struct lezaro {
   std::vector<std::uint32_t> ures_bal;  // dependencies with an empty left side
   std::uint32_t pecset = 0;             // stamp of the current closure
   std::vector<std::uint32_t> f_pecset, hatra;  // per dependency: stamp, names missing
-  std::vector<std::uint32_t> c_pecset;  // per column: in the current closure
-  std::vector<std::uint32_t> verem;     // stack
-  std::vector<std::uint32_t> tagok;     // members of the current closure
-  std::uint64_t munka = 0;              // work: dependency visits
+  std::vector<std::uint32_t> c_pecset;         // per column: in the current closure
+  std::vector<std::uint32_t> verem;            // stack
+  std::vector<std::uint32_t> tagok;            // members of the current closure
+  std::uint64_t munka = 0;                     // work: dependency visits
 
   lezaro(std::size_t n, listak l, listak j) : bal(std::move(l)), jobb(std::move(j)) {
     const std::size_t d_db = bal.kezd.size() - 1;
@@ -112,7 +111,8 @@ struct lezaro {
       munka += hasznalo.size(c) + 1;
       for (const std::uint32_t* p = hasznalo.begin(c); p != hasznalo.end(c); ++p) {
         const std::uint32_t d = *p;
-        if (f_pecset[d] != pecset) f_pecset[d] = pecset, hatra[d] = static_cast<std::uint32_t>(bal.size(d));
+        if (f_pecset[d] != pecset)
+          f_pecset[d] = pecset, hatra[d] = static_cast<std::uint32_t>(bal.size(d));
         if (--hatra[d] == 0) kivalt(d);
       }
     }
@@ -125,21 +125,22 @@ struct lezaro {
 // one sub-schema (they hold there, so that part is free); only sub-schemas
 // that gained a name of Z are looked at again; closures are remembered by
 // their seed Z ∩ R, since the same seeds come back for other left sides.
-struct megorzes {                 // preservation
-  listak semak;                   // per sub-schema: distinct columns
-  listak tartalmazo;              // per column: sub-schemas holding it
-  lezaro f;                       // closures under every functional dependency
-  lezaro e;                       // under those inside one sub-schema
-  std::uint32_t proba = 0;        // test stamp
-  std::vector<std::uint32_t> z_pecset, y_pecset, sorban;  // per column, column, sub-schema
+struct megorzes {           // preservation
+  listak semak;             // per sub-schema: distinct columns
+  listak tartalmazo;        // per column: sub-schemas holding it
+  lezaro f;                 // closures under every functional dependency
+  lezaro e;                 // under those inside one sub-schema
+  std::uint32_t proba = 0;  // test stamp
+  std::vector<std::uint32_t> z_pecset, y_pecset,
+      sorban;  // per column, column, sub-schema
   std::unordered_map<std::vector<std::uint32_t>, std::vector<std::uint32_t>, halmaz_hash>
-      emlek;                      // memory: seed -> closure, sorted
-  std::size_t emlek_meret = 0;    // names remembered
-  std::uint64_t egyeb = 0;        // other work: sub-schemas and names looked at
+      emlek;                            // memory: seed -> closure, sorted
+  std::size_t emlek_meret = 0;          // names remembered
+  std::uint64_t egyeb = 0;              // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
   std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
   std::uint32_t jel_pecset = 0;         // marking stamp
-  std::vector<std::uint32_t> jelolt;    // marked: per column, a remembered closure's names
+  std::vector<std::uint32_t> jelolt;  // marked: per column, a remembered closure's names
 
   megorzes(std::size_t n, listak s, listak bal, listak jobb, listak e_bal, listak e_jobb)
       : semak(std::move(s)), f(n, bal, jobb), e(n, std::move(e_bal), std::move(e_jobb)) {
@@ -252,7 +253,7 @@ bool egyenlo(const listak& l, std::size_t i, std::size_t j) {  // equal lists
 // The tests' input: the sub-schemas, every distinct functional dependency
 // (list i of bal and jobb), those inside one sub-schema, and the others,
 // which need a test, grouped by left side.
-struct bemenet {                    // input
+struct bemenet {  // input
   listak semak, bal, jobb, e_bal, e_jobb;
   std::vector<std::uint32_t> hova;  // where: per dependency line, its list, or kNincs
   listak csoportok;                 // groups: lists to test, one group per left side
@@ -262,7 +263,7 @@ constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // none: a multivalued line
 
 // The functional dependency lines as sets (list k is line sorok[k]), and
 // each line's first equal line: a repeated line adds nothing to any test.
-struct sorok_adat {                  // lines' data
+struct sorok_adat {  // lines' data
   listak bal, jobb;
   std::vector<std::uint32_t> sorok;  // lines: list -> line index
   std::vector<std::uint32_t> elso;   // first: list -> its first equal list
@@ -297,8 +298,12 @@ sorok_adat sorok_olvas(const feladat& f, std::uint64_t& munka) {  // read the li
 listak csoportosit(const listak& bal, const std::vector<std::uint32_t>& tesztelt) {
   const std::vector<std::uint32_t> elso = elso_elofordulas(
       tesztelt.size(),
-      [&](std::size_t k) { return lista_hash(0, bal.begin(tesztelt[k]), bal.end(tesztelt[k])); },
-      [&](std::size_t k, std::size_t j) { return egyenlo(bal, tesztelt[k], tesztelt[j]); });
+      [&](std::size_t k) {
+        return lista_hash(0, bal.begin(tesztelt[k]), bal.end(tesztelt[k]));
+      },
+      [&](std::size_t k, std::size_t j) {
+        return egyenlo(bal, tesztelt[k], tesztelt[j]);
+      });
   std::vector<std::uint32_t> csoport(tesztelt.size());  // group: per list to test
   std::vector<std::uint32_t> listak_db;                 // lists in each group
   for (std::size_t k = 0; k < tesztelt.size(); ++k) {
@@ -309,10 +314,12 @@ listak csoportosit(const listak& bal, const std::vector<std::uint32_t>& tesztelt
   }
   listak c;
   c.kezd.assign(listak_db.size() + 1, 0);
-  for (std::size_t g = 0; g < listak_db.size(); ++g) c.kezd[g + 1] = c.kezd[g] + listak_db[g];
+  for (std::size_t g = 0; g < listak_db.size(); ++g)
+    c.kezd[g + 1] = c.kezd[g] + listak_db[g];
   c.elem.resize(tesztelt.size());
   std::vector<std::size_t> hely(c.kezd.begin(), c.kezd.end() - 1);  // next free slot
-  for (std::size_t k = 0; k < tesztelt.size(); ++k) c.elem[hely[csoport[k]]++] = tesztelt[k];
+  for (std::size_t k = 0; k < tesztelt.size(); ++k)
+    c.elem[hely[csoport[k]]++] = tesztelt[k];
   return c;
 }
 
@@ -378,7 +385,7 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   std::vector<std::uint32_t> y;
   const listak& cs = b.csoportok;
   for (std::size_t g = 0; g + 1 < cs.kezd.size(); ++g) {  // one group: one left side
-    const std::uint32_t elso = *cs.begin(g);                // first
+    const std::uint32_t elso = *cs.begin(g);              // first
     y.clear();
     for (const std::uint32_t* i = cs.begin(g); i != cs.end(g); ++i)
       y.insert(y.end(), jobb.begin(*i), jobb.end(*i));
