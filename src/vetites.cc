@@ -25,15 +25,14 @@ constexpr std::uint64_t kKeresesSuly = 16;  // lookup weight
 bool helyi(const std::vector<ff>& deps, lezaro& l, const halmaz& s, std::vector<ff>& g) {
   vilag_mind(l);
   lezar(l, s);
+  g.clear();
+  // Checked before sorting: most sub-schemas of a large input are not local.
+  for (std::uint32_t d : kivaltott(l))
+    if (!resze(deps[d].bal, s)) return false;
   std::vector<std::uint32_t> tuzelo = kivaltott(l);  // firing: in input order
   std::sort(tuzelo.begin(), tuzelo.end());
-  g.clear();
   for (std::uint32_t d : tuzelo) {
     const ff& f = deps[d];
-    if (!resze(f.bal, s)) {
-      g.clear();
-      return false;
-    }
     halmaz y = kulonbseg(metszet(f.jobb, s), f.bal);
     if (!y.empty()) g.push_back({f.bal, std::move(y)});
   }
