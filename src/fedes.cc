@@ -24,10 +24,12 @@ std::vector<ff> szetvag(const std::vector<ff>& deps) {  // split
 // False once the work passes `keret`.
 bool bal_szukit(lezaro& l, std::vector<ff>& g,
                 std::uint64_t keret) {  // narrow left sides
+  halmaz kisebb;  // smaller: one buffer for every try
   for (ff& d : g) {
     if (munka(l) > keret) return false;
     for (std::size_t i = d.bal.size(); i-- > 0;) {
-      const halmaz kisebb = nelkul(d.bal, d.bal[i]);  // smaller
+      kisebb.assign(d.bal.begin(), d.bal.end());
+      kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
       if (kovetkezik(l, kisebb, d.jobb)) d.bal = kisebb;
     }
   }
