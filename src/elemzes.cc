@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chase.h"
+#include "ismetles.h"
 #include "kulcsok.h"
 #include "megorzes.h"
 #include "tanusitvany.h"
@@ -51,20 +52,10 @@ void konyvel(menet& m, std::uint64_t munka, std::uint64_t adott, std::uint64_t s
 // F as sets, in line order, each dependency once: a repeated line adds
 // nothing to any closure.
 std::vector<ff> ff_lista(const feladat& f) {  // F as sets
-  std::vector<ff> deps;
+  ff_gyujto g;
   for (const fuggoseg& d : f.fuggosegek)
-    if (!d.tobberteku) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
-  std::vector<std::uint32_t> sor(deps.size());  // order
-  for (std::uint32_t i = 0; i < sor.size(); ++i) sor[i] = i;
-  std::stable_sort(sor.begin(), sor.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return deps[a] < deps[b]; });
-  std::vector<bool> marad(deps.size(), true);  // stays
-  for (std::size_t i = 1; i < sor.size(); ++i)
-    marad[sor[i]] = !(deps[sor[i]] == deps[sor[i - 1]]);
-  std::vector<ff> egyszer;  // once
-  for (std::size_t i = 0; i < deps.size(); ++i)
-    if (marad[i]) egyszer.push_back(std::move(deps[i]));
-  return egyszer;
+    if (!d.tobberteku) gyujt(g, d.bal, d.jobb);
+  return std::move(g.lista);
 }
 
 // What one sub-schema's analysis costs beyond its visits: its engines and
@@ -239,7 +230,38 @@ void fedes_keszit(menet& m) {                              // the minimal cover
           m.e.minimalis.allapot);
 }
 
+// Each sub-schema's analysis while the budget lasts; sub-schemas with the
+// same names share one, found by hashing.
+void semak_keszit(menet& m) {  // the sub-schemas
+  hash_tabla tabla;            // table: hash of the names -> position in m.e.semak
+  std::vector<halmaz> nevek;   // names: of each analysis in m.e.semak
+  for (const reszsema& r : m.f.reszsemak) {
+    if (kifogyott(m)) break;
+    halmaz s = halmazza(r.nevek);
+    std::uint64_t h = halmaz_hash(s);
+    if (h == kUres) h = 0;
+    const std::ptrdiff_t hely =
+        ht_keres(tabla, h, 0, [&](std::uint32_t i) { return nevek[i] == s; });
+    if (hely >= 0) {
+      m.e.munka += s.size();
+      m.e.hol.push_back(tabla.rekeszek[static_cast<std::size_t>(hely)].ertek);
+      continue;
+    }
+    const std::uint32_t i = static_cast<std::uint32_t>(m.e.semak.size());
+    ht_betesz(tabla, h, i);
+    m.e.hol.push_back(i);
+    m.e.semak.push_back(elemez_keretben(m, s, true, 1));
+    nevek.push_back(std::move(s));
+  }
+  sema_elemzes& k = m.e.kimaradt;
+  k.vetulet.allapot = k.kulcsok.allapot = k.forma.allapot = keret_vege(m);
+}
+
 }  // namespace
+
+const sema_elemzes& sema(const elemzes& e, std::size_t i) {
+  return i < e.hol.size() ? e.semak[e.hol[i]] : e.kimaradt;
+}
 
 std::uint64_t elemzes_keret(const feladat& f) {
   std::uint64_t nevek = 0;  // names
@@ -257,9 +279,7 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   ket_sema_keszit(m, itelet);
   m.e.egesz = elemez_keretben(m, m.r, false, 4);
   fedes_keszit(m);
-  m.e.semak.reserve(f.reszsemak.size());
-  for (const reszsema& r : f.reszsemak)
-    m.e.semak.push_back(elemez_keretben(m, halmazza(r.nevek), true, 1));
+  semak_keszit(m);
   harmadik_keszit(m);
   bcnf_keszit(m);
   return std::move(m.e);

@@ -28,18 +28,27 @@ inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
 // the functional dependencies (multivalued ones are left out); closures run
 // over every column, so a name met only in dependencies carries what it
 // implies.
-struct elemzes {                    // analysis
-  std::uint64_t keret = 0;          // budget for the whole input
-  std::uint64_t munka = 0;          // work spent
-  sema_elemzes egesz;               // whole: R's projected cover and keys (no form)
-  fedes minimalis;                  // minimal: a minimal cover of F
-  std::vector<sema_elemzes> semak;  // per sub-schema, in line order
+struct elemzes {            // analysis
+  std::uint64_t keret = 0;  // budget for the whole input
+  std::uint64_t munka = 0;  // work spent
+  sema_elemzes egesz;       // whole: R's projected cover and keys (no form)
+  fedes minimalis;          // minimal: a minimal cover of F
+  // The sub-schemas analysed, a prefix of them in line order: hol[i] is the
+  // position in `semak` of sub-schema i's analysis, shared by sub-schemas
+  // with the same names. Those past the prefix, left when the budget ran
+  // out, share `kimaradt`, which is not determined.
+  std::vector<sema_elemzes> semak;  // distinct analyses
+  std::vector<std::uint32_t> hol;   // where: per analysed sub-schema
+  sema_elemzes kimaradt;            // skipped: the analysis of the rest
   felbontas harmadik;               // the 3NF synthesis of R
   felbontas bcnf;                   // a BCNF decomposition of R
   std::vector<ff> bcnf_elveszett;   // lost: those of egesz.vetulet BCNF does not preserve
   bool van_ket_sema = false;        // has two sub-schemas: `ket` holds the shortcut
   ket_sema ket;                     // the shortcut test for two sub-schemas
 };
+
+// The analysis of sub-schema i (in line order) ("sema": schema).
+const sema_elemzes& sema(const elemzes& e, std::size_t i);
 
 // The work budget for `f`: kElemzesAlap + kElemzesNevenkent per name.
 std::uint64_t elemzes_keret(const feladat& f);  // analysis budget

@@ -146,7 +146,7 @@ void elemzes_json(json_iro& w, const magyarazat& m,
 void elemzes_sema_json(json_iro& w, const magyarazat& m, std::size_t i,
                        const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
-  const sema_elemzes& a = m.elemzesek.semak[i];
+  const sema_elemzes& a = sema(m.elemzesek, i);
   kulcsok_ki(j, a.kulcsok);
   kulcs(w, "projected");
   if (a.vetulet.allapot.meghatarozott)

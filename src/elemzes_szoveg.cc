@@ -23,7 +23,6 @@ struct kimenet {  // output
   nyelv ny;
 };
 
-
 std::string nevsor(const std::vector<std::string>& nevek, const halmaz& h) {  // names
   std::string s;
   for (std::uint32_t c : h) s += (s.empty() ? "" : ", ") + nevek[c];
@@ -86,7 +85,7 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
 }
 
 void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
-  const sema_elemzes& a = k.m.elemzesek.semak[i];
+  const sema_elemzes& a = sema(k.m.elemzesek, i);
   const halmaz s = halmazza(k.m.reszsemak[i].nevek);
   std::string t =
       "  " + formaz(k.ny, N_("Sub-schema on line {1}, {2}:"),
@@ -222,18 +221,23 @@ std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
   using ok_kulcs = std::tuple<indok, std::uint64_t, std::uint64_t>;  // a reason as a key
   std::map<ok_kulcs, std::pair<std::size_t, std::size_t>> okok;  // reason -> count, first
   std::vector<ok_kulcs> sorrend;                                 // their order
-  for (std::size_t i = 0; i < e.semak.size(); ++i)
-    if (const meghatarozas* h = sema_korlat(e.semak[i])) {
+  auto szamol = [&](const sema_elemzes& a, std::size_t i, std::size_t db) {  // count
+    if (const meghatarozas* h = sema_korlat(a)) {
       const ok_kulcs o{h->ok, h->korlat, h->ok == indok::szelesseg ? h->ertek : 0};
       auto [it, uj] = okok.emplace(o, std::make_pair(std::size_t{0}, i));
       if (uj) sorrend.push_back(o);
-      ++it->second.first;
+      it->second.first += db;
     }
+  };
+  for (std::size_t i = 0; i < e.hol.size(); ++i) szamol(sema(e, i), i, 1);
+  // The sub-schemas left when the budget ran out share one analysis.
+  if (e.hol.size() < m.reszsemak.size())
+    szamol(e.kimaradt, e.hol.size(), m.reszsemak.size() - e.hol.size());
   for (const ok_kulcs& o : sorrend) {
     const auto [db, elso] = okok[o];  // count, first
     v.push_back(formaz(ny, N_("{1} sub-schemas, the first on line {2}: {3}."),
                        {std::to_string(db), std::to_string(m.reszsemak[elso].sor),
-                        ok_szoveg(*sema_korlat(e.semak[elso]), ny)}));
+                        ok_szoveg(*sema_korlat(sema(e, elso)), ny)}));
   }
   egy(N_("The 3NF decomposition: {1}."), e.harmadik.allapot);
   egy(N_("The BCNF decomposition: {1}."), e.bcnf.allapot);

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <set>
+
+#include "ismetles.h"
 
 namespace lossless {
 
@@ -12,14 +13,10 @@ namespace {
 // X -> Y as X -> A for each A of Y not in X, in input order, repeats dropped.
 std::vector<ff> szetvag(const std::vector<ff>& deps) {  // split
   std::vector<ff> g;
-  std::set<ff> volt;  // seen
   for (const ff& f : deps)
-    for (std::uint32_t a : f.jobb) {
-      ff d{f.bal, {a}};
-      if (eleme(f.bal, a) || !volt.insert(d).second) continue;
-      g.push_back(std::move(d));
-    }
-  return g;
+    for (std::uint32_t a : f.jobb)
+      if (!eleme(f.bal, a)) g.push_back({f.bal, {a}});
+  return ismetles_nelkul(std::move(g));
 }
 
 // Each left side without the names that its right side does not need, under
@@ -27,22 +24,16 @@ std::vector<ff> szetvag(const std::vector<ff>& deps) {  // split
 // False once the work passes `keret`.
 bool bal_szukit(lezaro& l, std::vector<ff>& g,
                 std::uint64_t keret) {  // narrow left sides
+  halmaz kisebb;  // smaller: one buffer for every try
   for (ff& d : g) {
     if (munka(l) > keret) return false;
     for (std::size_t i = d.bal.size(); i-- > 0;) {
-      const halmaz kisebb = nelkul(d.bal, d.bal[i]);  // smaller
+      kisebb.assign(d.bal.begin(), d.bal.end());
+      kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
       if (kovetkezik(l, kisebb, d.jobb)) d.bal = kisebb;
     }
   }
   return true;
-}
-
-std::vector<ff> ismetles_nelkul(const std::vector<ff>& g) {  // without repeats
-  std::vector<ff> h;
-  std::set<ff> volt;
-  for (const ff& d : g)
-    if (volt.insert(d).second) h.push_back(d);
-  return h;
 }
 
 }  // namespace
@@ -79,7 +70,7 @@ fedes minimalis_fedes(std::size_t n, const std::vector<ff>& deps, std::uint64_t 
     f.munka = munka(l);
     return f;
   }
-  fedes f = redundansak_nelkul(n, ismetles_nelkul(g), keret - munka(l));
+  fedes f = redundansak_nelkul(n, ismetles_nelkul(std::move(g)), keret - munka(l));
   f.munka += munka(l);
   return f;
 }

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <iterator>
 #include <unordered_map>
+
+#include "ismetles.h"
 
 namespace lossless {
 
@@ -24,10 +28,12 @@ void hozzaad(listak& l, const std::vector<oszlop_t>& v) {  // append
   if (l.kezd.empty()) l.kezd.push_back(0);
   const std::size_t from = l.elem.size();
   l.elem.insert(l.elem.end(), v.begin(), v.end());
-  std::sort(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end());
-  l.elem.erase(
-      std::unique(l.elem.begin() + static_cast<std::ptrdiff_t>(from), l.elem.end()),
-      l.elem.end());
+  const auto eleje = l.elem.begin() + static_cast<std::ptrdiff_t>(from);  // its start
+  if (std::adjacent_find(eleje, l.elem.end(), std::greater_equal<std::uint32_t>()) !=
+      l.elem.end()) {
+    std::sort(eleje, l.elem.end());
+    l.elem.erase(std::unique(eleje, l.elem.end()), l.elem.end());
+  }
   l.kezd.push_back(l.elem.size());
 }
 
@@ -46,7 +52,6 @@ listak fordit(const listak& l, std::size_t n) {  // invert
       f.elem[hely[*p]++] = static_cast<std::uint32_t>(i);
   return f;
 }
-
 
 // Names of remembered closures kept at most, 16 MB of them.
 constexpr std::size_t kEmlekMeret = std::size_t{1} << 22;  // memory size
@@ -68,10 +73,10 @@ struct lezaro {
   std::vector<std::uint32_t> ures_bal;  // dependencies with an empty left side
   std::uint32_t pecset = 0;             // stamp of the current closure
   std::vector<std::uint32_t> f_pecset, hatra;  // per dependency: stamp, names missing
-  std::vector<std::uint32_t> c_pecset;  // per column: in the current closure
-  std::vector<std::uint32_t> verem;     // stack
-  std::vector<std::uint32_t> tagok;     // members of the current closure
-  std::uint64_t munka = 0;              // work: dependency visits
+  std::vector<std::uint32_t> c_pecset;         // per column: in the current closure
+  std::vector<std::uint32_t> verem;            // stack
+  std::vector<std::uint32_t> tagok;            // members of the current closure
+  std::uint64_t munka = 0;                     // work: dependency visits
 
   lezaro(std::size_t n, listak l, listak j) : bal(std::move(l)), jobb(std::move(j)) {
     const std::size_t d_db = bal.kezd.size() - 1;
@@ -106,7 +111,8 @@ struct lezaro {
       munka += hasznalo.size(c) + 1;
       for (const std::uint32_t* p = hasznalo.begin(c); p != hasznalo.end(c); ++p) {
         const std::uint32_t d = *p;
-        if (f_pecset[d] != pecset) f_pecset[d] = pecset, hatra[d] = static_cast<std::uint32_t>(bal.size(d));
+        if (f_pecset[d] != pecset)
+          f_pecset[d] = pecset, hatra[d] = static_cast<std::uint32_t>(bal.size(d));
         if (--hatra[d] == 0) kivalt(d);
       }
     }
@@ -119,21 +125,22 @@ struct lezaro {
 // one sub-schema (they hold there, so that part is free); only sub-schemas
 // that gained a name of Z are looked at again; closures are remembered by
 // their seed Z ∩ R, since the same seeds come back for other left sides.
-struct megorzes {                 // preservation
-  listak semak;                   // per sub-schema: distinct columns
-  listak tartalmazo;              // per column: sub-schemas holding it
-  lezaro f;                       // closures under every functional dependency
-  lezaro e;                       // under those inside one sub-schema
-  std::uint32_t proba = 0;        // test stamp
-  std::vector<std::uint32_t> z_pecset, y_pecset, sorban;  // per column, column, sub-schema
+struct megorzes {           // preservation
+  listak semak;             // per sub-schema: distinct columns
+  listak tartalmazo;        // per column: sub-schemas holding it
+  lezaro f;                 // closures under every functional dependency
+  lezaro e;                 // under those inside one sub-schema
+  std::uint32_t proba = 0;  // test stamp
+  std::vector<std::uint32_t> z_pecset, y_pecset,
+      sorban;  // per column, column, sub-schema
   std::unordered_map<std::vector<std::uint32_t>, std::vector<std::uint32_t>, halmaz_hash>
-      emlek;                      // memory: seed -> closure, sorted
-  std::size_t emlek_meret = 0;    // names remembered
-  std::uint64_t egyeb = 0;        // other work: sub-schemas and names looked at
+      emlek;                            // memory: seed -> closure, sorted
+  std::size_t emlek_meret = 0;          // names remembered
+  std::uint64_t egyeb = 0;              // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
   std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
   std::uint32_t jel_pecset = 0;         // marking stamp
-  std::vector<std::uint32_t> jelolt;    // marked: per column, a remembered closure's names
+  std::vector<std::uint32_t> jelolt;  // marked: per column, a remembered closure's names
 
   megorzes(std::size_t n, listak s, listak bal, listak jobb, listak e_bal, listak e_jobb)
       : semak(std::move(s)), f(n, bal, jobb), e(n, std::move(e_bal), std::move(e_jobb)) {
@@ -233,14 +240,88 @@ bool egy_semaban(const listak& semak, const listak& tartalmazo,
   return false;
 }
 
-// The tests' input: the sub-schemas, every functional dependency (list i is
-// dependency fugg[i]), those inside one sub-schema, and the others, which
-// need a test.
-struct bemenet {                    // input
+// Appends [eleje, vege), a sorted list without repeats, as one more list.
+void hozzaad(listak& l, const std::uint32_t* eleje, const std::uint32_t* vege) {
+  l.elem.insert(l.elem.end(), eleje, vege);
+  l.kezd.push_back(l.elem.size());
+}
+
+bool egyenlo(const listak& l, std::size_t i, std::size_t j) {  // equal lists
+  return std::equal(l.begin(i), l.end(i), l.begin(j), l.end(j));
+}
+
+// The tests' input: the sub-schemas, every distinct functional dependency
+// (list i of bal and jobb), those inside one sub-schema, and the others,
+// which need a test, grouped by left side.
+struct bemenet {  // input
   listak semak, bal, jobb, e_bal, e_jobb;
-  std::vector<std::size_t> fugg;    // dependencies: list index -> dependency
-  std::vector<std::uint32_t> tesztelt;  // tested: list indices, grouped by left side
+  std::vector<std::uint32_t> hova;  // where: per dependency line, its list, or kNincs
+  listak csoportok;                 // groups: lists to test, one group per left side
 };
+
+constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // none: a multivalued line
+
+// The functional dependency lines as sets (list k is line sorok[k]), and
+// each line's first equal line: a repeated line adds nothing to any test.
+struct sorok_adat {  // lines' data
+  listak bal, jobb;
+  std::vector<std::uint32_t> sorok;  // lines: list -> line index
+  std::vector<std::uint32_t> elso;   // first: list -> its first equal list
+};
+
+sorok_adat sorok_olvas(const feladat& f, std::uint64_t& munka) {  // read the lines
+  sorok_adat s;
+  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
+    const fuggoseg& g = f.fuggosegek[d];
+    if (g.tobberteku) continue;
+    s.sorok.push_back(static_cast<std::uint32_t>(d));
+    hozzaad(s.bal, g.bal);
+    hozzaad(s.jobb, g.jobb);
+    munka += g.bal.size() + g.jobb.size() + 1;
+  }
+  for (listak* l : {&s.bal, &s.jobb})
+    if (l->kezd.empty()) l->kezd.push_back(0);
+  s.elso = elso_elofordulas(
+      s.sorok.size(),
+      [&](std::size_t k) {
+        return lista_hash(lista_hash(0, s.bal.begin(k), s.bal.end(k)), s.jobb.begin(k),
+                          s.jobb.end(k));
+      },
+      [&](std::size_t k, std::size_t j) {
+        return egyenlo(s.bal, k, j) && egyenlo(s.jobb, k, j);
+      });
+  return s;
+}
+
+// The lists to test grouped by left side, groups in order of first
+// appearance, each group's lists in order.
+listak csoportosit(const listak& bal, const std::vector<std::uint32_t>& tesztelt) {
+  const std::vector<std::uint32_t> elso = elso_elofordulas(
+      tesztelt.size(),
+      [&](std::size_t k) {
+        return lista_hash(0, bal.begin(tesztelt[k]), bal.end(tesztelt[k]));
+      },
+      [&](std::size_t k, std::size_t j) {
+        return egyenlo(bal, tesztelt[k], tesztelt[j]);
+      });
+  std::vector<std::uint32_t> csoport(tesztelt.size());  // group: per list to test
+  std::vector<std::uint32_t> listak_db;                 // lists in each group
+  for (std::size_t k = 0; k < tesztelt.size(); ++k) {
+    if (elso[k] == k) listak_db.push_back(0);
+    csoport[k] = elso[k] == k ? static_cast<std::uint32_t>(listak_db.size() - 1)
+                              : csoport[elso[k]];
+    ++listak_db[csoport[k]];
+  }
+  listak c;
+  c.kezd.assign(listak_db.size() + 1, 0);
+  for (std::size_t g = 0; g < listak_db.size(); ++g)
+    c.kezd[g + 1] = c.kezd[g] + listak_db[g];
+  c.elem.resize(tesztelt.size());
+  std::vector<std::size_t> hely(c.kezd.begin(), c.kezd.end() - 1);  // next free slot
+  for (std::size_t k = 0; k < tesztelt.size(); ++k)
+    c.elem[hely[csoport[k]]++] = tesztelt[k];
+  return c;
+}
 
 // Finding the dependencies inside one sub-schema only saves work later, so
 // it stops looking once half of `korlat` is spent.
@@ -248,37 +329,39 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
                      std::uint64_t korlat) {  // build the input
   bemenet b;
   for (const reszsema& r : f.reszsemak) hozzaad(b.semak, r.nevek);
-  if (b.semak.kezd.empty()) b.semak.kezd.push_back(0);
+  for (listak* l : {&b.semak, &b.bal, &b.jobb, &b.e_bal, &b.e_jobb})
+    if (l->kezd.empty()) l->kezd.push_back(0);
+  // Reading counts in the total, not in the search's half.
+  std::uint64_t olvasas = b.semak.elem.size();  // reading
   const listak tartalmazo = fordit(b.semak, f.oszlopok.size());
-  std::vector<std::uint32_t> xy;
-  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
-    const fuggoseg& g = f.fuggosegek[d];
-    if (g.tobberteku) continue;
-    const std::uint32_t i = static_cast<std::uint32_t>(b.fugg.size());
-    b.fugg.push_back(d);
-    hozzaad(b.bal, g.bal);
-    hozzaad(b.jobb, g.jobb);
-    xy.assign(b.bal.begin(i), b.bal.end(i));
-    xy.insert(xy.end(), b.jobb.begin(i), b.jobb.end(i));
-    std::sort(xy.begin(), xy.end());
-    xy.erase(std::unique(xy.begin(), xy.end()), xy.end());
+  const sorok_adat s = sorok_olvas(f, olvasas);
+  b.hova.assign(f.fuggosegek.size(), kNincs);
+  std::vector<std::uint32_t> xy, tesztelt;
+  for (std::size_t k = 0; k < s.sorok.size(); ++k) {
+    if (s.elso[k] != k) {
+      b.hova[s.sorok[k]] = b.hova[s.sorok[s.elso[k]]];
+      continue;
+    }
+    const std::uint32_t i = static_cast<std::uint32_t>(b.bal.kezd.size() - 1);
+    b.hova[s.sorok[k]] = i;
+    hozzaad(b.bal, s.bal.begin(k), s.bal.end(k));
+    hozzaad(b.jobb, s.jobb.begin(k), s.jobb.end(k));
+    xy.clear();
+    std::set_union(s.bal.begin(k), s.bal.end(k), s.jobb.begin(k), s.jobb.end(k),
+                   std::back_inserter(xy));
     const bool keres = munka <= korlat / 2;  // look for a sub-schema holding it
     munka += xy.size();
     if (keres && egy_semaban(b.semak, tartalmazo, xy, munka)) {
       // It holds within its sub-schema, so it is preserved; it still helps
       // the others.
-      hozzaad(b.e_bal, g.bal);
-      hozzaad(b.e_jobb, g.jobb);
+      hozzaad(b.e_bal, s.bal.begin(k), s.bal.end(k));
+      hozzaad(b.e_jobb, s.jobb.begin(k), s.jobb.end(k));
       continue;
     }
-    b.tesztelt.push_back(i);
+    tesztelt.push_back(i);
   }
-  for (listak* l : {&b.bal, &b.jobb, &b.e_bal, &b.e_jobb})
-    if (l->kezd.empty()) l->kezd.push_back(0);
-  const listak& bal = b.bal;
-  std::sort(b.tesztelt.begin(), b.tesztelt.end(), [&](std::uint32_t x, std::uint32_t y) {
-    return std::lexicographical_compare(bal.begin(x), bal.end(x), bal.begin(y), bal.end(y));
-  });
+  b.csoportok = csoportosit(b.bal, tesztelt);
+  munka += olvasas + 2 * tesztelt.size();
   return b;
 }
 
@@ -298,29 +381,29 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   const listak bal = b.bal, jobb = b.jobb;
   megorzes p(f.oszlopok.size(), std::move(b.semak), std::move(b.bal), std::move(b.jobb),
              std::move(b.e_bal), std::move(b.e_jobb));
-  std::vector<std::uint32_t> x, y;
-  const std::vector<std::uint32_t>& t = b.tesztelt;
-  for (std::size_t k = 0, vege; k < t.size(); k = vege) {  // one group: t[k..vege)
-    x.assign(bal.begin(t[k]), bal.end(t[k]));
+  std::vector<std::uint8_t> elveszett(bal.kezd.size() - 1, 0);  // lost: per list
+  std::vector<std::uint32_t> y;
+  const listak& cs = b.csoportok;
+  for (std::size_t g = 0; g + 1 < cs.kezd.size(); ++g) {  // one group: one left side
+    const std::uint32_t elso = *cs.begin(g);              // first
     y.clear();
-    for (vege = k; vege < t.size() && std::equal(x.begin(), x.end(), bal.begin(t[vege]),
-                                                 bal.end(t[vege]));
-         ++vege)
-      y.insert(y.end(), jobb.begin(t[vege]), jobb.end(t[vege]));
+    for (const std::uint32_t* i = cs.begin(g); i != cs.end(g); ++i)
+      y.insert(y.end(), jobb.begin(*i), jobb.end(*i));
     std::sort(y.begin(), y.end());
     y.erase(std::unique(y.begin(), y.end()), y.end());
-    p.vizsgal(x, y, munka);
+    p.vizsgal(std::vector<std::uint32_t>(bal.begin(elso), bal.end(elso)), y, munka);
     if (p.munka() + epites > munka) {
       e.meghatarozott = false;
-      e.nem_megorzott.clear();
       return e;
     }
-    for (std::size_t i = k; i < vege; ++i)
-      if (!std::all_of(jobb.begin(t[i]), jobb.end(t[i]),
-                       [&](std::uint32_t c) { return p.z_pecset[c] == p.proba; }))
-        e.nem_megorzott.push_back(f.fuggosegek[b.fugg[t[i]]].sor);
+    for (const std::uint32_t* i = cs.begin(g); i != cs.end(g); ++i)
+      elveszett[*i] = !std::all_of(jobb.begin(*i), jobb.end(*i), [&](std::uint32_t c) {
+        return p.z_pecset[c] == p.proba;
+      });
   }
-  std::sort(e.nem_megorzott.begin(), e.nem_megorzott.end());
+  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d)
+    if (b.hova[d] != kNincs && elveszett[b.hova[d]])
+      e.nem_megorzott.push_back(f.fuggosegek[d].sor);
   return e;
 }
 

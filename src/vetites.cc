@@ -25,15 +25,14 @@ constexpr std::uint64_t kKeresesSuly = 16;  // lookup weight
 bool helyi(const std::vector<ff>& deps, lezaro& l, const halmaz& s, std::vector<ff>& g) {
   vilag_mind(l);
   lezar(l, s);
+  g.clear();
+  // Checked before sorting: most sub-schemas of a large input are not local.
+  for (std::uint32_t d : kivaltott(l))
+    if (!resze(deps[d].bal, s)) return false;
   std::vector<std::uint32_t> tuzelo = kivaltott(l);  // firing: in input order
   std::sort(tuzelo.begin(), tuzelo.end());
-  g.clear();
   for (std::uint32_t d : tuzelo) {
     const ff& f = deps[d];
-    if (!resze(f.bal, s)) {
-      g.clear();
-      return false;
-    }
     halmaz y = kulonbseg(metszet(f.jobb, s), f.bal);
     if (!y.empty()) g.push_back({f.bal, std::move(y)});
   }
@@ -188,10 +187,12 @@ class kereses {  // search
 // that the dependencies kept so far do not imply either (those are in an
 // engine rebuilt whenever their number has grown by half). What is kept
 // covers the projection: every left-reduced X -> A is kept or implied by
-// what was kept before it.
+// what was kept before it. Columns in `g` are positions in ka.p, so that
+// the engines cost nothing proportional to the whole input's columns.
 // Adds the kept ones' closure work to `tobb` ("tobb": more).
-bool bal_redukaltak(std::size_t n, kereses& k, const keret_adat& ka, std::vector<ff>& g,
+bool bal_redukaltak(kereses& k, const keret_adat& ka, std::vector<ff>& g,
                     std::uint64_t& tobb) {
+  const std::size_t n = ka.p.size();
   lezaro regi = uj_lezaro(n, {});  // old: the dependencies kept up to a point
   std::size_t regi_db = 0;         // how many
   const bool vegig = k.bejar([&](const szabad& y) {    // to the end
@@ -202,10 +203,12 @@ bool bal_redukaltak(std::size_t n, kereses& k, const keret_adat& ka, std::vector
       regi = uj_lezaro(n, g);
       regi_db = g.size();
     }
-    const halmaz bal = oszlopai(ka.p, y.x);
+    halmaz bal;  // X as positions
+    for (maszk m = y.x; m != 0; m &= m - 1)
+      bal.push_back(static_cast<std::uint32_t>(__builtin_ctzll(m)));
     lezar(regi, bal);
     for (maszk m = uj; m != 0; m &= m - 1) {
-      const std::uint32_t a = ka.p[static_cast<std::size_t>(__builtin_ctzll(m))];
+      const std::uint32_t a = static_cast<std::uint32_t>(__builtin_ctzll(m));
       if (!benne(regi, a)) g.push_back({bal, {a}});
     }
     return false;
@@ -235,7 +238,8 @@ bool elokeszit(const std::vector<ff>& deps, lezaro& l, const halmaz& s, keret_ad
 
 }  // namespace
 
-fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
+// The cover is found over positions in s, so `n` is not needed here.
+fedes vetit(std::size_t /*n*/, const std::vector<ff>& deps, lezaro& l, const halmaz& s,
             std::uint64_t keret) {
   std::vector<ff> g;
   const std::uint64_t kezdet = munka(l);
@@ -256,15 +260,16 @@ fedes vetit(std::size_t n, const std::vector<ff>& deps, lezaro& l, const halmaz&
   const std::uint64_t elotte = munka(l) - kezdet + ka.sajat;  // before the search
   kereses k(l, ka, keret > elotte ? keret - elotte : 0);
   std::uint64_t tobb = 0;
-  const bool vegig = bal_redukaltak(n, k, ka, g, tobb);                // to the end
+  const bool vegig = bal_redukaltak(k, ka, g, tobb);                   // to the end
   const std::uint64_t eddig = munka(l) - kezdet + k.lepesek() + tobb;  // so far
   if (!vegig || eddig > keret) {
     f.allapot = nem_meghatarozott(indok::munka, eddig, keret);
     f.munka = eddig;
     return f;
   }
-  f = redundansak_nelkul(n, std::move(g), keret - eddig);
-  f.munka += eddig + n;
+  f = redundansak_nelkul(ka.p.size(), std::move(g), keret - eddig);
+  for (ff& d : f.lista) d = {vissza(ka.p, d.bal), vissza(ka.p, d.jobb)};
+  f.munka += eddig + ka.p.size();
   if (!f.allapot.meghatarozott)
     f.allapot = nem_meghatarozott(indok::munka, eddig + f.allapot.ertek, keret);
   return f;
