@@ -18,7 +18,7 @@ struct json_kimenet {  // JSON output
   std::vector<std::string> nevek_json;  // the same as JSON strings
 };
 
-void nevlista(json_kimenet& j, const std::vector<oszlop_t>& v) {  // name list
+void nevlista(json_kimenet& j, oszlop_szelet v) {  // name list
   tomb_kezd(j.w);
   for (oszlop_t c : v) nyers(j.w, j.nevek_json[c]);
   tomb_zar(j.w);

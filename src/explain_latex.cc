@@ -112,7 +112,7 @@ std::string jel_latex(jel j, std::size_t c) {  // a symbol in LaTeX
   return "$b_{" + std::to_string(j) + "," + std::to_string(c + 1) + "}$";
 }
 
-std::string nevsor(const latex_kimenet& k, const std::vector<oszlop_t>& v) {  // name list
+std::string nevsor(const latex_kimenet& k, oszlop_szelet v) {  // name list
   if (v.empty()) return "$\\emptyset$";
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
@@ -209,7 +209,7 @@ std::string lepes_latex(const latex_kimenet& k, const lepes& l,
     std::string sor;  // the new row
     for (std::size_t c = 0; c < l.uj_sor.size(); ++c)
       sor += (c ? " " : "") + jel_latex(l.uj_sor[c], c);
-    std::vector<oszlop_t> xy(f.bal);
+    std::vector<oszlop_t> xy(f.bal.begin(), f.bal.end());
     xy.insert(xy.end(), f.jobb.begin(), f.jobb.end());
     return lformaz(
         k.ny,

@@ -19,8 +19,7 @@ struct szoveg_kimenet {  // text output
 
 const char* T(const szoveg_kimenet& k, forditando angol) { return ford(k.ny, angol); }
 
-std::string nevsor(const szoveg_kimenet& k,
-                   const std::vector<oszlop_t>& v) {  // name list
+std::string nevsor(const szoveg_kimenet& k, oszlop_szelet v) {  // name list
   if (v.empty()) return T(k, N_("(nothing)"));
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
@@ -155,7 +154,7 @@ void bemenet_ki(const szoveg_kimenet& k) {  // the sub-schemas and dependencies
 }
 
 std::string xy_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // X and Y
-  std::vector<oszlop_t> xy(f.bal);
+  std::vector<oszlop_t> xy(f.bal.begin(), f.bal.end());
   for (oszlop_t c : f.jobb)
     if (std::find(xy.begin(), xy.end(), c) == xy.end()) xy.push_back(c);
   return nevsor(k, xy);

@@ -9,26 +9,26 @@
 #include <vector>
 
 #include "input.h"
+#include "oszlop_vektor.h"
 
 namespace lossless {
 
-// Columns are counted from 0: first the attributes (the names of the
-// sub-schemas) in natural order, then the names met only in dependencies, in
-// the order they first appear.
-using oszlop_t = std::uint32_t;  // column
+// Columns (oszlop_t) are counted from 0: first the attributes (the names of
+// the sub-schemas) in natural order, then the names met only in
+// dependencies, in the order they first appear.
 
 // One sub-schema line: its names as columns, in line order, repeats kept.
 struct reszsema {                // sub-schema
   int sor = 0;                   // line: 1-based line number
-  std::vector<oszlop_t> nevek;   // names
+  oszlop_vektor nevek;           // names
 };
 
 // One dependency line: X -> Y, or X ->> Y when it is multivalued.
 struct fuggoseg {               // dependency
   int sor = 0;                  // line
   bool tobberteku = false;      // multivalued
-  std::vector<oszlop_t> bal;    // left side, in line order, repeats kept
-  std::vector<oszlop_t> jobb;   // right side
+  oszlop_vektor bal;            // left side, in line order, repeats kept
+  oszlop_vektor jobb;           // right side
 };
 
 struct feladat {                          // exercise

@@ -120,7 +120,7 @@ TEST(Exercise, SectionsEndAsTheCoreReadsThem) {
   }
 }
 
-std::vector<std::string> names(const feladat& f, const std::vector<oszlop_t>& v) {
+std::vector<std::string> names(const feladat& f, oszlop_szelet v) {
   std::vector<std::string> n;
   for (oszlop_t c : v) n.push_back(f.oszlopok[c]);
   return n;

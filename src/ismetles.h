@@ -85,8 +85,7 @@ struct ff_gyujto {
 
 // Adds X -> Y (any order, repeats allowed) unless it is already in `g`;
 // returns its position in g.lista ("gyujt": collect).
-inline std::uint32_t gyujt(ff_gyujto& g, const std::vector<std::uint32_t>& x,
-                           const std::vector<std::uint32_t>& y) {
+inline std::uint32_t gyujt(ff_gyujto& g, oszlop_szelet x, oszlop_szelet y) {
   g.bal.assign(x.begin(), x.end());
   g.jobb.assign(y.begin(), y.end());
   rendez(g.bal);

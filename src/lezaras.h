@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "oszlop_vektor.h"
+
 namespace lossless {
 
 // A set of columns (0..n-1), sorted ascending, without repeats. Every
@@ -25,6 +27,9 @@ bool operator<(const ff& a, const ff& b);  // by left side, then right side
 
 // `v` sorted, with repeats removed.
 halmaz halmazza(std::vector<std::uint32_t> v);  // into a set
+inline halmaz halmazza(oszlop_szelet v) {
+  return halmazza(std::vector<std::uint32_t>(v.begin(), v.end()));
+}
 
 // Set operations on halmaz values; each result is a halmaz.
 halmaz unio(const halmaz& a, const halmaz& b);       // union

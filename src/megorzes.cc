@@ -24,7 +24,7 @@ struct listak {                     // lists
 };
 
 // Appends the distinct elements of v as one more list.
-void hozzaad(listak& l, const std::vector<oszlop_t>& v) {  // append
+void hozzaad(listak& l, oszlop_szelet v) {  // append
   if (l.kezd.empty()) l.kezd.push_back(0);
   const std::size_t from = l.elem.size();
   l.elem.insert(l.elem.end(), v.begin(), v.end());

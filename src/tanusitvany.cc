@@ -11,8 +11,7 @@ namespace lossless {
 
 namespace {
 
-std::vector<jel> vetulet(const std::vector<jel>& row,
-                         const std::vector<oszlop_t>& cs) {  // projection
+std::vector<jel> vetulet(const std::vector<jel>& row, oszlop_szelet cs) {  // projection
   std::vector<jel> k;
   k.reserve(cs.size());
   for (oszlop_t c : cs) k.push_back(row[c]);

@@ -64,7 +64,7 @@ feladat feladat_szovegbol(const std::string& text) {
 namespace {
 
 bool egyezik(const std::vector<jel>& x, const std::vector<jel>& y,
-             const std::vector<oszlop_t>& cs) {  // agree on the columns
+             oszlop_szelet cs) {  // agree on the columns
   return std::all_of(cs.begin(), cs.end(), [&](oszlop_t c) { return x[c] == y[c]; });
 }
 
