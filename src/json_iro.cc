@@ -2,54 +2,37 @@
 #include "json_iro.h"
 
 #include <cassert>
-#include <charconv>
 #include <cstring>
 
 namespace lossless {
 
-namespace {
+namespace json_belso {
 
-// The buffer's size: it is written out when a piece does not fit, and a
-// piece longer than the whole buffer goes out directly.
-constexpr std::size_t kPuffer = std::size_t{1} << 16;  // buffer size
-
-void kiir(json_iro& w) {  // writes the buffer out
+void kiir(json_iro& w) {
   if (w.ki != nullptr && w.hossz > 0)
     w.ki->write(w.puffer.get(), static_cast<std::streamsize>(w.hossz));
   w.hossz = 0;
 }
 
-// Appends n bytes.
-void tesz(json_iro& w, const char* p, std::size_t n) {  // put
-  if (w.hossz + n > kPuffer) {
-    kiir(w);
-    if (n > kPuffer) {
-      if (w.ki != nullptr) w.ki->write(p, static_cast<std::streamsize>(n));
-      return;
-    }
-  }
-  std::memcpy(w.puffer.get() + w.hossz, p, n);
-  w.hossz += n;
-}
-
-void tesz(json_iro& w, std::string_view s) { tesz(w, s.data(), s.size()); }
-
-void tesz(json_iro& w, char c) {  // put one byte
-  if (w.hossz == kPuffer) kiir(w);
-  w.puffer[w.hossz++] = c;
-}
-
-// Before a value: the comma that separates it from the one before.
-void elotte(json_iro& w) {  // before
-  if (w.kulcs_utan) {
-    w.kulcs_utan = false;
+// A piece that does not fit after what is buffered: the buffer goes out
+// first, and a piece longer than the whole buffer goes out directly.
+void hosszu(json_iro& w, const char* p, std::size_t n) {
+  kiir(w);
+  if (n > kPuffer) {
+    if (w.ki != nullptr) w.ki->write(p, static_cast<std::streamsize>(n));
     return;
   }
-  if (!w.elso.empty()) {
-    if (!w.elso.back()) tesz(w, ',');
-    w.elso.back() = 0;
-  }
+  std::memcpy(w.puffer.get(), p, n);
+  w.hossz = n;
 }
+
+}  // namespace json_belso
+
+namespace {
+
+using json_belso::elotte;
+using json_belso::kPuffer;
+using json_belso::tesz;
 
 void escape(std::string& out, unsigned char c) {
   static const char kHex[] = "0123456789abcdef";
@@ -101,38 +84,6 @@ json_iro uj_json_iro(std::ostream& ki) {
   return w;
 }
 
-void objektum_kezd(json_iro& w) {
-  elotte(w);
-  tesz(w, '{');
-  w.elso.push_back(1);
-}
-
-void objektum_zar(json_iro& w) {
-  assert(!w.elso.empty() && !w.kulcs_utan);
-  w.elso.pop_back();
-  tesz(w, '}');
-}
-
-void tomb_kezd(json_iro& w) {
-  elotte(w);
-  tesz(w, '[');
-  w.elso.push_back(1);
-}
-
-void tomb_zar(json_iro& w) {
-  assert(!w.elso.empty() && !w.kulcs_utan);
-  w.elso.pop_back();
-  tesz(w, ']');
-}
-
-void kulcs(json_iro& w, std::string_view k) {
-  elotte(w);
-  tesz(w, '"');
-  tesz(w, k);
-  tesz(w, "\":", 2);
-  w.kulcs_utan = true;
-}
-
 void json_szoveg(std::string& out, std::string_view s) {
   out += '"';
   std::size_t kesz = 0;  // bytes of `s` already written
@@ -163,31 +114,9 @@ void szoveg(json_iro& w, std::string_view s) {
   tesz(w, kiemelt);
 }
 
-void nyers(json_iro& w, std::string_view json) {
-  elotte(w);
-  tesz(w, json);
-}
-
-void szam(json_iro& w, long long x) {
-  elotte(w);
-  char jegyek[24];  // digits
-  const std::to_chars_result r = std::to_chars(jegyek, jegyek + sizeof jegyek, x);
-  tesz(w, jegyek, static_cast<std::size_t>(r.ptr - jegyek));
-}
-
-void logikai(json_iro& w, bool b) {
-  elotte(w);
-  tesz(w, b ? std::string_view("true") : std::string_view("false"));
-}
-
-void null_ertek(json_iro& w) {
-  elotte(w);
-  tesz(w, "null", 4);
-}
-
 void json_vege(json_iro& w) {
   assert(w.elso.empty());
-  kiir(w);
+  json_belso::kiir(w);
 }
 
 }  // namespace lossless

@@ -3,7 +3,10 @@
 #ifndef LOSSLESS_JSON_IRO_H_
 #define LOSSLESS_JSON_IRO_H_
 
+#include <cassert>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,24 +27,95 @@ struct json_iro {                       // JSON writer
 
 json_iro uj_json_iro(std::ostream& ki);  // new JSON writer
 
-void objektum_kezd(json_iro& w);  // begins an object
-void objektum_zar(json_iro& w);   // ends an object
-void tomb_kezd(json_iro& w);      // begins an array
-void tomb_zar(json_iro& w);       // ends an array
+// The writer's inner steps, inline because a large explanation writes
+// millions of short pieces; nothing outside this file and json_iro.cc calls
+// them. ("belso": inner)
+namespace json_belso {
+
+inline constexpr std::size_t kPuffer = std::size_t{1} << 16;  // buffer size
+
+void kiir(json_iro& w);                                // writes the buffer out
+void hosszu(json_iro& w, const char* p, std::size_t n);  // a piece that does not fit
+
+inline void tesz(json_iro& w, const char* p, std::size_t n) {  // put
+  if (w.hossz + n > kPuffer) return hosszu(w, p, n);
+  std::memcpy(w.puffer.get() + w.hossz, p, n);
+  w.hossz += n;
+}
+inline void tesz(json_iro& w, std::string_view s) { tesz(w, s.data(), s.size()); }
+inline void tesz(json_iro& w, char c) {  // put one byte
+  if (w.hossz == kPuffer) kiir(w);
+  w.puffer[w.hossz++] = c;
+}
+
+// Before a value: the comma that separates it from the one before.
+inline void elotte(json_iro& w) {  // before
+  if (w.kulcs_utan) {
+    w.kulcs_utan = false;
+    return;
+  }
+  if (!w.elso.empty()) {
+    if (!w.elso.back()) tesz(w, ',');
+    w.elso.back() = 0;
+  }
+}
+
+}  // namespace json_belso
+
+inline void objektum_kezd(json_iro& w) {  // begins an object
+  json_belso::elotte(w);
+  json_belso::tesz(w, '{');
+  w.elso.push_back(1);
+}
+inline void objektum_zar(json_iro& w) {  // ends an object
+  assert(!w.elso.empty() && !w.kulcs_utan);
+  w.elso.pop_back();
+  json_belso::tesz(w, '}');
+}
+inline void tomb_kezd(json_iro& w) {  // begins an array
+  json_belso::elotte(w);
+  json_belso::tesz(w, '[');
+  w.elso.push_back(1);
+}
+inline void tomb_zar(json_iro& w) {  // ends an array
+  assert(!w.elso.empty() && !w.kulcs_utan);
+  w.elso.pop_back();
+  json_belso::tesz(w, ']');
+}
 // Writes a key of the object being written; the next call writes its value.
 // Keys are plain ASCII without quotes or backslashes; they are not escaped.
-void kulcs(json_iro& w, std::string_view k);  // key
+inline void kulcs(json_iro& w, std::string_view k) {  // key
+  json_belso::elotte(w);
+  json_belso::tesz(w, '"');
+  json_belso::tesz(w, k);
+  json_belso::tesz(w, "\":", 2);
+  w.kulcs_utan = true;
+}
 // A string; `s` must be UTF-8. Control characters, quotes and backslashes
 // are escaped. ("szoveg": text)
 void szoveg(json_iro& w, std::string_view s);
 // A value already written as JSON, copied as it is (e.g. a string made
 // once with json_szoveg and used many times). ("nyers": raw)
-void nyers(json_iro& w, std::string_view json);
+inline void nyers(json_iro& w, std::string_view json) {
+  json_belso::elotte(w);
+  json_belso::tesz(w, json);
+}
 // `s` (UTF-8) as a JSON string literal, appended to `out`.
 void json_szoveg(std::string& out, std::string_view s);  // JSON string
-void szam(json_iro& w, long long x);     // number
-void logikai(json_iro& w, bool b);       // boolean
-void null_ertek(json_iro& w);            // null value
+inline void szam(json_iro& w, long long x) {  // number
+  json_belso::elotte(w);
+  char jegyek[24];  // digits
+  const std::to_chars_result r = std::to_chars(jegyek, jegyek + sizeof jegyek, x);
+  json_belso::tesz(w, jegyek, static_cast<std::size_t>(r.ptr - jegyek));
+}
+inline void logikai(json_iro& w, bool b) {  // boolean
+  json_belso::elotte(w);
+  json_belso::tesz(w, b ? std::string_view("true") : std::string_view("false"));
+}
+inline void null_ertek(json_iro& w) {  // null value
+  json_belso::elotte(w);
+  json_belso::tesz(w, "null", 4);
+}
 // Writes out what is buffered; call it once the value is complete.
 void json_vege(json_iro& w);  // end
 
