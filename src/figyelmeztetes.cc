@@ -26,9 +26,19 @@ struct trie {                         // trie
   std::vector<signed char> bajt;      // byte: per place, the edge's byte
   std::vector<std::uint32_t> cel;     // target: per place, the node it leads to
   std::vector<char> vege;             // end: a name ends at the node
+  std::vector<char> elotag_nev;       // prefix name: per node, a name ends above it
+  std::vector<std::uint32_t> oszlop_csucs;  // column node: per column, its name's node
   bool kesz = false;                  // built
   bool hossz_kesz = false;            // shortest length known
   std::size_t legrovidebb = 0;        // shortest non-empty name's length
+};
+
+// The lower-case forms of some attributes ("kisbetus tabla": lower-case
+// table).
+struct kisbetus_tabla {
+  bool kesz = false;                   // made
+  nevtar tar;                          // store: the forms
+  std::vector<std::uint32_t> oszlop;   // column: each form's first column
 };
 
 // What a sub-schema name's column of section 1 is known for, as bits
@@ -55,9 +65,8 @@ struct figyelo_allapot {
   nevtar kulon;                        // apart: names in no core column
   std::vector<std::size_t> kulon_fig;  // their warnings
   trie attr;                           // the attributes' trie
-  bool kisbetus_kesz = false;          // lower-case forms made
-  nevtar kisbetus_tar;                 // the attributes' lower-case forms
-  std::vector<std::uint32_t> kisbetus_oszlop;  // each form's first column
+  kisbetus_tabla kisbetuvel;           // the attributes with a lower-case letter
+  kisbetus_tabla kisbetu_nelkul;       // the attributes without one
   bool tisztitott_kesz = false;                // cleaned forms made
   nevtar tisztitott;  // attributes with invisible characters, without them
   std::vector<std::uint32_t> tisztitott_oszlop;  // each form's column
@@ -339,6 +348,7 @@ void csucsok(trie& tr, const nevtar& t, const std::vector<std::uint32_t>& sorren
   std::vector<std::uint32_t> ut{0};  // path: the nodes of the name before, by depth
   std::string_view elozo;            // the name before
   tr.vege.assign(1, 0);
+  tr.oszlop_csucs.assign(sorrend.size(), 0);
   for (std::uint32_t c : sorrend) {
     const std::string_view name = nev(t, c);
     std::size_t l = 0;  // common prefix
@@ -351,6 +361,7 @@ void csucsok(trie& tr, const nevtar& t, const std::vector<std::uint32_t>& sorren
       tr.vege.push_back(0);
     }
     if (!name.empty()) tr.vege[ut[name.size()]] = 1;
+    tr.oszlop_csucs[c] = ut[name.size()];
     elozo = name;
   }
 }
@@ -361,6 +372,9 @@ void trie_epit(trie& tr, const nevtar& t, std::size_t db) {  // build a trie
   std::vector<signed char> be{0};       // in: per node, the byte of the edge into it
   csucsok(tr, t, rendezett_nevek(t, db), szulo, be);
   const std::size_t n = szulo.size();
+  tr.elotag_nev.assign(n, 0);  // a node's parent comes before it
+  for (std::size_t v = 1; v < n; ++v)
+    tr.elotag_nev[v] = tr.elotag_nev[szulo[v]] || (szulo[v] != 0 && tr.vege[szulo[v]]);
   tr.kezd.assign(n + 1, 0);
   for (std::size_t v = 1; v < n; ++v) ++tr.kezd[szulo[v] + 1];
   for (std::size_t v = 0; v < n; ++v) tr.kezd[v + 1] += tr.kezd[v];
@@ -432,16 +446,36 @@ std::pair<std::string, std::string> reszek(
   return {joined, listed};
 }
 
-// The attribute that `name` differs from only in letter case, or kNincs.
+// Fills `tabla`, once, with the attributes that have a lower-case letter
+// (kisbetuvel) or that have none. ("kisbetus keszit": make lower-case forms)
+void kisbetus_keszit(const nevtar& t, kisbetus_tabla& tabla, bool kisbetuvel) {
+  if (tabla.kesz) return;
+  tabla.kesz = true;
+  for (std::uint32_t c = 0; c < t.attributumok; ++c)
+    if (kisbetu_van(nev(t, c)) == kisbetuvel &&
+        nev_felvesz(tabla.tar, kisbetus(nev(t, c))) == tabla.oszlop.size())
+      tabla.oszlop.push_back(c);
+}
+
+// The first column of `tabla` whose form is `forma`, or kNincs.
+std::size_t kisbetus_keres(const kisbetus_tabla& tabla,
+                           const std::string& forma) {  // find a lower-case form
+  const std::int64_t f = nev_keres(tabla.tar, forma);
+  return f < 0 ? kNincs : tabla.oszlop[static_cast<std::size_t>(f)];
+}
+
+// The attribute that `name`, no attribute itself, differs from only in
+// letter case, or kNincs. One of the two has a lower-case letter, so a
+// name without one is looked for only among the attributes with one.
 std::size_t kisbetus_parja(figyelo_allapot& a, std::string_view name) {  // case twin
-  if (!a.kisbetus_kesz) {
-    a.kisbetus_kesz = true;
-    for (std::uint32_t c = 0; c < a.t->attributumok; ++c)
-      if (nev_felvesz(a.kisbetus_tar, kisbetus(nev(*a.t, c))) == a.kisbetus_oszlop.size())
-        a.kisbetus_oszlop.push_back(c);
-  }
-  const std::int64_t f = nev_keres(a.kisbetus_tar, kisbetus(name));
-  return f < 0 ? kNincs : a.kisbetus_oszlop[static_cast<std::size_t>(f)];
+  const bool van = kisbetu_van(name);  // the name has a lower-case letter
+  kisbetus_keszit(*a.t, a.kisbetuvel, true);
+  if (van) kisbetus_keszit(*a.t, a.kisbetu_nelkul, false);
+  if (nevek_szama(a.kisbetuvel.tar) == 0 && (!van || nevek_szama(a.kisbetu_nelkul.tar) == 0))
+    return kNincs;
+  const std::string forma = kisbetus(name);  // form
+  const std::size_t x = kisbetus_keres(a.kisbetuvel, forma);
+  return van ? std::min(x, kisbetus_keres(a.kisbetu_nelkul, forma)) : x;
 }
 
 // The attribute that is `name` with invisible characters added, or kNincs.
@@ -459,12 +493,17 @@ std::size_t lathatatlan_parja(figyelo_allapot& a,
   return f < 0 ? kNincs : a.tisztitott_oszlop[static_cast<std::size_t>(f)];
 }
 
+bool ascii(std::string_view name) {  // only bytes below 0x80
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // The attribute that `name` is in another encoding, or kNincs: the name is
 // not UTF-8 and reads as the attribute in an 8-bit encoding, or the other
 // way round.
 std::size_t kodolasi_parja(figyelo_allapot& a, std::string_view name) {  // encoding twin
-  const std::string s(name);
-  if (!ervenyes_utf8(s)) {
+  if (!ascii(name) && !ervenyes_utf8(std::string(name))) {
     for (int k = 0; k < kKodolasDb; ++k) {
       const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(k));
       const std::int64_t c = d ? nev_keres(*a.t, *d) : -1;
@@ -477,7 +516,7 @@ std::size_t kodolasi_parja(figyelo_allapot& a, std::string_view name) {  // enco
     a.dekodolt_kesz = true;
     for (std::uint32_t c = 0; c < a.t->attributumok; ++c) {
       const std::string attr(nev(*a.t, c));
-      if (ervenyes_utf8(attr)) continue;
+      if (ascii(attr) || ervenyes_utf8(attr)) continue;
       for (int k = 0; k < kKodolasDb; ++k)
         if (const auto d = dekodol(attr, static_cast<kodolas>(k)))
           if (nev_felvesz(a.dekodolt, *d) == a.dekodolt_oszlop.size())
@@ -787,8 +826,11 @@ void sema_szokozos(figyelo_allapot& a,
 
 // The sub-schema name `name`, in no dependency itself, made of names run
 // together of which one at least is in a dependency: warns if so.
-void sema_reszek(figyelo_allapot& a, std::string_view name) {  // schema name: parts
+void sema_reszek(figyelo_allapot& a, std::string_view name,
+                 std::uint32_t u) {  // schema name of column u: parts
   if (!ragadhat(a.mind, *a.t, nevek_szama(*a.t), name)) return;
+  // Without a shorter name at its start, the name splits into none.
+  if (!a.mind.elotag_nev[a.mind.oszlop_csucs[u]]) return;
   const std::vector<std::string> parts = osszeragadt(a.mind, name, a.honnan, a.elerheto);
   bool fuggben = false;  // a part is in a dependency
   for (const std::string& p : parts)
@@ -818,10 +860,10 @@ bool sema_nev_van(figyelo_allapot& a, std::string_view name) {
   return k >= 0 && a.sema_uj_latott[static_cast<std::size_t>(k)];
 }
 
-bool ascii(std::string_view name) {  // only bytes below 0x80
+bool szokoz_van(std::string_view name) {  // has a space or a tab
   for (char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+    if (c == ' ' || c == '\t') return true;
+  return false;
 }
 
 // The sub-schema name `name` of core column `u`, either used whole, or
@@ -830,28 +872,36 @@ void sema_nev_reszei(figyelo_allapot& a, std::string_view name,
                      std::uint32_t u) {  // a schema name's parts
   if (fuggben_van(a, u) || name.find(';') != std::string_view::npos) {
     // used whole, or warned about already
-  } else if (name.find_first_of(" \t") != std::string_view::npos) {
+  } else if (szokoz_van(name)) {
     sema_szokozos(a, name);
   } else {
-    sema_reszek(a, name);
+    sema_reszek(a, name, u);
   }
 }
 
-// The finishing checks of the sub-schema name of column `c` of section 1,
-// made as if on its first line.
-void sema_nev_vegso(figyelo_allapot& a, std::uint32_t c, nevtar& kisbetus_elso,
-                    std::vector<std::uint32_t>& kisbetus_nev) {  // schema name, finally
-  const std::uint32_t u = uj_oszlop(a, c);
-  const std::string_view name = nev(*a.t, u);
-  sema_nev_reszei(a, name, u);
-  const std::uint32_t k = nev_felvesz(kisbetus_elso, kisbetus(name));
-  if (k == kisbetus_nev.size()) kisbetus_nev.push_back(u);
-  if (kisbetus_nev[k] != u)
+// The letter-case check of the sub-schema name `name` of core column `u`,
+// against the forms of the names before it in `elso` ("first").
+void kisbetus_vegso(figyelo_allapot& a, std::string_view name, std::uint32_t u,
+                    kisbetus_tabla& elso) {  // letter case, finally
+  const std::uint32_t k = nev_felvesz(elso.tar, kisbetus(name));
+  if (k == elso.oszlop.size()) elso.oszlop.push_back(u);
+  if (elso.oszlop[k] != u)
     figyel(a, "letter-case", name,
            N_("{1} and {2} differ only in letter case. Names are case-sensitive, so they "
               "are "
               "two different attributes."),
-           {idezett(std::string(name)), idezett(std::string(nev(*a.t, kisbetus_nev[k])))});
+           {idezett(std::string(name)), idezett(std::string(nev(*a.t, elso.oszlop[k])))});
+}
+
+// The finishing checks of the sub-schema name of column `c` of section 1,
+// made as if on its first line; `elso` is null when no two names differ
+// only in letter case.
+void sema_nev_vegso(figyelo_allapot& a, std::uint32_t c,
+                    kisbetus_tabla* elso) {  // schema name, finally
+  const std::uint32_t u = uj_oszlop(a, c);
+  const std::string_view name = nev(*a.t, u);
+  sema_nev_reszei(a, name, u);
+  if (elso != nullptr) kisbetus_vegso(a, name, u, *elso);
   if (ascii(name) || ervenyes_utf8(std::string(name))) return;
   for (int e = 0; e < kKodolasDb; ++e) {
     const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(e));
@@ -862,18 +912,26 @@ void sema_nev_vegso(figyelo_allapot& a, std::uint32_t c, nevtar& kisbetus_elso,
   }
 }
 
+// Whether a sub-schema name has a lower-case letter; when none has, no two
+// differ only in letter case. ("kisbetus sema": lower-case schema name)
+bool kisbetus_sema(const figyelo_allapot& a) {
+  for (const auto& [c, sor] : a.sema_sorrend)
+    if (kisbetu_van(nev(*a.t, uj_oszlop(a, c)))) return true;
+  return false;
+}
+
 // The finishing checks over the sub-schemas' names; each warning then gets
 // every line its name is on.
 void semak_vegso(figyelo_allapot& a) {  // the schemas, finally
-  nevtar kisbetus_elso;                     // lower-case forms met
-  std::vector<std::uint32_t> kisbetus_nev;  // each form's first name
+  kisbetus_tabla elso;  // first: the lower-case forms met, each with its first name
+  kisbetus_tabla* const kisbetu = kisbetus_sema(a) ? &elso : nullptr;  // letter case
   // Per column of section 1, the new warnings about its name: a range of
   // `lista`, filled only once there is one.
   std::vector<std::pair<std::size_t, std::size_t>> uj;  // new warnings
   for (const auto& [c, sor] : a.sema_sorrend) {
     const std::size_t elotte = a.lista.size();  // warnings before
     a.sor = sor;
-    sema_nev_vegso(a, c, kisbetus_elso, kisbetus_nev);
+    sema_nev_vegso(a, c, kisbetu);
     if (a.lista.size() == elotte) continue;
     if (uj.empty()) uj.assign(a.sema_jel.size(), {0, 0});
     uj[c] = {elotte, a.lista.size()};
@@ -928,10 +986,15 @@ const std::vector<bool>& tobberteku(const figyelo& f) { return f->tobb; }
 
 std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f) {
   befejez(f);
-  std::stable_sort(
-      f->lista.begin(), f->lista.end(),
-      [](const figyelmeztetes& x, const figyelmeztetes& y) { return x.sor < y.sor; });
-  return std::move(f->lista);
+  std::vector<std::pair<int, std::size_t>> sorrend;  // order: first line, index
+  sorrend.reserve(f->lista.size());
+  for (std::size_t i = 0; i < f->lista.size(); ++i) sorrend.push_back({f->lista[i].sor, i});
+  std::sort(sorrend.begin(), sorrend.end());  // the index keeps equal lines in order
+  std::vector<figyelmeztetes> rendezett;      // sorted
+  rendezett.reserve(sorrend.size());
+  for (const auto& [sor, i] : sorrend) rendezett.push_back(std::move(f->lista[i]));
+  f->lista.clear();
+  return rendezett;
 }
 
 }  // namespace lossless

@@ -88,9 +88,24 @@ std::string kisbetus(std::string_view name) {
   return s;
 }
 
+bool kisbetu_van(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const unsigned char e = i > 0 ? static_cast<unsigned char>(name[i - 1]) : 0;  // before
+    if ((c >= 'a' && c <= 'z') || (e == 0xC3 && c >= 0xA0 && c <= 0xBE && c != 0xB7) ||
+        (e == 0xC5 && (c == 0x91 || c == 0xB1)))
+      return true;
+  }
+  return false;
+}
+
 bool lathatatlan_van(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (lathatatlan_hossz(name, i) != 0) return true;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    // Only these bytes start an invisible character.
+    const bool kezdhet = c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == 0xC2 || c == 0xE2;  // may start one
+    if (kezdhet && lathatatlan_hossz(name, i) != 0) return true;
+  }
   return false;
 }
 
