@@ -45,6 +45,12 @@ struct kisbetus_tabla {
 // ("sema jel": schema mark).
 constexpr unsigned char kLatott = 1;   // seen on a line whose names are looked at
 constexpr unsigned char kFigyelt = 2;  // warned about while reading
+// What the bytes of a name hold, as further bits of the same mark.
+constexpr unsigned char kPontosvesszo = 4;  // a semicolon
+constexpr unsigned char kSzokoz = 8;        // a space or a tab
+constexpr unsigned char kNemAscii = 16;     // a byte from 0x80 up
+constexpr unsigned char kKisbetu = 32;      // an ASCII lower-case letter
+constexpr unsigned char kLathatatlan = 64;  // a byte that can start an invisible character
 
 }  // namespace
 
@@ -135,18 +141,42 @@ constexpr unsigned bajt_jele(unsigned char b) {  // a byte's mark
   return kNemUres;
 }
 
-struct jel_tabla {             // mark table
-  unsigned char jel[256] = {};  // per byte, its mark
+constexpr unsigned nev_bajt_jele(unsigned char b) {  // a name byte's mark
+  unsigned j = b >= 0x80 ? kNemAscii : 0;
+  if (b == ';') j |= kPontosvesszo;
+  if (b == ' ' || b == '\t') j |= kSzokoz;
+  if (b >= 'a' && b <= 'z') j |= kKisbetu;
+  if (b == '\t' || b == '\r' || b == '\v' || b == '\f' || b == 0xC2 || b == 0xE2)
+    j |= kLathatatlan;
+  return j;
+}
+
+template <unsigned (*kJele)(unsigned char)>  // a byte's mark
+struct jel_tabla {                            // mark table
+  unsigned char jel[256] = {};                // per byte, its mark
   constexpr jel_tabla() {
-    for (unsigned b = 0; b < 256; ++b) jel[b] = static_cast<unsigned char>(bajt_jele(b));
+    for (unsigned b = 0; b < 256; ++b)
+      jel[b] = static_cast<unsigned char>(kJele(static_cast<unsigned char>(b)));
   }
 };
-constexpr jel_tabla kJelek;  // marks
+constexpr jel_tabla<bajt_jele> kJelek;         // marks of a line's bytes
+constexpr jel_tabla<nev_bajt_jele> kNevJelek;  // marks of a name's bytes
+
+unsigned char nev_jelei(std::string_view name) {  // a name's marks
+  unsigned char j = 0;
+  for (char c : name) j |= kNevJelek.jel[static_cast<unsigned char>(c)];
+  return j;
+}
 
 unsigned sor_jelei(std::string_view line) {  // a line's marks
-  unsigned j = 0;
-  for (char c : line) j |= kJelek.jel[static_cast<unsigned char>(c)];
-  return j;
+  const auto jel = [&](std::size_t i) {  // the mark of line[i]
+    return kJelek.jel[static_cast<unsigned char>(line[i])];
+  };
+  unsigned j = 0, k = 0;  // two runs, so that the loads overlap
+  std::size_t i = 0;
+  for (; i + 4 <= line.size(); i += 4) j |= jel(i) | jel(i + 1), k |= jel(i + 2) | jel(i + 3);
+  for (; i < line.size(); ++i) j |= jel(i);
+  return j | k;
 }
 
 // Whether the line, with marks `jel`, looks blank: not empty, and nothing
@@ -219,8 +249,8 @@ void sema_jeloles(figyelo_allapot& a, std::string_view line) {  // schema notati
 }
 
 // Checks of a sub-schema name met for the first time.
-void sema_nev_nez(figyelo_allapot& a, std::string_view name,
-                  std::vector<std::size_t>& fig) {  // look at a schema name
+void sema_nev_nez(figyelo_allapot& a, std::string_view name, unsigned char jel,
+                  std::vector<std::size_t>& fig) {  // look at a schema name, of marks jel
   if (name.empty()) {
     fig.push_back(
         figyel(a, "empty-name", name,
@@ -228,7 +258,7 @@ void sema_nev_nez(figyelo_allapot& a, std::string_view name,
                   "the empty name \"\" to the sub-schema as an attribute. Remove "
                   "the extra comma."),
                {}));
-  } else if (lathatatlan_van(name)) {
+  } else if ((jel & kLathatatlan) && lathatatlan_van(name)) {
     fig.push_back(
         figyel(a, "invisible", name,
                N_("{1} holds an invisible character (a tab, a carriage return or "
@@ -236,7 +266,7 @@ void sema_nev_nez(figyelo_allapot& a, std::string_view name,
                   "it."),
                {idezett(std::string(name)), idezett(lathatatlan_nelkul(name))}));
   }
-  if (name.find(';') != std::string_view::npos)
+  if (jel & kPontosvesszo)
     fig.push_back(figyel(a, "separator", name,
                          N_("{1} holds a semicolon, so it is read as one name. Separate "
                             "names with commas: {2}."),
@@ -251,10 +281,11 @@ void sema_nev(figyelo_allapot& a, std::string_view name, std::uint32_t c) {  // 
   if (jel & kFigyelt) {
     for (std::size_t w : a.sema_fig.find(c)->second) sort_ad(a.lista[w], a.sor);
   } else if (!(jel & kLatott)) {
-    a.sema_jel[c] = kLatott;
+    const unsigned char nev_jel = nev_jelei(name);  // the name's marks
+    a.sema_jel[c] = kLatott | nev_jel;
     a.sema_sorrend.push_back({c, a.sor});
     std::vector<std::size_t> fig;
-    sema_nev_nez(a, name, fig);
+    sema_nev_nez(a, name, nev_jel, fig);
     if (fig.empty()) return;
     a.sema_jel[c] |= kFigyelt;
     a.sema_fig.emplace(c, std::move(fig));
@@ -615,10 +646,8 @@ std::size_t ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknow
 // is kept apart in `kulon`, and its warning goes on once the name gets one.
 void nevet_nez(figyelo_allapot& a, std::string_view name,
                std::int64_t k) {  // look at a name, of core column k or -1
-  if (k >= 0) {
-    a.fuggben[static_cast<std::size_t>(k)] = 1;
-    if (static_cast<std::uint64_t>(k) < a.t->attributumok) return;
-  }
+  if (k >= 0) a.fuggben[static_cast<std::size_t>(k)] = 1;
+  if (k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok) return;
   std::vector<std::size_t>& fig = k >= 0 ? a.nev_fig : a.kulon_fig;
   const std::size_t c = k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
   if (fig.size() <= c) fig.resize(c + 1, kNincs);
@@ -750,7 +779,11 @@ void masodik_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 2
       if (!name.empty()) nevet_nez(a, name, nev_keres(*a.t, name));
       continue;
     }
-    nevet_nez(a, h.nevek[i], h.oszlopok[i]);
+    const std::uint32_t c = h.oszlopok[i];
+    if (c < a.t->attributumok)  // an attribute: only its mark is due
+      a.fuggben[c] = 1;
+    else
+      nevet_nez(a, h.nevek[i], c);
   }
 }
 
@@ -860,19 +893,13 @@ bool sema_nev_van(figyelo_allapot& a, std::string_view name) {
   return k >= 0 && a.sema_uj_latott[static_cast<std::size_t>(k)];
 }
 
-bool szokoz_van(std::string_view name) {  // has a space or a tab
-  for (char c : name)
-    if (c == ' ' || c == '\t') return true;
-  return false;
-}
-
 // The sub-schema name `name` of core column `u`, either used whole, or
 // split by spaces, or run together.
-void sema_nev_reszei(figyelo_allapot& a, std::string_view name,
-                     std::uint32_t u) {  // a schema name's parts
-  if (fuggben_van(a, u) || name.find(';') != std::string_view::npos) {
+void sema_nev_reszei(figyelo_allapot& a, std::string_view name, std::uint32_t u,
+                     unsigned char jel) {  // a schema name's parts, its marks jel
+  if (fuggben_van(a, u) || (jel & kPontosvesszo)) {
     // used whole, or warned about already
-  } else if (szokoz_van(name)) {
+  } else if (jel & kSzokoz) {
     sema_szokozos(a, name);
   } else {
     sema_reszek(a, name, u);
@@ -900,9 +927,10 @@ void sema_nev_vegso(figyelo_allapot& a, std::uint32_t c,
                     kisbetus_tabla* elso) {  // schema name, finally
   const std::uint32_t u = uj_oszlop(a, c);
   const std::string_view name = nev(*a.t, u);
-  sema_nev_reszei(a, name, u);
+  const unsigned char jel = a.sema_jel[c];  // the name's marks
+  sema_nev_reszei(a, name, u, jel);
   if (elso != nullptr) kisbetus_vegso(a, name, u, *elso);
-  if (ascii(name) || ervenyes_utf8(std::string(name))) return;
+  if (!(jel & kNemAscii) || ervenyes_utf8(std::string(name))) return;
   for (int e = 0; e < kKodolasDb; ++e) {
     const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(e));
     if (d && sema_nev_van(a, *d)) {
@@ -915,8 +943,11 @@ void sema_nev_vegso(figyelo_allapot& a, std::uint32_t c,
 // Whether a sub-schema name has a lower-case letter; when none has, no two
 // differ only in letter case. ("kisbetus sema": lower-case schema name)
 bool kisbetus_sema(const figyelo_allapot& a) {
-  for (const auto& [c, sor] : a.sema_sorrend)
-    if (kisbetu_van(nev(*a.t, uj_oszlop(a, c)))) return true;
+  for (const auto& [c, sor] : a.sema_sorrend) {
+    const unsigned char jel = a.sema_jel[c];  // the name's marks
+    if ((jel & kKisbetu) || ((jel & kNemAscii) && kisbetu_van(nev(*a.t, uj_oszlop(a, c)))))
+      return true;
+  }
   return false;
 }
 
