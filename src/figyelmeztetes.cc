@@ -64,7 +64,9 @@ struct figyelo_allapot {
   bool kesz = false;                  // finished: befejez has run
   std::vector<bool> tobb;             // per dependency line: multivalued
   std::vector<figyelmeztetes> lista;  // list
-  std::unordered_map<std::string, std::size_t> csoport;  // groups: kind, key -> warning
+  nevtar csoport;                      // groups: each kind with its key
+  std::vector<std::size_t> csoport_fig;  // per group, its warning
+  std::string kulcs;                   // key: room to write a group's key, kept for reuse
   // The names of the dependencies.
   std::vector<std::size_t> nev_fig;    // per core column: its name's warning, or kNincs
   std::vector<char> fuggben;           // per core column: met in a dependency
@@ -101,17 +103,18 @@ namespace {
 // the line is added to it. Returns its index.
 std::size_t figyel(figyelo_allapot& a, const char* fajta, std::string_view kulcs,
                    forditando minta, std::vector<std::string> ertekek) {  // warn
-  std::string k = fajta;
-  k += '\0';
-  k.append(kulcs);
-  const auto [it, uj] = a.csoport.emplace(std::move(k), a.lista.size());
-  if (uj) {
+  a.kulcs = fajta;
+  a.kulcs += '\0';
+  a.kulcs.append(kulcs);
+  const std::uint32_t g = nev_felvesz(a.csoport, a.kulcs);  // its group
+  if (g == a.csoport_fig.size()) {
+    a.csoport_fig.push_back(a.lista.size());
     a.lista.push_back({a.sor, {a.sor}, fajta, minta, std::move(ertekek)});
   } else {
-    std::vector<int>& sorok = a.lista[it->second].sorok;
+    std::vector<int>& sorok = a.lista[a.csoport_fig[g]].sorok;
     if (sorok.back() != a.sor) sorok.push_back(a.sor);
   }
-  return it->second;
+  return a.csoport_fig[g];
 }
 
 void sort_ad(figyelmeztetes& f, int sor) {  // adds a line

@@ -65,6 +65,16 @@ std::size_t lathatatlan_hossz(std::string_view name, std::size_t i) {  // invisi
   return 0;
 }
 
+// The bytes that can start an invisible character ("kezdhet": may start).
+struct kezdo_tabla {       // table of starters
+  bool igen[256] = {};     // "igen": yes, per byte
+  constexpr kezdo_tabla() {
+    for (unsigned char b : {'\t', '\r', '\v', '\f', '\xC2', '\xE2'})
+      igen[b] = true;
+  }
+};
+constexpr kezdo_tabla kKezdhet;  // may start one
+
 const char* const kKodolasNevek[kKodolasDb] = {"Windows-1250", "ISO 8859-2",
                                                "ISO 8859-1"};  // encoding names
 
@@ -101,10 +111,8 @@ bool kisbetu_van(std::string_view name) {
 
 bool lathatatlan_van(std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
-    // Only these bytes start an invisible character.
-    const bool kezdhet = c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == 0xC2 || c == 0xE2;  // may start one
-    if (kezdhet && lathatatlan_hossz(name, i) != 0) return true;
+    if (kKezdhet.igen[static_cast<unsigned char>(name[i])] && lathatatlan_hossz(name, i) != 0)
+      return true;
   }
   return false;
 }
