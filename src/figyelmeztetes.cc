@@ -18,14 +18,39 @@ namespace {
 
 constexpr std::size_t kNincs = ~std::size_t{0};  // none
 
-// A trie of names, to find names run together.
-struct trie {                                           // trie
-  std::unordered_map<std::uint64_t, std::uint32_t> el;  // edges: node << 8 | byte -> node
-  std::vector<char> vege{0};                            // end: a name ends at the node
-  bool kesz = false;                                    // built
-  bool hossz_kesz = false;                              // shortest length known
-  std::size_t legrovidebb = 0;                          // shortest non-empty name's length
+// A trie of names in flat arrays, to find names run together. Node 0 is the
+// root; the edges out of node v are at places kezd[v] .. kezd[v + 1] - 1,
+// in byte order, each with its byte and the node it leads to.
+struct trie {                         // trie
+  std::vector<std::uint32_t> kezd;    // start: per node, its first edge's place
+  std::vector<signed char> bajt;      // byte: per place, the edge's byte
+  std::vector<std::uint32_t> cel;     // target: per place, the node it leads to
+  std::vector<char> vege;             // end: a name ends at the node
+  std::vector<char> elotag_nev;       // prefix name: per node, a name ends above it
+  std::vector<std::uint32_t> oszlop_csucs;  // column node: per column, its name's node
+  bool kesz = false;                  // built
+  bool hossz_kesz = false;            // shortest length known
+  std::size_t legrovidebb = 0;        // shortest non-empty name's length
 };
+
+// The lower-case forms of some attributes ("kisbetus tabla": lower-case
+// table).
+struct kisbetus_tabla {
+  bool kesz = false;                   // made
+  nevtar tar;                          // store: the forms
+  std::vector<std::uint32_t> oszlop;   // column: each form's first column
+};
+
+// What a sub-schema name's column of section 1 is known for, as bits
+// ("sema jel": schema mark).
+constexpr unsigned char kLatott = 1;   // seen on a line whose names are looked at
+constexpr unsigned char kFigyelt = 2;  // warned about while reading
+// What the bytes of a name hold, as further bits of the same mark.
+constexpr unsigned char kPontosvesszo = 4;  // a semicolon
+constexpr unsigned char kSzokoz = 8;        // a space or a tab
+constexpr unsigned char kNemAscii = 16;     // a byte from 0x80 up
+constexpr unsigned char kKisbetu = 32;      // an ASCII lower-case letter
+constexpr unsigned char kLathatatlan = 64;  // a byte that can start an invisible character
 
 }  // namespace
 
@@ -39,28 +64,34 @@ struct figyelo_allapot {
   bool kesz = false;                  // finished: befejez has run
   std::vector<bool> tobb;             // per dependency line: multivalued
   std::vector<figyelmeztetes> lista;  // list
-  std::unordered_map<std::string, std::size_t> csoport;  // groups: kind, key -> warning
+  nevtar csoport;                      // groups: each kind with its key
+  std::vector<std::size_t> csoport_fig;  // per group, its warning
+  std::string kulcs;                   // key: room to write a group's key, kept for reuse
   // The names of the dependencies.
   std::vector<std::size_t> nev_fig;    // per core column: its name's warning, or kNincs
   std::vector<char> fuggben;           // per core column: met in a dependency
   nevtar kulon;                        // apart: names in no core column
   std::vector<std::size_t> kulon_fig;  // their warnings
   trie attr;                           // the attributes' trie
-  bool kisbetus_kesz = false;          // lower-case forms made
-  nevtar kisbetus_tar;                 // the attributes' lower-case forms
-  std::vector<std::uint32_t> kisbetus_oszlop;  // each form's first column
+  kisbetus_tabla kisbetuvel;           // the attributes with a lower-case letter
+  kisbetus_tabla kisbetu_nelkul;       // the attributes without one
   bool tisztitott_kesz = false;                // cleaned forms made
   nevtar tisztitott;  // attributes with invisible characters, without them
   std::vector<std::uint32_t> tisztitott_oszlop;  // each form's column
   bool dekodolt_kesz = false;                    // decoded forms made
   nevtar dekodolt;                               // the 8-bit attributes read as UTF-8
   std::vector<std::uint32_t> dekodolt_oszlop;    // each form's column
-  // The names of the sub-schemas, apart from the core's (whose columns are
-  // renumbered when the section ends).
-  nevtar sema_nevek;                                    // schema names
-  std::vector<std::pair<std::uint32_t, int>> sema_elo;  // occurrences: name, line
+  // The names of the sub-schemas, by the columns they have while section 1
+  // is read; `sema_uj` maps those to the columns after it.
+  std::vector<unsigned char> sema_jel;  // per column: kLatott, kFigyelt
+  std::vector<std::pair<std::uint32_t, int>> sema_sorrend;  // order: column, first line
+  std::vector<std::pair<std::uint32_t, int>> sema_elo;  // occurrences: column, line
   std::unordered_map<std::uint32_t, std::vector<std::size_t>> sema_fig;  // their warnings
-  trie mind;  // all: every core name's trie
+  std::vector<std::uint32_t> sema_uj;  // new: per column, its column after section 1
+  std::vector<char> sema_uj_latott;    // seen, new: per column after section 1
+  trie mind;                           // all: every core name's trie
+  std::vector<std::size_t> honnan;     // from: osszeragadt's starts, kept for reuse
+  std::vector<char> elerheto;          // reachable: osszeragadt's marks, kept too
 };
 
 void figyelo_torlo::operator()(figyelo_allapot* p) const { delete p; }
@@ -72,17 +103,18 @@ namespace {
 // the line is added to it. Returns its index.
 std::size_t figyel(figyelo_allapot& a, const char* fajta, std::string_view kulcs,
                    forditando minta, std::vector<std::string> ertekek) {  // warn
-  std::string k = fajta;
-  k += '\0';
-  k.append(kulcs);
-  const auto [it, uj] = a.csoport.emplace(std::move(k), a.lista.size());
-  if (uj) {
+  a.kulcs = fajta;
+  a.kulcs += '\0';
+  a.kulcs.append(kulcs);
+  const std::uint32_t g = nev_felvesz(a.csoport, a.kulcs);  // its group
+  if (g == a.csoport_fig.size()) {
+    a.csoport_fig.push_back(a.lista.size());
     a.lista.push_back({a.sor, {a.sor}, fajta, minta, std::move(ertekek)});
   } else {
-    std::vector<int>& sorok = a.lista[it->second].sorok;
+    std::vector<int>& sorok = a.lista[a.csoport_fig[g]].sorok;
     if (sorok.back() != a.sor) sorok.push_back(a.sor);
   }
-  return it->second;
+  return a.csoport_fig[g];
 }
 
 void sort_ad(figyelmeztetes& f, int sor) {  // adds a line
@@ -95,8 +127,65 @@ std::string sor_kulcs(const figyelo_allapot& a) {  // line key
   return "line " + std::to_string(a.sor);
 }
 
-bool ures_latszik(std::string_view line) {  // looks blank
-  return !line.empty() && line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
+// What the bytes of a line hold, as bits, so that a clean line is looked at
+// in one pass ("jel": mark).
+constexpr unsigned kKocsiVissza = 1;  // a carriage return
+constexpr unsigned kNemUres = 2;      // a byte that is not a space, tab, CR, VT or FF
+constexpr unsigned kKotojel = 4;      // a "-"
+constexpr unsigned kZarojel = 8;      // a bracket: ( ) { }
+constexpr unsigned kNyilJel = 16;     // a byte that starts a wrong arrow: "=" or 0xE2
+
+constexpr unsigned bajt_jele(unsigned char b) {  // a byte's mark
+  if (b == '\r') return kKocsiVissza;
+  if (b == ' ' || b == '\t' || b == '\v' || b == '\f') return 0;
+  if (b == '-') return kNemUres | kKotojel;
+  if (b == '(' || b == ')' || b == '{' || b == '}') return kNemUres | kZarojel;
+  if (b == '=' || b == 0xE2) return kNemUres | kNyilJel;
+  return kNemUres;
+}
+
+constexpr unsigned nev_bajt_jele(unsigned char b) {  // a name byte's mark
+  unsigned j = b >= 0x80 ? kNemAscii : 0;
+  if (b == ';') j |= kPontosvesszo;
+  if (b == ' ' || b == '\t') j |= kSzokoz;
+  if (b >= 'a' && b <= 'z') j |= kKisbetu;
+  if (b == '\t' || b == '\r' || b == '\v' || b == '\f' || b == 0xC2 || b == 0xE2)
+    j |= kLathatatlan;
+  return j;
+}
+
+template <unsigned (*kJele)(unsigned char)>  // a byte's mark
+struct jel_tabla {                            // mark table
+  unsigned char jel[256] = {};                // per byte, its mark
+  constexpr jel_tabla() {
+    for (unsigned b = 0; b < 256; ++b)
+      jel[b] = static_cast<unsigned char>(kJele(static_cast<unsigned char>(b)));
+  }
+};
+constexpr jel_tabla<bajt_jele> kJelek;         // marks of a line's bytes
+constexpr jel_tabla<nev_bajt_jele> kNevJelek;  // marks of a name's bytes
+
+unsigned char nev_jelei(std::string_view name) {  // a name's marks
+  unsigned char j = 0;
+  for (char c : name) j |= kNevJelek.jel[static_cast<unsigned char>(c)];
+  return j;
+}
+
+unsigned sor_jelei(std::string_view line) {  // a line's marks
+  const auto jel = [&](std::size_t i) {  // the mark of line[i]
+    return kJelek.jel[static_cast<unsigned char>(line[i])];
+  };
+  unsigned j = 0, k = 0;  // two runs, so that the loads overlap
+  std::size_t i = 0;
+  for (; i + 4 <= line.size(); i += 4) j |= jel(i) | jel(i + 1), k |= jel(i + 2) | jel(i + 3);
+  for (; i < line.size(); ++i) j |= jel(i);
+  return j | k;
+}
+
+// Whether the line, with marks `jel`, looks blank: not empty, and nothing
+// but spaces, tabs, CR, VT and FF.
+bool ures_latszik(std::string_view line, unsigned jel) {  // looks blank
+  return !line.empty() && (jel & kNemUres) == 0;
 }
 
 std::string oldal(const std::string_view* nevek, std::size_t n) {  // one side
@@ -163,8 +252,8 @@ void sema_jeloles(figyelo_allapot& a, std::string_view line) {  // schema notati
 }
 
 // Checks of a sub-schema name met for the first time.
-void sema_nev_nez(figyelo_allapot& a, std::string_view name,
-                  std::vector<std::size_t>& fig) {  // look at a schema name
+void sema_nev_nez(figyelo_allapot& a, std::string_view name, unsigned char jel,
+                  std::vector<std::size_t>& fig) {  // look at a schema name, of marks jel
   if (name.empty()) {
     fig.push_back(
         figyel(a, "empty-name", name,
@@ -172,7 +261,7 @@ void sema_nev_nez(figyelo_allapot& a, std::string_view name,
                   "the empty name \"\" to the sub-schema as an attribute. Remove "
                   "the extra comma."),
                {}));
-  } else if (lathatatlan_van(name)) {
+  } else if ((jel & kLathatatlan) && lathatatlan_van(name)) {
     fig.push_back(
         figyel(a, "invisible", name,
                N_("{1} holds an invisible character (a tab, a carriage return or "
@@ -180,26 +269,30 @@ void sema_nev_nez(figyelo_allapot& a, std::string_view name,
                   "it."),
                {idezett(std::string(name)), idezett(lathatatlan_nelkul(name))}));
   }
-  if (name.find(';') != std::string_view::npos)
+  if (jel & kPontosvesszo)
     fig.push_back(figyel(a, "separator", name,
                          N_("{1} holds a semicolon, so it is read as one name. Separate "
                             "names with commas: {2}."),
                          {idezett(std::string(name)), vesszovel(name, ";")}));
 }
 
-void sema_nev(figyelo_allapot& a, std::string_view name) {  // a schema name
-  const std::size_t elotte = nevek_szama(a.sema_nevek);     // names before
-  const std::uint32_t i = nev_felvesz(a.sema_nevek, name);
-  a.sema_elo.push_back({i, a.sor});
-  if (i < elotte) {
-    const auto it = a.sema_fig.find(i);
-    if (it != a.sema_fig.end())
-      for (std::size_t w : it->second) sort_ad(a.lista[w], a.sor);
-    return;
+// A sub-schema name of the current line, with column `c` of section 1:
+// looked at the first time, its warnings get the line after that.
+void sema_nev(figyelo_allapot& a, std::string_view name, std::uint32_t c) {  // a schema name
+  const unsigned char jel = a.sema_jel[c];
+  a.sema_elo.push_back({c, a.sor});
+  if (jel & kFigyelt) {
+    for (std::size_t w : a.sema_fig.find(c)->second) sort_ad(a.lista[w], a.sor);
+  } else if (!(jel & kLatott)) {
+    const unsigned char nev_jel = nev_jelei(name);  // the name's marks
+    a.sema_jel[c] = kLatott | nev_jel;
+    a.sema_sorrend.push_back({c, a.sor});
+    std::vector<std::size_t> fig;
+    sema_nev_nez(a, name, nev_jel, fig);
+    if (fig.empty()) return;
+    a.sema_jel[c] |= kFigyelt;
+    a.sema_fig.emplace(c, std::move(fig));
   }
-  std::vector<std::size_t> fig;
-  sema_nev_nez(a, name, fig);
-  if (!fig.empty()) a.sema_fig.emplace(i, std::move(fig));
 }
 
 // The line-wide checks of a sub-schema line; false when its names are not
@@ -215,22 +308,23 @@ bool sema_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a schema l
            "a byte-order mark."),
         {idezett(first), idezett(first.substr(std::min<std::size_t>(3, first.size())))});
   }
-  if (sorvegek(a, line)) return false;
-  if (ures_latszik(line)) {
+  const unsigned jel = sor_jelei(line);
+  if ((jel & kKocsiVissza) && sorvegek(a, line)) return false;
+  if (ures_latszik(line, jel)) {
     figyel(a, "blank-looking", sor_kulcs(a),
            N_("This line holds only spaces or tabs, so it does not end the sub-schemas: "
               "it is read as a sub-schema with the name {1}. Make it empty."),
            {idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))});
     return false;
   }
-  if (line.find("->") != std::string_view::npos) {
+  if ((jel & kKotojel) && line.find("->") != std::string_view::npos) {
     figyel(a, "missing-separator", "",
            N_("This line holds \"->\" but is read as a sub-schema, because no empty line "
               "came before it. Put an empty line after the last sub-schema."),
            {});
     return false;
   }
-  sema_jeloles(a, line);
+  if (jel & kZarojel) sema_jeloles(a, line);
   return true;
 }
 
@@ -240,7 +334,8 @@ void elso_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 1
     return;
   }
   if (!sema_sor_nez(a, h)) return;
-  for (std::string_view name : h.nevek) sema_nev(a, name);
+  if (a.sema_jel.size() < nevek_szama(*a.t)) a.sema_jel.resize(nevek_szama(*a.t), 0);
+  for (std::size_t i = 0; i < h.nevek.size(); ++i) sema_nev(a, h.nevek[i], h.oszlopok[i]);
 }
 
 // Builds `tr` over the names of columns 0..db-1.
@@ -262,28 +357,90 @@ bool ragadhat(trie& tr, const nevtar& t, std::size_t db, std::string_view name) 
   return true;
 }
 
+// Columns 0..db-1 of `t` in kisebb_teljes order: the attributes come in
+// that order already, and the names after them are sorted and merged in.
+// ("rendezett nevek": sorted names)
+std::vector<std::uint32_t> rendezett_nevek(const nevtar& t, std::size_t db) {
+  const std::size_t attr = std::min<std::size_t>(t.attributumok, db);  // attributes
+  std::vector<std::uint32_t> mind(db);                                  // all
+  for (std::size_t c = 0; c < db; ++c) mind[c] = static_cast<std::uint32_t>(c);
+  const auto kisebb = [&](std::uint32_t x, std::uint32_t y) {  // smaller
+    return kisebb_teljes(nev(t, x), nev(t, y));
+  };
+  std::sort(mind.begin() + static_cast<std::ptrdiff_t>(attr), mind.end(), kisebb);
+  std::inplace_merge(mind.begin(), mind.begin() + static_cast<std::ptrdiff_t>(attr),
+                     mind.end(), kisebb);
+  return mind;
+}
+
+// Makes the nodes of `tr` over the names `sorrend`, in that order, which
+// keeps names with a common prefix together: each name makes the nodes
+// past its common prefix with the name before. Gives each node's parent
+// and the byte of the edge into it. ("csucsok": nodes)
+void csucsok(trie& tr, const nevtar& t, const std::vector<std::uint32_t>& sorrend,
+             std::vector<std::uint32_t>& szulo, std::vector<signed char>& be) {
+  std::vector<std::uint32_t> ut{0};  // path: the nodes of the name before, by depth
+  std::string_view elozo;            // the name before
+  tr.vege.assign(1, 0);
+  tr.oszlop_csucs.assign(sorrend.size(), 0);
+  for (std::uint32_t c : sorrend) {
+    const std::string_view name = nev(t, c);
+    std::size_t l = 0;  // common prefix
+    while (l < elozo.size() && l < name.size() && elozo[l] == name[l]) ++l;
+    ut.resize(l + 1);
+    for (std::size_t d = l; d < name.size(); ++d) {
+      ut.push_back(static_cast<std::uint32_t>(tr.vege.size()));
+      szulo.push_back(ut[d]);
+      be.push_back(static_cast<signed char>(name[d]));
+      tr.vege.push_back(0);
+    }
+    if (!name.empty()) tr.vege[ut[name.size()]] = 1;
+    tr.oszlop_csucs[c] = ut[name.size()];
+    elozo = name;
+  }
+}
+
 void trie_epit(trie& tr, const nevtar& t, std::size_t db) {  // build a trie
   tr.kesz = true;
-  for (std::uint32_t c = 0; c < db; ++c) {
-    std::uint32_t n = 0;
-    for (unsigned char b : nev(t, c)) {
-      const auto [it, uj] = tr.el.emplace(std::uint64_t{n} << 8 | b,
-                                          static_cast<std::uint32_t>(tr.vege.size()));
-      if (uj) tr.vege.push_back(0);
-      n = it->second;
-    }
-    if (n != 0) tr.vege[n] = 1;
+  std::vector<std::uint32_t> szulo{0};  // parent, per node
+  std::vector<signed char> be{0};       // in: per node, the byte of the edge into it
+  csucsok(tr, t, rendezett_nevek(t, db), szulo, be);
+  const std::size_t n = szulo.size();
+  tr.elotag_nev.assign(n, 0);  // a node's parent comes before it
+  for (std::size_t v = 1; v < n; ++v)
+    tr.elotag_nev[v] = tr.elotag_nev[szulo[v]] || (szulo[v] != 0 && tr.vege[szulo[v]]);
+  tr.kezd.assign(n + 1, 0);
+  for (std::size_t v = 1; v < n; ++v) ++tr.kezd[szulo[v] + 1];
+  for (std::size_t v = 0; v < n; ++v) tr.kezd[v + 1] += tr.kezd[v];
+  std::vector<std::uint32_t> kovetkezo(tr.kezd.begin(), tr.kezd.end() - 1);  // next place
+  tr.bajt.resize(n - 1);
+  tr.cel.resize(n - 1);
+  for (std::size_t v = 1; v < n; ++v) {  // a node's children come in byte order
+    const std::uint32_t p = kovetkezo[szulo[v]]++;
+    tr.bajt[p] = be[v];
+    tr.cel[p] = static_cast<std::uint32_t>(v);
   }
+}
+
+// The node that the edge out of `v` with byte `b` leads to, or 0 (the root)
+// when there is none ("lep": steps).
+std::uint32_t lep(const trie& tr, std::uint32_t v, char b) {
+  const signed char* eleje = tr.bajt.data() + tr.kezd[v];      // first place
+  const signed char* vege = tr.bajt.data() + tr.kezd[v + 1];   // past the last
+  const signed char* p = std::lower_bound(eleje, vege, static_cast<signed char>(b));
+  return p != vege && *p == static_cast<signed char>(b) ? tr.cel[static_cast<std::size_t>(p - tr.bajt.data())] : 0;
 }
 
 // The names of `tr` that, with spaces or tabs allowed between them, make up
 // `name`, two or more of them; empty when there is no such split, or when
-// finding one would take more than a few steps per byte.
-std::vector<std::string> osszeragadt(const trie& tr,
-                                     std::string_view name) {  // run together
+// finding one would take more than a few steps per byte. `honnan` and
+// `elerheto` are room for the work, kept between calls.
+std::vector<std::string> osszeragadt(const trie& tr, std::string_view name,
+                                     std::vector<std::size_t>& honnan,
+                                     std::vector<char>& elerheto) {  // run together
   const std::size_t n = name.size();
-  std::vector<std::size_t> honnan(n + 1, kNincs);  // where the part ending here starts
-  std::vector<char> elerheto(n + 1, 0);            // reachable
+  honnan.assign(n + 1, kNincs);  // where the part ending here starts
+  elerheto.assign(n + 1, 0);     // reachable
   elerheto[0] = 1;
   std::size_t lepes = 0;  // steps taken; the budget is linear in the name
   for (std::size_t i = 0; i < n; ++i) {
@@ -293,10 +450,8 @@ std::vector<std::string> osszeragadt(const trie& tr,
     std::uint32_t node = 0;
     for (std::size_t j = k; j < n; ++j) {
       if (++lepes > 16 * n + 64) return {};
-      const auto it =
-          tr.el.find(std::uint64_t{node} << 8 | static_cast<unsigned char>(name[j]));
-      if (it == tr.el.end()) break;
-      node = it->second;
+      node = lep(tr, node, name[j]);
+      if (node == 0) break;
       const bool egesz = k == 0 && j + 1 == n;  // the whole name: not a split
       if (tr.vege[node] && !egesz && !elerheto[j + 1])
         elerheto[j + 1] = 1, honnan[j + 1] = k;
@@ -325,16 +480,36 @@ std::pair<std::string, std::string> reszek(
   return {joined, listed};
 }
 
-// The attribute that `name` differs from only in letter case, or kNincs.
+// Fills `tabla`, once, with the attributes that have a lower-case letter
+// (kisbetuvel) or that have none. ("kisbetus keszit": make lower-case forms)
+void kisbetus_keszit(const nevtar& t, kisbetus_tabla& tabla, bool kisbetuvel) {
+  if (tabla.kesz) return;
+  tabla.kesz = true;
+  for (std::uint32_t c = 0; c < t.attributumok; ++c)
+    if (kisbetu_van(nev(t, c)) == kisbetuvel &&
+        nev_felvesz(tabla.tar, kisbetus(nev(t, c))) == tabla.oszlop.size())
+      tabla.oszlop.push_back(c);
+}
+
+// The first column of `tabla` whose form is `forma`, or kNincs.
+std::size_t kisbetus_keres(const kisbetus_tabla& tabla,
+                           const std::string& forma) {  // find a lower-case form
+  const std::int64_t f = nev_keres(tabla.tar, forma);
+  return f < 0 ? kNincs : tabla.oszlop[static_cast<std::size_t>(f)];
+}
+
+// The attribute that `name`, no attribute itself, differs from only in
+// letter case, or kNincs. One of the two has a lower-case letter, so a
+// name without one is looked for only among the attributes with one.
 std::size_t kisbetus_parja(figyelo_allapot& a, std::string_view name) {  // case twin
-  if (!a.kisbetus_kesz) {
-    a.kisbetus_kesz = true;
-    for (std::uint32_t c = 0; c < a.t->attributumok; ++c)
-      if (nev_felvesz(a.kisbetus_tar, kisbetus(nev(*a.t, c))) == a.kisbetus_oszlop.size())
-        a.kisbetus_oszlop.push_back(c);
-  }
-  const std::int64_t f = nev_keres(a.kisbetus_tar, kisbetus(name));
-  return f < 0 ? kNincs : a.kisbetus_oszlop[static_cast<std::size_t>(f)];
+  const bool van = kisbetu_van(name);  // the name has a lower-case letter
+  kisbetus_keszit(*a.t, a.kisbetuvel, true);
+  if (van) kisbetus_keszit(*a.t, a.kisbetu_nelkul, false);
+  if (nevek_szama(a.kisbetuvel.tar) == 0 && (!van || nevek_szama(a.kisbetu_nelkul.tar) == 0))
+    return kNincs;
+  const std::string forma = kisbetus(name);  // form
+  const std::size_t x = kisbetus_keres(a.kisbetuvel, forma);
+  return van ? std::min(x, kisbetus_keres(a.kisbetu_nelkul, forma)) : x;
 }
 
 // The attribute that is `name` with invisible characters added, or kNincs.
@@ -352,12 +527,17 @@ std::size_t lathatatlan_parja(figyelo_allapot& a,
   return f < 0 ? kNincs : a.tisztitott_oszlop[static_cast<std::size_t>(f)];
 }
 
+bool ascii(std::string_view name) {  // only bytes below 0x80
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // The attribute that `name` is in another encoding, or kNincs: the name is
 // not UTF-8 and reads as the attribute in an 8-bit encoding, or the other
 // way round.
 std::size_t kodolasi_parja(figyelo_allapot& a, std::string_view name) {  // encoding twin
-  const std::string s(name);
-  if (!ervenyes_utf8(s)) {
+  if (!ascii(name) && !ervenyes_utf8(std::string(name))) {
     for (int k = 0; k < kKodolasDb; ++k) {
       const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(k));
       const std::int64_t c = d ? nev_keres(*a.t, *d) : -1;
@@ -370,7 +550,7 @@ std::size_t kodolasi_parja(figyelo_allapot& a, std::string_view name) {  // enco
     a.dekodolt_kesz = true;
     for (std::uint32_t c = 0; c < a.t->attributumok; ++c) {
       const std::string attr(nev(*a.t, c));
-      if (ervenyes_utf8(attr)) continue;
+      if (ascii(attr) || ervenyes_utf8(attr)) continue;
       for (int k = 0; k < kKodolasDb; ++k)
         if (const auto d = dekodol(attr, static_cast<kodolas>(k)))
           if (nev_felvesz(a.dekodolt, *d) == a.dekodolt_oszlop.size())
@@ -404,7 +584,7 @@ std::size_t ismeretlen_reszek(figyelo_allapot& a,
         {idezett(name), vesszovel(name, ";")});
   }
   const std::vector<std::string> parts = ragadhat(a.attr, *a.t, a.t->attributumok, name)
-                                             ? osszeragadt(a.attr, name)
+                                             ? osszeragadt(a.attr, name, a.honnan, a.elerheto)
                                              : std::vector<std::string>();
   if (parts.empty()) return kNincs;
   const auto [joined, listed] = reszek(parts);
@@ -467,13 +647,9 @@ std::size_t ismeretlen(figyelo_allapot& a, const std::string& name) {  // unknow
 // A name of a dependency line: warned about once, with every line it is on.
 // A name met only as a multivalued line's right side has no core column; it
 // is kept apart in `kulon`, and its warning goes on once the name gets one.
-void nevet_nez(figyelo_allapot& a, std::string_view name) {  // look at a name
-  const std::int64_t k = nev_keres(*a.t, name);
-  if (k >= 0) {
-    const std::size_t c = static_cast<std::size_t>(k);
-    if (a.fuggben.size() <= c) a.fuggben.resize(c + 1, 0);
-    a.fuggben[c] = 1;
-  }
+void nevet_nez(figyelo_allapot& a, std::string_view name,
+               std::int64_t k) {  // look at a name, of core column k or -1
+  if (k >= 0) a.fuggben[static_cast<std::size_t>(k)] = 1;
   if (k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok) return;
   std::vector<std::size_t>& fig = k >= 0 ? a.nev_fig : a.kulon_fig;
   const std::size_t c = k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
@@ -556,22 +732,23 @@ bool kotojel_nez(figyelo_allapot& a, const sor_hir& h) {  // look at the hyphen
 
 // The line-wide checks of a dependency line; false when the names are not
 // worth looking at one by one.
-bool fugg_sor_nez(figyelo_allapot& a, const sor_hir& h) {  // look at a dependency line
+bool fugg_sor_nez(figyelo_allapot& a, const sor_hir& h,
+                  unsigned jel) {  // look at a dependency line, of marks `jel`
   const std::string_view line = h.szoveg;
-  if (sorvegek(a, line)) return false;
-  if (ures_latszik(line)) {
+  if ((jel & kKocsiVissza) && sorvegek(a, line)) return false;
+  if (ures_latszik(line, jel)) {
     figyel(a, "blank-looking", sor_kulcs(a),
            N_("This line holds only spaces or tabs, so it does not end the dependencies: "
               "it is read as the dependency {1}. Make it empty."),
            {olvasat(h)});
     return false;
   }
-  if (const char* nyil = talalt_nyil(line)) {
+  if (const char* nyil = (jel & kNyilJel) ? talalt_nyil(line) : nullptr) {
     nyil_figyel(a, h, nyil);
     return false;
   }
-  if (kotojel_nez(a, h)) return false;
-  if (line.find('-') == std::string_view::npos) {
+  if ((jel & kKotojel) && kotojel_nez(a, h)) return false;
+  if (!(jel & kKotojel)) {
     figyel(a, "no-arrow", sor_kulcs(a),
            N_("There is no \"->\" on this line, so the last name is read as the right "
               "side: {1}."),
@@ -593,16 +770,23 @@ void masodik_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 2
     return;
   }
   if (a.elso_fugg == 0) a.elso_fugg = a.sor;
-  a.tobb.push_back(tobberteku_sor(h.szoveg));
-  if (!fugg_sor_nez(a, h)) return;
+  const unsigned jel = sor_jelei(h.szoveg);
+  a.tobb.push_back((jel & kKotojel) && tobberteku_sor(h.szoveg));
+  if (!fugg_sor_nez(a, h, jel)) return;
+  if (a.fuggben.size() < nevek_szama(*a.t)) a.fuggben.resize(nevek_szama(*a.t), 0);
   for (std::size_t i = 0; i < h.nevek.size(); ++i) {
-    std::string_view name = h.nevek[i];
-    if (a.tobb.back() && i == h.bal_db) {  // ">Y": the name is Y
+    if (a.tobb.back() && i == h.bal_db) {  // ">Y": the name is Y, whatever its column
+      std::string_view name = h.nevek[i];
       name.remove_prefix(1);
       while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-      if (name.empty()) continue;
+      if (!name.empty()) nevet_nez(a, name, nev_keres(*a.t, name));
+      continue;
     }
-    nevet_nez(a, name);
+    const std::uint32_t c = h.oszlopok[i];
+    if (c < a.t->attributumok)  // an attribute: only its mark is due
+      a.fuggben[c] = 1;
+    else
+      nevet_nez(a, h.nevek[i], c);
   }
 }
 
@@ -678,9 +862,12 @@ void sema_szokozos(figyelo_allapot& a,
 
 // The sub-schema name `name`, in no dependency itself, made of names run
 // together of which one at least is in a dependency: warns if so.
-void sema_reszek(figyelo_allapot& a, std::string_view name) {  // schema name: parts
+void sema_reszek(figyelo_allapot& a, std::string_view name,
+                 std::uint32_t u) {  // schema name of column u: parts
   if (!ragadhat(a.mind, *a.t, nevek_szama(*a.t), name)) return;
-  const std::vector<std::string> parts = osszeragadt(a.mind, name);
+  // Without a shorter name at its start, the name splits into none.
+  if (!a.mind.elotag_nev[a.mind.oszlop_csucs[u]]) return;
+  const std::vector<std::string> parts = osszeragadt(a.mind, name, a.honnan, a.elerheto);
   bool fuggben = false;  // a part is in a dependency
   for (const std::string& p : parts)
     fuggben = fuggben || fuggben_van(a, nev_keres(*a.t, p));
@@ -692,57 +879,105 @@ void sema_reszek(figyelo_allapot& a, std::string_view name) {  // schema name: p
          {idezett(std::string(name)), listed, joined});
 }
 
-// The finishing checks of sub-schema name i, made as if on its first line.
-void sema_nev_vegso(figyelo_allapot& a, std::uint32_t i, nevtar& kisbetus_elso,
-                    std::vector<std::uint32_t>& kisbetus_nev) {  // schema name, finally
-  const std::string name(nev(a.sema_nevek, i));
-  if (fuggben_van(a, nev_keres(*a.t, name)) || name.find(';') != std::string::npos) {
+// The column after section 1 of column `c` of section 1 ("uj oszlop": new
+// column).
+std::uint32_t uj_oszlop(const figyelo_allapot& a, std::uint32_t c) {
+  return c < a.sema_uj.size() ? a.sema_uj[c] : c;
+}
+
+// Whether `name` is a sub-schema name whose line was looked at
+// ("sema nev van": is a schema name).
+bool sema_nev_van(figyelo_allapot& a, std::string_view name) {
+  if (a.sema_uj_latott.size() < nevek_szama(*a.t)) {
+    a.sema_uj_latott.assign(nevek_szama(*a.t), 0);
+    for (const auto& [c, sor] : a.sema_sorrend) a.sema_uj_latott[uj_oszlop(a, c)] = 1;
+  }
+  const std::int64_t k = nev_keres(*a.t, name);
+  return k >= 0 && a.sema_uj_latott[static_cast<std::size_t>(k)];
+}
+
+// The sub-schema name `name` of core column `u`, either used whole, or
+// split by spaces, or run together.
+void sema_nev_reszei(figyelo_allapot& a, std::string_view name, std::uint32_t u,
+                     unsigned char jel) {  // a schema name's parts, its marks jel
+  if (fuggben_van(a, u) || (jel & kPontosvesszo)) {
     // used whole, or warned about already
-  } else if (name.find_first_of(" \t") != std::string::npos) {
+  } else if (jel & kSzokoz) {
     sema_szokozos(a, name);
   } else {
-    sema_reszek(a, name);
+    sema_reszek(a, name, u);
   }
-  const std::uint32_t k = nev_felvesz(kisbetus_elso, kisbetus(name));
-  if (k == kisbetus_nev.size()) kisbetus_nev.push_back(i);
-  if (kisbetus_nev[k] != i)
+}
+
+// The letter-case check of the sub-schema name `name` of core column `u`,
+// against the forms of the names before it in `elso` ("first").
+void kisbetus_vegso(figyelo_allapot& a, std::string_view name, std::uint32_t u,
+                    kisbetus_tabla& elso) {  // letter case, finally
+  const std::uint32_t k = nev_felvesz(elso.tar, kisbetus(name));
+  if (k == elso.oszlop.size()) elso.oszlop.push_back(u);
+  if (elso.oszlop[k] != u)
     figyel(a, "letter-case", name,
            N_("{1} and {2} differ only in letter case. Names are case-sensitive, so they "
               "are "
               "two different attributes."),
-           {idezett(name), idezett(std::string(nev(a.sema_nevek, kisbetus_nev[k])))});
-  if (ervenyes_utf8(name)) return;
+           {idezett(std::string(name)), idezett(std::string(nev(*a.t, elso.oszlop[k])))});
+}
+
+// The finishing checks of the sub-schema name of column `c` of section 1,
+// made as if on its first line; `elso` is null when no two names differ
+// only in letter case.
+void sema_nev_vegso(figyelo_allapot& a, std::uint32_t c,
+                    kisbetus_tabla* elso) {  // schema name, finally
+  const std::uint32_t u = uj_oszlop(a, c);
+  const std::string_view name = nev(*a.t, u);
+  const unsigned char jel = a.sema_jel[c];  // the name's marks
+  sema_nev_reszei(a, name, u, jel);
+  if (elso != nullptr) kisbetus_vegso(a, name, u, *elso);
+  if (!(jel & kNemAscii) || ervenyes_utf8(std::string(name))) return;
   for (int e = 0; e < kKodolasDb; ++e) {
     const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(e));
-    if (d && nev_keres(a.sema_nevek, *d) >= 0) {
-      kodolas_figyel(a, name, name, *d);
+    if (d && sema_nev_van(a, *d)) {
+      kodolas_figyel(a, name, std::string(name), *d);
       return;
     }
   }
 }
 
+// Whether a sub-schema name has a lower-case letter; when none has, no two
+// differ only in letter case. ("kisbetus sema": lower-case schema name)
+bool kisbetus_sema(const figyelo_allapot& a) {
+  for (const auto& [c, sor] : a.sema_sorrend) {
+    const unsigned char jel = a.sema_jel[c];  // the name's marks
+    if ((jel & kKisbetu) || ((jel & kNemAscii) && kisbetu_van(nev(*a.t, uj_oszlop(a, c)))))
+      return true;
+  }
+  return false;
+}
+
 // The finishing checks over the sub-schemas' names; each warning then gets
 // every line its name is on.
 void semak_vegso(figyelo_allapot& a) {  // the schemas, finally
-  const std::size_t db = nevek_szama(a.sema_nevek);
-  std::vector<int> elso_sor(db, 0);  // each name's first line
-  for (auto it = a.sema_elo.rbegin(); it != a.sema_elo.rend(); ++it)
-    elso_sor[it->first] = it->second;
-  nevtar kisbetus_elso;                     // lower-case forms met
-  std::vector<std::uint32_t> kisbetus_nev;  // each form's first name
-  std::unordered_map<std::uint32_t, std::vector<std::size_t>>
-      uj;  // new warnings per name
-  for (std::uint32_t i = 0; i < db; ++i) {
+  kisbetus_tabla elso;  // first: the lower-case forms met, each with its first name
+  kisbetus_tabla* const kisbetu = kisbetus_sema(a) ? &elso : nullptr;  // letter case
+  // Per column of section 1, the new warnings about its name: a range of
+  // `lista`, filled only once there is one.
+  std::vector<std::pair<std::size_t, std::size_t>> uj;  // new warnings
+  for (const auto& [c, sor] : a.sema_sorrend) {
     const std::size_t elotte = a.lista.size();  // warnings before
-    a.sor = elso_sor[i];
-    sema_nev_vegso(a, i, kisbetus_elso, kisbetus_nev);
-    for (std::size_t w = elotte; w < a.lista.size(); ++w) uj[i].push_back(w);
+    a.sor = sor;
+    sema_nev_vegso(a, c, kisbetu);
+    if (a.lista.size() == elotte) continue;
+    if (uj.empty()) uj.assign(a.sema_jel.size(), {0, 0});
+    uj[c] = {elotte, a.lista.size()};
   }
-  for (const auto& [i, sor] : a.sema_elo) {
-    const auto it = uj.find(i);
-    if (it != uj.end())
-      for (std::size_t w : it->second) sort_ad(a.lista[w], sor);
-  }
+  if (uj.empty()) return;
+  for (const auto& [c, sor] : a.sema_elo)
+    for (std::size_t w = uj[c].first; w < uj[c].second; ++w) sort_ad(a.lista[w], sor);
+}
+
+// Told by the reader how the columns of section 1 are numbered after it.
+void atszamoz(void* kornyezet, const std::uint32_t* uj, std::size_t db) {  // renumber
+  static_cast<figyelo_allapot*>(kornyezet)->sema_uj.assign(uj, uj + db);
 }
 
 }  // namespace
@@ -754,7 +989,7 @@ std::string uzenet(const figyelmeztetes& f, nyelv ny) {
 figyelo uj_figyelo(const nevtar& nevek) {
   figyelo f(new figyelo_allapot);
   f->t = &nevek;
-  f->hook = {&hir, f.get()};
+  f->hook = {&hir, f.get(), &atszamoz};
   return f;
 }
 
@@ -785,10 +1020,15 @@ const std::vector<bool>& tobberteku(const figyelo& f) { return f->tobb; }
 
 std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f) {
   befejez(f);
-  std::stable_sort(
-      f->lista.begin(), f->lista.end(),
-      [](const figyelmeztetes& x, const figyelmeztetes& y) { return x.sor < y.sor; });
-  return std::move(f->lista);
+  std::vector<std::pair<int, std::size_t>> sorrend;  // order: first line, index
+  sorrend.reserve(f->lista.size());
+  for (std::size_t i = 0; i < f->lista.size(); ++i) sorrend.push_back({f->lista[i].sor, i});
+  std::sort(sorrend.begin(), sorrend.end());  // the index keeps equal lines in order
+  std::vector<figyelmeztetes> rendezett;      // sorted
+  rendezett.reserve(sorrend.size());
+  for (const auto& [sor, i] : sorrend) rendezett.push_back(std::move(f->lista[i]));
+  f->lista.clear();
+  return rendezett;
 }
 
 }  // namespace lossless

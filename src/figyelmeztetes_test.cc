@@ -181,7 +181,11 @@ TEST(Warnings, SlipsInTheSubSchemasAreFlaggedWhereTheyStand) {
       {"A B\nB,C\n\nA->C\n", {"1:separator", "4:unknown-name"}},
       {"A,B\nC,D\n\nAB->C\n", {"4:concatenated"}},
       {"AB\nB,C\n\nA->C\n", {"1:concatenated", "4:unknown-name"}},
+      // A part met only in the dependencies; every line of the name.
+      {"ZA\nQ,Z\nZA,Q\n\nA->Q\n", {"1,3:concatenated", "5:unknown-name"}},
+      {"XYZ,Q\nX,YZ\n\nQ->X\n", {"1:concatenated"}},
       {"A,B\nb,C\n\nB->C\n", {"2:letter-case"}},
+      {"b,C\nB,A\n\nB->C\n", {"2:letter-case"}},  // the lower-case one first
       {"\xC3\x89v,B\n\xC3\xA9v,C\n\nB->C\n", {"2:letter-case"}},  // Év, év
       {"A,B, \nB,,C\n\nB->C\n", {"1,2:empty-name"}},
       // The name with the no-break space is warned about where it is used, too.
@@ -209,6 +213,7 @@ TEST(Warnings, SlipsInTheDependenciesAreFlaggedWhereTheyStand) {
       {"A,B\nB,C\n\n->C\n", {"4:empty-name"}},
       {"A,B\nB,C\n\nB->C\t\nB->C\xC2\xA0\n", {"4:invisible", "5:invisible"}},
       {"A,B\nB,C\n\nb->C\n", {"4:letter-case"}},
+      {"a,C\n\nA->C\n", {"3:letter-case"}},  // the attribute has the lower case
       {"K\xC3\xB3"
        "d,B\nB,C\n\nK\xF3"
        "d->C\n",
@@ -282,6 +287,34 @@ TEST(Warnings, MessagesNameWhatWasReadInBothLanguages) {
     EXPECT_NE(en.find(c.english), std::string::npos) << en;
     EXPECT_NE(hu, en);
     EXPECT_EQ(hu.find('{'), std::string::npos) << hu;
+  }
+}
+
+// Two different names with the same lower-case form never both lack a
+// lower-case letter, which lets the warnings skip the letter-case forms.
+TEST(NameForms, LowerCaseLetters) {
+  struct Case {
+    const char* name;
+    bool lower;  // has a lower-case letter
+  };
+  const Case cases[] = {
+      {"", false},
+      {"AB12_", false},
+      {"Ab", true},
+      {"\xC3\x89", false},  // É
+      {"\xC3\xA9", true},   // é
+      {"\xC3\xB7", false},  // ÷, not a letter
+      {"\xC5\x90", false},  // Ő
+      {"\xC5\x91", true},   // ő
+      {"\xC5\xB1", true},   // ű
+      {"\xA9", false},       // a byte of another encoding
+  };
+  for (const Case& c : cases) EXPECT_EQ(kisbetu_van(c.name), c.lower) << c.name;
+  const char* alike[][2] = {{"AB", "Ab"}, {"\xC3\x89V", "\xC3\xA9V"},
+                            {"\xC5\xB0", "\xC5\xB1"}};  // same lower-case form
+  for (const auto& p : alike) {
+    ASSERT_EQ(kisbetus(p[0]), kisbetus(p[1]));
+    EXPECT_TRUE(kisbetu_van(p[0]) || kisbetu_van(p[1])) << p[0];
   }
 }
 

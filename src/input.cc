@@ -244,8 +244,9 @@ std::vector<std::uint32_t> teljes_sorrend(std::size_t n, Name name) {
 }
 
 // Puts the attributes in kisebb_teljes order and renumbers the rows' columns
-// and the index to match. ("sorba rak": put in order)
-void sorba_rak(nevtar& t, semak& schemas) {
+// and the index to match; tells `figyelo`, if any, the new numbers.
+// ("sorba rak": put in order)
+void sorba_rak(nevtar& t, semak& schemas, const olvaso_figyelo* figyelo) {
   const std::vector<std::uint32_t> order = teljes_sorrend(
       nevek_szama(t),
       [&](std::size_t c) { return nev(t, static_cast<std::uint32_t>(c)); });
@@ -266,16 +267,21 @@ void sorba_rak(nevtar& t, semak& schemas) {
       e = (e >> 32) << 32 | (std::uint64_t{uj[static_cast<std::uint32_t>(e) - 1]} + 1);
   }
   for (std::uint32_t& x : schemas.nev) x = uj[x & ~kSorVege] | (x & kSorVege);
+  if (figyelo != nullptr && figyelo->atszamoz != nullptr)
+    figyelo->atszamoz(figyelo->kornyezet, uj.data(), uj.size());
 }
 
 }  // namespace
 
 namespace {
 
-// Tells the observer, if any, of `line` and the names in `hir`, then
-// clears them for the next line ("jelent": report).
-void jelent(const olvaso_figyelo* figyelo, sor_hir& hir, const std::string& line) {
+// Tells the observer of `line` and the names in `hir`, whose columns are the
+// last ones of `oszlopok`, then clears them for the next line ("jelent":
+// report).
+void jelent(const olvaso_figyelo* figyelo, sor_hir& hir, const std::string& line,
+            const std::vector<std::uint32_t>& oszlopok) {
   hir.szoveg = line;
+  hir.oszlopok = oszlopok.data() + (oszlopok.size() - hir.nevek.size());
   figyelo->hir(figyelo->kornyezet, hir);
   hir.nevek.clear();
   hir.bal_db = 0;
@@ -315,7 +321,7 @@ void sema_sorok(std::istream& input, std::ostream& output, semak& schemas,
     sor_olvas(input, line);
     echo(output, line);
     if (line.empty()) {
-      if (kFigyel) jelent(figyelo, hir, line);
+      if (kFigyel) jelent(figyelo, hir, line, schemas.nev);
       break;
     }
     auto taker =
@@ -325,7 +331,7 @@ void sema_sorok(std::istream& input, std::ostream& output, semak& schemas,
       if (kFigyel) hir.nevek.push_back(name);
     });
     taker.vege();
-    if (kFigyel) jelent(figyelo, hir, line);
+    if (kFigyel) jelent(figyelo, hir, line, schemas.nev);
     schemas.nev.back() |= kSorVege;  // a line that is not empty has a name
     ++schemas.sorok;
   }
@@ -342,7 +348,7 @@ void fugg_sorok(std::istream& input, std::ostream& output, fuggosegek& deps,
   while (input.good()) {
     sor_olvas(input, line);
     if (line.empty()) {
-      if (kFigyel) jelent(figyelo, hir, line);
+      if (kFigyel) jelent(figyelo, hir, line, deps.oszlopok);
       break;
     }
     echo(output, line);
@@ -363,7 +369,7 @@ void fugg_sorok(std::istream& input, std::ostream& output, fuggosegek& deps,
     taker.vege();
     if (kFigyel) {
       hir.bal_db = left;
-      jelent(figyelo, hir, line);
+      jelent(figyelo, hir, line, deps.oszlopok);
     }
     deps.hatar.push_back(static_cast<std::uint32_t>(deps.hatar.back() + left));
     deps.hatar.push_back(static_cast<std::uint32_t>(deps.oszlopok.size()));
@@ -378,7 +384,7 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
     sema_sorok<true>(input, output, schemas, attributes, figyelo);
   else
     sema_sorok<false>(input, output, schemas, attributes, nullptr);
-  sorba_rak(attributes, schemas);
+  sorba_rak(attributes, schemas, figyelo);
   attributes.attributumok = static_cast<std::uint32_t>(nevek_szama(attributes));
   tableau = kezdo_tabla(schemas, nevek_szama(attributes));
 }

@@ -123,6 +123,10 @@ struct sor_hir {                        // line report
   std::string_view szoveg;              // text: the line as read, line end removed
   std::vector<std::string_view> nevek;  // names: the trimmed pieces, in line order
   std::size_t bal_db = 0;               // left count: in section 2, pieces on the left
+  // The column each name has in the readers' `nevtar`, in line order. In
+  // section 1 they are the columns as numbered while the section is read;
+  // `atszamoz` tells how they change when it ends.
+  const std::uint32_t* oszlopok = nullptr;  // columns
 };
 
 // Someone the section readers tell of every line they read, in file order,
@@ -132,6 +136,10 @@ struct sor_hir {                        // line report
 struct olvaso_figyelo {                                      // reader observer
   void (*hir)(void* kornyezet, const sor_hir& h) = nullptr;  // report
   void* kornyezet = nullptr;                                 // context
+  // Told once, when section 1 is read and its columns are put in order:
+  // column c of its reports is column uj[c] from then on, for c < db.
+  void (*atszamoz)(void* kornyezet, const std::uint32_t* uj,
+                   std::size_t db) = nullptr;  // renumber
 };
 
 // Reads one line the way the host's text mode delivers it: the line feed and a

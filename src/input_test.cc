@@ -238,6 +238,41 @@ TEST(Readers, ColumnsInByteOrder) {
                                                      5 | kSorVege}));
 }
 
+// An observer that writes down, per line, each name with its column as the
+// report gives it, and section 1's renumbering.
+struct jegyzo {                         // note-taker
+  std::vector<std::string> sorok;       // lines: "name=column ..." per report
+  std::vector<std::uint32_t> uj;        // new: the renumbering, when told
+  static void hir(void* k, const sor_hir& h) {  // a line's report
+    std::string s;
+    for (std::size_t i = 0; i < h.nevek.size(); ++i)
+      s += std::string(h.nevek[i]) + "=" + std::to_string(h.oszlopok[i]) + " ";
+    static_cast<jegyzo*>(k)->sorok.push_back(s);
+  }
+  static void atszamoz(void* k, const std::uint32_t* uj, std::size_t db) {  // renumber
+    static_cast<jegyzo*>(k)->uj.assign(uj, uj + db);
+  }
+};
+
+// The observer gets each name's column: section 1's in order of first
+// appearance, with the renumbering to the byte order when the section ends,
+// and section 2's as the dependencies record them.
+TEST(Readers, TellTheObserverEachNamesColumn) {
+  std::istringstream in("B,A\nC,A,A\n\nA->B\nX,C->X\n");
+  std::ostringstream out;
+  semak schemas;
+  nevtar attributes;
+  tabla t;
+  jegyzo j;
+  const olvaso_figyelo figyelo{&jegyzo::hir, &j, &jegyzo::atszamoz};
+  feltolt_oszlop(in, out, schemas, t, attributes, &figyelo);
+  fuggosegek deps;
+  feltolt_sor(in, out, deps, attributes, &figyelo);
+  EXPECT_EQ(j.sorok, (std::vector<std::string>{"B=0 A=1 ", "C=2 A=1 A=1 ", "",
+                                               "A=0 B=1 ", "X=3 C=2 X=3 ", ""}));
+  EXPECT_EQ(j.uj, (std::vector<std::uint32_t>{1, 0, 2}));  // B, A, C -> A, B, C
+}
+
 // The name map against a model, with many names that share long prefixes.
 TEST(Nevtar, FindsEveryNameItWasGiven) {
   nevtar t;

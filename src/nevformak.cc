@@ -65,6 +65,16 @@ std::size_t lathatatlan_hossz(std::string_view name, std::size_t i) {  // invisi
   return 0;
 }
 
+// The bytes that can start an invisible character ("kezdhet": may start).
+struct kezdo_tabla {       // table of starters
+  bool igen[256] = {};     // "igen": yes, per byte
+  constexpr kezdo_tabla() {
+    for (unsigned char b : {'\t', '\r', '\v', '\f', '\xC2', '\xE2'})
+      igen[b] = true;
+  }
+};
+constexpr kezdo_tabla kKezdhet;  // may start one
+
 const char* const kKodolasNevek[kKodolasDb] = {"Windows-1250", "ISO 8859-2",
                                                "ISO 8859-1"};  // encoding names
 
@@ -88,9 +98,22 @@ std::string kisbetus(std::string_view name) {
   return s;
 }
 
+bool kisbetu_van(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const unsigned char e = i > 0 ? static_cast<unsigned char>(name[i - 1]) : 0;  // before
+    if ((c >= 'a' && c <= 'z') || (e == 0xC3 && c >= 0xA0 && c <= 0xBE && c != 0xB7) ||
+        (e == 0xC5 && (c == 0x91 || c == 0xB1)))
+      return true;
+  }
+  return false;
+}
+
 bool lathatatlan_van(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (lathatatlan_hossz(name, i) != 0) return true;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (kKezdhet.igen[static_cast<unsigned char>(name[i])] && lathatatlan_hossz(name, i) != 0)
+      return true;
+  }
   return false;
 }
 

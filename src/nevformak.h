@@ -15,6 +15,12 @@ namespace lossless {
 // Ő and Ű. Other bytes stay as they are. ("kisbetus": lower-case)
 std::string kisbetus(std::string_view name);
 
+// Whether `name` holds a lower-case letter that kisbetus could have made
+// from an upper-case one. Two different names with the same kisbetus form
+// never both lack one, so where no name has one, no two names differ only
+// in letter case. ("kisbetu van": has a lower-case letter)
+bool kisbetu_van(std::string_view name);
+
 // Whether `name` holds a character that cannot be seen: a tab, a carriage
 // return, a vertical tab, a form feed, or (in UTF-8) a no-break space
 // U+00A0, a narrow no-break space U+202F or a zero-width space U+200B.
