@@ -58,9 +58,12 @@ std::vector<ff> ff_lista(const feladat& f) {  // F as sets
   return std::move(g.lista);
 }
 
-// What one sub-schema's analysis costs beyond its visits: its engines and
-// lists, measured against a visit.
-constexpr std::uint64_t kSemaAlap = 1000;  // per sub-schema
+// What one sub-schema's analysis is charged beyond its visits, for its
+// engines and lists. Set so that an input of a million short sub-schemas
+// spends a small part of its run on them: each analysed one costs about
+// 12 000 instructions there, and at 1 000 the analyses took an eighth of
+// the explainer's run on short_rows.
+constexpr std::uint64_t kSemaAlap = 4000;  // per sub-schema
 
 // One schema's analysis with the `resz`-th part of what is left.
 sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma,

@@ -147,6 +147,10 @@ void elemzes_sema_json(json_iro& w, const magyarazat& m, std::size_t i,
                        const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
   const sema_elemzes& a = sema(m.elemzesek, i);
+  if (&a == &m.elemzesek.kimaradt) {  // past the budget, like most of a large input
+    nyers_tagok(w, R"("keys":null,"projected":null,"normal_form":null,"violation":null)");
+    return;
+  }
   kulcsok_ki(j, a.kulcsok);
   kulcs(w, "projected");
   if (a.vetulet.allapot.meghatarozott)

@@ -100,6 +100,14 @@ inline void nyers(json_iro& w, std::string_view json) {
   json_belso::elotte(w);
   json_belso::tesz(w, json);
 }
+// Members of the object being written, already written as JSON ("k":v
+// pairs separated by commas), copied as they are: a part that is the same
+// for many objects. ("nyers tagok": raw members)
+inline void nyers_tagok(json_iro& w, std::string_view tagok) {
+  assert(!w.kulcs_utan);
+  json_belso::elotte(w);
+  json_belso::tesz(w, tagok);
+}
 // `s` (UTF-8) as a JSON string literal, appended to `out`.
 void json_szoveg(std::string& out, std::string_view s);  // JSON string
 inline void szam(json_iro& w, long long x) {  // number

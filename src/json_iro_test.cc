@@ -38,9 +38,14 @@ TEST(JsonIro, SeparatorsAndNesting) {
               nyers(w, "\"x\"");
               kulcs(w, "c");
               szam(w, LLONG_MIN);
+              nyers_tagok(w, "\"d\":1,\"e\":2");
+              objektum_zar(w);
+              objektum_kezd(w);
+              nyers_tagok(w, "\"f\":null");
               objektum_zar(w);
             }),
-            "{\"a\":[1,-2,null,true,false,[],{}],\"b\":\"x\",\"c\":-9223372036854775808}");
+            "{\"a\":[1,-2,null,true,false,[],{}],\"b\":\"x\",\"c\":-9223372036854775808,"
+            "\"d\":1,\"e\":2}{\"f\":null}");
 }
 
 TEST(JsonIro, StringsAreEscapedAsJsonSzovegDoes) {
