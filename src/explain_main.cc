@@ -13,6 +13,10 @@
 #include "explain.h"
 #include "explain_output.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef __MINGW32__
 // Let the C run time expand * and ? in the arguments, as for lossless.
 int _dowildcard = -1;
@@ -109,9 +113,22 @@ int parse(int argc, char** argv, options& o) {
   return -1;
 }
 
+// A large explanation builds and frees big blocks one after another (the
+// tableau, the model, the analyses' lists). glibc maps each such block from
+// the system afresh and returns it when freed, so every one faults its pages
+// in again: on a million short lines that was a quarter of the run. Kept in
+// the heap instead, they are reused.
+void kupac_ujrahasznal() {  // reuse the heap
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  kupac_ujrahasznal();
   options o;
   if (const int status = parse(argc, argv, o); status >= 0) return status;
   std::error_code ec;
