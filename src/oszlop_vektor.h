@@ -90,10 +90,7 @@ class oszlop_vektor {
   void atvesz(oszlop_vektor& o) {  // takes over o's columns
     meret_ = o.meret_;
     kapacitas_ = o.kapacitas_;
-    if (o.kulso())
-      t_.kulso = o.t_.kulso;
-    else
-      std::copy(o.t_.belso, o.t_.belso + o.meret_, t_.belso);
+    t_ = o.t_;  // the inline columns or the heap block, whichever it holds
     o.meret_ = 0;
     o.kapacitas_ = kBelso;
   }
