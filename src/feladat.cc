@@ -72,10 +72,6 @@ void sorok_epit(epito& e, const semak& schemas) {  // build the rows
   e.f.reszsemak.resize(sorok_szama(schemas));
   for (std::size_t r = 0; r < e.f.reszsemak.size(); ++r)
     e.f.reszsemak[r].sor = static_cast<int>(r + 1);
-  // Each row's names in one allocation: counted first, then filled.
-  std::vector<std::uint32_t> db(e.f.reszsemak.size(), 0);  // counts
-  bejar(schemas, [&](std::size_t r, std::uint32_t) { ++db[r]; });
-  for (std::size_t r = 0; r < db.size(); ++r) e.f.reszsemak[r].nevek.reserve(db[r]);
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
     e.f.reszsemak[r].nevek.push_back(e.sajat[c]);
   });
