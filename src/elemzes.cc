@@ -20,6 +20,7 @@ namespace {
 struct menet {  // run
   const feladat& f;
   std::vector<ff> deps;  // F
+  std::uint64_t f_nevek = 0;  // names of F, counted with repeats
   lezaro l;              // the closure engine over F
   halmaz r;              // R
   elemzes e;
@@ -65,14 +66,23 @@ std::vector<ff> ff_lista(const feladat& f) {  // F as sets
 // the explainer's run on short_rows.
 constexpr std::uint64_t kSemaAlap = 4000;  // per sub-schema
 
-// One schema's analysis with the `resz`-th part of what is left.
-sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma,
-                             std::uint64_t resz) {  // analyse within the budget
+// What building engines over the whole of F and `tobb` more names costs,
+// in visits.
+std::uint64_t felepites_ara(const menet& m, std::size_t tobb) {  // cost of building
+  return kFelepitesSuly * (m.f_nevek + tobb);
+}
+
+// One schema's analysis with the `resz`-th part of what is left, of which
+// `elore` is charged up front; when the part does not cover that, the
+// analysis does not start.
+sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma, std::uint64_t resz,
+                             std::uint64_t elore = 0) {  // analyse within the budget
   sema_elemzes a;
-  if (kifogyott(m)) {
+  if (kifogyott(m) || adag(m, kMaxVetitesMunka, resz) <= elore) {
     a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(m);
     return a;
   }
+  m.e.munka += elore;
   const std::uint64_t adott = adag(m, kMaxVetitesMunka, resz);  // given
   a = elemez(m.f.oszlopok.size(), m.deps, m.l, s, adott, forma);
   m.e.munka += a.munka + kSemaAlap;
@@ -223,11 +233,13 @@ void ket_sema_keszit(menet& m, const bool* itelet) {  // the shortcut
 }
 
 void fedes_keszit(menet& m) {                              // the minimal cover
-  const std::uint64_t adott = adag(m, kMaxFedesMunka, 4);  // given
-  if (adott == 0) {
+  const std::uint64_t elore = felepites_ara(m, 0);         // up front
+  if (adag(m, kMaxFedesMunka, 4) <= elore) {
     m.e.minimalis.allapot = keret_vege(m);
     return;
   }
+  m.e.munka += elore;
+  const std::uint64_t adott = adag(m, kMaxFedesMunka, 4);  // given
   m.e.minimalis = minimalis_fedes(m.f.oszlopok.size(), m.deps, adott);
   konyvel(m, m.e.minimalis.munka + m.f.oszlopok.size(), adott, kMaxFedesMunka,
           m.e.minimalis.allapot);
@@ -274,13 +286,14 @@ std::uint64_t elemzes_keret(const feladat& f) {
 }
 
 elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet) {
-  menet m{f, ff_lista(f), {}, {}, {}};
+  menet m{f, ff_lista(f), 0, {}, {}, {}};
   m.e.keret = keret;
   m.l = uj_lezaro(f.oszlopok.size(), m.deps);
   m.e.munka = f.oszlopok.size();
+  for (const ff& d : m.deps) m.f_nevek += d.bal.size() + d.jobb.size();
   for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
   ket_sema_keszit(m, itelet);
-  m.e.egesz = elemez_keretben(m, m.r, false, 4);
+  m.e.egesz = elemez_keretben(m, m.r, false, 4, felepites_ara(m, m.r.size()));
   fedes_keszit(m);
   semak_keszit(m);
   harmadik_keszit(m);

@@ -23,6 +23,14 @@ namespace lossless {
 // rest is "not determined" with the reason indok::keret.
 inline constexpr std::uint64_t kElemzesAlap = 2'000'000;  // base
 inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
+// The whole schema's keys and the minimal cover first build engines over the
+// whole of F (splitting, hashing and indexing each of its names), which costs
+// about as much as kFelepitesSuly visits per name of F and of R (measured by
+// callgrind on the random family: some 800 instructions a name against 30 to
+// 40 a visit). They start only when their share covers that, and it is
+// charged to the budget, so that a large input does not pay for engines
+// whose search could not finish anyway.
+inline constexpr std::uint64_t kFelepitesSuly = 20;  // build weight
 
 // The analyses run over R, the attributes (columns 0..attributumok-1), and F,
 // the functional dependencies (multivalued ones are left out); closures run

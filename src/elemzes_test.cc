@@ -161,6 +161,27 @@ TEST(Elemzes, LimitsGiveNullFields) {
   EXPECT_TRUE(keret) << s["analysis_limits"];
 }
 
+// Engines over the whole of F start only when their share of the budget pays
+// for building them: with 30 000 dependencies the whole schema's keys and the
+// minimal cover are cut at once, while the small sub-schema is analysed; with
+// room enough both are found.
+TEST(Elemzes, WholeSchemaEnginesWaitForTheirBuildCost) {
+  std::string t = "A0,B0\n\n";
+  for (int i = 0; i < 30000; ++i)
+    t += "A" + std::to_string(i) + "->B" + std::to_string(i) + "\n";
+  const magyarazat m = magyaraz(t);
+  const elemzes e = elemzes_keszit(m, elemzes_keret(m), nullptr);
+  EXPECT_EQ(e.minimalis.allapot.ok, indok::keret);
+  EXPECT_EQ(e.egesz.kulcsok.allapot.ok, indok::keret);
+  ASSERT_EQ(e.semak.size(), 1u);
+  EXPECT_TRUE(e.semak[0].forma.allapot.meghatarozott);
+
+  const elemzes bo = elemzes_keszit(m, 400'000'000, nullptr);  // ample
+  ASSERT_TRUE(bo.minimalis.allapot.meghatarozott);
+  EXPECT_EQ(bo.minimalis.lista.size(), 30000u);
+  EXPECT_TRUE(bo.egesz.kulcsok.allapot.meghatarozott);
+}
+
 // ---- Random inputs against the oracle --------------------------------------
 
 std::string veletlen_szoveg(std::mt19937& rng) {  // random text

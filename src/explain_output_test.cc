@@ -191,5 +191,21 @@ TEST(Language, CatalogueLookUp) {
   EXPECT_EQ(formaz(kAngol, N_("line {1}: {2}"), {"4"}), "line 4: ");
 }
 
+// Only "{1}" to "{9}" are places; other braces are text, a place may come
+// back, and one without a value is left empty.
+TEST(Language, PlacesFilledIn) {
+  const struct {
+    const char* minta;  // pattern
+    const char* ki;     // out
+  } esetek[] = {
+      {"{2} then {1}", "b then a"}, {"{1}{1}", "aa"},       {"{", "{"},
+      {"x{", "x{"},                 {"{1", "{1"},           {"{0} {x} {}", "{0} {x} {}"},
+      {"{{1}}", "{a}"},             {"{3} c", " c"},        {"no places", "no places"},
+      {"", ""},
+  };
+  for (const auto& e : esetek)
+    EXPECT_EQ(formaz(kAngol, forditando(e.minta), {"a", "b"}), e.ki) << e.minta;
+}
+
 }  // namespace
 }  // namespace lossless

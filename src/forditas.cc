@@ -26,16 +26,19 @@ const std::vector<const bejegyzes*>& magyar_index() {  // Hungarian index
 template <typename Lista>
 std::string kitolt(const char* minta, const Lista& ertekek) {  // fill in
   std::string s;
-  for (const char* p = minta; *p; ++p) {
-    if (p[0] == '{' && p[1] >= '1' && p[1] <= '9' && p[2] == '}') {
-      const std::size_t i = static_cast<std::size_t>(p[1] - '1');
-      if (i < ertekek.size())
-        s.append((ertekek.begin() + i)->data(), (ertekek.begin() + i)->size());
-      p += 2;
-      continue;
-    }
-    s += *p;
+  const std::string_view m(minta);  // pattern
+  s.reserve(m.size() + 16 * ertekek.size());
+  std::size_t kesz = 0;  // bytes of the pattern copied
+  for (std::size_t p = m.find('{'); p != std::string_view::npos; p = m.find('{', p + 1)) {
+    if (p + 2 >= m.size() || m[p + 1] < '1' || m[p + 1] > '9' || m[p + 2] != '}') continue;
+    s.append(m, kesz, p - kesz);
+    const std::size_t i = static_cast<std::size_t>(m[p + 1] - '1');
+    if (i < ertekek.size())
+      s.append((ertekek.begin() + i)->data(), (ertekek.begin() + i)->size());
+    kesz = p + 3;
+    p += 2;
   }
+  s.append(m, kesz);
   return s;
 }
 

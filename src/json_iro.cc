@@ -1,6 +1,7 @@
 // The JSON writer: escaping, separators and buffering.
 #include "json_iro.h"
 
+#include <array>
 #include <cassert>
 #include <cstring>
 
@@ -65,14 +66,22 @@ void escape(std::string& out, unsigned char c) {
   }
 }
 
-// Whether s[i] starts a byte that json_szoveg escapes: a control
-// character, a quote, a backslash, or a C1 control (U+0080..U+009F, C2 80..
-// C2 9F in UTF-8).
-bool kiemelendo(std::string_view s, std::size_t i) {  // to escape
+// The bytes that may start something json_szoveg escapes: control
+// characters, the quote, the backslash, and C2, the first byte of a C1
+// control (U+0080..U+009F, C2 80..C2 9F in UTF-8).
+constexpr std::array<bool, 256> kGyanus = [] {  // suspect
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[static_cast<std::size_t>(c)] = true;
+  t['"'] = t['\\'] = t[0xC2] = true;
+  return t;
+}();
+
+// Whether s[i] starts a byte that json_szoveg escapes.
+inline bool kiemelendo(std::string_view s, std::size_t i) {  // to escape
   const unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x20 || c == '"' || c == '\\') return true;
-  return c == 0xC2 && i + 1 < s.size() &&
-         (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80;
+  if (!kGyanus[c]) return false;
+  if (c != 0xC2) return true;
+  return i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80;
 }
 
 }  // namespace
