@@ -35,35 +35,29 @@ using json_belso::elotte;
 using json_belso::kPuffer;
 using json_belso::tesz;
 
-void escape(std::string& out, unsigned char c) {
+// The escape sequence of byte c, written into `jelek` (marks); returns its
+// length.
+std::size_t jelsor(char (&jelek)[6], unsigned char c) {  // escape sequence
   static const char kHex[] = "0123456789abcdef";
+  const char* rovid = nullptr;  // short form
   switch (c) {
-    case '"':
-      out += "\\\"";
-      return;
-    case '\\':
-      out += "\\\\";
-      return;
-    case '\n':
-      out += "\\n";
-      return;
-    case '\r':
-      out += "\\r";
-      return;
-    case '\t':
-      out += "\\t";
-      return;
-    case '\b':
-      out += "\\b";
-      return;
-    case '\f':
-      out += "\\f";
-      return;
-    default:
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+    case '"': rovid = "\\\""; break;
+    case '\\': rovid = "\\\\"; break;
+    case '\n': rovid = "\\n"; break;
+    case '\r': rovid = "\\r"; break;
+    case '\t': rovid = "\\t"; break;
+    case '\b': rovid = "\\b"; break;
+    case '\f': rovid = "\\f"; break;
+    default: break;
   }
+  if (rovid != nullptr) {
+    jelek[0] = rovid[0], jelek[1] = rovid[1];
+    return 2;
+  }
+  std::memcpy(jelek, "\\u00", 4);
+  jelek[4] = kHex[c >> 4];
+  jelek[5] = kHex[c & 15];
+  return 6;
 }
 
 // The bytes that may start something json_szoveg escapes: control
@@ -84,6 +78,22 @@ inline bool kiemelendo(std::string_view s, std::size_t i) {  // to escape
   return i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0x80;
 }
 
+// s's bytes between its quotes, escaped, handed to ki(pointer, length) in
+// runs.
+template <typename Ki>
+void kiemelve(std::string_view s, Ki ki) {  // escaped
+  std::size_t kesz = 0;  // bytes of `s` already handed on
+  char jelek[6];
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!kiemelendo(s, i)) continue;
+    ki(s.data() + kesz, i - kesz);
+    if (static_cast<unsigned char>(s[i]) == 0xC2) ++i;  // a C1 control: its second byte
+    ki(jelek, jelsor(jelek, static_cast<unsigned char>(s[i])));
+    kesz = i + 1;
+  }
+  ki(s.data() + kesz, s.size() - kesz);
+}
+
 }  // namespace
 
 json_iro uj_json_iro(std::ostream& ki) {
@@ -95,32 +105,15 @@ json_iro uj_json_iro(std::ostream& ki) {
 
 void json_szoveg(std::string& out, std::string_view s) {
   out += '"';
-  std::size_t kesz = 0;  // bytes of `s` already written
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (!kiemelendo(s, i)) continue;
-    out.append(s, kesz, i - kesz);
-    const bool c1 = static_cast<unsigned char>(s[i]) == 0xC2;
-    if (c1) ++i;
-    escape(out, static_cast<unsigned char>(s[i]));
-    kesz = i + 1;
-  }
-  out.append(s, kesz);
+  kiemelve(s, [&](const char* p, std::size_t n) { out.append(p, n); });
   out += '"';
 }
 
 void szoveg(json_iro& w, std::string_view s) {
   elotte(w);
-  std::size_t i = 0;
-  while (i < s.size() && !kiemelendo(s, i)) ++i;
-  if (i == s.size()) {  // nothing to escape, the usual case
-    tesz(w, '"');
-    tesz(w, s);
-    tesz(w, '"');
-    return;
-  }
-  std::string kiemelt;  // escaped
-  json_szoveg(kiemelt, s);
-  tesz(w, kiemelt);
+  tesz(w, '"');
+  kiemelve(s, [&](const char* p, std::size_t n) { tesz(w, p, n); });
+  tesz(w, '"');
 }
 
 void json_vege(json_iro& w) {

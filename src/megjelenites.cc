@@ -1,6 +1,8 @@
 // Display forms of names and symbols.
 #include "megjelenites.h"
 
+#include <algorithm>
+
 namespace lossless {
 
 namespace {
@@ -92,6 +94,10 @@ bool rejtett(unsigned cp) {  // hidden
 }  // namespace
 
 std::string lathato(const std::string& name) {
+  if (std::all_of(name.begin(), name.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '\\';  // printable ASCII shows as it is
+      }))
+    return name;
   std::string s;
   if (!ervenyes_utf8(name)) {
     for (unsigned char c : name) {
@@ -121,7 +127,14 @@ std::string jel_szoveg(jel j, std::size_t c) {
   return "b" + std::to_string(j) + "." + std::to_string(c + 1);
 }
 
-std::string idezett(const std::string& name) { return "\"" + lathato(name) + "\""; }
+std::string idezett(const std::string& name) {
+  std::string s;
+  s.reserve(name.size() + 2);
+  s += '"';
+  s += lathato(name);
+  s += '"';
+  return s;
+}
 
 namespace {
 

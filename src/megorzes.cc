@@ -374,6 +374,46 @@ std::uint64_t megorzes_munka(const feladat& f) {
   return kMegorzesAlap + kMegorzesNevenkent * nevek;
 }
 
+namespace {
+
+// Whether each name of list i's right side could come into Z from its left
+// side: Z only ever holds the left side and names of sub-schemas, so a
+// target in no sub-schema and not on the left is never reached.
+bool elerheto(const megorzes& p, const listak& bal, const listak& jobb,
+              std::uint32_t i) {  // reachable
+  return std::all_of(jobb.begin(i), jobb.end(i), [&](std::uint32_t c) {
+    return p.tartalmazo.size(c) > 0 || std::binary_search(bal.begin(i), bal.end(i), c);
+  });
+}
+
+// The test for one group (one left side), marking its lost lists; a group
+// none of whose lists can be preserved is not tested.
+void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
+                     const std::uint32_t* eleje, const std::uint32_t* vege,
+                     std::uint64_t korlat, std::vector<std::uint8_t>& elveszett,
+                     std::vector<std::uint32_t>& y) {  // test a group
+  y.clear();
+  bool remeny = false;  // hope: some list of the group may be preserved
+  for (const std::uint32_t* i = eleje; i != vege; ++i) {
+    y.insert(y.end(), jobb.begin(*i), jobb.end(*i));
+    remeny = remeny || elerheto(p, bal, jobb, *i);
+  }
+  p.egyeb += y.size();
+  if (!remeny) {
+    for (const std::uint32_t* i = eleje; i != vege; ++i) elveszett[*i] = 1;
+    return;
+  }
+  std::sort(y.begin(), y.end());
+  y.erase(std::unique(y.begin(), y.end()), y.end());
+  p.vizsgal(std::vector<std::uint32_t>(bal.begin(*eleje), bal.end(*eleje)), y, korlat);
+  for (const std::uint32_t* i = eleje; i != vege; ++i)
+    elveszett[*i] = !std::all_of(jobb.begin(*i), jobb.end(*i), [&](std::uint32_t c) {
+      return p.z_pecset[c] == p.proba;
+    });
+}
+
+}  // namespace
+
 megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   megorzes_eredmeny e;
   std::uint64_t epites = 0;  // work of building
@@ -385,21 +425,11 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   std::vector<std::uint32_t> y;
   const listak& cs = b.csoportok;
   for (std::size_t g = 0; g + 1 < cs.kezd.size(); ++g) {  // one group: one left side
-    const std::uint32_t elso = *cs.begin(g);              // first
-    y.clear();
-    for (const std::uint32_t* i = cs.begin(g); i != cs.end(g); ++i)
-      y.insert(y.end(), jobb.begin(*i), jobb.end(*i));
-    std::sort(y.begin(), y.end());
-    y.erase(std::unique(y.begin(), y.end()), y.end());
-    p.vizsgal(std::vector<std::uint32_t>(bal.begin(elso), bal.end(elso)), y, munka);
+    csoport_vizsgal(p, bal, jobb, cs.begin(g), cs.end(g), munka, elveszett, y);
     if (p.munka() + epites > munka) {
       e.meghatarozott = false;
       return e;
     }
-    for (const std::uint32_t* i = cs.begin(g); i != cs.end(g); ++i)
-      elveszett[*i] = !std::all_of(jobb.begin(*i), jobb.end(*i), [&](std::uint32_t c) {
-        return p.z_pecset[c] == p.proba;
-      });
   }
   for (std::size_t d = 0; d < f.fuggosegek.size(); ++d)
     if (b.hova[d] != kNincs && elveszett[b.hova[d]])
