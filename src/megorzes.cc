@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
-#include <unordered_map>
 
+#include "hash_table.h"
 #include "ismetles.h"
 
 namespace lossless {
@@ -22,6 +22,13 @@ struct listak {                     // lists
   const std::uint32_t* end(std::size_t i) const { return elem.data() + kezd[i + 1]; }
   std::size_t size(std::size_t i) const { return kezd[i + 1] - kezd[i]; }
 };
+
+// Appends [eleje, vege) as one more list, as it is.
+void hozzaad(listak& l, const std::uint32_t* eleje, const std::uint32_t* vege) {
+  if (l.kezd.empty()) l.kezd.push_back(0);
+  l.elem.insert(l.elem.end(), eleje, vege);
+  l.kezd.push_back(l.elem.size());
+}
 
 // Appends the distinct elements of v as one more list.
 void hozzaad(listak& l, oszlop_szelet v) {  // append
@@ -55,14 +62,6 @@ listak fordit(const listak& l, std::size_t n) {  // invert
 
 // Names of remembered closures kept at most, 16 MB of them.
 constexpr std::size_t kEmlekMeret = std::size_t{1} << 22;  // memory size
-
-struct halmaz_hash {  // set hash
-  std::size_t operator()(const std::vector<std::uint32_t>& v) const {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (std::uint32_t x : v) h = (h ^ x) * 1099511628211ull;
-    return static_cast<std::size_t>(h ^ h >> 32);
-  }
-};
 
 // Closures under one set of dependencies (Beeri and Bernstein's counters):
 // a closure costs only the dependencies its names reach, counters reset by
@@ -133,9 +132,10 @@ struct megorzes {           // preservation
   std::uint32_t proba = 0;  // test stamp
   std::vector<std::uint32_t> z_pecset, y_pecset,
       sorban;  // per column, column, sub-schema
-  std::unordered_map<std::vector<std::uint32_t>, std::vector<std::uint32_t>, halmaz_hash>
-      emlek;                            // memory: seed -> closure, sorted
-  std::size_t emlek_meret = 0;          // names remembered
+  // Remembered closures, flat: list i of emlek_mag is a seed, list i of
+  // emlek_zart its closure; emlek_tabla finds i by the seed's hash.
+  listak emlek_mag, emlek_zart;         // memory: seeds, closures
+  hash_tabla emlek_tabla;               // memory table: seed hash -> i
   std::uint64_t egyeb = 0;              // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
   std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
@@ -149,6 +149,8 @@ struct megorzes {           // preservation
     y_pecset.assign(n, 0);
     jelolt.assign(n, 0);
     sorban.assign(semak.kezd.size() - 1, 0);
+    emlek_mag.kezd.push_back(0);
+    emlek_zart.kezd.push_back(0);
   }
   std::uint64_t munka() const { return f.munka + e.munka + egyeb; }  // work
 
@@ -178,22 +180,29 @@ void megorzes::lezart(std::size_t r) {
   egyeb += semak.size(r) + 1;
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
     if (z_pecset[*p] == proba) mag.push_back(*p);
-  const auto it = emlek.find(mag);
-  if (it == emlek.end()) {
+  std::uint64_t h = lista_hash(0, mag.data(), mag.data() + mag.size());
+  if (h == kUres) h = 0;
+  const std::ptrdiff_t hely = ht_keres(emlek_tabla, h, 0, [&](std::uint32_t i) {
+    return std::equal(emlek_mag.begin(i), emlek_mag.end(i), mag.begin(), mag.end());
+  });
+  if (hely < 0) {
     f.kezd();
     for (std::uint32_t c : mag) f.betesz(c);
     f.fut();
     for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
       if (f.benne(*p)) zart.push_back(*p);
-    if (emlek_meret + f.tagok.size() <= kEmlekMeret) {
-      emlek_meret += mag.size() + f.tagok.size();
-      emlek.emplace(mag, f.tagok);
+    if (emlek_mag.elem.size() + emlek_zart.elem.size() + f.tagok.size() <= kEmlekMeret) {
+      ht_betesz(emlek_tabla, h, static_cast<std::uint32_t>(emlek_mag.kezd.size() - 1));
+      hozzaad(emlek_mag, mag.data(), mag.data() + mag.size());
+      hozzaad(emlek_zart, f.tagok.data(), f.tagok.data() + f.tagok.size());
     }
     return;
   }
+  const std::uint32_t i = emlek_tabla.rekeszek[static_cast<std::size_t>(hely)].ertek;
   ++jel_pecset;
-  egyeb += it->second.size();
-  for (std::uint32_t c : it->second) jelolt[c] = jel_pecset;
+  egyeb += emlek_zart.size(i);
+  for (const std::uint32_t* p = emlek_zart.begin(i); p != emlek_zart.end(i); ++p)
+    jelolt[*p] = jel_pecset;
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
     if (jelolt[*p] == jel_pecset) zart.push_back(*p);
 }
@@ -238,12 +247,6 @@ bool egy_semaban(const listak& semak, const listak& tartalmazo,
   for (const std::uint32_t* q = tartalmazo.begin(ritka); q != tartalmazo.end(ritka); ++q)
     if (std::includes(semak.begin(*q), semak.end(*q), xy.begin(), xy.end())) return true;
   return false;
-}
-
-// Appends [eleje, vege), a sorted list without repeats, as one more list.
-void hozzaad(listak& l, const std::uint32_t* eleje, const std::uint32_t* vege) {
-  l.elem.insert(l.elem.end(), eleje, vege);
-  l.kezd.push_back(l.elem.size());
 }
 
 bool egyenlo(const listak& l, std::size_t i, std::size_t j) {  // equal lists
