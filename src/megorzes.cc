@@ -419,8 +419,13 @@ void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
 
 megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   megorzes_eredmeny e;
+  // Without a functional dependency there is nothing to test.
+  if (std::all_of(f.fuggosegek.begin(), f.fuggosegek.end(),
+                  [](const fuggoseg& d) { return d.tobberteku; }))
+    return e;
   std::uint64_t epites = 0;  // work of building
   bemenet b = bemenet_epit(f, epites, munka);
+  if (b.csoportok.kezd.size() <= 1) return e;  // each lies inside a sub-schema
   const listak bal = b.bal, jobb = b.jobb;
   megorzes p(f.oszlopok.size(), std::move(b.semak), std::move(b.bal), std::move(b.jobb),
              std::move(b.e_bal), std::move(b.e_jobb));
