@@ -43,7 +43,7 @@ void olvas(std::istream& input, magyarazat& m, int& tanu) {  // read
   feltolt_oszlop(input, echo, schemas, tableau, nevek, horog(w));
   feltolt_sor(input, echo, deps, nevek, horog(w));
   olvasatlan(w, input);
-  befejez(w);
+  befejez(w, schemas);
   szamol(tableau, nevek, deps, schemas);
   m.mag_itelet = mentes(tableau, static_cast<int>(nevek.attributumok),
                         static_cast<int>(sorok_szama(schemas)));

@@ -5,6 +5,7 @@
 #include "figyelmeztetes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 #include <unordered_map>
 
@@ -85,7 +86,7 @@ struct figyelo_allapot {
   // is read; `sema_uj` maps those to the columns after it.
   std::vector<unsigned char> sema_jel;  // per column: kLatott, kFigyelt
   std::vector<std::pair<std::uint32_t, int>> sema_sorrend;  // order: column, first line
-  std::vector<std::pair<std::uint32_t, int>> sema_elo;  // occurrences: column, line
+  std::vector<int> sema_sorszam;  // line numbers: per sub-schema row, 0 if not looked at
   std::unordered_map<std::uint32_t, std::vector<std::size_t>> sema_fig;  // their warnings
   std::vector<std::uint32_t> sema_uj;  // new: per column, its column after section 1
   std::vector<char> sema_uj_latott;    // seen, new: per column after section 1
@@ -280,7 +281,6 @@ void sema_nev_nez(figyelo_allapot& a, std::string_view name, unsigned char jel,
 // looked at the first time, its warnings get the line after that.
 void sema_nev(figyelo_allapot& a, std::string_view name, std::uint32_t c) {  // a schema name
   const unsigned char jel = a.sema_jel[c];
-  a.sema_elo.push_back({c, a.sor});
   if (jel & kFigyelt) {
     for (std::size_t w : a.sema_fig.find(c)->second) sort_ad(a.lista[w], a.sor);
   } else if (!(jel & kLatott)) {
@@ -333,7 +333,9 @@ void elso_szakasz(figyelo_allapot& a, const sor_hir& h) {  // section 1
     a.ures_kezdet = a.sor == 1;
     return;
   }
-  if (!sema_sor_nez(a, h)) return;
+  const bool nez = sema_sor_nez(a, h);  // look at its names
+  a.sema_sorszam.push_back(nez ? a.sor : 0);
+  if (!nez) return;
   if (a.sema_jel.size() < nevek_szama(*a.t)) a.sema_jel.resize(nevek_szama(*a.t), 0);
   for (std::size_t i = 0; i < h.nevek.size(); ++i) sema_nev(a, h.nevek[i], h.oszlopok[i]);
 }
@@ -955,12 +957,12 @@ bool kisbetus_sema(const figyelo_allapot& a) {
 }
 
 // The finishing checks over the sub-schemas' names; each warning then gets
-// every line its name is on.
-void semak_vegso(figyelo_allapot& a) {  // the schemas, finally
+// every line its name is on, found in the core's rows `s`.
+void semak_vegso(figyelo_allapot& a, const semak& s) {  // the schemas, finally
   kisbetus_tabla elso;  // first: the lower-case forms met, each with its first name
   kisbetus_tabla* const kisbetu = kisbetus_sema(a) ? &elso : nullptr;  // letter case
-  // Per column of section 1, the new warnings about its name: a range of
-  // `lista`, filled only once there is one.
+  // Per column of section 1 (as the core numbers it after reading), the new
+  // warnings about its name: a range of `lista`, filled only once there is one.
   std::vector<std::pair<std::size_t, std::size_t>> uj;  // new warnings
   for (const auto& [c, sor] : a.sema_sorrend) {
     const std::size_t elotte = a.lista.size();  // warnings before
@@ -968,11 +970,15 @@ void semak_vegso(figyelo_allapot& a) {  // the schemas, finally
     sema_nev_vegso(a, c, kisbetu);
     if (a.lista.size() == elotte) continue;
     if (uj.empty()) uj.assign(a.sema_jel.size(), {0, 0});
-    uj[c] = {elotte, a.lista.size()};
+    uj[uj_oszlop(a, c)] = {elotte, a.lista.size()};
   }
   if (uj.empty()) return;
-  for (const auto& [c, sor] : a.sema_elo)
+  assert(sorok_szama(s) == a.sema_sorszam.size());
+  bejar(s, [&](std::size_t r, std::uint32_t c) {
+    const int sor = a.sema_sorszam[r];
+    if (sor == 0 || c >= uj.size()) return;
     for (std::size_t w = uj[c].first; w < uj[c].second; ++w) sort_ad(a.lista[w], sor);
+  });
 }
 
 // Told by the reader how the columns of section 1 are numbered after it.
@@ -1008,10 +1014,10 @@ void olvasatlan(figyelo& f, std::istream& input) {
   if (db > 0) olvasatlan_figyel(*f, db, elso, utolso);
 }
 
-void befejez(figyelo& f) {
-  if (f->kesz) return;
+void befejez(figyelo& f, const semak& s) {
+  assert(!f->kesz);
   f->kesz = true;
-  semak_vegso(*f);
+  semak_vegso(*f, s);
 }
 
 int elso_fugg_sor(const figyelo& f) { return f->elso_fugg; }
@@ -1019,7 +1025,7 @@ int elso_fugg_sor(const figyelo& f) { return f->elso_fugg; }
 const std::vector<bool>& tobberteku(const figyelo& f) { return f->tobb; }
 
 std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f) {
-  befejez(f);
+  assert(f->kesz);
   std::vector<std::pair<int, std::size_t>> sorrend;  // order: first line, index
   sorrend.reserve(f->lista.size());
   for (std::size_t i = 0; i < f->lista.size(); ++i) sorrend.push_back({f->lista[i].sor, i});

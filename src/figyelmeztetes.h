@@ -51,9 +51,10 @@ void olvasatlan(figyelo& f, std::istream& input);
 
 // The checks that need the whole file: names of the sub-schemas that are
 // other names run together or split by spaces, or that differ from another
-// only in letter case or in encoding. Call it once, after olvasatlan.
-// ("befejez": finish)
-void befejez(figyelo& f);
+// only in letter case or in encoding. Call it once, after olvasatlan, with
+// the sub-schemas the core read (each warning gets the lines of every row
+// that holds its name). ("befejez": finish)
+void befejez(figyelo& f, const semak& s);
 
 // The line number of the first dependency line, 0 when there is none
 // ("elso fugg sor": first dependency line); whether each dependency line
@@ -61,8 +62,8 @@ void befejez(figyelo& f);
 int elso_fugg_sor(const figyelo& f);
 const std::vector<bool>& tobberteku(const figyelo& f);
 
-// The warnings, ordered by their first line (befejez runs first if it has
-// not). Leaves `f` empty.
+// The warnings, ordered by their first line; befejez must have run. Leaves
+// `f` empty.
 std::vector<figyelmeztetes> figyelmeztetesek(figyelo& f);  // warnings
 
 }  // namespace lossless

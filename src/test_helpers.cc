@@ -53,6 +53,7 @@ figyelt_olvasas figyelve_olvas(const std::string& text) {
   feltolt_oszlop(in, out, o.schemas, o.tableau, o.nevek, horog(o.w));
   feltolt_sor(in, out, o.deps, o.nevek, horog(o.w));
   olvasatlan(o.w, in);
+  befejez(o.w, o.schemas);
   return o;
 }
 
