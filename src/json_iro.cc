@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 namespace lossless {
@@ -70,6 +71,19 @@ constexpr std::array<bool, 256> kGyanus = [] {  // suspect
   return t;
 }();
 
+// Whether any of the 8 bytes at p is one of kGyanus, eight at a time: a byte
+// below 0x20 has its top three bits clear, and the others are found as zero
+// bytes after an exclusive or. The zero-byte test never misses one; it may
+// flag a byte next to one, which the byte-wise check then clears.
+inline bool gyanus_szo(const char* p) {  // a suspect word
+  constexpr std::uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  const auto nulla = [&](std::uint64_t v) { return (v - k01) & ~v & k80; };  // a zero byte
+  return (nulla(x & 0xE0E0E0E0E0E0E0E0ull) | nulla(x ^ 0x2222222222222222ull) |
+          nulla(x ^ 0x5C5C5C5C5C5C5C5Cull) | nulla(x ^ (0xC2 * k01))) != 0;
+}
+
 // Whether s[i] starts a byte that json_szoveg escapes.
 inline bool kiemelendo(std::string_view s, std::size_t i) {  // to escape
   const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -85,7 +99,8 @@ void kiemelve(std::string_view s, Ki ki) {  // escaped
   std::size_t kesz = 0;  // bytes of `s` already handed on
   char jelek[6];
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (!kiemelendo(s, i)) continue;
+    while (i + 8 <= s.size() && !gyanus_szo(s.data() + i)) i += 8;
+    if (i == s.size() || !kiemelendo(s, i)) continue;
     ki(s.data() + kesz, i - kesz);
     if (static_cast<unsigned char>(s[i]) == 0xC2) ++i;  // a C1 control: its second byte
     ki(jelek, jelsor(jelek, static_cast<unsigned char>(s[i])));

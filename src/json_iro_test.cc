@@ -69,6 +69,29 @@ TEST(JsonIro, StringsAreEscapedAsJsonSzovegDoes) {
   }
 }
 
+// Strings are scanned eight bytes at a time: a byte to escape is found at
+// every place in a word and across words, and bytes that only look like
+// one at the word level (0x7F, 0xC3, a C2 before a non-control) pass.
+TEST(JsonIro, EscapesFoundAtEveryPlace) {
+  const struct {
+    std::string be, ki;  // in, out
+  } jelek[] = {
+      {"\x01", "\\u0001"}, {"\"", "\\\""},   {"\\", "\\\\"},
+      {"\x1f", "\\u001f"}, {"\xc2\x9f", "\\u009f"}, {std::string("\0", 1), "\\u0000"},
+      {"\x7f", "\x7f"},     {"\xc3\xa9", "\xc3\xa9"}, {"\xc2\xa0", "\xc2\xa0"},
+  };
+  for (const auto& j : jelek)
+    for (std::size_t p = 0; p <= 19; ++p) {
+      const std::string elotte(p, 'a'), utana(19 - p, 'b');  // before, after
+      const std::string be = elotte + j.be + utana + j.be;
+      const std::string ki = "\"" + elotte + j.ki + utana + j.ki + "\"";
+      EXPECT_EQ(irva([&](json_iro& w) { szoveg(w, be); }), ki) << p;
+      std::string s;
+      json_szoveg(s, be);
+      EXPECT_EQ(s, ki) << p;
+    }
+}
+
 // Output much longer than the buffer, in small and in very long pieces,
 // comes out whole and in order.
 TEST(JsonIro, LongOutputCrossesTheBuffer) {

@@ -337,18 +337,23 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
   // Reading counts in the total, not in the search's half.
   std::uint64_t olvasas = b.semak.elem.size();  // reading
   const listak tartalmazo = fordit(b.semak, f.oszlopok.size());
-  const sorok_adat s = sorok_olvas(f, olvasas);
+  sorok_adat s = sorok_olvas(f, olvasas);
   b.hova.assign(f.fuggosegek.size(), kNincs);
+  // Without repeated lines the lists are taken over whole, not copied.
+  bool ismetles = false;  // repeats
+  for (std::size_t k = 0; k < s.elso.size(); ++k) ismetles = ismetles || s.elso[k] != k;
   std::vector<std::uint32_t> xy, tesztelt;
+  std::uint32_t i = 0;  // the next list
   for (std::size_t k = 0; k < s.sorok.size(); ++k) {
     if (s.elso[k] != k) {
       b.hova[s.sorok[k]] = b.hova[s.sorok[s.elso[k]]];
       continue;
     }
-    const std::uint32_t i = static_cast<std::uint32_t>(b.bal.kezd.size() - 1);
-    b.hova[s.sorok[k]] = i;
-    hozzaad(b.bal, s.bal.begin(k), s.bal.end(k));
-    hozzaad(b.jobb, s.jobb.begin(k), s.jobb.end(k));
+    b.hova[s.sorok[k]] = i++;
+    if (ismetles) {
+      hozzaad(b.bal, s.bal.begin(k), s.bal.end(k));
+      hozzaad(b.jobb, s.jobb.begin(k), s.jobb.end(k));
+    }
     xy.clear();
     std::set_union(s.bal.begin(k), s.bal.end(k), s.jobb.begin(k), s.jobb.end(k),
                    std::back_inserter(xy));
@@ -361,8 +366,9 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
       hozzaad(b.e_jobb, s.jobb.begin(k), s.jobb.end(k));
       continue;
     }
-    tesztelt.push_back(i);
+    tesztelt.push_back(i - 1);
   }
+  if (!ismetles) b.bal = std::move(s.bal), b.jobb = std::move(s.jobb);
   b.csoportok = csoportosit(b.bal, tesztelt);
   munka += olvasas + 2 * tesztelt.size();
   return b;
