@@ -54,6 +54,10 @@ void konyvel(menet& m, std::uint64_t munka, std::uint64_t adott, std::uint64_t s
 // nothing to any closure.
 std::vector<ff> ff_lista(const feladat& f) {  // F as sets
   ff_gyujto g;
+  g.lista.reserve(f.fuggosegek.size());
+  std::size_t helyek = 4;  // slots: room for every line, the table at most half full
+  while (helyek < 2 * f.fuggosegek.size()) helyek *= 2;
+  ht_novel(g.tabla, helyek);
   for (const fuggoseg& d : f.fuggosegek)
     if (!d.tobberteku) gyujt(g, d.bal, d.jobb);
   return std::move(g.lista);
