@@ -525,6 +525,7 @@ std::size_t lathatatlan_parja(figyelo_allapot& a,
               a.tisztitott_oszlop.size())
         a.tisztitott_oszlop.push_back(c);
   }
+  if (a.tisztitott_oszlop.empty()) return kNincs;  // no attribute holds one
   const std::int64_t f = nev_keres(a.tisztitott, name);
   return f < 0 ? kNincs : a.tisztitott_oszlop[static_cast<std::size_t>(f)];
 }
@@ -559,6 +560,7 @@ std::size_t kodolasi_parja(figyelo_allapot& a, std::string_view name) {  // enco
             a.dekodolt_oszlop.push_back(c);
     }
   }
+  if (a.dekodolt_oszlop.empty()) return kNincs;  // every attribute is UTF-8
   const std::int64_t f = nev_keres(a.dekodolt, name);
   return f < 0 ? kNincs : a.dekodolt_oszlop[static_cast<std::size_t>(f)];
 }

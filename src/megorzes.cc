@@ -167,7 +167,7 @@ struct megorzes {           // preservation
     return y_pecset[c] == proba;
   }
   void lezart(std::size_t r);  // closure of Z ∩ R
-  bool vizsgal(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y,
+  bool vizsgal(oszlop_szelet x, const std::vector<std::uint32_t>& y,
                std::uint64_t korlat);  // test
 };
 
@@ -208,7 +208,7 @@ void megorzes::lezart(std::size_t r) {
 }
 
 // Whether every name of `y` comes into Z from `x`; Z is left in z_pecset.
-bool megorzes::vizsgal(const std::vector<std::uint32_t>& x,
+bool megorzes::vizsgal(oszlop_szelet x,
                        const std::vector<std::uint32_t>& y, std::uint64_t korlat) {
   ++proba;
   sor.clear();
@@ -414,7 +414,7 @@ void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
   }
   std::sort(y.begin(), y.end());
   y.erase(std::unique(y.begin(), y.end()), y.end());
-  p.vizsgal(std::vector<std::uint32_t>(bal.begin(*eleje), bal.end(*eleje)), y, korlat);
+  p.vizsgal(oszlop_szelet(bal.begin(*eleje), bal.end(*eleje)), y, korlat);
   for (const std::uint32_t* i = eleje; i != vege; ++i)
     elveszett[*i] = !std::all_of(jobb.begin(*i), jobb.end(*i), [&](std::uint32_t c) {
       return p.z_pecset[c] == p.proba;

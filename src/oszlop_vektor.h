@@ -112,6 +112,7 @@ struct oszlop_szelet {
   oszlop_szelet() = default;
   oszlop_szelet(const oszlop_vektor& v) : eleje(v.begin()), vege(v.end()) {}
   oszlop_szelet(const std::vector<oszlop_t>& v) : eleje(v.data()), vege(v.data() + v.size()) {}
+  oszlop_szelet(const oszlop_t* e, const oszlop_t* v) : eleje(e), vege(v) {}
   const oszlop_t* begin() const { return eleje; }
   const oszlop_t* end() const { return vege; }
   std::size_t size() const { return static_cast<std::size_t>(vege - eleje); }
