@@ -23,6 +23,8 @@ let fileInput = null;   // {bytes, text, name}: a file's bytes, checked as read 
 let keepBrokenLink = false;  // a link that could not be read stays in the address until the input is edited
 let handoutFor = null;  // the explanation the printed handout was built for
 let firstVerdict = true;
+// The bundled examples (examples/*.txt, put in by web/pack.js): file name -> text, sorted by name.
+const exampleTexts = JSON.parse($('example-texts').textContent || '{}');
 
 // --- input and address ---------------------------------------------------
 
@@ -604,7 +606,7 @@ function wireEvents() {
     if (linked && linked.broken) { showBrokenLink(); check(); }
     else if (linked && linked.text !== inputBox.value) replaceInput(linked.text);
   });
-  $('examples').addEventListener('change', (e) => { if (e.target.value) replaceInput(Module.pelda_szoveg(e.target.value)); });
+  $('examples').addEventListener('change', (e) => { if (e.target.value) replaceInput(exampleTexts[e.target.value] ?? ''); });
   $('file').addEventListener('change', (e) => {
     if (e.target.files[0]) readFile(e.target.files[0]);
     e.target.value = '';  // the same file chosen again is read again
@@ -648,12 +650,12 @@ function instantiateEngine(imports, done) {
 function start() {
   ready = true;
   performance.mark('lossless-engine-ready');
-  const names = Module.pelda_nevek().split('\n').filter((n) => n);
+  const names = Object.keys(exampleTexts);
   for (const name of names) $('examples').append(el('option', { value: name }, name));
   const linked = inputFromAddress();
   if (linked && linked.broken) showBrokenLink();
   else if (linked) inputBox.value = linked.text;
-  else if (!inputBox.value && names.length) inputBox.value = Module.pelda_szoveg(names[0]);
+  else if (!inputBox.value && names.length) inputBox.value = exampleTexts[names[0]];
   if (inputBox.value) lastLoaded = inputBox.value;
   check();
 }
