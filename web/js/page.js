@@ -621,32 +621,6 @@ function wireEvents() {
   });
 }
 
-// Bytes from base64: the browser's own decoder where it has one, tens of
-// milliseconds faster at the start than a loop over atob's characters.
-function fromBase64(base64) {
-  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
-
-// The engine's WebAssembly, packed gzip-compressed into #engine by
-// web/pack.js, unpacked and started here (emscripten's instantiateWasm hook).
-function instantiateEngine(imports, done) {
-  if (typeof DecompressionStream !== 'function') {
-    showFailure(t('browser_too_old'));
-    return {};
-  }
-  const bytes = fromBase64(document.getElementById('engine').textContent);
-  const wasm = new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')),
-                            { headers: { 'Content-Type': 'application/wasm' } });
-  WebAssembly.instantiateStreaming(wasm, imports)
-    .then((made) => done(made.instance, made.module))
-    .catch(showFailure);
-  return {};
-}
-
 function start() {
   ready = true;
   performance.mark('lossless-engine-ready');
