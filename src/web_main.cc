@@ -1,12 +1,7 @@
-// The browser build's entry: exposes the explanation engine and the bundled examples to the page.
-#include <dirent.h>
-
-#include <algorithm>
+// The browser build's entry: exposes the explanation engine to the page (its examples are in the page itself).
 #include <exception>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <emscripten/bind.h>
 
@@ -14,34 +9,6 @@
 #include "explain_output.h"
 
 namespace {
-
-// Where the build embeds the files of examples/.
-const char* const kPeldaKonyvtar = "/examples";  // examples directory
-
-// The names of the embedded examples, sorted, one per line.
-std::string pelda_nevek() {  // example names
-  std::vector<std::string> nevek;  // names
-  if (DIR* konyvtar = opendir(kPeldaKonyvtar)) {  // directory
-    while (const dirent* bejegyzes = readdir(konyvtar)) {  // entry
-      const std::string nev = bejegyzes->d_name;  // name
-      if (!nev.empty() && nev[0] != '.') nevek.push_back(nev);
-    }
-    closedir(konyvtar);
-  }
-  std::sort(nevek.begin(), nevek.end());
-  std::string lista;  // list
-  for (const std::string& nev : nevek) lista += nev + "\n";
-  return lista;
-}
-
-// The text of one embedded example, empty when there is none of that name.
-std::string pelda_szoveg(const std::string& nev) {  // example text
-  if (nev.empty() || nev.find('/') != std::string::npos) return {};
-  std::ifstream fajl(std::string(kPeldaKonyvtar) + "/" + nev, std::ios::binary);  // file
-  std::ostringstream szoveg;  // text
-  szoveg << fajl.rdbuf();
-  return szoveg.str();
-}
 
 // The explanation of `input_text` as JSON, with the test of `implies` when
 // it is not empty, its messages in `lang` ("en" or "hu"); should the engine
@@ -70,6 +37,4 @@ std::string magyarazat_vagy_hiba(const std::string& input_text,  // explanation 
 
 EMSCRIPTEN_BINDINGS(lossless) {
   emscripten::function("magyarazat_json", &magyarazat_vagy_hiba);
-  emscripten::function("pelda_nevek", &pelda_nevek);
-  emscripten::function("pelda_szoveg", &pelda_szoveg);
 }

@@ -1,24 +1,34 @@
-// Packs the built page's WebAssembly gzip-compressed into its #engine element, for the page to unpack: half the file to read at opening.
-// node pack.js build-web/lossless.html   (run by the build after each link)
+// Packs into the built page what it reads at opening: the WebAssembly gzip-compressed into its #engine element, for the page to unpack
+// (half the file to read), and the examples as JSON into its #example-texts element.
+// node pack.js build-web/lossless.html examples   (run by the build after each link)
 'use strict';
 
 const fs = require('node:fs');
+const path = require('node:path');
 const zlib = require('node:zlib');
 
-const file = process.argv[2];
+const [file, examplesDir] = process.argv.slice(2);
 let html = fs.readFileSync(file, 'utf8');
 // Emscripten's single-file output carries the module as one base64 data URI.
 const inlined = /(["'])data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)\1/g;
 const found = [...html.matchAll(inlined)];
 const slot = '<script type="application/octet-stream" id="engine"></script>';
-if (found.length !== 1 || html.split(slot).length !== 2) {
-  console.error(`${file}: expected one inlined WebAssembly module and one empty #engine element, ` +
-                `found ${found.length} and ${html.split(slot).length - 1}`);
+const examplesSlot = '<script type="application/json" id="example-texts"></script>';
+if (found.length !== 1 || html.split(slot).length !== 2 || html.split(examplesSlot).length !== 2) {
+  console.error(`${file}: expected one inlined WebAssembly module, one empty #engine and one empty #example-texts element, ` +
+                `found ${found.length}, ${html.split(slot).length - 1} and ${html.split(examplesSlot).length - 1}`);
   process.exit(1);
 }
 const [whole, quote, base64] = found[0];
 const packed = zlib.gzipSync(Buffer.from(base64, 'base64'), { level: 9 }).toString('base64');
 // The loader keeps an empty module it never reads: the page's instantiateWasm hook takes over.
 html = html.replace(whole, quote + 'data:application/octet-stream;base64,' + quote);
-html = html.replace(slot, slot.replace('></script>', '>' + packed + '</script>'));
+html = html.replace(slot, () => slot.replace('></script>', '>' + packed + '</script>'));
+// Each examples/*.txt by its file name, its text as read (UTF-8); "</" written "<\/" so that no text ends the element.
+const examples = {};
+for (const name of fs.readdirSync(examplesDir).filter((n) => n.endsWith('.txt')).sort()) {
+  examples[name] = fs.readFileSync(path.join(examplesDir, name), 'utf8');
+}
+const json = JSON.stringify(examples).replace(/<\//g, '<\\/');
+html = html.replace(examplesSlot, () => examplesSlot.replace('></script>', '>' + json + '</script>'));
 fs.writeFileSync(file, html);

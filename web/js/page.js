@@ -23,6 +23,8 @@ let fileInput = null;   // {bytes, text, name}: a file's bytes, checked as read 
 let keepBrokenLink = false;  // a link that could not be read stays in the address until the input is edited
 let handoutFor = null;  // the explanation the printed handout was built for
 let firstVerdict = true;
+// The bundled examples (examples/*.txt, put in by web/pack.js): file name -> text, sorted by name.
+const exampleTexts = JSON.parse($('example-texts').textContent || '{}');
 
 // --- input and address ---------------------------------------------------
 
@@ -604,7 +606,7 @@ function wireEvents() {
     if (linked && linked.broken) { showBrokenLink(); check(); }
     else if (linked && linked.text !== inputBox.value) replaceInput(linked.text);
   });
-  $('examples').addEventListener('change', (e) => { if (e.target.value) replaceInput(Module.pelda_szoveg(e.target.value)); });
+  $('examples').addEventListener('change', (e) => { if (e.target.value) replaceInput(exampleTexts[e.target.value] ?? ''); });
   $('file').addEventListener('change', (e) => {
     if (e.target.files[0]) readFile(e.target.files[0]);
     e.target.value = '';  // the same file chosen again is read again
@@ -619,41 +621,15 @@ function wireEvents() {
   });
 }
 
-// Bytes from base64: the browser's own decoder where it has one, tens of
-// milliseconds faster at the start than a loop over atob's characters.
-function fromBase64(base64) {
-  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-  return bytes;
-}
-
-// The engine's WebAssembly, packed gzip-compressed into #engine by
-// web/pack.js, unpacked and started here (emscripten's instantiateWasm hook).
-function instantiateEngine(imports, done) {
-  if (typeof DecompressionStream !== 'function') {
-    showFailure(t('browser_too_old'));
-    return {};
-  }
-  const bytes = fromBase64(document.getElementById('engine').textContent);
-  const wasm = new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')),
-                            { headers: { 'Content-Type': 'application/wasm' } });
-  WebAssembly.instantiateStreaming(wasm, imports)
-    .then((made) => done(made.instance, made.module))
-    .catch(showFailure);
-  return {};
-}
-
 function start() {
   ready = true;
   performance.mark('lossless-engine-ready');
-  const names = Module.pelda_nevek().split('\n').filter((n) => n);
+  const names = Object.keys(exampleTexts);
   for (const name of names) $('examples').append(el('option', { value: name }, name));
   const linked = inputFromAddress();
   if (linked && linked.broken) showBrokenLink();
   else if (linked) inputBox.value = linked.text;
-  else if (!inputBox.value && names.length) inputBox.value = Module.pelda_szoveg(names[0]);
+  else if (!inputBox.value && names.length) inputBox.value = exampleTexts[names[0]];
   if (inputBox.value) lastLoaded = inputBox.value;
   check();
 }

@@ -1,0 +1,37 @@
+// The engine's WebAssembly, unpacked and compiled from the page's head on, while the rest of the page is read.
+'use strict';
+// web/pack.js puts the module gzip-compressed into #engine: half the file
+// to read. Its compilation, begun here, goes on in the browser's background
+// threads; emscripten's loader, at the end of the page, instantiates it
+// (instantiateEngine, its instantiateWasm hook).
+
+// Bytes from base64: the browser's own decoder where it has one, tens of
+// milliseconds faster at the start than a loop over atob's characters.
+function fromBase64(base64) {
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+// The compiled module (a promise); null without a packed module or without
+// the browser's gzip decoder.
+const engineModule = (() => {
+  const packed = document.getElementById('engine').textContent;
+  if (!packed || typeof DecompressionStream !== 'function') return null;
+  const wasm = new Response(new Blob([fromBase64(packed)]).stream().pipeThrough(new DecompressionStream('gzip')),
+                            { headers: { 'Content-Type': 'application/wasm' } });
+  return WebAssembly.compileStreaming(wasm);
+})();
+
+function instantiateEngine(imports, done) {
+  if (!engineModule) {
+    showFailure(t('browser_too_old'));
+    return {};
+  }
+  engineModule
+    .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+    .catch(showFailure);
+  return {};
+}
