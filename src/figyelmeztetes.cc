@@ -977,7 +977,7 @@ void semak_vegso(figyelo_allapot& a, const semak& s) {  // the schemas, finally
   if (uj.empty()) return;
   assert(sorok_szama(s) == a.sema_sorszam.size());
   bejar(s, [&](std::size_t r, std::uint32_t c) {
-    const int sor = a.sema_sorszam[r];
+    const int sor = r < a.sema_sorszam.size() ? a.sema_sorszam[r] : 0;
     if (sor == 0 || c >= uj.size()) return;
     for (std::size_t w = uj[c].first; w < uj[c].second; ++w) sort_ad(a.lista[w], sor);
   });
