@@ -18,15 +18,21 @@ std::uint64_t alairas(const halmaz& h) {
   return a;
 }
 
-// s shrunk to a key, dropping the columns outside `mag` from the last to the
-// first while what is left is a superkey. `l`'s universe must be s.
-halmaz szukit(lezaro& l, halmaz t, const halmaz& mag) {  // shrink; mag: core
+// t shrunk to a key, dropping the columns outside `mag` from the last to the
+// first while what is left is a superkey. `l`'s universe must be s. Each
+// try costs its closure's visits and the names of the set it builds, added
+// to `sajat`; once munka(l) + sajat passes `keret` it stops, false, and t
+// is a superkey but perhaps no key. (szukit: shrink; mag: core; sajat: own)
+bool szukit(lezaro& l, halmaz& t, const halmaz& mag, std::uint64_t keret,
+            std::uint64_t& sajat) {
   for (std::size_t i = t.size(); i-- > 0;) {
     if (eleme(mag, t[i])) continue;
+    sajat += t.size();
+    if (munka(l) + sajat > keret) return false;
     halmaz kisebb = nelkul(t, t[i]);  // smaller
     if (lefedi(l, kisebb)) t = std::move(kisebb);
   }
-  return t;
+  return true;
 }
 
 // The keys found so far, with what the search needs to ask of them.
@@ -76,7 +82,10 @@ void rendez(std::vector<halmaz>& kulcsok) {  // sort
 
 halmaz egy_kulcs(lezaro& l, const halmaz& s) {
   vilag(l, s);
-  return szukit(l, s, {});
+  halmaz t = s;
+  std::uint64_t sajat = 0;
+  szukit(l, t, {}, ~std::uint64_t{0}, sajat);
+  return t;
 }
 
 kulcs_lista jelolt_kulcsok(std::size_t n, const halmaz& s, const std::vector<ff>& g,
@@ -94,14 +103,21 @@ kulcs_lista jelolt_kulcsok(std::size_t n, const halmaz& s, const std::vector<ff>
   vilag(l, s);
   kulcs_lista eredmeny;  // result
   talalt_kulcsok t;
-  t.hozzaad(szukit(l, kezdo, mag));
-  for (std::size_t i = 0; i < t.lista.size(); ++i) {
+  std::uint64_t sajat = 0;  // own work: names of the sets the shrinking built
+  const auto elfogyott = [&] {  // ran out
+    const std::uint64_t m = munka(l) + t.osszevetes + sajat;
+    if (m <= keret) return false;
+    eredmeny.allapot = nem_meghatarozott(indok::munka, m, keret);
+    return true;
+  };
+  halmaz elso = kezdo;  // first
+  if (szukit(l, elso, mag, keret, sajat))
+    t.hozzaad(std::move(elso));
+  else
+    elfogyott();
+  for (std::size_t i = 0; i < t.lista.size() && !elfogyott(); ++i) {
     for (const ff& f : h) {
-      if (munka(l) + t.osszevetes > keret) {
-        eredmeny.allapot =
-            nem_meghatarozott(indok::munka, munka(l) + t.osszevetes, keret);
-        break;
-      }
+      if (elfogyott()) break;
       if (metszet(f.jobb, t.lista[i]).empty()) continue;  // X ∪ (K - Y) ⊇ K
       const halmaz jelolt = unio(f.bal, kulonbseg(t.lista[i], f.jobb));  // candidate
       if (t.van_benne(jelolt)) continue;
@@ -110,12 +126,17 @@ kulcs_lista jelolt_kulcsok(std::size_t n, const halmaz& s, const std::vector<ff>
             nem_meghatarozott(indok::kulcsok, kMaxKulcsok + 1, kMaxKulcsok);
         break;
       }
-      t.hozzaad(szukit(l, jelolt, mag));
+      halmaz k = jelolt;  // the candidate shrunk to a key
+      if (!szukit(l, k, mag, keret - std::min(keret, t.osszevetes), sajat)) {
+        elfogyott();
+        break;
+      }
+      t.hozzaad(std::move(k));
     }
     if (!eredmeny.allapot.meghatarozott) break;
   }
   eredmeny.lista = std::move(t.lista);
-  eredmeny.munka = munka(l) + t.osszevetes;
+  eredmeny.munka = munka(l) + t.osszevetes + sajat;
   rendez(eredmeny.lista);
   return eredmeny;
 }

@@ -71,6 +71,22 @@ TEST(JeloltKulcsok, WorkBudget) {
   EXPECT_EQ(k.allapot.ok, indok::munka);
 }
 
+// Shrinking the first superkey to a key is work too: on a chain of 3 000
+// columns each try is a closure down the chain, so a small budget stops the
+// search after a little more than itself, not after millions of visits.
+TEST(JeloltKulcsok, ShrinkingStaysWithinTheBudget) {
+  constexpr std::uint32_t kHossz = 3000;  // length
+  std::vector<ff> g;
+  for (std::uint32_t c = 0; c + 1 < kHossz; ++c) g.push_back({{c}, {c + 1}});
+  const kulcs_lista k = jelolt_kulcsok(kHossz, oszlopok(kHossz), g, 100'000);
+  EXPECT_FALSE(k.allapot.meghatarozott);
+  EXPECT_EQ(k.allapot.ok, indok::munka);
+  EXPECT_LE(k.munka, 100'000u + 2 * kHossz);
+  const kulcs_lista bo = jelolt_kulcsok(kHossz, oszlopok(kHossz), g, 100'000'000);  // ample
+  ASSERT_TRUE(bo.allapot.meghatarozott);
+  EXPECT_EQ(bo.lista, std::vector<halmaz>{{0}});
+}
+
 // Random dependencies over all columns, and over a part of them with the
 // dependencies cut to it: the keys match brute force, and egy_kulcs finds
 // one of them.
