@@ -18,9 +18,12 @@ struct megorzes_eredmeny {        // preservation result
 // The work allowed for an input whose sub-schemas and dependencies hold
 // `nevek` names in all: kMegorzesAlap dependency visits plus
 // kMegorzesNevenkent for each name, so the test's time stays within a
-// constant of the input's size. ("munka": work)
+// constant of the input's size. A visit costs some 15 to 25 instructions
+// with what goes with it, and the checker spends about 2 000 on each name,
+// so 40 visits a name keep a test that runs to its limit (wide_random)
+// within about half the checker's time. ("munka": work)
 inline constexpr std::uint64_t kMegorzesAlap = 4'000'000;  // base
-inline constexpr std::uint64_t kMegorzesNevenkent = 100;   // per name
+inline constexpr std::uint64_t kMegorzesNevenkent = 40;    // per name
 std::uint64_t megorzes_munka(const feladat& f);
 
 // Tests each functional dependency X -> Y of `f` (multivalued ones are not
