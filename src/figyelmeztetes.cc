@@ -971,7 +971,9 @@ void semak_vegso(figyelo_allapot& a, const semak& s) {  // the schemas, finally
     a.sor = sor;
     sema_nev_vegso(a, c, kisbetu);
     if (a.lista.size() == elotte) continue;
-    if (uj.empty()) uj.assign(a.sema_jel.size(), {0, 0});
+    // Columns are numbered anew when the section ends (sema_uj covers them
+    // all), and a line not looked at may have added some after sema_jel grew.
+    if (uj.empty()) uj.assign(std::max(a.sema_jel.size(), a.sema_uj.size()), {0, 0});
     uj[uj_oszlop(a, c)] = {elotte, a.lista.size()};
   }
   if (uj.empty()) return;

@@ -100,6 +100,13 @@ TEST(Warnings, OneWarningPerNameWithEveryLine) {
       {"A,B\n\nQ->B\nA->>Q\n", {{"unknown-name", {3, 4}}, {"mvd", {4}}}},
       {"Name,Age\n\nname->Age\nname->Name\n", {{"letter-case", {3, 4}}}},
       {"A,B\n\nAB->A\nB->AB\n", {{"concatenated", {3, 4}}}},
+      // Sub-schema names warned about once the section is read get every
+      // line they are on, also when a line not looked at (it holds "->")
+      // added columns after them.
+      {"AB,C\nA,B\nX,AB\n\nA->B\n", {{"concatenated", {1, 3}}}},
+      {"Zed,x\nzed\nA,b->c\n\n", {{"letter-case", {2}}, {"missing-separator", {3}}}},
+      // A line not looked at does not add its own line to them.
+      {"zed,Zed,x\nA,b->c,zed\n\n", {{"letter-case", {1}}, {"missing-separator", {2}}}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<std::string, std::vector<int>>> got;
