@@ -16,13 +16,15 @@ function fromBase64(base64) {
 }
 
 // The compiled module (a promise); null without a packed module or without
-// the browser's gzip decoder.
+// the browser's gzip decoder. Compiled from the whole bytes: compileStreaming
+// would take each unpacked piece on the main thread, WebAssembly.compile
+// decodes on a background thread. No Blob on the way, which would pass the
+// bytes through the browser's process and back.
 const engineModule = (() => {
   const packed = document.getElementById('engine').textContent;
   if (!packed || typeof DecompressionStream !== 'function') return null;
-  const wasm = new Response(new Blob([fromBase64(packed)]).stream().pipeThrough(new DecompressionStream('gzip')),
-                            { headers: { 'Content-Type': 'application/wasm' } });
-  return WebAssembly.compileStreaming(wasm);
+  const unpacked = new Response(fromBase64(packed)).body.pipeThrough(new DecompressionStream('gzip'));
+  return new Response(unpacked).arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
 })();
 
 function instantiateEngine(imports, done) {
