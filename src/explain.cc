@@ -122,8 +122,11 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
                                       : kNemHianyzik;
   m.csonkitva = tul_nagy(m);
   kovetes_fut(m, b, tanu);
-  m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
-  elemzes_fut(m);
+  if (b.elemzessel) {
+    m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
+    elemzes_fut(m);
+    m.elemezve = true;
+  }
   if (!b.kovetkezmeny.empty())
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));

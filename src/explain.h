@@ -49,15 +49,20 @@ struct magyarazat : feladat {                    // explanation
   megorzes_eredmeny megorzes;    // preservation
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
+  bool elemezve = false;         // analysed: `megorzes` and `elemzesek` were run
 };
 
 struct beallitasok {         // settings
   std::string kovetkezmeny;  // implication: a dependency to test, or empty
   korlatok korlat;           // the chase's limits
+  bool elemzessel = true;    // with analyses: false leaves out the preservation
+                             // test and the schema analyses, for a first look
 };
 
 // Explains one input, read by the core's own readers exactly as lossless
-// reads it, with `X->>Y` lines taken as multivalued dependencies. A read
+// reads it, with `X->>Y` lines taken as multivalued dependencies. Without
+// `b.elemzessel` the preservation test and the analyses are not run
+// (`elemezve` stays false) and everything else is as with them. A read
 // error leaves `input.bad()` set; the caller looks at it. Throws
 // std::logic_error if a claim fails its own check (a bug).
 magyarazat magyaraz(std::istream& input, const beallitasok& b = beallitasok());

@@ -76,8 +76,9 @@ void semak_ki(json_kimenet& j) {  // the sub-schemas
     szam(j.w, r.sor);
     kulcs(j.w, "names");
     nevlista(j, r.nevek);
-    elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
-                      j.nevek_json, j.ny);
+    if (j.m.elemezve)
+      elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
+                        j.nevek_json, j.ny);
     objektum_zar(j.w);
   }
   tomb_zar(j.w);
@@ -285,8 +286,13 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   semak_ki(j);
   fuggosegek_ki(j);
   tablazatok_ki(j);
-  megorzes_ki(j);
-  elemzes_json(j.w, m, j.nevek_json, ny);
+  if (m.elemezve) {
+    megorzes_ki(j);
+    elemzes_json(j.w, m, j.nevek_json, ny);
+  } else {
+    kulcs(j.w, "analysed");
+    logikai(j.w, false);
+  }
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
   objektum_zar(j.w);
   json_vege(j.w);

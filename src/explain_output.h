@@ -13,11 +13,15 @@ namespace lossless {
 
 // Writes `m` to `out` as one JSON object (UTF-8, no line end): keys in a
 // fixed order, messages and the verdict in language `ny`, names that are not
-// valid UTF-8 written as Latin-1. ("json forma": JSON form)
+// valid UTF-8 written as Latin-1. An explanation without its analyses
+// (`m.elemezve` false) has "analysed": false in place of the preservation
+// and analysis keys, at the top and in each sub-schema. ("json forma": JSON
+// form)
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // Writes `m` to `out` as text for people, in language `ny`, lines wrapped at
-// 79 characters where they can be. ("szoveg forma": text form)
+// 79 characters where they can be. `m` is analysed (`m.elemezve`). ("szoveg
+// forma": text form)
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // Writes `m` to `out` as a LaTeX fragment to paste into a worksheet, in

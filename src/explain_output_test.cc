@@ -1,11 +1,12 @@
 // Tests of the output forms: the LaTeX fragment and its escaping, what an
-// unfinished input lacks, and the language of the text, the JSON and the
-// catalogue look-up.
+// unfinished input lacks, the language of the text, the JSON and the
+// catalogue look-up, and the JSON of a first look.
 #include "explain_output.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -30,9 +31,10 @@ std::string text_form(const std::string& text, nyelv ny = kAngol) {
   return s;
 }
 
-nlohmann::json json(const std::string& text, nyelv ny = kAngol) {
+nlohmann::json json(const std::string& text, nyelv ny = kAngol,
+                    const beallitasok& b = beallitasok()) {
   std::ostringstream out;
-  json_forma(magyaraz(text), out, ny);
+  json_forma(magyaraz(text, b), out, ny);
   return nlohmann::json::parse(out.str());
 }
 
@@ -205,6 +207,48 @@ TEST(Language, PlacesFilledIn) {
   };
   for (const auto& e : esetek)
     EXPECT_EQ(formaz(kAngol, forditando(e.minta), {"a", "b"}), e.ki) << e.minta;
+}
+
+// A first look (no analyses) says all that the whole explanation says but
+// the preservation test and the analyses, at the top and in each
+// sub-schema, in whatever state the input leaves the verdict.
+TEST(FirstLook, TheWholeExplanationLessItsAnalyses) {
+  const std::set<std::string> elemzes_felul = {  // analysis keys at the top
+      "preserves", "not_preserved", "keys", "minimal_cover", "synthesis",
+      "shortcut", "analysis_note", "analysis_limits"};
+  const std::set<std::string> elemzes_semaban = {  // analysis keys in a sub-schema
+      "keys", "projected", "normal_form", "violation"};
+  const char* const bemenetek[] = {  // inputs
+      "A,B\nB,C\n\nB->C\n",                  // lossless
+      "A,B\nC,D\n\nA->B\n",                  // not lossless, with a counterexample
+      "A,B\nA,C\n\nA->>B\n",                 // a multivalued dependency decides
+      "A B\nB,C\n\nA->B\nB->D\n",          // warnings
+      "A,B\nB,C\n",                          // no dependencies yet
+      "",                                    // nothing
+  };
+  for (const char* bemenet : bemenetek) {
+    beallitasok elso;  // first look
+    elso.elemzessel = false;
+    elso.kovetkezmeny = "A->C";
+    beallitasok egesz;  // whole
+    egesz.kovetkezmeny = "A->C";
+    nlohmann::json gyors = json(bemenet, kMagyar, elso);  // quick
+    const nlohmann::json teljes = json(bemenet, kMagyar, egesz);  // full
+    EXPECT_EQ(gyors["analysed"], false) << bemenet;
+    gyors.erase("analysed");
+    std::set<std::string> hianyzo;  // missing from the first look
+    for (auto it = teljes.begin(); it != teljes.end(); ++it)
+      if (!gyors.contains(it.key())) hianyzo.insert(it.key());
+    EXPECT_EQ(hianyzo, elemzes_felul) << bemenet;
+    nlohmann::json levagott = teljes;  // trimmed
+    for (const std::string& k : elemzes_felul) levagott.erase(k);
+    for (nlohmann::json& sema : levagott["schemas"])
+      for (const std::string& k : elemzes_semaban) {
+        EXPECT_TRUE(sema.contains(k)) << bemenet;
+        sema.erase(k);
+      }
+    EXPECT_EQ(gyors, levagott) << bemenet;
+  }
 }
 
 }  // namespace

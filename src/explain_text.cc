@@ -1,5 +1,6 @@
 // The explanation as text for people, written as it goes.
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "elemzes_kimenet.h"
@@ -372,6 +373,7 @@ std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
 }
 
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
+  assert(m.elemezve);
   szoveg_kimenet k{out, m, ny, {}};
   k.nevek.reserve(m.oszlopok.size());
   for (const std::string& n : m.oszlopok)

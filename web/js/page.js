@@ -23,6 +23,7 @@ let fileInput = null;   // {bytes, text, name}: a file's bytes, checked as read 
 let keepBrokenLink = false;  // a link that could not be read stays in the address until the input is edited
 let handoutFor = null;  // the explanation the printed handout was built for
 let firstVerdict = true;
+let firstLook = true;   // the next explanation is the page's first: without its analyses
 // The bundled examples (examples/*.txt, put in by web/pack.js): file name -> text, sorted by name.
 const exampleTexts = JSON.parse($('example-texts').textContent || '{}');
 
@@ -101,9 +102,15 @@ function explain(text) {
   // A file is checked byte for byte as read (its encoding, its line ends)
   // until the text is edited.
   const source = fileInput && fileInput.text === text ? fileInput.bytes : text;
+  // The page's first explanation is a first look, without the preservation
+  // test and the analyses: the verdict is drawn without waiting for their
+  // code to compile, and the whole explanation follows once it is on screen.
+  const look = firstLook;
+  firstLook = false;
+  const engine = look ? Module.elso_pillantas_json : Module.magyarazat_json;
   let result;
   try {
-    result = JSON.parse(Module.magyarazat_json(source, $('implies').value.trim(), lang));
+    result = JSON.parse(engine(source, $('implies').value.trim(), lang));
     if (result.error) throw result.error;
   } catch (e) {
     showFailure(e);
@@ -111,6 +118,7 @@ function explain(text) {
   }
   render(result, text);
   lastCheckMs = performance.now() - started;
+  if (look) requestAnimationFrame(() => setTimeout(() => { if (shownResult === result) explain(text); }));
 }
 
 // Selects input line n (1-based) in the text area and scrolls it into view.
@@ -345,11 +353,11 @@ function render(result, text) {
   renderDiagnostics(result);
   renderTableau(result, sameInput);
   const settled = state !== 'pending';
-  for (const id of ['counterexample', 'preservation']) $(id).hidden = !settled;
-  if (settled) {
-    renderCounterexample(result);
-    renderPreservation(result);
-  }
+  const analysed = result.analysed !== false;  // false in a first look
+  $('counterexample').hidden = !settled;
+  $('preservation').hidden = !settled || !analysed;
+  if (settled) renderCounterexample(result);
+  if (settled && analysed) renderPreservation(result);
   renderImplies(result);
   renderAnalysis(result);
   scheduleHandout();

@@ -43,6 +43,9 @@ test('each sub-schema\'s keys, normal form and the dependency that breaks the ne
 test('the suggested decompositions are listed, and a large input starts folded', async () => {
   const page = await open(link('A,B,C\n\nA,B->C\nC->B\n'));
   await page.waitForSelector('#schema-analysis');
+  // The page opens with a first look; the preservation test comes with the whole explanation.
+  assert.ok(await page.isVisible('#preservation'));
+  assert.match(await page.textContent('#preservation'), /preserves the dependencies/);
   const lists = await page.$$eval('#analysis ul.lines:not(table ul)', (uls) => uls.map((ul) => ul.innerText.split('\n')));
   // The minimal cover, the 3NF synthesis, the BCNF parts, and what any BCNF split of this schema loses.
   assert.equal(lists.length, 4);
