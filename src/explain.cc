@@ -59,14 +59,15 @@ bool tul_nagy(const magyarazat& m) {  // too large to show
          m.fuggosegek.size() > kMaxFuggosegek;
 }
 
-// The verdict's certificate from a finished chase: its witness, or its
-// final tableau as a counterexample; both checked.
-void tanusit(magyarazat& m, kovetes& k) {  // certify
+// The verdict's certificate from a finished chase: its witness, or, when
+// the tableau is `lathato`, its final tableau as a counterexample; both
+// checked.
+void tanusit(magyarazat& m, kovetes& k, bool lathato) {  // certify; shown
   m.tanu = k.tanu;
   m.vesztesegmentes = k.tanu != 0;
   if (m.tanu != 0) {
     tanu_ellenoriz(k.t, m.tanu, m.attributumok);
-  } else if (!m.csonkitva) {
+  } else if (lathato) {
     ellenpelda_ellenoriz(k.t, m);
     m.van_ellenpelda = true;
     m.ellenpelda = std::move(k.t);
@@ -76,21 +77,20 @@ void tanusit(magyarazat& m, kovetes& k) {  // certify
 // The textbook chase, for its steps and, with multivalued dependencies, for
 // the verdict itself.
 void kovetes_fut(magyarazat& m, const beallitasok& b,
-                 int mag_tanu_sor) {                   // run the chase
-  const bool kell = !m.csonkitva || m.van_tobberteku;  // needed
-  if (!m.csonkitva) m.kezdo = kezdo_tablazat(m.reszsemak, m.oszlopok.size());
+                 int mag_tanu_sor) {                          // run the chase
+  const bool lathato = !m.csonkitva && !m.elso_pillantas;   // shown: the tableaux and steps
+  const bool kell = lathato || m.van_tobberteku;            // needed
+  if (lathato) m.kezdo = kezdo_tablazat(m.reszsemak, m.oszlopok.size());
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
-    tablazat kezdo =
-        m.csonkitva ? kezdo_tablazat(m.reszsemak, m.oszlopok.size()) : m.kezdo;
-    kovetes k =
-        kovet(std::move(kezdo), m.fuggosegek, m.attributumok, !m.csonkitva, b.korlat);
+    tablazat kezdo = lathato ? m.kezdo : kezdo_tablazat(m.reszsemak, m.oszlopok.size());
+    kovetes k = kovet(std::move(kezdo), m.fuggosegek, m.attributumok, lathato, b.korlat);
     if (k.befejezett) {
-      m.van_lepesek = !m.csonkitva;
+      m.van_lepesek = lathato;
       m.lepesek = std::move(k.lepesek);
       if (!m.van_tobberteku)
         ellenoriz((k.tanu != 0) == m.mag_itelet,
                   "the textbook chase disagrees with lossless's verdict");
-      tanusit(m, k);
+      tanusit(m, k, lathato);
       return;
     }
     m.sorkorlat = k.sorkorlat;
@@ -121,11 +121,11 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
                : m.fuggosegek.empty() ? kNincsFuggoseg
                                       : kNemHianyzik;
   m.csonkitva = tul_nagy(m);
+  m.elso_pillantas = b.elso_pillantas;
   kovetes_fut(m, b, tanu);
-  if (b.elemzessel) {
+  if (!m.elso_pillantas) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
     elemzes_fut(m);
-    m.elemezve = true;
   }
   if (!b.kovetkezmeny.empty())
     m.kovetkezmeny_teszt =

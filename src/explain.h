@@ -49,20 +49,21 @@ struct magyarazat : feladat {                    // explanation
   megorzes_eredmeny megorzes;    // preservation
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
-  bool elemezve = false;         // analysed: `megorzes` and `elemzesek` were run
+  bool elso_pillantas = false;   // first look: made with that setting (see magyaraz)
 };
 
 struct beallitasok {         // settings
   std::string kovetkezmeny;  // implication: a dependency to test, or empty
   korlatok korlat;           // the chase's limits
-  bool elemzessel = true;    // with analyses: false leaves out the preservation
-                             // test and the schema analyses, for a first look
+  bool elso_pillantas = false;  // first look: only what the verdict needs
 };
 
 // Explains one input, read by the core's own readers exactly as lossless
-// reads it, with `X->>Y` lines taken as multivalued dependencies. Without
-// `b.elemzessel` the preservation test and the analyses are not run
-// (`elemezve` stays false) and everything else is as with them. A read
+// reads it, with `X->>Y` lines taken as multivalued dependencies. A first
+// look (`b.elso_pillantas`) holds only what the verdict needs: no initial
+// tableau, steps or counterexample (the textbook chase runs only when
+// multivalued dependencies decide), no preservation test and no analyses;
+// the rest is as in the whole explanation. A read
 // error leaves `input.bad()` set; the caller looks at it. Throws
 // std::logic_error if a claim fails its own check (a bug).
 magyarazat magyaraz(std::istream& input, const beallitasok& b = beallitasok());

@@ -76,7 +76,7 @@ void semak_ki(json_kimenet& j) {  // the sub-schemas
     szam(j.w, r.sor);
     kulcs(j.w, "names");
     nevlista(j, r.nevek);
-    if (j.m.elemezve)
+    if (!j.m.elso_pillantas)
       elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
                         j.nevek_json, j.ny);
     objektum_zar(j.w);
@@ -201,15 +201,18 @@ void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificat
   const magyarazat& m = j.m;
   kulcs(j.w, "truncated");
   logikai(j.w, m.csonkitva);
-  kulcs(j.w, "tableau");
-  tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
-  kulcs(j.w, "steps");
-  lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
+  if (!m.elso_pillantas) {
+    kulcs(j.w, "tableau");
+    tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
+    kulcs(j.w, "steps");
+    lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
+  }
   kulcs(j.w, "witness");
   if (m.tanu != 0)
     szam(j.w, m.tanu);
   else
     null_ertek(j.w);
+  if (m.elso_pillantas) return;
   kulcs(j.w, "counterexample");
   tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
 }
@@ -286,12 +289,12 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   semak_ki(j);
   fuggosegek_ki(j);
   tablazatok_ki(j);
-  if (m.elemezve) {
+  if (m.elso_pillantas) {
+    kulcs(j.w, "first_look");
+    logikai(j.w, true);
+  } else {
     megorzes_ki(j);
     elemzes_json(j.w, m, j.nevek_json, ny);
-  } else {
-    kulcs(j.w, "analysed");
-    logikai(j.w, false);
   }
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
   objektum_zar(j.w);

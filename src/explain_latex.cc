@@ -1,4 +1,5 @@
 // The explanation as a LaTeX fragment that teachers paste into a worksheet.
+#include <cassert>
 #include <string>
 
 #include "explain_output.h"
@@ -292,6 +293,7 @@ std::string latex_vedett(std::string_view szoveg) {
 }
 
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
+  assert(!m.elso_pillantas);
   latex_kimenet k{out, m, ny, {}};
   for (const std::string& n : m.oszlopok) k.nevek.push_back(nev_latex(n));
   out << "% " << proza(ny, ford(ny, N_("The lossless-join test by the chase")))

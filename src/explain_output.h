@@ -13,15 +13,15 @@ namespace lossless {
 
 // Writes `m` to `out` as one JSON object (UTF-8, no line end): keys in a
 // fixed order, messages and the verdict in language `ny`, names that are not
-// valid UTF-8 written as Latin-1. An explanation without its analyses
-// (`m.elemezve` false) has "analysed": false in place of the preservation
-// and analysis keys, at the top and in each sub-schema. ("json forma": JSON
-// form)
+// valid UTF-8 written as Latin-1. A first look (`m.elso_pillantas`) has
+// "first_look": true and none of the keys of what it leaves out: the
+// tableau, steps, counterexample, preservation and analyses, at the top and
+// in each sub-schema. ("json forma": JSON form)
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // Writes `m` to `out` as text for people, in language `ny`, lines wrapped at
-// 79 characters where they can be. `m` is analysed (`m.elemezve`). ("szoveg
-// forma": text form)
+// 79 characters where they can be. `m` is no first look. ("szoveg forma":
+// text form)
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // Writes `m` to `out` as a LaTeX fragment to paste into a worksheet, in
@@ -29,7 +29,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 // dependencies, the initial tableau, the steps as a numbered list, the final
 // tableau and the verdict. The text is UTF-8; the document needs
 // \usepackage[T1]{fontenc} for every accented letter, and nothing else
-// beyond plain LaTeX. ("latex forma": LaTeX form)
+// beyond plain LaTeX. `m` is no first look. ("latex forma": LaTeX form)
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // `szoveg` (UTF-8) as LaTeX text: the characters special to LaTeX (\ { } $

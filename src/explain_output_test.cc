@@ -209,41 +209,44 @@ TEST(Language, PlacesFilledIn) {
     EXPECT_EQ(formaz(kAngol, forditando(e.minta), {"a", "b"}), e.ki) << e.minta;
 }
 
-// A first look (no analyses) says all that the whole explanation says but
-// the preservation test and the analyses, at the top and in each
-// sub-schema, in whatever state the input leaves the verdict.
-TEST(FirstLook, TheWholeExplanationLessItsAnalyses) {
-  const std::set<std::string> elemzes_felul = {  // analysis keys at the top
-      "preserves", "not_preserved", "keys", "minimal_cover", "synthesis",
-      "shortcut", "analysis_note", "analysis_limits"};
-  const std::set<std::string> elemzes_semaban = {  // analysis keys in a sub-schema
+// A first look says all that the whole explanation says but the tableau,
+// the steps, the counterexample, the preservation test and the analyses (at
+// the top and in each sub-schema), in whatever state the input leaves the
+// verdict: decided by the core or, with a multivalued dependency, by the
+// textbook chase run without its log.
+TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
+  const std::set<std::string> kimarad_felul = {  // left out at the top
+      "tableau", "steps", "counterexample", "preserves", "not_preserved", "keys",
+      "minimal_cover", "synthesis", "shortcut", "analysis_note", "analysis_limits"};
+  const std::set<std::string> kimarad_semaban = {  // left out in a sub-schema
       "keys", "projected", "normal_form", "violation"};
   const char* const bemenetek[] = {  // inputs
       "A,B\nB,C\n\nB->C\n",                  // lossless
       "A,B\nC,D\n\nA->B\n",                  // not lossless, with a counterexample
       "A,B\nA,C\n\nA->>B\n",                 // a multivalued dependency decides
+      "A,B\nC,D\n\nA->>B\n",                 // and does not make it lossless
       "A B\nB,C\n\nA->B\nB->D\n",          // warnings
       "A,B\nB,C\n",                          // no dependencies yet
       "",                                    // nothing
   };
   for (const char* bemenet : bemenetek) {
     beallitasok elso;  // first look
-    elso.elemzessel = false;
+    elso.elso_pillantas = true;
     elso.kovetkezmeny = "A->C";
     beallitasok egesz;  // whole
     egesz.kovetkezmeny = "A->C";
     nlohmann::json gyors = json(bemenet, kMagyar, elso);  // quick
     const nlohmann::json teljes = json(bemenet, kMagyar, egesz);  // full
-    EXPECT_EQ(gyors["analysed"], false) << bemenet;
-    gyors.erase("analysed");
+    EXPECT_EQ(gyors["first_look"], true) << bemenet;
+    gyors.erase("first_look");
     std::set<std::string> hianyzo;  // missing from the first look
     for (auto it = teljes.begin(); it != teljes.end(); ++it)
       if (!gyors.contains(it.key())) hianyzo.insert(it.key());
-    EXPECT_EQ(hianyzo, elemzes_felul) << bemenet;
+    EXPECT_EQ(hianyzo, kimarad_felul) << bemenet;
     nlohmann::json levagott = teljes;  // trimmed
-    for (const std::string& k : elemzes_felul) levagott.erase(k);
+    for (const std::string& k : kimarad_felul) levagott.erase(k);
     for (nlohmann::json& sema : levagott["schemas"])
-      for (const std::string& k : elemzes_semaban) {
+      for (const std::string& k : kimarad_semaban) {
         EXPECT_TRUE(sema.contains(k)) << bemenet;
         sema.erase(k);
       }

@@ -373,7 +373,7 @@ std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
 }
 
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
-  assert(m.elemezve);
+  assert(!m.elso_pillantas);
   szoveg_kimenet k{out, m, ny, {}};
   k.nevek.reserve(m.oszlopok.size());
   for (const std::string& n : m.oszlopok)

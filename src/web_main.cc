@@ -11,16 +11,16 @@
 namespace {
 
 // The explanation of `input_text` as JSON, with the test of `implies` when
-// it is not empty, its messages in `lang` ("en" or "hu"), its analyses only
-// when `elemzessel`; should the engine fail one of its own checks,
+// it is not empty, its messages in `lang` ("en" or "hu"), a first look when
+// `elso_pillantas`; should the engine fail one of its own checks,
 // {"error": message} instead, so the page can say so and go on.
 std::string json_vagy_hiba(const std::string& input_text,  // JSON or error
                            const std::string& implies, const std::string& lang,
-                           bool elemzessel) {  // with analyses
+                           bool elso_pillantas) {  // first look
   try {
     lossless::beallitasok settings;  // settings
     settings.kovetkezmeny = implies;
-    settings.elemzessel = elemzessel;
+    settings.elso_pillantas = elso_pillantas;
     std::ostringstream json;
     lossless::json_forma(lossless::magyaraz(input_text, settings), json,
                          lang == "hu" ? lossless::kMagyar : lossless::kAngol);
@@ -38,14 +38,14 @@ std::string json_vagy_hiba(const std::string& input_text,  // JSON or error
 // The whole explanation.
 std::string magyarazat_vagy_hiba(const std::string& input_text,  // explanation or error
                                  const std::string& implies, const std::string& lang) {
-  return json_vagy_hiba(input_text, implies, lang, true);
+  return json_vagy_hiba(input_text, implies, lang, false);
 }
 
-// A first look: the explanation without the preservation test and the
-// analyses, whose code the browser would compile before the verdict shows.
+// A first look: the verdict and what it needs, without the code for the
+// rest, which the browser compiles on its first call.
 std::string elso_pillantas(const std::string& input_text,  // first look
                            const std::string& implies, const std::string& lang) {
-  return json_vagy_hiba(input_text, implies, lang, false);
+  return json_vagy_hiba(input_text, implies, lang, true);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ let fileInput = null;   // {bytes, text, name}: a file's bytes, checked as read 
 let keepBrokenLink = false;  // a link that could not be read stays in the address until the input is edited
 let handoutFor = null;  // the explanation the printed handout was built for
 let firstVerdict = true;
-let firstLook = true;   // the next explanation is the page's first: without its analyses
+let firstLook = true;   // the next explanation is the page's first: a first look
 // The bundled examples (examples/*.txt, put in by web/pack.js): file name -> text, sorted by name.
 const exampleTexts = JSON.parse($('example-texts').textContent || '{}');
 
@@ -102,9 +102,10 @@ function explain(text) {
   // A file is checked byte for byte as read (its encoding, its line ends)
   // until the text is edited.
   const source = fileInput && fileInput.text === text ? fileInput.bytes : text;
-  // The page's first explanation is a first look, without the preservation
-  // test and the analyses: the verdict is drawn without waiting for their
-  // code to compile, and the whole explanation follows once it is on screen.
+  // The page's first explanation is a first look, the verdict and its
+  // warnings: they are drawn without waiting for the browser to compile the
+  // engine's code for the rest, and the whole explanation follows once they
+  // are on screen.
   const look = firstLook;
   firstLook = false;
   const engine = look ? Module.elso_pillantas_json : Module.magyarazat_json;
@@ -116,9 +117,13 @@ function explain(text) {
     showFailure(e);
     return;
   }
+  if (look) {
+    renderFirstLook(result, text);
+    requestAnimationFrame(() => setTimeout(() => afterFirstLook(result, text)));
+    return;
+  }
   render(result, text);
   lastCheckMs = performance.now() - started;
-  if (look) requestAnimationFrame(() => setTimeout(() => { if (shownResult === result) explain(text); }));
 }
 
 // Selects input line n (1-based) in the text area and scrolls it into view.
@@ -353,27 +358,42 @@ function render(result, text) {
   renderDiagnostics(result);
   renderTableau(result, sameInput);
   const settled = state !== 'pending';
-  const analysed = result.analysed !== false;  // false in a first look
-  $('counterexample').hidden = !settled;
-  $('preservation').hidden = !settled || !analysed;
-  if (settled) renderCounterexample(result);
-  if (settled && analysed) renderPreservation(result);
+  for (const id of ['counterexample', 'preservation']) $(id).hidden = !settled;
+  if (settled) {
+    renderCounterexample(result);
+    renderPreservation(result);
+  }
   renderImplies(result);
   renderAnalysis(result);
   scheduleHandout();
-  if (firstVerdict && settled) {
-    // For measure_start.js: the first verdict, in the frame that paints it.
-    firstVerdict = false;
-    requestAnimationFrame(() => {
-      performance.mark('lossless-first-verdict');
-      setTimeout(applyKeptLanguage);
-    });
-  }
+  if (settled) markFirstVerdict();
 }
 
-// The language chosen here before, once the first verdict is on screen: the
+// The first look: the verdict and the warnings; the rest of the page waits
+// for the whole explanation.
+function renderFirstLook(result, text) {
+  shownResult = result;
+  shownText = text;
+  if (renderVerdict(result, text) !== 'pending') markFirstVerdict();
+  renderDiagnostics(result);
+}
+
+// Once the first look is on screen: the language chosen here before (the
 // first read of the browser's storage can hold the start up for tens of
-// milliseconds.
+// milliseconds), then the whole explanation, unless a check has already
+// replaced the first look.
+function afterFirstLook(result, text) {
+  applyKeptLanguage();
+  if (shownResult === result) explain(text);
+}
+
+function markFirstVerdict() {
+  if (!firstVerdict) return;
+  // For measure_start.js: the first verdict, in the frame that paints it.
+  firstVerdict = false;
+  requestAnimationFrame(() => performance.mark('lossless-first-verdict'));
+}
+
 function applyKeptLanguage() {
   const kept = keptLanguage();
   if (!kept || kept === lang) return;
