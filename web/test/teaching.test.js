@@ -91,6 +91,11 @@ test('the page speaks the browser\'s language, switches with #lang and keeps the
     await page.waitForFunction(() => document.getElementById('verdict').className === 'no');
     await expectTexts(page, other);
     assert.equal(await verdict(page), catalogues[other].not_lossless);
+    // Also when the page opens on nothing it can decide: a damaged link.
+    await page.evaluate(() => { location.hash = '#input=A%2CB%0AB%2C%E0%A4%A'; });
+    await page.reload();
+    await page.waitForFunction((l) => document.documentElement.lang === l, other);
+    assert.equal(await page.textContent('#link-error'), catalogues[other].link_broken);
     await close(page);
   }
 });
