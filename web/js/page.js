@@ -385,6 +385,8 @@ function renderFirstLook(result, text) {
 function afterFirstLook(result, text) {
   applyKeptLanguage();
   if (shownResult === result) explain(text);
+  // For measure_start.js: the whole explanation, in the frame that paints it.
+  requestAnimationFrame(() => performance.mark('lossless-whole-explanation'));
 }
 
 function markFirstVerdict() {
