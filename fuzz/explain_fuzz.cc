@@ -1,7 +1,8 @@
 // Fuzz target: lossless-explain's whole pipeline and both output forms on
 // arbitrary bytes, about half of them with "->>" spliced in for "->": no
-// crash and no failed self-check, the JSON always parses, and the verdict is
-// the core's whenever no dependency is multivalued.
+// crash and no failed self-check, the JSON always parses, the verdict is
+// the core's whenever no dependency is multivalued, and a first look's JSON
+// is the whole explanation's on every key it has.
 //
 // The first byte also picks the variant: bit 0 splices "->>", bits 1-7 pick
 // which arrows get the extra ">", with bit 1 the last line is tested with
@@ -34,6 +35,26 @@ std::string splice(const std::string& text, unsigned mask) {
     out += text[i];
   }
   return out;
+}
+
+// Whether every key of `gyors` (a first look, without its "first_look")
+// has the same value in `teljes` (the whole explanation), in each
+// sub-schema too.
+bool reszhalmaz(const nlohmann::json& gyors, const nlohmann::json& teljes) {  // subset
+  for (auto it = gyors.begin(); it != gyors.end(); ++it) {
+    if (it.key() == "first_look") continue;
+    if (!teljes.contains(it.key())) return false;
+    const nlohmann::json& t = teljes[it.key()];
+    if (it.key() != "schemas") {
+      if (it.value() != t) return false;
+      continue;
+    }
+    if (it.value().size() != t.size()) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      for (auto k = it.value()[i].begin(); k != it.value()[i].end(); ++k)
+        if (!t[i].contains(k.key()) || t[i][k.key()] != k.value()) return false;
+  }
+  return true;
 }
 
 std::string last_line(const std::string& text) {
@@ -78,5 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream latex_out;
   latex_forma(m, latex_out, ny);
   if (latex_out.str().find("\\subsection*{") == std::string::npos) std::abort();
+
+  beallitasok first = settings;  // a first look
+  first.elso_pillantas = true;
+  std::ostringstream first_out;
+  json_forma(magyaraz(text, first), first_out, ny);
+  const nlohmann::json f = nlohmann::json::parse(first_out.str(), nullptr, false);
+  if (f.is_discarded() || f["first_look"] != true || !reszhalmaz(f, j)) std::abort();
   return 0;
 }

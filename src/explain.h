@@ -63,7 +63,8 @@ struct beallitasok {         // settings
 // look (`b.elso_pillantas`) holds only what the verdict needs: no initial
 // tableau, steps or counterexample (the textbook chase runs only when
 // multivalued dependencies decide), no preservation test and no analyses;
-// the rest is as in the whole explanation. A read
+// the rest is as in the whole explanation, but for `tanu`, which may name
+// another all-"a" row (the core's, not the textbook chase's). A read
 // error leaves `input.bad()` set; the caller looks at it. Throws
 // std::logic_error if a claim fails its own check (a bug).
 magyarazat magyaraz(std::istream& input, const beallitasok& b = beallitasok());

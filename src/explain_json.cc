@@ -201,18 +201,16 @@ void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificat
   const magyarazat& m = j.m;
   kulcs(j.w, "truncated");
   logikai(j.w, m.csonkitva);
-  if (!m.elso_pillantas) {
-    kulcs(j.w, "tableau");
-    tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
-    kulcs(j.w, "steps");
-    lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
-  }
+  if (m.elso_pillantas) return;
+  kulcs(j.w, "tableau");
+  tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
+  kulcs(j.w, "steps");
+  lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
   kulcs(j.w, "witness");
   if (m.tanu != 0)
     szam(j.w, m.tanu);
   else
     null_ertek(j.w);
-  if (m.elso_pillantas) return;
   kulcs(j.w, "counterexample");
   tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
 }

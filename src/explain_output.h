@@ -15,8 +15,8 @@ namespace lossless {
 // fixed order, messages and the verdict in language `ny`, names that are not
 // valid UTF-8 written as Latin-1. A first look (`m.elso_pillantas`) has
 // "first_look": true and none of the keys of what it leaves out: the
-// tableau, steps, counterexample, preservation and analyses, at the top and
-// in each sub-schema. ("json forma": JSON form)
+// tableau, steps, witness, counterexample, preservation and analyses, at
+// the top and in each sub-schema. ("json forma": JSON form)
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // Writes `m` to `out` as text for people, in language `ny`, lines wrapped at

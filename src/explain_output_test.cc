@@ -210,18 +210,20 @@ TEST(Language, PlacesFilledIn) {
 }
 
 // A first look says all that the whole explanation says but the tableau,
-// the steps, the counterexample, the preservation test and the analyses (at
+// the steps, the witness and the counterexample (the certificates), the
+// preservation test and the analyses (at
 // the top and in each sub-schema), in whatever state the input leaves the
 // verdict: decided by the core or, with a multivalued dependency, by the
 // textbook chase run without its log.
 TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
   const std::set<std::string> kimarad_felul = {  // left out at the top
-      "tableau", "steps", "counterexample", "preserves", "not_preserved", "keys",
+      "tableau", "steps", "witness", "counterexample", "preserves", "not_preserved", "keys",
       "minimal_cover", "synthesis", "shortcut", "analysis_note", "analysis_limits"};
   const std::set<std::string> kimarad_semaban = {  // left out in a sub-schema
       "keys", "projected", "normal_form", "violation"};
   const char* const bemenetek[] = {  // inputs
       "A,B\nB,C\n\nB->C\n",                  // lossless
+      "P,W\nP,Q,Z\n\nQ\nP,Q,Z\nY\nY->W,0N,Q",  // the core's witness is row 2, the textbook's row 1
       "A,B\nC,D\n\nA->B\n",                  // not lossless, with a counterexample
       "A,B\nA,C\n\nA->>B\n",                 // a multivalued dependency decides
       "A,B\nC,D\n\nA->>B\n",                 // and does not make it lossless
