@@ -211,10 +211,9 @@ TEST(Language, PlacesFilledIn) {
 
 // A first look says all that the whole explanation says but the tableau,
 // the steps, the witness and the counterexample (the certificates), the
-// preservation test and the analyses (at
-// the top and in each sub-schema), in whatever state the input leaves the
-// verdict: decided by the core or, with a multivalued dependency, by the
-// textbook chase run without its log.
+// preservation test and the analyses (at the top and in each sub-schema),
+// in whatever state the input leaves the verdict: decided by the core or,
+// with a multivalued dependency, by the textbook chase run without its log.
 TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
   const std::set<std::string> kimarad_felul = {  // left out at the top
       "tableau", "steps", "witness", "counterexample", "preserves", "not_preserved", "keys",
