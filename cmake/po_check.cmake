@@ -5,7 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/po.cmake)
 
 lossless_po_read("${PO}" ids strs)
-file(GLOB sources "${SRC}/*.cc")
+file(GLOB_RECURSE sources "${SRC}/*.cc")
 set(used "")
 foreach(source IN LISTS sources)
   file(READ "${source}" text)
