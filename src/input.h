@@ -115,6 +115,10 @@ inline oszlop_lista jobb(const fuggosegek& d, std::size_t i) {  // "jobb": right
   return {d.oszlopok.data() + d.hatar[2 * i + 1], d.oszlopok.data() + d.hatar[2 * i + 2]};
 }
 
+// The tableau, declared in tabla.h. The reader fills it (`feltolt_oszlop`
+// takes it), and tabla.h needs the records above: the two files depend on
+// each other by design, since the reader's fixed signature takes the
+// tableau, and this forward declaration is what keeps the headers acyclic.
 struct tabla;
 
 // What the reader made of one line, as it tells an observer.

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tankonyvi.h"
+#include "suru_tabla.h"
 
 namespace lossless {
 

@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "feladat.h"
+#include "suru_tabla.h"
 
 namespace lossless {
-
-// A symbol within its column: 0 is the column's "a"; r > 0 is the "b" that
-// row r (counted from 1) starts with there. Added rows bring no symbol of
-// their own: they copy cells of other rows.
-using jel = std::int32_t;  // symbol
-// A tableau as rows, each a list of symbols in column order.
-using tablazat = std::vector<std::vector<jel>>;  // table
 
 // The tableau of the sub-schemas over `oszlop_db` columns: row r holds "a"
 // in the columns of reszsemak[r] and its own "b" (r + 1) elsewhere.

@@ -65,8 +65,7 @@ void szintezis_ki(const iro& j, const elemzes& e) {  // synthesis
   objektum_zar(j.w);
 }
 
-void ket_sema_ki(const iro& j, const magyarazat& m) {  // the shortcut
-  const elemzes& e = m.elemzesek;
+void ket_sema_ki(const iro& j, const elemzes& e, const feladat& m) {  // the shortcut
   kulcs(j.w, "shortcut");
   if (!e.van_ket_sema) {
     null_ertek(j.w);
@@ -89,7 +88,7 @@ void ket_sema_ki(const iro& j, const magyarazat& m) {  // the shortcut
   objektum_zar(j.w);
 }
 
-void sertes_ki(const iro& j, const magyarazat& m, const forma_eredmeny& f,
+void sertes_ki(const iro& j, const feladat& m, const forma_eredmeny& f,
                nyelv ny) {  // violation
   kulcs(j.w, "violation");
   if (!f.allapot.meghatarozott || !f.van_sertes) {
@@ -120,10 +119,9 @@ void sertes_ki(const iro& j, const magyarazat& m, const forma_eredmeny& f,
 
 }  // namespace
 
-void elemzes_json(json_iro& w, const magyarazat& m,
+void elemzes_json(json_iro& w, const elemzes& e, const feladat& m,
                   const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
-  const elemzes& e = m.elemzesek;
   kulcsok_ki(j, e.egesz.kulcsok);
   kulcs(w, "minimal_cover");
   if (e.minimalis.allapot.meghatarozott)
@@ -131,7 +129,7 @@ void elemzes_json(json_iro& w, const magyarazat& m,
   else
     null_ertek(w);
   szintezis_ki(j, e);
-  ket_sema_ki(j, m);
+  ket_sema_ki(j, e, m);
   kulcs(w, "analysis_note");
   if (const char* jegyzet = elemzes_megjegyzes(m, ny))
     szoveg(w, jegyzet);
@@ -139,15 +137,15 @@ void elemzes_json(json_iro& w, const magyarazat& m,
     null_ertek(w);
   kulcs(w, "analysis_limits");
   tomb_kezd(w);
-  for (const std::string& s : elemzes_korlatok(m, ny)) szoveg(w, s);
+  for (const std::string& s : elemzes_korlatok(e, m, ny)) szoveg(w, s);
   tomb_zar(w);
 }
 
-void elemzes_sema_json(json_iro& w, const magyarazat& m, std::size_t i,
+void elemzes_sema_json(json_iro& w, const elemzes& e, const feladat& m, std::size_t i,
                        const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
-  const sema_elemzes& a = sema(m.elemzesek, i);
-  if (&a == &m.elemzesek.kimaradt) {  // past the budget, like most of a large input
+  const sema_elemzes& a = sema(e, i);
+  if (&a == &e.kimaradt) {  // past the budget, like most of a large input
     nyers_tagok(w, R"("keys":null,"projected":null,"normal_form":null,"violation":null)");
     return;
   }

@@ -18,7 +18,8 @@ constexpr std::size_t kSzovegSemak = 100;  // sub-schemas in the text
 
 struct kimenet {  // output
   std::ostream& out;
-  const magyarazat& m;
+  const elemzes& e;
+  const feladat& m;
   const std::vector<std::string>& nevek;  // names
   nyelv ny;
 };
@@ -85,7 +86,7 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
 }
 
 void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
-  const sema_elemzes& a = sema(k.m.elemzesek, i);
+  const sema_elemzes& a = sema(k.e, i);
   const halmaz s = halmazza(k.m.reszsemak[i].nevek);
   std::string t =
       "  " + formaz(k.ny, N_("Sub-schema on line {1}, {2}:"),
@@ -114,7 +115,7 @@ void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
 }
 
 void egesz_ki(const kimenet& k) {  // the whole schema
-  const elemzes& e = k.m.elemzesek;
+  const elemzes& e = k.e;
   const kulcs_lista& kl = e.egesz.kulcsok;
   bekezdes(k.out,
            "  " + formaz(k.ny, N_("Candidate keys of the schema: {1}."),
@@ -130,7 +131,7 @@ void egesz_ki(const kimenet& k) {  // the whole schema
 }
 
 void felbontasok_ki(const kimenet& k) {  // the decompositions
-  const elemzes& e = k.m.elemzesek;
+  const elemzes& e = k.e;
   if (e.harmadik.allapot.meghatarozott)
     bekezdes(
         k.out,
@@ -162,7 +163,7 @@ void felbontasok_ki(const kimenet& k) {  // the decompositions
 }
 
 void ket_sema_ki(const kimenet& k) {  // the shortcut
-  const elemzes& e = k.m.elemzesek;
+  const elemzes& e = k.e;
   if (!e.van_ket_sema) return;
   const halmaz r1 = halmazza(k.m.reszsemak[0].nevek),
                r2 = halmazza(k.m.reszsemak[1].nevek);
@@ -202,15 +203,14 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
   return formaz(ny, N_("{1} is part of a key, and {2} is not part of any key"), {x, a});
 }
 
-const char* elemzes_megjegyzes(const magyarazat& m, nyelv ny) {
+const char* elemzes_megjegyzes(const feladat& m, nyelv ny) {
   if (!m.van_tobberteku) return nullptr;
   return ford(
       ny, N_("Keys, covers and normal forms concern the functional dependencies only; "
              "the multivalued ones are left out."));
 }
 
-std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
-  const elemzes& e = m.elemzesek;
+std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, nyelv ny) {
   std::vector<std::string> v;
   auto egy = [&](forditando minta, const meghatarozas& h) {  // one
     if (!h.meghatarozott) v.push_back(formaz(ny, minta, {ok_szoveg(h, ny)}));
@@ -244,9 +244,9 @@ std::vector<std::string> elemzes_korlatok(const magyarazat& m, nyelv ny) {
   return v;
 }
 
-void elemzes_szoveg(std::ostream& out, const magyarazat& m,
+void elemzes_szoveg(std::ostream& out, const elemzes& e, const feladat& m,
                     const std::vector<std::string>& nevek, nyelv ny) {
-  const kimenet k{out, m, nevek, ny};
+  const kimenet k{out, e, m, nevek, ny};
   out << "\n" << ford(ny, N_("Keys and normal forms:")) << "\n";
   if (const char* jegyzet = elemzes_megjegyzes(m, ny))
     bekezdes(out, "  " + std::string(jegyzet), 2);
@@ -260,7 +260,7 @@ void elemzes_szoveg(std::ostream& out, const magyarazat& m,
              4);
   felbontasok_ki(k);
   ket_sema_ki(k);
-  const std::vector<std::string> korlatok = elemzes_korlatok(m, ny);
+  const std::vector<std::string> korlatok = elemzes_korlatok(e, m, ny);
   if (!korlatok.empty()) out << "  " << ford(ny, N_("Limits reached:")) << "\n";
   for (const std::string& s : korlatok) bekezdes(out, "    " + s, 6);
 }

@@ -77,7 +77,7 @@ void semak_ki(json_kimenet& j) {  // the sub-schemas
     kulcs(j.w, "names");
     nevlista(j, r.nevek);
     if (!j.m.elso_pillantas)
-      elemzes_sema_json(j.w, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
+      elemzes_sema_json(j.w, j.m.elemzesek, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
                         j.nevek_json, j.ny);
     objektum_zar(j.w);
   }
@@ -292,7 +292,7 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     logikai(j.w, true);
   } else {
     megorzes_ki(j);
-    elemzes_json(j.w, m, j.nevek_json, ny);
+    elemzes_json(j.w, m.elemzesek, m, j.nevek_json, ny);
   }
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
   objektum_zar(j.w);

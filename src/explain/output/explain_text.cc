@@ -393,7 +393,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   }
   itelet_ki(k);
   megorzes_ki(k);
-  elemzes_szoveg(k.out, m, k.nevek, ny);
+  elemzes_szoveg(k.out, m.elemzesek, m, k.nevek, ny);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
 }
 
