@@ -1,4 +1,4 @@
-// The explanation written out: as one JSON object, and as text.
+// The explanation written out: as one JSON object, as text, and as LaTeX.
 #ifndef LOSSLESS_EXPLAIN_OUTPUT_H_
 #define LOSSLESS_EXPLAIN_OUTPUT_H_
 
