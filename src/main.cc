@@ -60,6 +60,6 @@ int main(int argc, char** argv) {
     elvet(files);
     return fail("Input error!");
   }
-  if (!lezar(files)) return fail("Writing error!");
+  if (!veglegesit(files)) return fail("Writing error!");
   return 0;
 }

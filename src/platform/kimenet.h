@@ -10,23 +10,13 @@
 #ifndef LOSSLESS_KIMENET_H_
 #define LOSSLESS_KIMENET_H_
 
-#include <cstdint>
 #include <streambuf>
 #include <string>
 #include <vector>
 
-namespace lossless {
+#include "kimenet_rendszer.h"
 
-// An open file of the operating system: a HANDLE on Windows, a file
-// descriptor elsewhere; kNincsLeiro when there is none.
-#ifdef _WIN32
-using leiro = void*;  // descriptor
-inline const leiro kNincsLeiro =
-    reinterpret_cast<leiro>(static_cast<std::intptr_t>(-1));  // no descriptor
-#else
-using leiro = int;                        // descriptor
-inline constexpr leiro kNincsLeiro = -1;  // no descriptor
-#endif
+namespace lossless {
 
 // A stream buffer over one open file, used either for reading or for
 // writing. A failed read or write is kept in `hibas` rather than lost in an
@@ -73,20 +63,12 @@ hiba megnyit(const char* bemenet_ut, const char* kimenet_ut, fajlok& f);  // ope
 // Finishes a written report: flushes it to the disk and
 // moves it in place of the output. False when any of that fails, or when a
 // write failed earlier; the output is then left as it was before the run.
-bool lezar(fajlok& f);  // close
+bool veglegesit(fajlok& f);  // finalise
 
 // Gives up the report: closes both files and removes the
 // temporary file, so that the output stays as it was before the run. Safe
-// on a partly opened `f` and after `lezar`.
+// on a partly opened `f` and after `veglegesit`.
 void elvet(fajlok& f);  // discard
-
-// The path that a chain of symbolic links starting at `ut` ends at: the file
-// that gets written when `ut` is opened for writing, whether it exists yet or
-// not. `ut` itself when it is no link, or when the chain
-// is broken off by an error or is too long. Empty when the chain goes through
-// a link to an open descriptor (/dev/stdout, /proc/self/fd/1), which names
-// no directory to write in. On Windows, `ut` itself.
-std::string vegpont(const std::string& ut);  // end point
 
 }  // namespace lossless
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "kimenet_rendszer.h"
 #include "munka_konyvtar.h"
 
 namespace fs = std::filesystem;
@@ -58,12 +59,13 @@ TEST_F(Kimenet, VegpontFollowsChainsOfLinks) {
       {"/dev/stdout", ""},
       {"/proc/self/fd/1", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(lossless::vegpont(c.path), c.end) << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(lossless::rendszer::vegpont(c.path), c.end) << c.path;
 }
 
 // A report given up half written leaves the old output and nothing else;
 // the same report finished replaces it.
-TEST_F(Kimenet, ElvetKeepsTheOldOutputAndLezarReplacesIt) {
+TEST_F(Kimenet, ElvetKeepsTheOldOutputAndVeglegesitReplacesIt) {
   std::ofstream(dir_ / "in.txt") << "A,B\n";
   const std::string in = (dir_ / "in.txt").string();
   const std::string out = (dir_ / "sub/file").string();
@@ -73,7 +75,7 @@ TEST_F(Kimenet, ElvetKeepsTheOldOutputAndLezarReplacesIt) {
     std::ostream report(&f.kimenet);
     report << std::string(100000, 'x') << "new\n";
     if (finish) {
-      EXPECT_TRUE(lossless::lezar(f));
+      EXPECT_TRUE(lossless::veglegesit(f));
       EXPECT_EQ(read(out).size(), 100004u);
     } else {
       report.flush();

@@ -25,29 +25,10 @@ std::string vegso(leiro fajl, const char* ut) {  // final
   return n > 0 && n < sizeof tar ? std::string(tar, n) : teljes(ut);
 }
 
-// A new temporary file in the directory `hely`, its path in `nev`; on
-// failure kNincsLeiro, with GetLastError telling why.
-leiro ideiglenes_fajl(const std::string& hely, std::string& nev) {  // temporary file
-  for (unsigned kiserlet = 0; kiserlet < 100; ++kiserlet) {         // attempt
-    nev = hely + ".lossless-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(GetTickCount() + kiserlet) + ".tmp";
-    const leiro fajl = CreateFileA(nev.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (fajl != kNincsLeiro || GetLastError() != ERROR_FILE_EXISTS) return fajl;
-  }
-  return kNincsLeiro;
-}
-
-// Where the directory may not be written: the output in place, the open
-// existing one `meglevo` emptied, or a new file at `ut`.
-hiba helyben(const char* ut, leiro meglevo, fajlok& f) {  // in place
-  if (meglevo != kNincsLeiro) {
-    f.kimenet.fajl = meglevo;
-    return SetEndOfFile(meglevo) ? hiba::nincs : hiba::irasi;
-  }
-  f.kimenet.fajl = CreateFileA(ut, GENERIC_WRITE, kMegosztas, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  return f.kimenet.fajl == kNincsLeiro ? hiba::irasi : hiba::nincs;
+// Opens the existing file at `ut` for writing, without changing it.
+leiro meglevot_megnyit(const char* ut) {  // open the existing one
+  return CreateFileA(ut, GENERIC_WRITE, kMegosztas, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
@@ -101,44 +82,61 @@ azonosito azonosit(leiro fajl) {
 
 void elokeszit() {}
 
-hiba nyit_be(const char* ut, const char*, fajlok& f) {
-  f.bemenet.fajl = CreateFileA(ut, GENERIC_READ, kMegosztas, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  return f.bemenet.fajl == kNincsLeiro ? hiba::bemeneti : hiba::nincs;
+bool kozos_fifo(const char*, const char*) { return false; }
+
+leiro olvasasra_nyit(const char* ut, bool) {
+  return CreateFileA(ut, GENERIC_READ, kMegosztas, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-hiba nyit_ki(const char* ut, const azonosito& be, fajlok& f) {
+bool megvizsgal(const char* ut, meglevo& m) {
   // Opening the existing output for writing, without changing it, shows
   // that it may be written and which file it is.
-  leiro meglevo = CreateFileA(ut, GENERIC_WRITE, kMegosztas, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);  // the existing one
-  if (meglevo == kNincsLeiro) {
-    if (GetLastError() != ERROR_FILE_NOT_FOUND) return hiba::irasi;
-    f.cel = teljes(ut);
-  } else {
-    if (ugyanaz(azonosit(meglevo), be)) {
-      bezar(meglevo);
-      return hiba::irasi;
-    }
-    if (GetFileType(meglevo) != FILE_TYPE_DISK) {  // a device or a pipe: as it is
-      f.kimenet.fajl = meglevo;
-      return hiba::nincs;
-    }
-    f.cel = vegso(meglevo, ut);
-  }
-  std::string nev;  // name
-  f.kimenet.fajl = ideiglenes_fajl(konyvtar(f.cel), nev);
-  if (f.kimenet.fajl != kNincsLeiro) {
-    f.ideiglenes = nev;
-    bezar(meglevo);
-    return hiba::nincs;
-  }
-  if (GetLastError() != ERROR_ACCESS_DENIED) {
-    bezar(meglevo);
-    return hiba::irasi;
-  }
-  return helyben(ut, meglevo, f);
+  m.fajl = meglevot_megnyit(ut);
+  if (m.fajl == kNincsLeiro) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  m.van = true;
+  m.szabalyos = GetFileType(m.fajl) == FILE_TYPE_DISK;
+  m.azonossag = azonosit(m.fajl);
+  return true;
 }
+
+bool celt_keres(const char* ut, const meglevo& m, std::string& cel) {
+  cel = m.fajl != kNincsLeiro ? vegso(m.fajl, ut) : teljes(ut);
+  return true;
+}
+
+bool meglevot_nyit(const std::string& cel, meglevo& m) {
+  if (m.fajl == kNincsLeiro) m.fajl = meglevot_megnyit(cel.c_str());
+  if (m.fajl == kNincsLeiro) return false;
+  m.azonossag = azonosit(m.fajl);
+  return true;
+}
+
+bool idegen_helyen(const std::string&, const meglevo&) { return false; }
+
+leiro ideiglenest_nyit(const std::string& hely, std::string& ut, bool& tiltott) {
+  for (unsigned kiserlet = 0; kiserlet < 100; ++kiserlet) {  // attempt
+    ut = hely + ".lossless-" + std::to_string(GetCurrentProcessId()) + "-" +
+         std::to_string(GetTickCount() + kiserlet) + ".tmp";
+    const leiro fajl = CreateFileA(ut.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (fajl != kNincsLeiro) return fajl;
+    if (GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  tiltott = GetLastError() == ERROR_ACCESS_DENIED;
+  ut.clear();
+  return kNincsLeiro;
+}
+
+bool jogot_ad(leiro, const meglevo&) { return true; }
+
+leiro irasra_nyit(const char* ut) {
+  return CreateFileA(ut, GENERIC_WRITE, kMegosztas, nullptr, CREATE_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The file was opened at its start: its end is put there.
+bool kiurit(leiro fajl) { return SetEndOfFile(fajl) != 0; }
 
 bool lemezre(leiro fajl) { return FlushFileBuffers(fajl) != 0; }
 
@@ -160,8 +158,7 @@ void torol(const std::string& ut) { DeleteFileA(ut.c_str()); }
 
 void orzes_vege() {}
 
-}  // namespace rendszer
-
 std::string vegpont(const std::string& ut) { return ut; }
 
+}  // namespace rendszer
 }  // namespace lossless
