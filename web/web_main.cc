@@ -7,8 +7,21 @@
 
 #include "explain.h"
 #include "explain_output.h"
+#include "json_iro.h"
 
 namespace {
+
+// {"error": message}, written by the JSON writer.
+std::string hiba_json(const char* uzenet) {  // error as JSON (uzenet: message)
+  std::ostringstream json;
+  lossless::json_iro w = lossless::uj_json_iro(json);
+  lossless::objektum_kezd(w);
+  lossless::kulcs(w, "error");
+  lossless::szoveg(w, uzenet);
+  lossless::objektum_zar(w);
+  lossless::json_vege(w);
+  return json.str();
+}
 
 // The explanation of `input_text` as JSON, with the test of `implies` when
 // it is not empty, its messages in `lang` ("en" or "hu"), a first look when
@@ -26,12 +39,7 @@ std::string json_vagy_hiba(const std::string& input_text,  // JSON or error
                          lang == "hu" ? lossless::kMagyar : lossless::kAngol);
     return json.str();
   } catch (const std::exception& hiba) {  // error
-    std::string uzenet;  // message, as a JSON string's contents
-    for (const char c : std::string(hiba.what())) {
-      if (c == '"' || c == '\\') uzenet += '\\';
-      if (static_cast<unsigned char>(c) >= 0x20) uzenet += c;
-    }
-    return "{\"error\": \"" + uzenet + "\"}";
+    return hiba_json(hiba.what());
   }
 }
 

@@ -1,5 +1,5 @@
 // A tableau and its chase, shown one step at a time (the decomposition's and the implication test's), and the static tables.
-'use strict';
+import { dependencyText, el, fmt, listText, nameText, shorten, sideText, symbol, symbolNode, t } from './text.js';
 
 // Plays the steps through once, recording what each one changed: the rows a
 // rename reached (every cell of the column that held its `from` symbol), or
@@ -79,7 +79,7 @@ function tableRow(th, row) {
 }
 
 // A whole table of rows, each headed by rowHead(r), into `table` (a new one if null).
-function staticTable(columns, attributeCount, rows, rowHead, witness, table = null) {
+export function staticTable(columns, attributeCount, rows, rowHead, witness, table = null) {
   const body = el('tbody');
   rows.forEach((row, r) => {
     const { tr } = tableRow(rowHead(r), row);
@@ -93,7 +93,7 @@ function staticTable(columns, attributeCount, rows, rowHead, witness, table = nu
 
 // The row heading of the decomposition's tableau: the row number and its
 // sub-schema, or for a row that a multivalued dependency added, a mark.
-function schemaRowHead(result) {
+export function schemaRowHead(result) {
   return (r, addedBy) => {
     const schema = result.schemas[r];
     if (!schema) {
@@ -107,12 +107,12 @@ function schemaRowHead(result) {
   };
 }
 
-function plainRowHead(r) {
+export function plainRowHead(r) {
   return el('th', { scope: 'row' }, String(r + 1));
 }
 
 // The sentence for step i: which rows agree, on what, and what changes.
-function stepSentence(data, change, i) {
+export function stepSentence(data, change, i) {
   const step = data.steps[i];
   const dep = data.depByLine.get(step.line);
   const common = { line: step.line, dep: dep ? dependencyText(dep) : '', lhs: dep ? sideText(dep.lhs) : '',
@@ -129,7 +129,7 @@ function stepSentence(data, change, i) {
   return out;
 }
 
-class ChaseView {
+export class ChaseView {
   // parts: {table, step, slider, prev, next}; data: {columns, attributeCount,
   // dependencies, tableau, steps, witness, rowHead(r, addedBy), onMove?(view)}.
   constructor(parts, data) {

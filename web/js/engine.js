@@ -1,9 +1,9 @@
 // The engine's WebAssembly, unpacked and compiled from the page's head on, while the rest of the page is read.
-'use strict';
 // web/pack.js puts the module gzip-compressed into #engine: half the file
 // to read. Its compilation, begun here, goes on in the browser's background
 // threads; emscripten's loader, at the end of the page, instantiates it
-// (instantiateEngine, its instantiateWasm hook).
+// (instantiateEngine, its instantiateWasm hook) and fills `engine` with
+// the engine's calls.
 
 // Bytes from base64: the browser's own decoder where it has one, tens of
 // milliseconds faster at the start than a loop over atob's characters.
@@ -27,13 +27,20 @@ const engineModule = (() => {
   return new Response(unpacked).arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
 })();
 
-function instantiateEngine(imports, done) {
+// emscripten's Module: the page's start-up gives it its hooks and makes it
+// the loader's; the loader adds the engine's calls (magyarazat_json,
+// elso_pillantas_json).
+export const engine = {};
+
+// The loader's instantiateWasm hook, given what to do should it fail:
+// failed(error), or unsupported() without a compiled module.
+export function instantiateEngine(imports, done, failed, unsupported) {
   if (!engineModule) {
-    showFailure(t('browser_too_old'));
+    unsupported();
     return {};
   }
   engineModule
     .then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
-    .catch(showFailure);
+    .catch(failed);
   return {};
 }

@@ -1,20 +1,18 @@
 // The page's words: the catalogue of the chosen language, and how names, symbols and dependencies are written.
-'use strict';
+import { state } from './state.js';
 
 const LANGUAGES = ['en', 'hu'];
 const LANG_KEY = 'lossless.lang';  // where the chosen language is remembered
 
-const catalogues = {};
+export const catalogues = {};
 for (const lang of LANGUAGES) {
   catalogues[lang] = JSON.parse(document.getElementById('i18n-' + lang).textContent);
 }
 
-let lang = 'en';
-
 // The language to start in: the first of the browser's languages that the
 // page speaks, else English. The one chosen here before (keptLanguage) is
 // applied once the first verdict is shown.
-function startLanguage() {
+export function startLanguage() {
   for (const tag of navigator.languages || [navigator.language || '']) {
     const base = String(tag).toLowerCase().split('-')[0];
     if (LANGUAGES.includes(base)) return base;
@@ -23,17 +21,17 @@ function startLanguage() {
 }
 
 // The language chosen on this page before, or null.
-function keptLanguage() {
+export function keptLanguage() {
   let kept = null;
   try { kept = localStorage.getItem(LANG_KEY); } catch (e) { /* storage off */ }
   return LANGUAGES.includes(kept) ? kept : null;
 }
 
-function setLanguage(code, remember) {
-  lang = LANGUAGES.includes(code) ? code : 'en';
-  document.documentElement.lang = lang;
+export function setLanguage(code, remember) {
+  state.lang = LANGUAGES.includes(code) ? code : 'en';
+  document.documentElement.lang = state.lang;
   if (remember) {
-    try { localStorage.setItem(LANG_KEY, lang); } catch (e) { /* storage off */ }
+    try { localStorage.setItem(LANG_KEY, state.lang); } catch (e) { /* storage off */ }
   }
   for (const node of document.querySelectorAll('[data-i18n]')) node.textContent = t(node.dataset.i18n);
   for (const node of document.querySelectorAll('[data-i18n-placeholder]')) {
@@ -50,7 +48,7 @@ function setLanguage(code, remember) {
 // Intl.PluralRules would say the same, but its first use costs the page's
 // start tens of milliseconds).
 function entry(key, params) {
-  const value = catalogues[lang][key] ?? catalogues.en[key];
+  const value = catalogues[state.lang][key] ?? catalogues.en[key];
   if (value === undefined) return key;
   if (typeof value === 'string') return value;
   const count = params && 'count' in params ? params.count : 0;
@@ -58,12 +56,12 @@ function entry(key, params) {
 }
 
 // The text of `key` with each {name} replaced by params[name].
-function t(key, params) {
+export function t(key, params) {
   return entry(key, params).replace(/\{(\w+)\}/g, (all, name) => (params && name in params ? String(params[name]) : all));
 }
 
 // The same as a list of nodes and strings: a parameter may be a node or a list of them.
-function fmt(key, params) {
+export function fmt(key, params) {
   const parts = entry(key, params).split(/\{(\w+)\}/);
   const out = [];
   parts.forEach((part, i) => {
@@ -75,14 +73,14 @@ function fmt(key, params) {
 }
 
 // "3, 4 and 5" in the page's language (not Intl.ListFormat: see entry).
-function listText(items) {
+export function listText(items) {
   const all = items.map(String);
   return all.length < 2 ? all.join('') : all.slice(0, -1).join(', ') + t('and') + all[all.length - 1];
 }
 
 // Every control character written visibly, as the explainer writes them
 // (\t, \r, \n, \xNN): nothing raw reaches the page.
-function visible(text) {
+export function visible(text) {
   return String(text).replace(/[\u0000-\u001f\u007f-\u009f]/g, (c) => {
     if (c === '\t') return '\\t';
     if (c === '\r') return '\\r';
@@ -91,23 +89,23 @@ function visible(text) {
   });
 }
 
-function nameText(name) {
+export function nameText(name) {
   return name === '' ? '""' : visible(name);
 }
 
-function sideText(names) {
+export function sideText(names) {
   return names.length ? names.map(nameText).join(', ') : '∅';
 }
 
-function dependencyText(dep) {
+export function dependencyText(dep) {
   return sideText(dep.lhs) + (dep.kind === 'mvd' ? ' ↠ ' : ' → ') + sideText(dep.rhs);
 }
 
-function shorten(text, length) {
+export function shorten(text, length) {
   return text.length > length ? text.slice(0, length - 1) + '…' : text;
 }
 
-function el(tag, attrs, ...children) {
+export function el(tag, attrs, ...children) {
   const node = document.createElement(tag);
   for (const [key, value] of Object.entries(attrs || {})) {
     if (key === 'class') node.className = value; else node.setAttribute(key, value);
@@ -117,10 +115,10 @@ function el(tag, attrs, ...children) {
 }
 
 // "a3" is a with subscript 3, "b2.3" b with subscript 2,3.
-function symbol(s) {
+export function symbol(s) {
   return [s[0], el('sub', null, s.slice(1).replace('.', ','))];
 }
 
-function symbolNode(s) {
+export function symbolNode(s) {
   return el('span', { class: 'sym' }, ...symbol(s));
 }

@@ -1,0 +1,93 @@
+// Keys and normal forms: the keys of the whole schema, each sub-schema's keys, projected dependencies and normal form, the minimal cover and the syntheses.
+import { lineButton } from './input.js';
+import { verdictWord } from './render.js';
+import { $ } from './state.js';
+import { catalogues, dependencyText, el, fmt, nameText, sideText, t, visible } from './text.js';
+
+const FOLD_ROWS = 10;     // more sub-schemas than this, or
+const FOLD_COLUMNS = 20;  // more columns: the analysis starts folded
+
+function namesText(names) {
+  return names === null || names === undefined ? t('cut_by_limit') : '{' + names.map(nameText).join(', ') + '}';
+}
+
+function keysText(keys) {
+  return keys === null || keys === undefined ? t('cut_by_limit') : keys.map(namesText).join(' ');
+}
+
+function depsList(deps) {
+  if (deps === null || deps === undefined) return el('p', null, t('cut_by_limit'));
+  if (!deps.length) return el('p', null, t('none'));
+  return el('ul', { class: 'lines' }, ...deps.map((d) => el('li', null, dependencyText(d))));
+}
+
+// The dependency that breaks the next form up, and why, in plain words.
+function violationText(v) {
+  if (v === null) return '—';
+  if (v === undefined) return t('cut_by_limit');
+  const params = { dep: dependencyText(v), lhs: sideText(v.lhs), rhs: sideText(v.rhs), breaks: v.breaks };
+  if (v.reason) return t('violation_reason', { ...params, reason: visible(v.reason) });
+  const key = 'violation_' + String(v.breaks).toLowerCase();
+  return t(key in catalogues.en ? key : 'violation', params);
+}
+
+// For two sub-schemas: R1 ∩ R2 -> R1 - R2 or R2 - R1, the shortcut test.
+function shortcutPart(s) {
+  if (!s) return [];
+  const yes = (b) => t(b ? 'yes' : 'no');
+  return [el('h3', null, t('shortcut')),
+          el('p', null, t('shortcut_text', {
+            common: namesText(s.common), first: namesText(s.first_only), second: namesText(s.second_only),
+            first_holds: yes(s.common_determines_first_only), second_holds: yes(s.common_determines_second_only),
+            verdict: verdictWord(s.lossless) }))];
+}
+
+function bcnfPart(synthesis) {
+  const lost = synthesis.bcnf_not_preserved;
+  const out = [el('h3', null, t('synthesis_bcnf')), decompositionList(synthesis.bcnf)];
+  if (lost && lost.length) out.push(el('p', null, t('bcnf_not_preserved')), depsList(lost));
+  return out;
+}
+
+function schemaAnalysisTable(result) {
+  const head = el('tr', null, ...['analysis_schema', 'analysis_keys', 'analysis_projected', 'analysis_form', 'analysis_violation']
+    .map((key) => el('th', { scope: 'col' }, t(key))));
+  const body = el('tbody');
+  for (const s of result.schemas) {
+    const where = el('th', { scope: 'row' }, ...fmt('line_list', { count: 1, list: [lineButton(s.line)] }), ': ',
+                     namesText(s.names));
+    body.append(el('tr', null, where, el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected)),
+                   el('td', null, s.normal_form ?? t('cut_by_limit')), el('td', null, violationText(s.violation))));
+  }
+  return el('table', { id: 'schema-analysis', class: 'analysis' }, el('thead', null, head), body);
+}
+
+function decompositionList(schemas) {
+  if (schemas === null || schemas === undefined) return el('p', null, t('cut_by_limit'));
+  return el('ul', { class: 'lines' }, ...schemas.map((names) => el('li', null, namesText(names))));
+}
+
+// The engine's note on what the analysis leaves out; else, with
+// multivalued dependencies, the page's own.
+function analysisNote(result) {
+  if (result.analysis_note) return el('p', { class: 'note' }, visible(result.analysis_note));
+  return result.dependencies.some((d) => d.kind === 'mvd') ? el('p', { class: 'note' }, t('analysis_fd_only')) : '';
+}
+
+export function renderAnalysis(result) {
+  const box = $('analysis');
+  if (!('keys' in result) || !result.schemas.length) { box.replaceChildren(); return; }
+  const large = result.schemas.length > FOLD_ROWS || result.columns.length > FOLD_COLUMNS;
+  const synthesis = result.synthesis || {};
+  const details = el('details', large ? { id: 'analysis-details' } : { id: 'analysis-details', open: '' },
+    el('summary', null, t('analysis_summary')),
+    el('p', null, t('keys_of_all'), ' ', keysText(result.keys)),
+    el('div', { class: 'scroll' }, schemaAnalysisTable(result)),
+    analysisNote(result),
+    el('h3', null, t('minimal_cover')), depsList(result.minimal_cover),
+    el('h3', null, t('synthesis_3nf')), decompositionList(synthesis.third_normal_form),
+    ...bcnfPart(synthesis),
+    ...shortcutPart(result.shortcut),
+    ...(result.analysis_limits || []).map((m) => el('p', { class: 'note' }, visible(m))));
+  box.replaceChildren(el('h2', null, t('analysis_heading')), details);
+}

@@ -1,0 +1,66 @@
+// Does the set imply a dependency? The implication test's answer, its chase step by step, and its counterexample or reason.
+import { ChaseView, plainRowHead, staticTable } from './chase.js';
+import { $, state } from './state.js';
+import { dependencyText, el, sideText, t, visible } from './text.js';
+
+// A stepper of its own: buttons, slider, the step's sentence and the table.
+function stepperParts(prefix) {
+  const parts = {
+    prev: el('button', { type: 'button', id: prefix + '-prev', 'aria-label': t('previous_step') }, '←'),
+    slider: el('input', { type: 'range', id: prefix + '-slider', min: '0', max: '0', value: '0', 'aria-label': t('step') }),
+    next: el('button', { type: 'button', id: prefix + '-next', 'aria-label': t('next_step') }, '→'),
+    step: el('p', { id: prefix + '-step', 'aria-live': 'polite' }),
+    table: el('table', { id: prefix + '-tableau' }),
+  };
+  const box = el('div', { class: 'screen-only' }, el('div', { class: 'stepper' }, parts.prev, parts.slider, parts.next),
+                 parts.step, el('div', { class: 'scroll' }, parts.table));
+  return { box, parts };
+}
+
+function wireStepper(parts, view) {
+  parts.prev.addEventListener('click', () => view.goTo(view.k - 1));
+  parts.next.addEventListener('click', () => view.goTo(view.k + 1));
+  parts.slider.addEventListener('input', (e) => view.goTo(Number(e.target.value)));
+}
+
+function impliesConclusion(imp, dep) {
+  if (imp.holds === false && imp.counterexample) {
+    return [el('p', null, t('implies_counterexample', { dep: dependencyText(dep) })),
+            el('div', { class: 'scroll' }, staticTable(imp.columns, imp.columns.length, imp.counterexample, plainRowHead))];
+  }
+  if (imp.holds) {
+    return [el('p', null, t(imp.kind === 'mvd' ? 'implies_why_mvd' : 'implies_why_fd',
+                            { lhs: sideText(dep.lhs), rhs: sideText(dep.rhs) }))];
+  }
+  return [];
+}
+
+export function renderImplies(result) {
+  const box = $('implies-result');
+  state.impliesView = null;
+  const imp = result.implies;
+  if (!$('implies').value.trim() || !imp) { box.replaceChildren(); return; }
+  if (!imp.lhs || !imp.rhs || !imp.rhs.length) {  // unreadable, or no right side yet
+    box.replaceChildren(el('p', { class: 'notice' }, visible(imp.error || imp.message || t('implies_unread'))));
+    return;
+  }
+  const dep = { lhs: imp.lhs, rhs: imp.rhs, kind: imp.kind };
+  const status = imp.holds === null || imp.holds === undefined ? 'open' : imp.holds ? 'yes' : 'no';
+  const key = { yes: 'implies_holds', no: 'implies_fails', open: 'implies_open' }[status];
+  const out = [el('p', { id: 'implies-verdict', class: 'answer ' + status }, t(key, { dep: dependencyText(dep) }))];
+  if (status === 'open' && imp.limit) out.push(el('p', { class: 'note' }, visible(imp.limit)));
+  let stepper = null;
+  if (imp.tableau && imp.steps) {
+    stepper = stepperParts('implies');
+    out.push(stepper.box);
+  }
+  out.push(...impliesConclusion(imp, dep));
+  box.replaceChildren(...out);
+  if (stepper) {
+    state.impliesView = new ChaseView(stepper.parts, {
+      columns: imp.columns, attributeCount: imp.columns.length, dependencies: result.dependencies,
+      tableau: imp.tableau, steps: imp.steps, witness: null, rowHead: plainRowHead,
+    });
+    wireStepper(stepper.parts, state.impliesView);
+  }
+}

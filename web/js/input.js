@@ -1,0 +1,106 @@
+// The input: the text area, the address that carries it, a file's text, the bundled examples, and the buttons that select an input line.
+import { $, state } from './state.js';
+import { el, fmt, t } from './text.js';
+
+const LINK_LIMIT = 1000000;    // longer inputs are not kept in the address
+const LINE_BUTTONS = 10;       // line numbers listed per warning
+
+export const inputBox = $('input');
+// The bundled examples (examples/*.txt, put in by web/pack.js): file name -> text, sorted by name.
+export const exampleTexts = JSON.parse($('example-texts').textContent || '{}');
+
+// {text} from a #input= link, {broken: true} when it cannot be decoded, else null.
+export function inputFromAddress() {
+  const hash = location.hash;
+  if (!hash.startsWith('#input=')) return null;
+  try { return { text: decodeURIComponent(hash.slice(7)) }; } catch (e) { return { broken: true }; }
+}
+
+export function keepInAddress(text) {
+  if (state.keepBrokenLink) return;
+  const encoded = encodeURIComponent(text);
+  const url = location.href.split('#')[0] + (encoded.length <= LINK_LIMIT ? '#input=' + encoded : '');
+  $('share').hidden = encoded.length > LINK_LIMIT;
+  if (url === location.href) return;
+  try { history.replaceState(null, '', url); } catch (e) { location.replace(url); }
+}
+
+// Puts `text` in place of the input, to be checked. Work typed by hand that
+// this replaces can be brought back (#undo) until something else replaces it.
+export function replaceInput(text, file) {
+  const previous = inputBox.value;
+  if (previous.trim() !== '' && previous !== state.lastLoaded && previous !== text) {
+    $('restore').hidden = false;
+    $('restore').dataset.text = previous;
+  }
+  inputBox.value = text;
+  state.lastLoaded = inputBox.value;
+  state.fileInput = file ? { ...file, text: inputBox.value } : null;
+  $('link-error').hidden = true;
+  state.keepBrokenLink = false;
+}
+
+// Brings back the work typed by hand that an example or a file replaced, to be checked.
+export function restoreTyped() {
+  const text = $('restore').dataset.text || '';
+  $('restore').hidden = true;
+  $('examples').value = '';
+  inputBox.value = text;
+  state.lastLoaded = null;
+  state.fileInput = null;
+}
+
+// A link that could not be read: said so, and the input left empty.
+export function showBrokenLink() {
+  $('link-error').hidden = false;
+  state.keepBrokenLink = true;
+  inputBox.value = '';
+  state.lastLoaded = null;
+  state.fileInput = null;
+}
+
+// Selects input line n (1-based) in the text area and scrolls it into view.
+export function selectLine(n) {
+  const lines = inputBox.value.split('\n');
+  const index = Math.min(Math.max(n, 1), lines.length) - 1;
+  let start = 0;
+  for (let i = 0; i < index; i++) start += lines[i].length + 1;
+  inputBox.focus();
+  inputBox.setSelectionRange(start, start + lines[index].length);
+  const lineHeight = parseFloat(getComputedStyle(inputBox).lineHeight) || 20;
+  inputBox.scrollTop = Math.max(0, index * lineHeight - inputBox.clientHeight / 2);
+}
+
+// A file's text for the text area: UTF-8 when the whole file is; otherwise
+// line by line, each line UTF-8 if it is, else the Central European code
+// page, the usual other encoding here.
+export function decodeFile(bytes) {
+  const utf8 = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true });
+  try { return utf8.decode(bytes); } catch (e) { /* decoded by lines below */ }
+  const cp1250 = new TextDecoder('windows-1250', { ignoreBOM: true });
+  const parts = [];
+  let start = 0;
+  while (start <= bytes.length) {
+    let end = bytes.indexOf(10, start);
+    if (end < 0) end = bytes.length;
+    const line = bytes.subarray(start, end);
+    try { parts.push(utf8.decode(line)); } catch (e) { parts.push(cp1250.decode(line)); }
+    start = end + 1;
+  }
+  return parts.join('\n');
+}
+
+export function lineButton(n) {
+  const button = el('button', { type: 'button', class: 'line', 'data-line': n }, t('line_number', { n }));
+  button.addEventListener('click', () => selectLine(n));
+  return button;
+}
+
+// "line 5", "lines 5, 8, 9": each number selects its line.
+export function lineList(lines) {
+  const shown = lines.slice(0, LINE_BUTTONS);
+  const buttons = [];
+  shown.forEach((n, i) => { if (i) buttons.push(', '); buttons.push(lineButton(n)); });
+  if (lines.length > shown.length) buttons.push(', …');
+  return el('span', { class: 'where' }, ...fmt('line_list', { count: lines.length, list: buttons }), ':');
+}

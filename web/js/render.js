@@ -1,0 +1,176 @@
+// The decomposition's explanation drawn section by section: the verdict, the warnings, the legend, the tableau, the counterexample and dependency preservation.
+import { ChaseView, schemaRowHead, staticTable } from './chase.js';
+import { lineList, selectLine } from './input.js';
+import { $, state } from './state.js';
+import { dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
+
+// --- the verdict -------------------------------------------------------------
+
+// What the input still lacks before its verdict means anything, or null.
+function whatIsMissing(result, text) {
+  if (!text.trim()) return t('missing_everything');
+  if (result.missing_message) return visible(result.missing_message);  // the engine's word, as lossless-explain's
+  if (!result.schemas.length) return t('missing_schemas');
+  if (!result.dependencies.length) return t('missing_dependencies');
+  const open = result.dependencies.find((d) => !d.rhs.length);
+  if (open) return t('missing_rhs', { line: open.line });
+  const lastLine = text.split('\n').length;
+  const typing = !text.endsWith('\n') &&
+    result.diagnostics.some((d) => d.kind === 'no-arrow' && (d.lines || [d.line]).includes(lastLine));
+  return typing ? t('missing_arrow', { line: lastLine }) : null;
+}
+
+export function verdictWord(lossless) {
+  return lossless === null || lossless === undefined ? t('not_determined') : t(lossless ? 'lossless' : 'not_lossless');
+}
+
+// Draws the verdict; gives its state: "pending" (input unfinished), "open"
+// (not determined), "yes" or "no".
+export function renderVerdict(result, text) {
+  const box = $('verdict');
+  const note = $('verdict-note');
+  note.hidden = true;
+  const missing = whatIsMissing(result, text);
+  const status = missing ? 'pending' : result.lossless === null || result.determined === false ? 'open'
+    : result.lossless ? 'yes' : 'no';
+  box.className = status;
+  box.textContent = missing || verdictWord(result.lossless);
+  if (status === 'open' && result.limit) {
+    note.textContent = visible(result.limit);
+    note.hidden = false;
+  } else if (!missing && typeof result.core_lossless === 'boolean' && result.core_lossless !== result.lossless) {
+    note.textContent = t('core_differs', { verdict: verdictWord(result.core_lossless) });
+    note.hidden = false;
+  }
+  return status;
+}
+
+export function showFailure(error) {
+  const verdict = $('verdict');
+  verdict.className = '';
+  verdict.textContent = t('failed', { error: visible(String(error)) });
+}
+
+// --- warnings ------------------------------------------------------------------
+
+export function renderDiagnostics(result) {
+  const box = $('diagnostics');
+  const all = result.diagnostics;
+  if (!all.length) { box.replaceChildren(); return; }
+  const list = el('ul', { class: 'warnings' });
+  for (const d of all) {
+    const lines = d.lines && d.lines.length ? d.lines : [d.line];
+    const item = el('li', { class: 'warning', 'data-kind': d.kind }, lineList(lines), ' ',
+                    el('span', { class: 'message' }, visible(d.message)));
+    item.addEventListener('click', (e) => { if (!e.target.closest('button')) selectLine(lines[0]); });
+    list.append(item);
+  }
+  box.replaceChildren(el('h2', null, t('warnings', { count: all.length })), list);
+}
+
+// --- the legend --------------------------------------------------------------
+
+export function renderLegend(hasMvd) {
+  const swatch = (cls) => el('span', { class: 'swatch ' + cls, 'aria-hidden': 'true' });
+  const items = [
+    fmt('legend_symbols', { a: symbolNode('a3'), b: symbolNode('b2.3') }),
+    fmt('legend_rule'),
+    hasMvd ? fmt('legend_mvd') : null,
+    fmt('legend_stop'),
+    fmt('legend_verdict'),
+  ];
+  const list = el('ul');
+  for (const item of items) if (item) list.append(el('li', null, ...item));
+  // The marks belong to the stepping on screen; the printed steps have none.
+  list.append(el('li', { class: 'screen-only' }, swatch('agree'), t('legend_agree'), ' ', swatch('changed'), t('legend_changed')));
+  $('legend').replaceChildren(el('h2', { id: 'legend-heading' }, t('legend_heading')), list);
+}
+
+// --- the decomposition's tableau -------------------------------------------------
+
+// Keeps the step on screen when only the language or the implication asked
+// has changed.
+export function renderTableau(result, sameInput) {
+  const keep = sameInput && state.mainView ? state.mainView.k : 0;
+  const truncated = result.truncated || !result.tableau;
+  const stepped = !truncated && result.steps !== null;
+  $('stepping').hidden = !stepped;
+  $('truncated').hidden = stepped;
+  state.mainView = null;
+  $('step').replaceChildren();
+  if (truncated) {
+    $('tableau').replaceChildren();
+    $('truncated').textContent = t('truncated', { rows: result.schemas.length, columns: result.columns.length });
+    return;
+  }
+  if (!stepped) {  // a chase stopped by its limit: the start, and no steps
+    staticTable(result.columns, result.attribute_count, result.tableau, (r) => schemaRowHead(result)(r, null), null, $('tableau'));
+    $('truncated').textContent = t('steps_left_out');
+    return;
+  }
+  const data = {
+    columns: result.columns, attributeCount: result.attribute_count, dependencies: result.dependencies,
+    tableau: result.tableau, steps: result.steps, witness: result.witness,
+    onMove: (view) => renderWhy(result, view),
+  };
+  const parts = { table: $('tableau'), step: $('step'), slider: $('slider'), prev: $('prev'), next: $('next') };
+  data.rowHead = schemaRowHead(result);
+  state.mainView = new ChaseView(parts, data);
+  if (keep) state.mainView.goTo(keep);
+}
+
+// Why lossless, in step with the tableau shown: no row is said to be all
+// "a" before it is.
+function renderWhy(result, view) {
+  if (!result.lossless) return;
+  const w = result.witness;
+  let text;
+  if (!w) text = t('why_lossless_some');
+  else if (!view || view.witnessNow()) text = t('why_lossless_now', { w });
+  else text = t('why_lossless_later', { w, at: view.witnessAt ?? view.data.steps.length });
+  $('counterexample').replaceChildren(el('h2', null, t('why_lossless')), el('p', null, text));
+}
+
+export function renderCounterexample(result) {
+  const box = $('counterexample');
+  if (result.lossless === null) {  // not determined: the verdict's note says why
+    box.replaceChildren();
+    return;
+  }
+  if (result.lossless) {
+    if (!state.mainView) renderWhy(result, null);
+    return;
+  }
+  if (!result.counterexample) {
+    box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, t('too_large')));
+    return;
+  }
+  const rowHead = schemaRowHead(result);
+  const table = staticTable(result.columns, result.attribute_count, result.counterexample,
+                            (r) => rowHead(r, state.mainView && state.mainView.addedBy));
+  box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, t('counterexample_text')),
+                      el('div', { class: 'scroll' }, table));
+}
+
+// --- dependency preservation ---------------------------------------------------
+
+function dependencyButton(result, line) {
+  const dep = result.dependencies.find((d) => d.line === line);
+  const button = el('button', { type: 'button', class: 'line', 'data-line': line }, t('line_number', { n: line }));
+  button.addEventListener('click', () => selectLine(line));
+  return el('li', null, ...fmt('line_list', { count: 1, list: [button] }), ': ', dep ? dependencyText(dep) : '');
+}
+
+export function renderPreservation(result) {
+  const box = $('preservation');
+  const head = el('h2', null, t('preservation'));
+  if (result.preserves === null) {
+    box.replaceChildren(head, el('p', null, t('preservation_open')));
+  } else if (result.preserves) {
+    box.replaceChildren(head, el('p', null, t('preserved')));
+  } else {
+    const list = el('ul', { class: 'lines' });
+    for (const line of result.not_preserved) list.append(dependencyButton(result, line));
+    box.replaceChildren(head, el('p', null, t('not_preserved')), list);
+  }
+}

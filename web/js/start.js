@@ -1,0 +1,103 @@
+// The page's start-up: the language, the events wired, and the engine's loader given its hooks; once the engine runs, the first check.
+import { check, scheduleCheck } from './check.js';
+import { engine, instantiateEngine } from './engine.js';
+import { buildHandout } from './handout.js';
+import { decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped, showBrokenLink } from './input.js';
+import { renderLegend, showFailure } from './render.js';
+import { $, state } from './state.js';
+import { el, setLanguage, startLanguage, t } from './text.js';
+
+// The input replaced by an example, a file or a link, and checked.
+function load(text, file) {
+  replaceInput(text, file);
+  check();
+}
+
+async function readFile(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  load(decodeFile(bytes), { bytes, name: file.name });
+}
+
+function onKey(e) {
+  const view = state.mainView;
+  if (!view || e.altKey || e.ctrlKey || e.metaKey) return;
+  if (e.target.closest('textarea, input, select, .scroll')) return;
+  const moves = { ArrowLeft: view.k - 1, ArrowRight: view.k + 1, Home: 0, End: view.data.steps.length };
+  if (!(e.key in moves)) return;
+  e.preventDefault();
+  view.goTo(moves[e.key]);
+}
+
+// The decomposition's stepper: its buttons and slider move the view on screen.
+function wireStepping() {
+  $('prev').addEventListener('click', () => state.mainView && state.mainView.goTo(state.mainView.k - 1));
+  $('next').addEventListener('click', () => state.mainView && state.mainView.goTo(state.mainView.k + 1));
+  $('slider').addEventListener('input', (e) => state.mainView && state.mainView.goTo(Number(e.target.value)));
+  document.addEventListener('keydown', onKey);
+}
+
+// A folded analysis is printed whole, and folded again afterwards.
+function wirePrinting() {
+  window.addEventListener('beforeprint', () => {
+    buildHandout();
+    for (const d of document.querySelectorAll('#analysis details:not([open])')) { d.open = true; d.dataset.printOpened = '1'; }
+  });
+  window.addEventListener('afterprint', () => {
+    for (const d of document.querySelectorAll('#analysis details[data-print-opened]')) { d.open = false; delete d.dataset.printOpened; }
+  });
+}
+
+function wireEvents() {
+  inputBox.addEventListener('input', () => { state.keepBrokenLink = false; scheduleCheck(); });
+  $('implies').addEventListener('input', scheduleCheck);
+  $('run').addEventListener('click', check);
+  $('undo').addEventListener('click', () => { restoreTyped(); check(); inputBox.focus(); });
+  wireStepping();
+  $('lang').addEventListener('change', (e) => {
+    setLanguage(e.target.value, true);
+    if (state.ready) check(); else showLoading();
+  });
+  window.addEventListener('hashchange', () => {
+    const linked = inputFromAddress();
+    if (linked && linked.broken) { showBrokenLink(); check(); }
+    else if (linked && linked.text !== inputBox.value) load(linked.text);
+  });
+  $('examples').addEventListener('change', (e) => { if (e.target.value) load(exampleTexts[e.target.value] ?? ''); });
+  $('file').addEventListener('change', (e) => {
+    if (e.target.files[0]) readFile(e.target.files[0]);
+    e.target.value = '';  // the same file chosen again is read again
+  });
+  wirePrinting();
+}
+
+function start() {
+  state.ready = true;
+  performance.mark('lossless-engine-ready');
+  const names = Object.keys(exampleTexts);
+  for (const name of names) $('examples').append(el('option', { value: name }, name));
+  const linked = inputFromAddress();
+  if (linked && linked.broken) showBrokenLink();
+  else if (linked) inputBox.value = linked.text;
+  else if (!inputBox.value && names.length) inputBox.value = exampleTexts[names[0]];
+  if (inputBox.value) state.lastLoaded = inputBox.value;
+  check();
+}
+
+function showLoading() {
+  $('verdict').textContent = t('loading');
+  renderLegend(false);
+}
+
+setLanguage(startLanguage(), false);
+$('lang').value = state.lang;
+showLoading();
+wireEvents();
+// emscripten's loader, next in the page, reads its Module: the engine's
+// calls come into it. In a page packed by web/pack.js it takes the module
+// compiled from the head (engine.js) instead of reading one itself.
+engine.onRuntimeInitialized = start;
+if ($('engine').textContent) {
+  engine.instantiateWasm = (imports, done) =>
+    instantiateEngine(imports, done, showFailure, () => showFailure(t('browser_too_old')));
+}
+globalThis.Module = engine;
