@@ -49,8 +49,7 @@ void olvas(std::istream& input, magyarazat& m, int& tanu) {  // read
                         static_cast<int>(sorok_szama(schemas)));
   tanu = m.mag_itelet ? mag_tanu(tableau, nevek.attributumok) : 0;
   tableau = tabla();  // done with: its memory goes before the model is built
-  static_cast<feladat&>(m) =
-      feladat_epit(nevek, schemas, deps, tobberteku(w), elso_fugg_sor(w));
+  static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
   m.figyelmeztetesek = figyelmeztetesek(w);
 }
 

@@ -24,15 +24,6 @@ std::string_view szam_resz(std::string_view s, std::size_t& i) {  // number part
   return run;
 }
 
-// The name without the leading ">" and the spaces that the core's trimming
-// left after it.
-std::string_view kacsa_nelkul(std::string_view name) {  // without the angle
-  assert(!name.empty() && name[0] == '>');
-  name.remove_prefix(1);
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  return name;
-}
-
 struct epito {                     // builder
   nevtar& t;                       // the core's names
   feladat f;                       // the result
@@ -77,12 +68,13 @@ void sorok_epit(epito& e, const semak& schemas) {  // build the rows
   });
 }
 
-void fuggosegek_epit(epito& e, const fuggosegek& deps, const std::vector<bool>& tobb,
-                     int elso) {  // build the dependencies
+void fuggosegek_epit(epito& e, const fuggosegek& deps,
+                     const fugg_sorok& sorok) {  // build the dependencies
+  const std::vector<bool>& tobb = sorok.tobberteku;
   e.f.fuggosegek.resize(fugg_db(deps));
   for (std::size_t i = 0; i < e.f.fuggosegek.size(); ++i) {
     fuggoseg& d = e.f.fuggosegek[i];
-    d.sor = elso + static_cast<int>(i);
+    d.sor = sorok.elso + static_cast<int>(i);
     d.tobberteku = i < tobb.size() && tobb[i];
     e.f.van_tobberteku = e.f.van_tobberteku || d.tobberteku;
     const oszlop_lista b = bal(deps, i), j = jobb(deps, i);
@@ -118,6 +110,19 @@ bool termeszetes_kisebb(std::string_view x, std::string_view y) {
   return kisebb_teljes(x, y);
 }
 
+std::string_view kacsa_nelkul(std::string_view name) {
+  assert(!name.empty() && name[0] == '>');
+  name.remove_prefix(1);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  return name;
+}
+
+bool fugg_sor_jegyez(fugg_sorok& s, int sor, std::string_view line) {
+  if (s.elso == 0) s.elso = sor;
+  s.tobberteku.push_back(tobberteku_sor(line));
+  return s.tobberteku.back();
+}
+
 bool tobberteku_sor(std::string_view line) {
   const std::size_t p = line.find('-');
   return p != std::string_view::npos && line.substr(p, 3) == "->>";
@@ -133,12 +138,12 @@ void tobberteku_olvasat(fuggtype& f) {
 }
 
 feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps,
-                     const std::vector<bool>& tobberteku, int elso_fugg_sor) {
+                     const fugg_sorok& sorok) {
   epito e{nevek, {}, {}};
   e.sajat.assign(nevek_szama(nevek), kNincs);
   attributumok_rendez(e);
   sorok_epit(e, schemas);
-  fuggosegek_epit(e, deps, tobberteku, elso_fugg_sor);
+  fuggosegek_epit(e, deps, sorok);
   return std::move(e.f);
 }
 

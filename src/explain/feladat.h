@@ -39,14 +39,27 @@ struct feladat {                          // exercise
   bool van_tobberteku = false;            // has a multivalued dependency
 };
 
+// What the model notes of the dependency lines while the core reads them:
+// where the first one is, and which of them are multivalued. The reading's
+// observer fills it line by line with fugg_sor_jegyez. ("fugg sorok":
+// dependency lines)
+struct fugg_sorok {
+  int elso = 0;                  // first: the first dependency line's number, 0 when none
+  std::vector<bool> tobberteku;  // multivalued: per dependency line, in line order
+};
+
+// Notes the non-empty dependency line `line`, which is line `sor` of the
+// file, in `s`, and returns whether the model reads it as a multivalued
+// dependency, that is whether tobberteku_sor holds for it. ("jegyez": note)
+bool fugg_sor_jegyez(fugg_sorok& s, int sor, std::string_view line);
+
 // Builds the exercise from what the core's readers read: `nevek`, `schemas`
-// and `deps` as feltolt_oszlop and feltolt_sor left them; `tobberteku[i]`
-// tells whether dependency i was written `X->>Y`, and `elso_fugg_sor` is the
-// line number of the first dependency line. A multivalued line's first
-// right-side name loses the ">" that the core's reading keeps; a name met
-// only that way is added to `nevek`. ("epit": build)
+// and `deps` as feltolt_oszlop and feltolt_sor left them, and `sorok` as the
+// observer of that reading noted the dependency lines. A multivalued line's
+// first right-side name loses the ">" that the core's reading keeps; a name
+// met only that way is added to `nevek`. ("epit": build)
 feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps,
-                     const std::vector<bool>& tobberteku, int elso_fugg_sor);
+                     const fugg_sorok& sorok);
 
 // Whether x comes before y in natural order: runs of digits compare as
 // numbers (A2 before A10), everything else byte by byte; names equal that
@@ -55,12 +68,20 @@ bool termeszetes_kisebb(std::string_view x, std::string_view y);  // natural sma
 
 // A dependency line's reading as a multivalued dependency: `f` is what the
 // core's splitting made of a line written `X->>Y`; the first right-side name
-// loses its leading ">" and the spaces after it, and is left out when
-// nothing remains. ("tobberteku olvasat": multivalued reading)
+// loses its leading ">" and the spaces after it (kacsa_nelkul), and is left
+// out when nothing remains. ("tobberteku olvasat": multivalued reading)
 void tobberteku_olvasat(fuggtype& f);
 
 // Whether `line`'s first "-" starts the arrow "->>".
 bool tobberteku_sor(std::string_view line);  // multivalued line
+
+// The first right-side name of a line written `X->>Y`, as the core's
+// splitting keeps it, without its leading ">" (the arrow's last character)
+// and the spaces that the core's trimming left after that. `name` must start
+// with ">". This is the one place that takes the ">" off: the model, the
+// warnings and the implication test all read a multivalued right side
+// through it. ("kacsa nelkul": without the angle bracket)
+std::string_view kacsa_nelkul(std::string_view name);
 
 }  // namespace lossless
 

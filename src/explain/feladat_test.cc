@@ -1,5 +1,6 @@
 // Tests of the explainer's view of the input: columns in natural order,
-// sub-schemas and dependencies as lines, `X->>Y` read as multivalued.
+// sub-schemas and dependencies as lines, `X->>Y` read as multivalued, and
+// the note of the dependency lines taken while the core reads them.
 #include "feladat.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,20 @@ TEST(Exercise, SectionsEndAsTheCoreReadsThem) {
       EXPECT_EQ(f.fuggosegek[0].sor, c.first_dependency_line) << c.text;
     }
   }
+}
+
+// Where the dependencies start and which are multivalued, as the model
+// notes them while the core's readers read (the warnings ask it too).
+TEST(Exercise, DependencyLinesAreNotedWhileReading) {
+  const auto noted = [](const std::string& text) {
+    const figyelt_olvasas o = figyelve_olvas(text);
+    return fugg_sorai(o.w);
+  };
+  const fugg_sorok s = noted("A\nB\n\nA->B\nA->>B\nA-B>>C\nA ->> B\n");
+  EXPECT_EQ(s.elso, 4);
+  EXPECT_EQ(s.tobberteku, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(noted("A\n").elso, 0);
+  EXPECT_EQ(noted("A\n\n\nA->B\n").elso, 0);
 }
 
 std::vector<std::string> names(const feladat& f, oszlop_szelet v) {

@@ -1,5 +1,8 @@
 // Warnings about lines that probably do not mean what their writer meant,
-// gathered while the core's readers read the input.
+// gathered while the core's readers read the input. The observer here hears
+// every line and hands it to the checks of its section (sema_ellenor,
+// fugg_ellenor, olvasatlan_ellenor); it also keeps the model's note of the
+// dependency lines (feladat's fugg_sorok), which only the reading can fill.
 #ifndef LOSSLESS_FIGYELMEZTETES_H_
 #define LOSSLESS_FIGYELMEZTETES_H_
 
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "feladat.h"
 #include "forditas.h"
 #include "input.h"
 
@@ -56,11 +60,10 @@ void olvasatlan(figyelo& f, std::istream& input);
 // that holds its name). ("befejez": finish)
 void befejez(figyelo& f, const semak& s);
 
-// The line number of the first dependency line, 0 when there is none
-// ("elso fugg sor": first dependency line); whether each dependency line
-// was written `X->>Y` ("tobberteku": multivalued).
-int elso_fugg_sor(const figyelo& f);
-const std::vector<bool>& tobberteku(const figyelo& f);
+// The model's note of the dependency lines that `f` heard: where the first
+// one is and which are multivalued, for feladat_epit. It lives as long as
+// `f`. ("fugg sorai": its dependency lines)
+const fugg_sorok& fugg_sorai(const figyelo& f);
 
 // The warnings, ordered by their first line; befejez must have run. Leaves
 // `f` empty.

@@ -1,7 +1,7 @@
 // Tests of the warnings gathered while the core's readers read the input:
 // each slip on its own line and kind, grouped by name, with messages that say
-// what was read in both languages; and of the name forms and displays they
-// rely on.
+// what was read in both languages; and of the displays they rely on. The
+// name forms and look-alike indexes are tested in nevformak_test.
 #include "figyelmeztetes.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 
 #include "explain.h"
 #include "megjelenites.h"
-#include "nevformak.h"
 #include "tabla.h"
 #include "test_helpers.h"
 
@@ -21,8 +20,6 @@ namespace {
 
 struct Reading {
   std::vector<figyelmeztetes> warnings;
-  int first_dependency_line = 0;
-  std::vector<bool> multivalued;
 };
 
 // The core's readers on `text` with the warnings listening, as
@@ -30,8 +27,6 @@ struct Reading {
 Reading read(const std::string& text) {
   figyelt_olvasas o = figyelve_olvas(text);
   Reading r;
-  r.first_dependency_line = elso_fugg_sor(o.w);
-  r.multivalued = tobberteku(o.w);
   r.warnings = figyelmeztetesek(o.w);
   return r;
 }
@@ -153,14 +148,6 @@ TEST(Warnings, MessagesSayWhatWasReadAndWhatWasMeant) {
     for (const std::string& part : c.parts)
       EXPECT_NE(m.find(part), std::string::npos) << c.text << "\n" << m;
   }
-}
-
-TEST(Warnings, TellWhereTheDependenciesStartAndWhichAreMultivalued) {
-  const Reading r = read("A\nB\n\nA->B\nA->>B\nA-B>>C\nA ->> B\n");
-  EXPECT_EQ(r.first_dependency_line, 4);
-  EXPECT_EQ(r.multivalued, (std::vector<bool>{false, true, false, true}));
-  EXPECT_EQ(read("A\n").first_dependency_line, 0);
-  EXPECT_EQ(read("A\n\n\nA->B\n").first_dependency_line, 0);
 }
 
 // Each warning as "lines:kind", the lines joined by commas.
@@ -295,53 +282,6 @@ TEST(Warnings, MessagesNameWhatWasReadInBothLanguages) {
     EXPECT_NE(hu, en);
     EXPECT_EQ(hu.find('{'), std::string::npos) << hu;
   }
-}
-
-// Two different names with the same lower-case form never both lack a
-// lower-case letter, which lets the warnings skip the letter-case forms.
-TEST(NameForms, LowerCaseLetters) {
-  struct Case {
-    const char* name;
-    bool lower;  // has a lower-case letter
-  };
-  const Case cases[] = {
-      {"", false},
-      {"AB12_", false},
-      {"Ab", true},
-      {"\xC3\x89", false},  // É
-      {"\xC3\xA9", true},   // é
-      {"\xC3\xB7", false},  // ÷, not a letter
-      {"\xC5\x90", false},  // Ő
-      {"\xC5\x91", true},   // ő
-      {"\xC5\xB1", true},   // ű
-      {"\xA9", false},       // a byte of another encoding
-  };
-  for (const Case& c : cases) EXPECT_EQ(kisbetu_van(c.name), c.lower) << c.name;
-  const char* alike[][2] = {{"AB", "Ab"}, {"\xC3\x89V", "\xC3\xA9V"},
-                            {"\xC5\xB0", "\xC5\xB1"}};  // same lower-case form
-  for (const auto& p : alike) {
-    ASSERT_EQ(kisbetus(p[0]), kisbetus(p[1]));
-    EXPECT_TRUE(kisbetu_van(p[0]) || kisbetu_van(p[1])) << p[0];
-  }
-}
-
-TEST(NameForms, CaseInvisibleCharactersAndEncodings) {
-  EXPECT_EQ(kisbetus("AbC \xC3\x89\xC3\x96\xC5\x90\xC5\xB0\xC3\x97"),
-            "abc \xC3\xA9\xC3\xB6\xC5\x91\xC5\xB1\xC3\x97");  // ÉÖŐŰ×
-  EXPECT_TRUE(
-      lathatatlan_van("a\xE2\x80\x8B"
-                      "b"));
-  EXPECT_FALSE(lathatatlan_van("a b"));
-  EXPECT_EQ(lathatatlan_nelkul("\tA\xC2\xA0"), "A");
-  // ő is F5 in Latin-2 and Windows-1250, õ in Latin-1; Š is 8A only in 1250.
-  EXPECT_EQ(dekodol("\xF5", kIso8859_2), "\xC5\x91");
-  EXPECT_EQ(dekodol("\xF5", kIso8859_1), "\xC3\xB5");
-  EXPECT_EQ(dekodol("\x8A", kWindows1250), "\xC5\xA0");
-  EXPECT_EQ(dekodol("\x8A", kIso8859_2), std::nullopt);
-  EXPECT_EQ(dekodol("\x81", kWindows1250), std::nullopt);
-  EXPECT_EQ(kodolasai("\xF5", "\xC5\x91"), "Windows-1250/ISO 8859-2");
-  EXPECT_EQ(kodolasai("\xA9", "\xC5\xA0"), "ISO 8859-2");
-  EXPECT_EQ(kodolasai("x", "y"), "");
 }
 
 TEST(NameForms, DisplayTellsLookAlikesApartAndEscapesControls) {

@@ -1,7 +1,13 @@
-// Case folding, invisible characters and 8-bit decodings of names.
+// Case folding, invisible characters and 8-bit decodings of names, and the
+// indexes that find a name's look-alike among a name store's names. Each
+// index is made once, in time linear in the names it holds; a question costs
+// time linear in the name asked about.
 #include "nevformak.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "megjelenites.h"
 
 namespace lossless {
 
@@ -147,6 +153,309 @@ std::string kodolasai(std::string_view nyers, std::string_view utf8) {
     if (d && *d == utf8) s += (s.empty() ? "" : "/") + std::string(kKodolasNevek[k]);
   }
   return s;
+}
+
+// ---- The indexes.
+
+namespace {
+
+constexpr std::size_t kNincs = ~std::size_t{0};  // none
+
+// A trie of names in flat arrays, to find names run together. Node 0 is the
+// root; the edges out of node v are at places kezd[v] .. kezd[v + 1] - 1,
+// in byte order, each with its byte and the node it leads to.
+struct trie {                         // trie
+  std::vector<std::uint32_t> kezd;    // start: per node, its first edge's place
+  std::vector<signed char> bajt;      // byte: per place, the edge's byte
+  std::vector<std::uint32_t> cel;     // target: per place, the node it leads to
+  std::vector<char> vege;             // end: a name ends at the node
+  std::vector<char> elotag_nev;       // prefix name: per node, a name ends above it
+  std::vector<std::uint32_t> oszlop_csucs;  // column node: per column, its name's node
+  bool kesz = false;                  // built
+  bool hossz_kesz = false;            // shortest length known
+  std::size_t legrovidebb = 0;        // shortest non-empty name's length
+};
+
+// Names by another form of theirs: lower case, without invisible
+// characters, decoded ("forma tabla": form table).
+struct forma_tabla {
+  bool kesz = false;                   // made
+  nevtar tar;                          // store: the forms
+  std::vector<std::uint32_t> oszlop;   // column: each form's first column
+};
+
+}  // namespace
+
+struct hasonmas_allapot {
+  const nevtar* t;                     // the names looked among
+  trie attr;                           // the attributes' trie
+  trie mind;                           // all: every name's trie
+  forma_tabla kisbetuvel;              // the attributes with a lower-case letter
+  forma_tabla kisbetu_nelkul;          // the attributes without one
+  forma_tabla sorban;                  // in order: the columns passed to kisbetus_elso
+  forma_tabla tisztitott;  // cleaned: attributes with invisible characters, without them
+  forma_tabla dekodolt;    // decoded: the 8-bit attributes read as UTF-8
+  std::vector<std::size_t> honnan;     // from: osszeragadt's starts, kept for reuse
+  std::vector<char> elerheto;          // reachable: osszeragadt's marks, kept too
+};
+
+void hasonmas_torlo::operator()(hasonmas_allapot* p) const { delete p; }
+
+namespace {
+
+// Builds `tr` over the names of columns 0..db-1.
+void trie_epit(trie& tr, const nevtar& t, std::size_t db);  // build a trie
+
+// Whether `name` could be two or more of the first `db` names of `t` run
+// together, building the trie of those names the first time it could: a
+// name shorter than twice the shortest one cannot, and most names are such.
+// ("ragadhat": may be stuck together)
+bool ragadhat(trie& tr, const nevtar& t, std::size_t db, std::string_view name) {
+  if (!tr.hossz_kesz) {
+    tr.hossz_kesz = true;
+    tr.legrovidebb = ~std::size_t{0};
+    for (std::uint32_t c = 0; c < db; ++c)
+      if (!nev(t, c).empty()) tr.legrovidebb = std::min(tr.legrovidebb, nev(t, c).size());
+  }
+  if (tr.legrovidebb == ~std::size_t{0} || name.size() < 2 * tr.legrovidebb) return false;
+  if (!tr.kesz) trie_epit(tr, t, db);
+  return true;
+}
+
+// Columns 0..db-1 of `t` in kisebb_teljes order: the attributes come in
+// that order already, and the names after them are sorted and merged in.
+// ("rendezett nevek": sorted names)
+std::vector<std::uint32_t> rendezett_nevek(const nevtar& t, std::size_t db) {
+  const std::size_t attr = std::min<std::size_t>(t.attributumok, db);  // attributes
+  std::vector<std::uint32_t> mind(db);                                  // all
+  for (std::size_t c = 0; c < db; ++c) mind[c] = static_cast<std::uint32_t>(c);
+  const auto kisebb = [&](std::uint32_t x, std::uint32_t y) {  // smaller
+    return kisebb_teljes(nev(t, x), nev(t, y));
+  };
+  std::sort(mind.begin() + static_cast<std::ptrdiff_t>(attr), mind.end(), kisebb);
+  std::inplace_merge(mind.begin(), mind.begin() + static_cast<std::ptrdiff_t>(attr),
+                     mind.end(), kisebb);
+  return mind;
+}
+
+// Makes the nodes of `tr` over the names `sorrend`, in that order, which
+// keeps names with a common prefix together: each name makes the nodes
+// past its common prefix with the name before. Gives each node's parent
+// and the byte of the edge into it. ("csucsok": nodes)
+void csucsok(trie& tr, const nevtar& t, const std::vector<std::uint32_t>& sorrend,
+             std::vector<std::uint32_t>& szulo, std::vector<signed char>& be) {
+  std::vector<std::uint32_t> ut{0};  // path: the nodes of the name before, by depth
+  std::string_view elozo;            // the name before
+  tr.vege.assign(1, 0);
+  tr.oszlop_csucs.assign(sorrend.size(), 0);
+  for (std::uint32_t c : sorrend) {
+    const std::string_view name = nev(t, c);
+    std::size_t l = 0;  // common prefix
+    while (l < elozo.size() && l < name.size() && elozo[l] == name[l]) ++l;
+    ut.resize(l + 1);
+    for (std::size_t d = l; d < name.size(); ++d) {
+      ut.push_back(static_cast<std::uint32_t>(tr.vege.size()));
+      szulo.push_back(ut[d]);
+      be.push_back(static_cast<signed char>(name[d]));
+      tr.vege.push_back(0);
+    }
+    if (!name.empty()) tr.vege[ut[name.size()]] = 1;
+    tr.oszlop_csucs[c] = ut[name.size()];
+    elozo = name;
+  }
+}
+
+void trie_epit(trie& tr, const nevtar& t, std::size_t db) {  // build a trie
+  tr.kesz = true;
+  std::vector<std::uint32_t> szulo{0};  // parent, per node
+  std::vector<signed char> be{0};       // in: per node, the byte of the edge into it
+  csucsok(tr, t, rendezett_nevek(t, db), szulo, be);
+  const std::size_t n = szulo.size();
+  tr.elotag_nev.assign(n, 0);  // a node's parent comes before it
+  for (std::size_t v = 1; v < n; ++v)
+    tr.elotag_nev[v] = tr.elotag_nev[szulo[v]] || (szulo[v] != 0 && tr.vege[szulo[v]]);
+  tr.kezd.assign(n + 1, 0);
+  for (std::size_t v = 1; v < n; ++v) ++tr.kezd[szulo[v] + 1];
+  for (std::size_t v = 0; v < n; ++v) tr.kezd[v + 1] += tr.kezd[v];
+  std::vector<std::uint32_t> kovetkezo(tr.kezd.begin(), tr.kezd.end() - 1);  // next place
+  tr.bajt.resize(n - 1);
+  tr.cel.resize(n - 1);
+  for (std::size_t v = 1; v < n; ++v) {  // a node's children come in byte order
+    const std::uint32_t p = kovetkezo[szulo[v]]++;
+    tr.bajt[p] = be[v];
+    tr.cel[p] = static_cast<std::uint32_t>(v);
+  }
+}
+
+// The node that the edge out of `v` with byte `b` leads to, or 0 (the root)
+// when there is none ("lep": steps).
+std::uint32_t lep(const trie& tr, std::uint32_t v, char b) {
+  const signed char* eleje = tr.bajt.data() + tr.kezd[v];      // first place
+  const signed char* vege = tr.bajt.data() + tr.kezd[v + 1];   // past the last
+  const signed char* p = std::lower_bound(eleje, vege, static_cast<signed char>(b));
+  if (p == vege || *p != static_cast<signed char>(b)) return 0;
+  return tr.cel[static_cast<std::size_t>(p - tr.bajt.data())];
+}
+
+// The names of `tr` that, with spaces or tabs allowed between them, make up
+// `name`, two or more of them; empty when there is no such split, or when
+// finding one would take more than a few steps per byte. `honnan` and
+// `elerheto` are room for the work, kept between calls.
+std::vector<std::string> osszeragadt(const trie& tr, std::string_view name,
+                                     std::vector<std::size_t>& honnan,
+                                     std::vector<char>& elerheto) {  // run together
+  const std::size_t n = name.size();
+  honnan.assign(n + 1, kNincs);  // where the part ending here starts
+  elerheto.assign(n + 1, 0);     // reachable
+  elerheto[0] = 1;
+  std::size_t lepes = 0;  // steps taken; the budget is linear in the name
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!elerheto[i]) continue;
+    std::size_t k = i;
+    while (k < n && (name[k] == ' ' || name[k] == '\t')) ++k;
+    std::uint32_t node = 0;
+    for (std::size_t j = k; j < n; ++j) {
+      if (++lepes > 16 * n + 64) return {};
+      node = lep(tr, node, name[j]);
+      if (node == 0) break;
+      const bool egesz = k == 0 && j + 1 == n;  // the whole name: not a split
+      if (tr.vege[node] && !egesz && !elerheto[j + 1])
+        elerheto[j + 1] = 1, honnan[j + 1] = k;
+    }
+  }
+  if (!elerheto[n]) return {};
+  std::vector<std::string> parts;
+  for (std::size_t j = n; j > 0;) {
+    const std::size_t k = honnan[j];
+    parts.emplace_back(name.substr(k, j - k));
+    j = k;
+    while (j > 0 && !elerheto[j]) --j;
+  }
+  std::reverse(parts.begin(), parts.end());
+  return parts;
+}
+
+// Fills `tabla`, once, with the attributes that have a lower-case letter
+// (kisbetuvel) or that have none. ("kisbetus keszit": make lower-case forms)
+void kisbetus_keszit(const nevtar& t, forma_tabla& tabla, bool kisbetuvel) {
+  if (tabla.kesz) return;
+  tabla.kesz = true;
+  for (std::uint32_t c = 0; c < t.attributumok; ++c)
+    if (kisbetu_van(nev(t, c)) == kisbetuvel &&
+        nev_felvesz(tabla.tar, kisbetus(nev(t, c))) == tabla.oszlop.size())
+      tabla.oszlop.push_back(c);
+}
+
+// The first column of `tabla` whose form is `forma`, or kNincs.
+std::size_t forma_keres(const forma_tabla& tabla,
+                        const std::string& forma) {  // find a form
+  const std::int64_t f = nev_keres(tabla.tar, forma);
+  return f < 0 ? kNincs : tabla.oszlop[static_cast<std::size_t>(f)];
+}
+
+std::optional<std::uint32_t> valaszt(std::size_t c) {  // choose: kNincs as nothing
+  if (c == kNincs) return std::nullopt;
+  return static_cast<std::uint32_t>(c);
+}
+
+// Fills `tabla`, once, with the attributes that hold an invisible character,
+// by their forms without them. ("tisztitott keszit": make cleaned forms)
+void tisztitott_keszit(const nevtar& t, forma_tabla& tabla) {
+  if (tabla.kesz) return;
+  tabla.kesz = true;
+  for (std::uint32_t c = 0; c < t.attributumok; ++c)
+    if (lathatatlan_van(nev(t, c)) &&
+        nev_felvesz(tabla.tar, lathatatlan_nelkul(nev(t, c))) == tabla.oszlop.size())
+      tabla.oszlop.push_back(c);
+}
+
+bool ascii(std::string_view name) {  // only bytes below 0x80
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Fills `tabla`, once, with the attributes that are neither ASCII nor UTF-8,
+// by their forms in each encoding. ("dekodolt keszit": make decoded forms)
+void dekodolt_keszit(const nevtar& t, forma_tabla& tabla) {
+  if (tabla.kesz) return;
+  tabla.kesz = true;
+  for (std::uint32_t c = 0; c < t.attributumok; ++c) {
+    const std::string attr(nev(t, c));
+    if (ascii(attr) || ervenyes_utf8(attr)) continue;
+    for (int k = 0; k < kKodolasDb; ++k)
+      if (const auto d = dekodol(attr, static_cast<kodolas>(k)))
+        if (nev_felvesz(tabla.tar, *d) == tabla.oszlop.size()) tabla.oszlop.push_back(c);
+  }
+}
+
+// The attribute that the name `name`, neither ASCII nor UTF-8, reads as in
+// the first encoding where it reads as one, or kNincs. ("dekodolva": decoded)
+std::size_t dekodolva(const nevtar& t, std::string_view name) {
+  for (int k = 0; k < kKodolasDb; ++k) {
+    const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(k));
+    const std::int64_t c = d ? nev_keres(t, *d) : -1;
+    if (c >= 0 && static_cast<std::uint64_t>(c) < t.attributumok)
+      return static_cast<std::size_t>(c);
+  }
+  return kNincs;
+}
+
+}  // namespace
+
+hasonmasok uj_hasonmasok(const nevtar& t) {
+  hasonmasok h(new hasonmas_allapot);
+  h->t = &t;
+  return h;
+}
+
+std::optional<std::uint32_t> kisbetus_par(hasonmas_allapot& h, std::string_view name) {
+  // One of the two has a lower-case letter, so a name without one is looked
+  // for only among the attributes with one.
+  const bool van = kisbetu_van(name);  // the name has a lower-case letter
+  kisbetus_keszit(*h.t, h.kisbetuvel, true);
+  if (van) kisbetus_keszit(*h.t, h.kisbetu_nelkul, false);
+  if (nevek_szama(h.kisbetuvel.tar) == 0 &&
+      (!van || nevek_szama(h.kisbetu_nelkul.tar) == 0))
+    return std::nullopt;
+  const std::string forma = kisbetus(name);  // form
+  const std::size_t x = forma_keres(h.kisbetuvel, forma);
+  return valaszt(van ? std::min(x, forma_keres(h.kisbetu_nelkul, forma)) : x);
+}
+
+std::optional<std::uint32_t> lathatatlan_par(hasonmas_allapot& h, std::string_view name) {
+  tisztitott_keszit(*h.t, h.tisztitott);
+  if (h.tisztitott.oszlop.empty()) return std::nullopt;  // no attribute holds one
+  return valaszt(forma_keres(h.tisztitott, std::string(name)));
+}
+
+std::optional<std::uint32_t> kodolasi_par(hasonmas_allapot& h, std::string_view name) {
+  if (!ascii(name) && !ervenyes_utf8(std::string(name)))
+    return valaszt(dekodolva(*h.t, name));
+  dekodolt_keszit(*h.t, h.dekodolt);
+  if (h.dekodolt.oszlop.empty()) return std::nullopt;  // every attribute is UTF-8
+  return valaszt(forma_keres(h.dekodolt, std::string(name)));
+}
+
+std::vector<std::string> osszeragadt_attributumok(hasonmas_allapot& h,
+                                                  std::string_view name) {
+  if (!ragadhat(h.attr, *h.t, h.t->attributumok, name)) return {};
+  return osszeragadt(h.attr, name, h.honnan, h.elerheto);
+}
+
+std::vector<std::string> osszeragadt_nevek(hasonmas_allapot& h, std::uint32_t u) {
+  const std::string_view name = nev(*h.t, u);
+  if (!ragadhat(h.mind, *h.t, nevek_szama(*h.t), name)) return {};
+  // Without a shorter name at its start, the name splits into none.
+  if (!h.mind.elotag_nev[h.mind.oszlop_csucs[u]]) return {};
+  return osszeragadt(h.mind, name, h.honnan, h.elerheto);
+}
+
+std::uint32_t kisbetus_elso(hasonmas_allapot& h, std::uint32_t u) {
+  forma_tabla& sorban = h.sorban;
+  const std::uint32_t k = nev_felvesz(sorban.tar, kisbetus(nev(*h.t, u)));
+  if (k == sorban.oszlop.size()) sorban.oszlop.push_back(u);
+  return sorban.oszlop[k];
 }
 
 }  // namespace lossless

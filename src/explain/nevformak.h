@@ -1,12 +1,18 @@
-// Other forms of a name, for spotting names that look alike but differ in
-// bytes: letter case folded, invisible characters removed, and 8-bit text
-// decoded into UTF-8.
+// Names that look alike but differ in bytes: the other forms of a name
+// (letter case folded, invisible characters removed, 8-bit text decoded into
+// UTF-8, other names run together), and indexes of a name store's names by
+// those forms, to find the name that another one looks like.
 #ifndef LOSSLESS_NEVFORMAK_H_
 #define LOSSLESS_NEVFORMAK_H_
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "input.h"
 
 namespace lossless {
 
@@ -43,6 +49,59 @@ std::optional<std::string> dekodol(std::string_view name, kodolas k);
 // by name and joined with "/" (as "Windows-1250/ISO 8859-2"); empty when
 // there is none. ("kodolasai": its encodings; "nyers": raw)
 std::string kodolasai(std::string_view nyers, std::string_view utf8);
+
+// ---- The indexes.
+
+// Indexes of the names of one name store by their other forms. Each index is
+// built the first time it is asked, from the names the store holds then, so
+// the store must not change its attributes after the first question, nor
+// gain names after the first osszeragadt_nevek; it must outlive the indexes.
+// Their representation is known only to nevformak.cc. ("hasonmas":
+// look-alike)
+struct hasonmas_allapot;  // look-alike state
+struct hasonmas_torlo {   // deleter
+  void operator()(hasonmas_allapot* p) const;
+};
+using hasonmasok = std::unique_ptr<hasonmas_allapot, hasonmas_torlo>;  // look-alikes
+
+// New indexes over the names of `t`.
+hasonmasok uj_hasonmasok(const nevtar& t);  // new look-alikes
+
+// For a `name` that is no attribute: the first attribute whose kisbetus form
+// is the same as `name`'s, so that the two differ only in letter case; nothing
+// when there is none. ("kisbetus par": letter-case twin)
+std::optional<std::uint32_t> kisbetus_par(hasonmas_allapot& h, std::string_view name);
+
+// The first attribute that holds an invisible character and is `name` when
+// written lathatatlan_nelkul; nothing when there is none. ("lathatatlan par":
+// invisible twin)
+std::optional<std::uint32_t> lathatatlan_par(hasonmas_allapot& h, std::string_view name);
+
+// The attribute that `name` is in another encoding. When `name` is neither
+// ASCII nor valid UTF-8: the attribute it decodes to in the first encoding
+// (in kodolas order) where it decodes to one. Otherwise: the first attribute,
+// neither ASCII nor valid UTF-8, that decodes to `name` in some encoding.
+// Nothing when there is none. ("kodolasi par": encoding twin)
+std::optional<std::uint32_t> kodolasi_par(hasonmas_allapot& h, std::string_view name);
+
+// Attributes that make up `name` when written one after another, with
+// spaces or tabs allowed between them: two or more of them, in order, as
+// they stand in `name` (one such split when there are several). Empty when there is no such split, or when finding
+// one would take more than a few steps per byte of `name`. ("osszeragadt
+// attributumok": attributes run together)
+std::vector<std::string> osszeragadt_attributumok(hasonmas_allapot& h,
+                                                  std::string_view name);
+
+// The same split of the name of column `u` into the store's names of every
+// column, attributes or not; empty also when no shorter name of the store
+// starts that name. ("osszeragadt nevek": names run together)
+std::vector<std::string> osszeragadt_nevek(hasonmas_allapot& h, std::uint32_t u);
+
+// The first column passed here so far (`u` included) whose name has the same
+// kisbetus form as column `u`'s: `u` itself when no column before it had
+// that form, otherwise a column whose name differs from `u`'s only in letter
+// case. ("kisbetus elso": first in letter case)
+std::uint32_t kisbetus_elso(hasonmas_allapot& h, std::uint32_t u);
 
 }  // namespace lossless
 

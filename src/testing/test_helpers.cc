@@ -34,7 +34,7 @@ bool gyors_itelet(const std::string& text) {
 }
 
 bool tankonyvi_itelet(beolvasas& b) {
-  const feladat f = feladat_epit(b.attributes, b.schemas, b.deps, {}, 0);
+  const feladat f = feladat_epit(b.attributes, b.schemas, b.deps, {});
   const kovetes k = kovet(kezdo_tablazat(f.reszsemak, f.oszlopok.size()), f.fuggosegek,
                           f.attributumok, false, kKorlatlan);
   return k.tanu != 0;
@@ -59,7 +59,7 @@ figyelt_olvasas figyelve_olvas(const std::string& text) {
 
 feladat feladat_szovegbol(const std::string& text) {
   figyelt_olvasas o = figyelve_olvas(text);
-  return feladat_epit(o.nevek, o.schemas, o.deps, tobberteku(o.w), elso_fugg_sor(o.w));
+  return feladat_epit(o.nevek, o.schemas, o.deps, fugg_sorai(o.w));
 }
 
 namespace {
