@@ -1,10 +1,13 @@
-// The closure engine's representation and the set operations on halmaz.
+// The closure engine's representation, remembered closures and the set
+// operations on halmaz.
 #include "lezaras.h"
 
 #include <algorithm>
 #include <cassert>
 #include <iterator>
 #include <limits>
+
+#include "ismetles.h"
 
 namespace lossless {
 
@@ -127,43 +130,40 @@ namespace {
 
 using pecset_t = std::uint32_t;  // stamp
 
-// Lists by index in one array ("listak": lists): list i is
-// elem[kezd[i] .. kezd[i + 1]).
-struct listak {
-  std::vector<std::uint32_t> kezd{0};  // start
-  std::vector<std::uint32_t> elem;     // elements
-  const std::uint32_t* eleje(std::size_t i) const { return elem.data() + kezd[i]; }
-  const std::uint32_t* vege(std::size_t i) const { return elem.data() + kezd[i + 1]; }
-};
-
 // What ends a closure early: nothing, the whole universe, or the columns
 // stamped as targets ("cel": target).
 enum class cel_fajta : std::uint8_t { nincs, vilag, jelolt };  // kind of target
 
-[[maybe_unused]] bool halmaz_e(const halmaz& h,
+[[maybe_unused]] bool halmaz_e(oszlop_szelet h,
                                std::size_t n) {  // is a halmaz over n columns
   for (std::size_t i = 0; i < h.size(); ++i)
     if (h[i] >= n || (i > 0 && h[i - 1] >= h[i])) return false;
   return true;
 }
 
+// What a closure keeps of a dependency, side by side so that a visit
+// touches one place ("fuggo": dependent).
+struct fuggo {
+  pecset_t pecset = 0;      // stamp: `hatra` is valid in the closure stamped so
+  std::uint32_t hatra = 0;  // left-side names missing
+  std::uint32_t bal_db = 0;  // left-side size
+};
+
 }  // namespace
 
-// Invariants: every dependency's left-side count `bal_db[d]` equals how many
-// column lists in `hasznalo` name d; a column is in the current closure iff
-// c_pecset[c] == pecset, and then it has been pushed onto `verem` exactly
-// once; a dependency's `hatra` is valid iff f_pecset[d] == pecset.
+// Invariants: every dependency's left-side count `fuggok[d].bal_db` equals
+// how many column lists in `hasznalo` name d; a column is in the current
+// closure iff c_pecset[c] == pecset, and then it has been pushed onto `verem`
+// exactly once; a dependency's `hatra` is valid iff its stamp is `pecset`.
 struct lezaro_adat {
   std::size_t n = 0;                     // columns
-  std::vector<std::uint32_t> bal_db;     // per dependency: left-side size
+  std::vector<fuggo> fuggok;             // per dependency
   listak jobb;                           // per dependency: right side
   listak hasznalo;                       // per column: dependencies with it on the left
   std::vector<std::uint32_t> ures;       // dependencies with an empty left side
   std::vector<std::uint8_t> ki;          // per dependency: switched off
   pecset_t pecset = 1;                   // closure stamp (above every array entry)
   std::vector<pecset_t> c_pecset;        // per column
-  std::vector<pecset_t> f_pecset;        // per dependency
-  std::vector<std::uint32_t> hatra;      // per dependency: left-side names missing
   std::vector<std::uint32_t> verem;      // columns found, not yet followed
   std::vector<std::uint32_t> talalt;     // found within the universe
   std::vector<std::uint32_t> kivaltott;  // dependencies fired, in order
@@ -189,7 +189,7 @@ pecset_t kovetkezo(pecset_t& ertek, std::vector<pecset_t>& tomb) {
   return ++ertek;
 }
 
-listak fordit(const std::vector<ff>& deps, std::size_t n) {  // invert left sides
+listak bal_fordit(const std::vector<ff>& deps, std::size_t n) {  // invert left sides
   listak h;
   h.kezd.assign(n + 1, 0);
   for (const ff& f : deps)
@@ -202,99 +202,135 @@ listak fordit(const std::vector<ff>& deps, std::size_t n) {  // invert left side
   return h;
 }
 
-// One closure run. Stops once `cel_db` target columns are in; a run with no
-// target pass cel_db = SIZE_MAX. Returns whether it stopped at the target.
+// Clears the run's lists and moves to the next closure stamp; at
+// wrap-around the stamp arrays start afresh.
+void uj_futas(lezaro_adat& a) {  // new run
+  if (a.pecset == std::numeric_limits<pecset_t>::max()) {
+    for (fuggo& f : a.fuggok) f.pecset = 0;
+    std::fill(a.c_pecset.begin(), a.c_pecset.end(), 0);
+    a.pecset = 1;  // benne stays false until the first closure after this
+  }
+  ++a.pecset;
+  a.verem.clear();
+  a.talalt.clear();
+  a.kivaltott.clear();
+}
+
+// One closure run, for targets of kind F. Stops once `cel_db` target columns
+// are in; a run with no target passes cel_db = SIZE_MAX. The work is kept in
+// `munka_` and added to the engine's as the run ends.
+template <cel_fajta F>
 class futas {  // run
  public:
-  futas(lezaro_adat& a, cel_fajta fajta, std::size_t cel_db)
-      : a_(a), fajta_(fajta), cel_db_(cel_db) {
-    if (a_.pecset == std::numeric_limits<pecset_t>::max()) {
-      std::fill(a_.f_pecset.begin(), a_.f_pecset.end(), 0);
-      std::fill(a_.c_pecset.begin(), a_.c_pecset.end(), 0);
-      a_.pecset = 1;  // benne stays false until the first closure after this
-    }
-    ++a_.pecset;
-    a_.verem.clear();
-    a_.talalt.clear();
-    a_.kivaltott.clear();
+  futas(lezaro_adat& a, std::size_t cel_db) : a_(a), pecset_(a.pecset), cel_db_(cel_db) {}
+
+  // Returns whether the run stopped at the target.
+  bool fut(const std::uint32_t* eleje, const std::uint32_t* vege) {  // run
+    const bool elert = belul(eleje, vege);  // reached
+    a_.munka += munka_;
+    return elert;
   }
 
-  bool fut(const std::uint32_t* eleje, const std::uint32_t* vege) {  // run
+ private:
+  bool belul(const std::uint32_t* eleje, const std::uint32_t* vege) {  // within
     if (cel_db_ == 0) return true;
     for (const std::uint32_t* p = eleje; p != vege; ++p)
       if (betesz(*p)) return true;
     for (std::uint32_t d : a_.ures) {
-      ++a_.munka;
+      ++munka_;
       if (!a_.ki[d] && kivalt(d)) return true;
     }
     while (!a_.verem.empty()) {
       const std::uint32_t c = a_.verem.back();
       a_.verem.pop_back();
-      for (const std::uint32_t* p = a_.hasznalo.eleje(c); p != a_.hasznalo.vege(c); ++p) {
-        const std::uint32_t d = *p;
-        ++a_.munka;
-        if (a_.f_pecset[d] != a_.pecset) {
-          a_.f_pecset[d] = a_.pecset;
-          a_.hatra[d] = a_.bal_db[d];
+      const std::uint32_t* p = a_.hasznalo.begin(c);
+      const std::uint32_t* const utolso = a_.hasznalo.end(c);  // last
+      munka_ += static_cast<std::uint64_t>(utolso - p);
+      for (; p != utolso; ++p) {
+        fuggo& f = a_.fuggok[*p];
+        if (f.pecset != pecset_) f.pecset = pecset_, f.hatra = f.bal_db;
+        assert(f.hatra > 0);
+        if (--f.hatra == 0 && !a_.ki[*p] && kivalt(*p)) {
+          munka_ -= static_cast<std::uint64_t>(utolso - p - 1);  // not visited
+          return true;
         }
-        assert(a_.hatra[d] > 0);
-        if (--a_.hatra[d] == 0 && !a_.ki[d] && kivalt(d)) return true;
       }
     }
     return false;
   }
 
- private:
   // Adds column c; true once the target is reached.
   bool betesz(std::uint32_t c) {  // put in
     assert(c < a_.n);
-    if (a_.c_pecset[c] == a_.pecset) return false;
-    a_.c_pecset[c] = a_.pecset;
+    if (a_.c_pecset[c] == pecset_) return false;
+    a_.c_pecset[c] = pecset_;
     a_.verem.push_back(c);
     const bool vilagban = a_.mind || a_.u_pecset[c] == a_.u_ertek;  // in the universe
     if (vilagban) a_.talalt.push_back(c);
-    if (fajta_ == cel_fajta::vilag && vilagban) return ++elert_ == cel_db_;
-    if (fajta_ == cel_fajta::jelolt && a_.cel_pecset[c] == a_.cel_ertek)
+    if (F == cel_fajta::vilag && vilagban) return ++elert_ == cel_db_;
+    if (F == cel_fajta::jelolt && a_.cel_pecset[c] == a_.cel_ertek)
       return ++elert_ == cel_db_;
     return false;
   }
 
   bool kivalt(std::uint32_t d) {  // fire
     a_.kivaltott.push_back(d);
-    for (const std::uint32_t* p = a_.jobb.eleje(d); p != a_.jobb.vege(d); ++p)
+    for (const std::uint32_t* p = a_.jobb.begin(d); p != a_.jobb.end(d); ++p)
       if (betesz(*p)) return true;
     return false;
   }
 
   lezaro_adat& a_;
-  cel_fajta fajta_;
-  std::size_t cel_db_;     // targets to reach
-  std::size_t elert_ = 0;  // targets reached
+  const pecset_t pecset_;   // the closure's stamp
+  std::size_t cel_db_;      // targets to reach
+  std::size_t elert_ = 0;   // targets reached
+  std::uint64_t munka_ = 0;  // work of this run
 };
 
 constexpr std::size_t kNincsCel = static_cast<std::size_t>(-1);  // no target
 
-}  // namespace
-
-lezaro uj_lezaro(std::size_t n, const std::vector<ff>& deps) {
+// An engine whose dependencies' right sides, left-side inverse and left-side
+// sizes the caller fills in; the rest sized for n columns and `db`
+// dependencies ("ures lezaro": empty closer).
+lezaro ures_lezaro(std::size_t n, std::size_t db) {
   lezaro l{std::unique_ptr<lezaro_adat, lezaro_torlo>(new lezaro_adat)};
   lezaro_adat& a = *l.adat;
   a.n = n;
+  a.fuggok.resize(db);
+  a.ki.assign(db, 0);
+  a.c_pecset.assign(n, 0);
+  a.u_pecset.assign(n, 0);
+  a.cel_pecset.assign(n, 0);
+  return l;
+}
+
+}  // namespace
+
+lezaro uj_lezaro(std::size_t n, const std::vector<ff>& deps) {
+  lezaro l = ures_lezaro(n, deps.size());
+  lezaro_adat& a = *l.adat;
   for (std::size_t d = 0; d < deps.size(); ++d) {
     const ff& f = deps[d];
     assert(halmaz_e(f.bal, n) && halmaz_e(f.jobb, n));
-    a.bal_db.push_back(static_cast<std::uint32_t>(f.bal.size()));
-    a.jobb.elem.insert(a.jobb.elem.end(), f.jobb.begin(), f.jobb.end());
-    a.jobb.kezd.push_back(static_cast<std::uint32_t>(a.jobb.elem.size()));
+    a.fuggok[d].bal_db = static_cast<std::uint32_t>(f.bal.size());
+    hozzaad(a.jobb, f.jobb.data(), f.jobb.data() + f.jobb.size());
     if (f.bal.empty()) a.ures.push_back(static_cast<std::uint32_t>(d));
   }
-  a.hasznalo = fordit(deps, n);
-  a.ki.assign(deps.size(), 0);
-  a.c_pecset.assign(n, 0);
-  a.f_pecset.assign(deps.size(), 0);
-  a.hatra.assign(deps.size(), 0);
-  a.u_pecset.assign(n, 0);
-  a.cel_pecset.assign(n, 0);
+  a.hasznalo = bal_fordit(deps, n);
+  return l;
+}
+
+lezaro uj_lezaro(std::size_t n, const listak& bal, const listak& jobb) {
+  assert(bal.db() == jobb.db());
+  lezaro l = ures_lezaro(n, bal.db());
+  lezaro_adat& a = *l.adat;
+  for (std::size_t d = 0; d < bal.db(); ++d) {
+    assert(halmaz_e(bal[d], n) && halmaz_e(jobb[d], n));
+    a.fuggok[d].bal_db = static_cast<std::uint32_t>(bal.size(d));
+    if (bal.size(d) == 0) a.ures.push_back(static_cast<std::uint32_t>(d));
+  }
+  a.jobb = jobb;
+  a.hasznalo = fordit(bal, n);
   return l;
 }
 
@@ -311,7 +347,8 @@ void vilag_mind(lezaro& l) { l.adat->mind = true; }
 
 const std::vector<std::uint32_t>& lezar(lezaro& l, const std::uint32_t* eleje,
                                         const std::uint32_t* vege) {
-  futas(*l.adat, cel_fajta::nincs, kNincsCel).fut(eleje, vege);
+  uj_futas(*l.adat);
+  futas<cel_fajta::nincs>(*l.adat, kNincsCel).fut(eleje, vege);
   return l.adat->talalt;
 }
 
@@ -328,7 +365,8 @@ halmaz lezart(lezaro& l, const halmaz& x) {
 bool lefedi(lezaro& l, const halmaz& x) {
   lezaro_adat& a = *l.adat;
   const std::size_t db = a.mind ? a.n : a.u_meret;
-  return futas(a, cel_fajta::vilag, db).fut(x.data(), x.data() + x.size());
+  uj_futas(a);
+  return futas<cel_fajta::vilag>(a, db).fut(x.data(), x.data() + x.size());
 }
 
 bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y) {
@@ -336,7 +374,8 @@ bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y) {
   assert(halmaz_e(y, a.n));
   const pecset_t s = kovetkezo(a.cel_ertek, a.cel_pecset);
   for (std::uint32_t c : y) a.cel_pecset[c] = s;
-  return futas(a, cel_fajta::jelolt, y.size()).fut(x.data(), x.data() + x.size());
+  uj_futas(a);
+  return futas<cel_fajta::jelolt>(a, y.size()).fut(x.data(), x.data() + x.size());
 }
 
 bool benne(const lezaro& l, std::uint32_t c) {
@@ -352,5 +391,37 @@ void kapcsol(lezaro& l, std::size_t d, bool be) {
 }
 
 std::uint64_t munka(const lezaro& l) { return l.adat->munka; }
+
+emlekezo uj_emlekezo(lezaro l, std::size_t korlat) {
+  emlekezo e;
+  vilag_mind(l);
+  e.jelek.assign(l.adat->n, 0);
+  e.l = std::move(l);
+  e.korlat = korlat;
+  return e;
+}
+
+oszlop_szelet emlekezve_lezar(emlekezo& e, const std::uint32_t* eleje,
+                              const std::uint32_t* vege) {
+  std::uint64_t h = lista_hash(0, eleje, vege);
+  if (h == kUres) h = 0;
+  const std::ptrdiff_t hely = ht_keres(e.tabla, h, 0, [&](std::uint32_t i) {
+    return std::equal(e.magok.begin(i), e.magok.end(i), eleje, vege);
+  });
+  oszlop_szelet z;  // the closure
+  if (hely >= 0) {
+    z = e.zartak[e.tabla.rekeszek[static_cast<std::size_t>(hely)].ertek];
+  } else {
+    z = lezar(e.l, eleje, vege);
+    if (e.magok.elem.size() + e.zartak.elem.size() + z.size() <= e.korlat) {
+      ht_betesz(e.tabla, h, static_cast<std::uint32_t>(e.magok.db()));
+      hozzaad(e.magok, eleje, vege);
+      hozzaad(e.zartak, z);
+    }
+  }
+  const std::uint32_t jel = kovetkezo(e.jel, e.jelek);
+  for (std::uint32_t c : z) e.jelek[c] = jel;
+  return z;
+}
 
 }  // namespace lossless

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hash_table.h"
+#include "listak.h"
 #include "oszlop_vektor.h"
 
 namespace lossless {
@@ -94,6 +96,8 @@ struct lezaro {  // closer
 // The engine for `deps` over columns 0..n-1. Every column in `deps` must be
 // below n; the sides must be halmaz values.
 lezaro uj_lezaro(std::size_t n, const std::vector<ff>& deps);  // new closer
+// The same for dependency d: bal[d] -> jobb[d], each side a set.
+lezaro uj_lezaro(std::size_t n, const listak& bal, const listak& jobb);
 
 // Restricts what closures report to the columns of `u` (the universe):
 // lezar lists only those, and lefedi asks for all of them. The closure
@@ -137,6 +141,35 @@ void kapcsol(lezaro& l, std::size_t d, bool be);  // switch
 // a dependency with an empty left side fired), summed over every call.
 // Callers compare it with a budget between calls.
 std::uint64_t munka(const lezaro& l);  // work
+
+// Closures remembered by their seed ("emlekezo": remembering), for callers
+// whose seeds come back: a seed closed again (the same columns in the same
+// order) costs the length of its closure and no dependency visit. Closures
+// run over every column. Seeds and closures kept hold at most `korlat`
+// names in all; a closure that would pass that is computed and not kept.
+struct emlekezo {
+  lezaro l;                          // the engine
+  std::size_t korlat = 0;            // limit: names kept
+  listak magok, zartak;              // seeds, and their closures as found
+  hash_tabla tabla;                  // a seed's hash -> its place in magok
+  std::uint32_t jel = 0;             // mark of the last closure
+  std::vector<std::uint32_t> jelek;  // per column: the mark of the last closure it was in
+};
+
+// Remembers closures under the engine `l`. Its universe is set to every
+// column and must stay so.
+emlekezo uj_emlekezo(lezaro l, std::size_t korlat);  // new remembering closer
+
+// X+ for the seed X = [eleje, vege), every column of it, from memory when
+// the same seed was kept. Valid until the next call on `e`. The engine's
+// work grows only when it is computed.
+oszlop_szelet emlekezve_lezar(emlekezo& e, const std::uint32_t* eleje,
+                              const std::uint32_t* vege);  // close, remembering
+
+// Whether column c is in the closure of the last call on `e`.
+inline bool benne(const emlekezo& e, std::uint32_t c) {  // inside
+  return e.jelek[c] == e.jel;
+}
 
 }  // namespace lossless
 

@@ -102,6 +102,61 @@ TEST(Lezaro, WorkFollowsWhatTheClosureReaches) {
   EXPECT_EQ(munka(l) - kezdet, 1u + 20u);  // 1 -> 2, then 20 rules wait for 0
   for (int i = 0; i < 100; ++i) lezar(l, {3});
   EXPECT_EQ(munka(l) - kezdet, 21u + 100u * 20u);
+  // A closure that stops early counts only the visits made before it stops:
+  // 0 -> 1 fires on the first of column 0's dependencies.
+  std::vector<ff> g = {{{0}, {1}}};
+  for (std::uint32_t i = 0; i < 1000; ++i) g.push_back({{0, 2}, {3}});
+  lezaro k = uj_lezaro(4, g);
+  EXPECT_TRUE(kovetkezik(k, {0}, {1}));
+  EXPECT_EQ(munka(k), 1u);
+  vilag(k, {0, 1});
+  EXPECT_TRUE(lefedi(k, {0}));
+  EXPECT_EQ(munka(k), 2u);
+  EXPECT_FALSE(kovetkezik(k, {0}, {3}));
+  EXPECT_EQ(munka(k), 2u + 1001u);
+}
+
+listak listakent(const std::vector<ff>& f, halmaz ff::*oldal) {  // as lists: one side
+  listak l;
+  for (const ff& d : f) hozzaad(l, d.*oldal);
+  return l;
+}
+
+// An engine built from flat lists closes as one built from the same
+// dependencies, at the same work; remembered closures are the same closures,
+// and a seed met again costs no dependency visit (unless nothing may be
+// kept).
+TEST(Lezaro, FlatListsAndRememberedClosuresMatchFixedPoint) {
+  std::mt19937 rng(61);
+  for (int eset = 0; eset < 300; ++eset) {  // case
+    const std::size_t n = 2 + rng() % 9;
+    const std::vector<ff> f = veletlen_ff(rng, n, rng() % (2 * n + 1));
+    const listak bal = listakent(f, &ff::bal), jobb = listakent(f, &ff::jobb);
+    lezaro l = uj_lezaro(n, f), lapos = uj_lezaro(n, bal, jobb);  // flat
+    const std::size_t korlat = eset % 3 == 0 ? 0 : 1000;         // limit
+    emlekezo e = uj_emlekezo(uj_lezaro(n, bal, jobb), korlat);
+    for (int k = 0; k < 20; ++k) {
+      std::vector<std::uint32_t> x;  // a seed, in any order
+      for (std::uint32_t c = 0; c < n; ++c)
+        if (rng() % 3 == 0) x.insert(x.begin() + rng() % (x.size() + 1), c);
+      const halmaz z = nyers_lezart(f, halmazza(x));
+      ASSERT_EQ(lezart(lapos, halmazza(x)), z) << eset;
+      lezart(l, halmazza(x));
+      ASSERT_EQ(munka(lapos), munka(l)) << eset;
+      std::uint64_t elso = 0;                    // the first call's work
+      for (int ismet = 0; ismet < 2; ++ismet) {  // again
+        const std::uint64_t elotte = munka(e.l);  // before
+        const oszlop_szelet m = emlekezve_lezar(e, x.data(), x.data() + x.size());
+        ASSERT_EQ(halmazza(m), z) << eset;
+        for (std::uint32_t c = 0; c < n; ++c) ASSERT_EQ(benne(e, c), eleme(z, c)) << eset;
+        if (ismet == 0) elso = munka(e.l) - elotte;
+        const std::uint64_t vart = korlat > 0 ? 0 : elso;  // expected the second time
+        if (ismet == 1) {
+          ASSERT_EQ(munka(e.l) - elotte, vart) << eset;
+        }
+      }
+    }
+  }
 }
 
 TEST(Lezaro, MatchesFixedPointOnRandomDependencies) {

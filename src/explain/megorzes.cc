@@ -4,119 +4,18 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <iterator>
 
-#include "hash_table.h"
 #include "ismetles.h"
+#include "lezaras.h"
+#include "listak.h"
 
 namespace lossless {
 
 namespace {
 
-// Lists of lists, stored flat.
-struct listak {                     // lists
-  std::vector<std::size_t> kezd;    // starts, one more than lists
-  std::vector<std::uint32_t> elem;  // elements
-  const std::uint32_t* begin(std::size_t i) const { return elem.data() + kezd[i]; }
-  const std::uint32_t* end(std::size_t i) const { return elem.data() + kezd[i + 1]; }
-  std::size_t size(std::size_t i) const { return kezd[i + 1] - kezd[i]; }
-};
-
-// Appends [eleje, vege) as one more list, as it is.
-void hozzaad(listak& l, const std::uint32_t* eleje, const std::uint32_t* vege) {
-  if (l.kezd.empty()) l.kezd.push_back(0);
-  l.elem.insert(l.elem.end(), eleje, vege);
-  l.kezd.push_back(l.elem.size());
-}
-
-// Appends the distinct elements of v as one more list.
-void hozzaad(listak& l, oszlop_szelet v) {  // append
-  if (l.kezd.empty()) l.kezd.push_back(0);
-  const std::size_t from = l.elem.size();
-  l.elem.insert(l.elem.end(), v.begin(), v.end());
-  const auto eleje = l.elem.begin() + static_cast<std::ptrdiff_t>(from);  // its start
-  if (std::adjacent_find(eleje, l.elem.end(), std::greater_equal<std::uint32_t>()) !=
-      l.elem.end()) {
-    std::sort(eleje, l.elem.end());
-    l.elem.erase(std::unique(eleje, l.elem.end()), l.elem.end());
-  }
-  l.kezd.push_back(l.elem.size());
-}
-
-// The inverse of `l` over n keys: for each key, the lists that hold it, in
-// order.
-listak fordit(const listak& l, std::size_t n) {  // invert
-  listak f;
-  f.kezd.assign(n + 1, 0);
-  for (std::uint32_t x : l.elem) ++f.kezd[x + 1];
-  for (std::size_t k = 0; k < n; ++k) f.kezd[k + 1] += f.kezd[k];
-  f.elem.resize(l.elem.size());
-  std::vector<std::size_t> hely(f.kezd.begin(), f.kezd.end() - 1);  // next free slot
-  const std::size_t listak_db = l.kezd.empty() ? 0 : l.kezd.size() - 1;
-  for (std::size_t i = 0; i < listak_db; ++i)
-    for (const std::uint32_t* p = l.begin(i); p != l.end(i); ++p)
-      f.elem[hely[*p]++] = static_cast<std::uint32_t>(i);
-  return f;
-}
-
 // Names of remembered closures kept at most, 16 MB of them.
 constexpr std::size_t kEmlekMeret = std::size_t{1} << 22;  // memory size
-
-// Closures under one set of dependencies (Beeri and Bernstein's counters):
-// a closure costs only the dependencies its names reach, counters reset by
-// stamps. ("lezaro": closer)
-struct lezaro {
-  listak bal, jobb;                     // per dependency: left side, right side
-  listak hasznalo;                      // per column: dependencies with it on the left
-  std::vector<std::uint32_t> ures_bal;  // dependencies with an empty left side
-  std::uint32_t pecset = 0;             // stamp of the current closure
-  std::vector<std::uint32_t> f_pecset, hatra;  // per dependency: stamp, names missing
-  std::vector<std::uint32_t> c_pecset;         // per column: in the current closure
-  std::vector<std::uint32_t> verem;            // stack
-  std::vector<std::uint32_t> tagok;            // members of the current closure
-  std::uint64_t munka = 0;                     // work: dependency visits
-
-  lezaro(std::size_t n, listak l, listak j) : bal(std::move(l)), jobb(std::move(j)) {
-    const std::size_t d_db = bal.kezd.size() - 1;
-    for (std::size_t d = 0; d < d_db; ++d)
-      if (bal.size(d) == 0) ures_bal.push_back(static_cast<std::uint32_t>(d));
-    hasznalo = fordit(bal, n);
-    f_pecset.assign(d_db, 0);
-    hatra.assign(d_db, 0);
-    c_pecset.assign(n, 0);
-  }
-  void kezd() {  // begins a closure
-    ++pecset;
-    verem.clear();
-    tagok.clear();
-    for (std::uint32_t d : ures_bal) kivalt(d);
-    munka += ures_bal.size();
-  }
-  void betesz(std::uint32_t c) {  // adds a name
-    if (c_pecset[c] == pecset) return;
-    c_pecset[c] = pecset;
-    verem.push_back(c);
-    tagok.push_back(c);
-  }
-  bool benne(std::uint32_t c) const { return c_pecset[c] == pecset; }  // in it
-  void kivalt(std::uint32_t d) {  // fires a dependency
-    for (const std::uint32_t* p = jobb.begin(d); p != jobb.end(d); ++p) betesz(*p);
-  }
-  void fut() {  // runs to the closure
-    while (!verem.empty()) {
-      const std::uint32_t c = verem.back();
-      verem.pop_back();
-      munka += hasznalo.size(c) + 1;
-      for (const std::uint32_t* p = hasznalo.begin(c); p != hasznalo.end(c); ++p) {
-        const std::uint32_t d = *p;
-        if (f_pecset[d] != pecset)
-          f_pecset[d] = pecset, hatra[d] = static_cast<std::uint32_t>(bal.size(d));
-        if (--hatra[d] == 0) kivalt(d);
-      }
-    }
-  }
-};
 
 // The test for a left side X: Z := X, then Z := Z ∪ (closure(Z ∩ R) ∩ R)
 // over the sub-schemas R until Z stops growing; X -> Y is preserved when
@@ -124,36 +23,28 @@ struct lezaro {
 // one sub-schema (they hold there, so that part is free); only sub-schemas
 // that gained a name of Z are looked at again; closures are remembered by
 // their seed Z ∩ R, since the same seeds come back for other left sides.
+// The work counts a closure's dependency visits and, as well, each name it
+// holds (followed when computed, marked when remembered).
 struct megorzes {           // preservation
   listak semak;             // per sub-schema: distinct columns
   listak tartalmazo;        // per column: sub-schemas holding it
-  lezaro f;                 // closures under every functional dependency
+  emlekezo f;               // closures under every functional dependency
   lezaro e;                 // under those inside one sub-schema
+  // The names that e's empty left sides bring, put before X in e's seed so
+  // that X's closure lists them first: the order Z grows in fixes the order
+  // the sub-schemas are looked at, and with it the work a test spends.
+  std::vector<std::uint32_t> e_elol;  // in front
+  bool ures_bal = false;    // some functional dependency has an empty left side
   std::uint32_t proba = 0;  // test stamp
   std::vector<std::uint32_t> z_pecset, y_pecset,
       sorban;  // per column, column, sub-schema
-  // Remembered closures, flat: list i of emlek_mag is a seed, list i of
-  // emlek_zart its closure; emlek_tabla finds i by the seed's hash.
-  listak emlek_mag, emlek_zart;         // memory: seeds, closures
-  hash_tabla emlek_tabla;               // memory table: seed hash -> i
   std::uint64_t egyeb = 0;              // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
   std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
-  std::uint32_t jel_pecset = 0;         // marking stamp
-  std::vector<std::uint32_t> jelolt;  // marked: per column, a remembered closure's names
 
-  megorzes(std::size_t n, listak s, listak bal, listak jobb, listak e_bal, listak e_jobb)
-      : semak(std::move(s)), f(n, bal, jobb), e(n, std::move(e_bal), std::move(e_jobb)) {
-    tartalmazo = fordit(semak, n);
-    z_pecset.assign(n, 0);
-    y_pecset.assign(n, 0);
-    jelolt.assign(n, 0);
-    sorban.assign(semak.kezd.size() - 1, 0);
-    emlek_mag.kezd.push_back(0);
-    emlek_zart.kezd.push_back(0);
+  std::uint64_t munka() const {  // work
+    return lossless::munka(f.l) + lossless::munka(e) + egyeb;
   }
-  std::uint64_t munka() const { return f.munka + e.munka + egyeb; }  // work
-
   void sorba_tesz(std::uint32_t c) {  // enqueues the sub-schemas holding c
     egyeb += tartalmazo.size(c);
     for (const std::uint32_t* q = tartalmazo.begin(c); q != tartalmazo.end(c); ++q)
@@ -166,45 +57,61 @@ struct megorzes {           // preservation
     sorba_tesz(c);
     return y_pecset[c] == proba;
   }
-  void lezart(std::size_t r);  // closure of Z ∩ R
+  std::size_t z_kezd(oszlop_szelet x);  // Z from X: targets it settles
+  void lezart(std::size_t r);           // closure of Z ∩ R
   bool vizsgal(oszlop_szelet x, const std::vector<std::uint32_t>& y,
                std::uint64_t korlat);  // test
 };
 
+// The test's state over n columns, for the sub-schemas `semak`, every
+// distinct functional dependency (bal, jobb) and those inside one
+// sub-schema (e_bal, e_jobb) ("epit": build).
+megorzes megorzes_epit(std::size_t n, listak semak, listak tartalmazo, const listak& bal,
+                       const listak& jobb, const listak& e_bal, const listak& e_jobb) {
+  megorzes p;
+  p.semak = std::move(semak);
+  p.tartalmazo = std::move(tartalmazo);
+  p.f = uj_emlekezo(uj_lezaro(n, bal, jobb), kEmlekMeret);
+  p.e = uj_lezaro(n, e_bal, e_jobb);
+  for (std::size_t d = 0; d < e_bal.db(); ++d)
+    if (e_bal.size(d) == 0) p.e_elol.insert(p.e_elol.end(), e_jobb.begin(d), e_jobb.end(d));
+  for (std::size_t d = 0; d < bal.db() && !p.ures_bal; ++d) p.ures_bal = bal.size(d) == 0;
+  p.z_pecset.assign(n, 0);
+  p.y_pecset.assign(n, 0);
+  p.sorban.assign(p.semak.db(), 0);
+  return p;
+}
+
 // The closure of Z ∩ R within R, left in `zart`. The seed's whole closure
 // is remembered, since the same seeds come back in other sub-schemas and for
-// other left sides; it is cut to R by marking its names.
+// other left sides.
 void megorzes::lezart(std::size_t r) {
   mag.clear();
   zart.clear();
   egyeb += semak.size(r) + 1;
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
     if (z_pecset[*p] == proba) mag.push_back(*p);
-  std::uint64_t h = lista_hash(0, mag.data(), mag.data() + mag.size());
-  if (h == kUres) h = 0;
-  const std::ptrdiff_t hely = ht_keres(emlek_tabla, h, 0, [&](std::uint32_t i) {
-    return std::equal(emlek_mag.begin(i), emlek_mag.end(i), mag.begin(), mag.end());
-  });
-  if (hely < 0) {
-    f.kezd();
-    for (std::uint32_t c : mag) f.betesz(c);
-    f.fut();
-    for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
-      if (f.benne(*p)) zart.push_back(*p);
-    if (emlek_mag.elem.size() + emlek_zart.elem.size() + f.tagok.size() <= kEmlekMeret) {
-      ht_betesz(emlek_tabla, h, static_cast<std::uint32_t>(emlek_mag.kezd.size() - 1));
-      hozzaad(emlek_mag, mag.data(), mag.data() + mag.size());
-      hozzaad(emlek_zart, f.tagok.data(), f.tagok.data() + f.tagok.size());
-    }
-    return;
-  }
-  const std::uint32_t i = emlek_tabla.rekeszek[static_cast<std::size_t>(hely)].ertek;
-  ++jel_pecset;
-  egyeb += emlek_zart.size(i);
-  for (const std::uint32_t* p = emlek_zart.begin(i); p != emlek_zart.end(i); ++p)
-    jelolt[*p] = jel_pecset;
+  egyeb += emlekezve_lezar(f, mag.data(), mag.data() + mag.size()).size();
   for (const std::uint32_t* p = semak.begin(r); p != semak.end(r); ++p)
-    if (jelolt[*p] == jel_pecset) zart.push_back(*p);
+    if (benne(f, *p)) zart.push_back(*p);
+}
+
+// Z := X ∪ (X's closure under the dependencies inside one sub-schema);
+// returns how many targets that settles.
+std::size_t megorzes::z_kezd(oszlop_szelet x) {  // start Z
+  const std::vector<std::uint32_t>* z;           // X's closure
+  if (e_elol.empty()) {
+    z = &lezar(e, x.begin(), x.end());
+  } else {
+    mag.assign(e_elol.begin(), e_elol.end());
+    mag.insert(mag.end(), x.begin(), x.end());
+    z = &lezar(e, mag.data(), mag.data() + mag.size());
+  }
+  egyeb += z->size();
+  std::size_t db = 0;  // targets settled
+  for (std::uint32_t c : x) db += z_betesz(c);
+  for (std::uint32_t c : *z) db += z_betesz(c);
+  return db;
 }
 
 // Whether every name of `y` comes into Z from `x`; Z is left in z_pecset.
@@ -214,13 +121,9 @@ bool megorzes::vizsgal(oszlop_szelet x,
   sor.clear();
   std::size_t hianyzik = 0;  // targets not yet in Z
   for (std::uint32_t c : y) hianyzik += y_pecset[c] != proba, y_pecset[c] = proba;
-  e.kezd();
-  for (std::uint32_t c : x) e.betesz(c);
-  e.fut();
-  for (std::uint32_t c : x) hianyzik -= z_betesz(c);
-  for (std::uint32_t c : e.tagok) hianyzik -= z_betesz(c);
+  hianyzik -= z_kezd(x);
   // With dependencies of empty left side every sub-schema can add.
-  if (!f.ures_bal.empty())
+  if (ures_bal)
     for (std::uint32_t q = 0; q < sorban.size(); ++q)
       if (sorban[q] != proba) sorban[q] = proba, sor.push_back(q);
   while (hianyzik > 0 && !sor.empty() && munka() <= korlat) {
@@ -257,7 +160,7 @@ bool egyenlo(const listak& l, std::size_t i, std::size_t j) {  // equal lists
 // (list i of bal and jobb), those inside one sub-schema, and the others,
 // which need a test, grouped by left side.
 struct bemenet {  // input
-  listak semak, bal, jobb, e_bal, e_jobb;
+  listak semak, tartalmazo, bal, jobb, e_bal, e_jobb;  // tartalmazo: as in megorzes
   std::vector<std::uint32_t> hova;  // where: per dependency line, its list, or kNincs
   listak csoportok;                 // groups: lists to test, one group per left side
 };
@@ -278,12 +181,10 @@ sorok_adat sorok_olvas(const feladat& f, std::uint64_t& munka) {  // read the li
     const fuggoseg& g = f.fuggosegek[d];
     if (g.tobberteku) continue;
     s.sorok.push_back(static_cast<std::uint32_t>(d));
-    hozzaad(s.bal, g.bal);
-    hozzaad(s.jobb, g.jobb);
+    hozzaad_halmazkent(s.bal, g.bal);
+    hozzaad_halmazkent(s.jobb, g.jobb);
     munka += g.bal.size() + g.jobb.size() + 1;
   }
-  for (listak* l : {&s.bal, &s.jobb})
-    if (l->kezd.empty()) l->kezd.push_back(0);
   s.elso = elso_elofordulas(
       s.sorok.size(),
       [&](std::size_t k) {
@@ -320,7 +221,7 @@ listak csoportosit(const listak& bal, const std::vector<std::uint32_t>& tesztelt
   for (std::size_t g = 0; g < listak_db.size(); ++g)
     c.kezd[g + 1] = c.kezd[g] + listak_db[g];
   c.elem.resize(tesztelt.size());
-  std::vector<std::size_t> hely(c.kezd.begin(), c.kezd.end() - 1);  // next free slot
+  std::vector<std::uint32_t> hely(c.kezd.begin(), c.kezd.end() - 1);  // next free slot
   for (std::size_t k = 0; k < tesztelt.size(); ++k)
     c.elem[hely[csoport[k]]++] = tesztelt[k];
   return c;
@@ -331,12 +232,10 @@ listak csoportosit(const listak& bal, const std::vector<std::uint32_t>& tesztelt
 bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
                      std::uint64_t korlat) {  // build the input
   bemenet b;
-  for (const reszsema& r : f.reszsemak) hozzaad(b.semak, r.nevek);
-  for (listak* l : {&b.semak, &b.bal, &b.jobb, &b.e_bal, &b.e_jobb})
-    if (l->kezd.empty()) l->kezd.push_back(0);
+  for (const reszsema& r : f.reszsemak) hozzaad_halmazkent(b.semak, r.nevek);
   // Reading counts in the total, not in the search's half.
   std::uint64_t olvasas = b.semak.elem.size();  // reading
-  const listak tartalmazo = fordit(b.semak, f.oszlopok.size());
+  b.tartalmazo = fordit(b.semak, f.oszlopok.size());
   sorok_adat s = sorok_olvas(f, olvasas);
   b.hova.assign(f.fuggosegek.size(), kNincs);
   // Without repeated lines the lists are taken over whole, not copied.
@@ -359,7 +258,7 @@ bemenet bemenet_epit(const feladat& f, std::uint64_t& munka,
                    std::back_inserter(xy));
     const bool keres = munka <= korlat / 2;  // look for a sub-schema holding it
     munka += xy.size();
-    if (keres && egy_semaban(b.semak, tartalmazo, xy, munka)) {
+    if (keres && egy_semaban(b.semak, b.tartalmazo, xy, munka)) {
       // It holds within its sub-schema, so it is preserved; it still helps
       // the others.
       hozzaad(b.e_bal, s.bal.begin(k), s.bal.end(k));
@@ -431,15 +330,14 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
     return e;
   std::uint64_t epites = 0;  // work of building
   bemenet b = bemenet_epit(f, epites, munka);
-  if (b.csoportok.kezd.size() <= 1) return e;  // each lies inside a sub-schema
-  const listak bal = b.bal, jobb = b.jobb;
-  megorzes p(f.oszlopok.size(), std::move(b.semak), std::move(b.bal), std::move(b.jobb),
-             std::move(b.e_bal), std::move(b.e_jobb));
-  std::vector<std::uint8_t> elveszett(bal.kezd.size() - 1, 0);  // lost: per list
+  if (b.csoportok.db() == 0) return e;  // each lies inside a sub-schema
+  megorzes p = megorzes_epit(f.oszlopok.size(), std::move(b.semak), std::move(b.tartalmazo),
+                             b.bal, b.jobb, b.e_bal, b.e_jobb);
+  std::vector<std::uint8_t> elveszett(b.bal.db(), 0);  // lost: per list
   std::vector<std::uint32_t> y;
   const listak& cs = b.csoportok;
-  for (std::size_t g = 0; g + 1 < cs.kezd.size(); ++g) {  // one group: one left side
-    csoport_vizsgal(p, bal, jobb, cs.begin(g), cs.end(g), munka, elveszett, y);
+  for (std::size_t g = 0; g < cs.db(); ++g) {  // one group: one left side
+    csoport_vizsgal(p, b.bal, b.jobb, cs.begin(g), cs.end(g), munka, elveszett, y);
     if (p.munka() + epites > munka) {
       e.meghatarozott = false;
       return e;
