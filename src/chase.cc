@@ -85,7 +85,7 @@ struct allapot {  // state
   // figyelok[figyelo_kezd[c] .. figyelo_kezd[c + 1]).
   std::vector<std::uint32_t> figyelo_kezd;  // watcher starts
   std::vector<std::uint32_t> figyelok;      // watchers
-  hash_tabla kulcsok;                       // keys: (key, group) -> representative row
+  hash_tabla hasitok;                       // keys: (key, group) -> representative row
   hash_tabla erdekelt;                      // interested: cell -> its first node
   // A deque grows without copying what it holds.
   std::deque<csomopont> csp;        // nodes
@@ -94,12 +94,12 @@ struct allapot {  // state
   std::vector<std::int32_t> sor_a;  // row "a": row -> attribute columns holding "a"
   bool kesz = false;                // done: some row holds only "a"
   // Scratch space, kept to save allocations.
-  std::vector<osztaly_t> kulcs;                               // key
+  std::vector<osztaly_t> hasito;                               // key
   std::vector<osztaly_t> masik;                               // other
   std::vector<std::pair<std::uint32_t, std::uint32_t>> ujra;  // again: (group, row)
 };
 
-std::uint64_t cella_kulcs(std::int32_t c, std::uint32_t r) {  // a cell's key
+std::uint64_t cella_hasito(std::int32_t c, std::uint32_t r) {  // a cell's key
   return static_cast<std::uint64_t>(c) << 32 | r;
 }
 
@@ -250,7 +250,7 @@ void csomopont_be(allapot& e, std::int32_t c, std::uint32_t r, std::uint32_t g,
     n = static_cast<std::uint32_t>(e.csp.size());
     e.csp.emplace_back();
   }
-  const std::uint64_t key = cella_kulcs(c, r);
+  const std::uint64_t key = cella_hasito(c, r);
   const std::ptrdiff_t slot = ht_keres(e.erdekelt, key);
   if (slot < 0) {
     e.csp[n] = {g, hely, kNincs};
@@ -264,14 +264,14 @@ void csomopont_be(allapot& e, std::int32_t c, std::uint32_t r, std::uint32_t g,
 
 // The first node of cell (c, r), or kNincs.
 std::uint32_t csomopontok(const allapot& e, std::int32_t c, std::uint32_t r) {  // nodes
-  const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_kulcs(c, r));
+  const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_hasito(c, r));
   return slot < 0 ? kNincs : e.erdekelt.rekeszek[slot].ertek;
 }
 
 // Takes cell (c, r)'s nodes out of the index; returns the first, or kNincs.
 // The caller frees them with `csomopont_ki` as it walks them.
 std::uint32_t csomopontok_ki(allapot& e, std::int32_t c, std::uint32_t r) {  // nodes out
-  const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_kulcs(c, r));
+  const std::ptrdiff_t slot = ht_keres(e.erdekelt, cella_hasito(c, r));
   if (slot < 0) return kNincs;
   const std::uint32_t first = e.erdekelt.rekeszek[slot].ertek;
   ht_torol(e.erdekelt, static_cast<std::size_t>(slot));
@@ -304,7 +304,7 @@ std::uint64_t pakol(const csoport& s, const std::vector<osztaly_t>& key) {  // p
 
 // Row r's key in group g, into `key` and `packed`. False when one of its
 // left-side cells holds the row's own "b".
-bool sor_kulcsa(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
+bool sor_hasitoja(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_t& packed,
                 std::vector<osztaly_t>& key) {  // the row's key
   const csoport& s = e.cs[g];
   key.clear();
@@ -318,26 +318,26 @@ bool sor_kulcsa(const allapot& e, std::uint32_t g, std::uint32_t r, std::uint64_
 }
 
 // The slot of group g's table that holds a row with the key in `packed` and
-// e.kulcs, or -1 when there is none.
+// e.hasito, or -1 when there is none.
 std::ptrdiff_t keres(allapot& e, std::uint32_t g, std::uint64_t packed) {  // look up
-  if (e.cs[g].bal_db <= 2) return ht_keres(e.kulcsok, packed, g);
-  return ht_keres(e.kulcsok, packed, g, [&](std::uint32_t p) {
+  if (e.cs[g].bal_db <= 2) return ht_keres(e.hasitok, packed, g);
+  return ht_keres(e.hasitok, packed, g, [&](std::uint32_t p) {
     std::uint64_t h;
-    return sor_kulcsa(e, g, p, h, e.masik) && e.masik == e.kulcs;
+    return sor_hasitoja(e, g, p, h, e.masik) && e.masik == e.hasito;
   });
 }
 
-// Looks row r, whose key is in `packed` and e.kulcs, up in group g's table:
+// Looks row r, whose key is in `packed` and e.hasito, up in group g's table:
 // records it as the representative of its key, or queues its merge with the
 // representative already there.
 void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r,
               std::uint64_t packed) {  // register
   const std::ptrdiff_t slot = keres(e, g, packed);
   if (slot < 0) {
-    ht_betesz(e.kulcsok, packed, r, g);
+    ht_betesz(e.hasitok, packed, r, g);
     return;
   }
-  const std::uint32_t p = e.kulcsok.rekeszek[slot].ertek;
+  const std::uint32_t p = e.hasitok.rekeszek[slot].ertek;
   if (p == r) return;
   const csoport& s = e.cs[g];
   for (std::uint32_t i = jobb_kezd(s); i < jobb_kezd(s) + s.jobb_db; ++i) {
@@ -348,22 +348,22 @@ void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r,
   // Any row of the key can stand for it: the newest one's cells are the
   // likeliest to be in the cache when the next row of the key arrives. The
   // slot still holds p: nothing was added to the table since the look-up.
-  e.kulcsok.rekeszek[slot].ertek = r;
+  e.hasitok.rekeszek[slot].ertek = r;
 }
 
 void bejegyez(allapot& e, std::uint32_t g, std::uint32_t r) {
   std::uint64_t packed;
-  if (sor_kulcsa(e, g, r, packed, e.kulcs)) bejegyez(e, g, r, packed);
+  if (sor_hasitoja(e, g, r, packed, e.hasito)) bejegyez(e, g, r, packed);
 }
 
 // Takes row r out of group g's table if it represents its key there, before
 // one of its left-side cells changes class.
 void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {  // take out
   std::uint64_t packed;
-  if (!sor_kulcsa(e, g, r, packed, e.kulcs)) return;
+  if (!sor_hasitoja(e, g, r, packed, e.hasito)) return;
   const std::ptrdiff_t slot = keres(e, g, packed);
-  if (slot >= 0 && e.kulcsok.rekeszek[slot].ertek == r) {
-    ht_torol(e.kulcsok, static_cast<std::size_t>(slot));
+  if (slot >= 0 && e.hasitok.rekeszek[slot].ertek == r) {
+    ht_torol(e.hasitok, static_cast<std::size_t>(slot));
   }
 }
 
@@ -374,7 +374,7 @@ void kivesz(allapot& e, std::uint32_t g, std::uint32_t r) {  // take out
 void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r,
               std::uint32_t hely) {  // look at the row
   const csoport& s = e.cs[g];
-  e.kulcs.resize(s.bal_db);
+  e.hasito.resize(s.bal_db);
   for (std::uint32_t i = 0; i < s.bal_db; ++i) {
     const std::uint32_t p = (hely + i) % s.bal_db;
     const std::int32_t c = e.oszl[s.bal + p];
@@ -383,12 +383,12 @@ void sort_nez(allapot& e, std::uint32_t g, std::uint32_t r,
       csomopont_be(e, c, r, g, p);
       return;
     }
-    e.kulcs[p] = k;
+    e.hasito[p] = k;
   }
   for (std::uint32_t p = 0; p < s.bal_db; ++p) {
-    if (e.kulcs[p] != kA) csomopont_be(e, e.oszl[s.bal + p], r, g, p);
+    if (e.hasito[p] != kA) csomopont_be(e, e.oszl[s.bal + p], r, g, p);
   }
-  bejegyez(e, g, r, pakol(s, e.kulcs));
+  bejegyez(e, g, r, pakol(s, e.hasito));
 }
 
 // --- Merges --------------------------------------------------------------
@@ -478,7 +478,7 @@ std::vector<std::uint32_t> elol(const allapot& e, const csoport& s,
 
 // Makes each group's first keys from the rows whose watched cell does not
 // hold the row's own "b", working off the merges they bring as it goes.
-void elso_kulcsok(allapot& e, std::uint32_t rows) {  // first keys
+void elso_hasitok(allapot& e, std::uint32_t rows) {  // first keys
   for (std::uint32_t g = 0; g < e.cs.size() && !e.kesz; ++g) {
     csoport& s = e.cs[g];
     s.indult = 1;
@@ -531,7 +531,7 @@ void szamol(tabla& tableau, const nevtar& attributes, const fuggosegek& deps,
 
   szabalyok_epit(e, deps, nevek_szama(attributes));
   figyelok_epit(e);
-  elso_kulcsok(e, rows);
+  elso_hasitok(e, rows);
 }
 
 bool mentes(const tabla& tableau, int columns, int rows) {

@@ -23,7 +23,7 @@ namespace lossless {
 // `ht_torol` shifts entries back, `ht_novel` moves every entry. Changing a
 // value in place invalidates nothing.
 struct rekesz {           // slot
-  std::uint64_t kulcs;    // key
+  std::uint64_t hasito;    // hashed key
   std::uint32_t ertek;    // value
   std::uint32_t csoport;  // group
 };
@@ -61,8 +61,8 @@ std::ptrdiff_t ht_keres(const hash_tabla& t, std::uint64_t key, std::uint32_t gr
   const std::size_t mask = t.rekeszek.size() - 1;
   for (std::size_t i = ht_hely(key, group) & mask;; i = (i + 1) & mask) {
     const rekesz& e = t.rekeszek[i];
-    if (e.kulcs == kUres) return -1;
-    if (e.kulcs == key && e.csoport == group && pick(e.ertek)) {
+    if (e.hasito == kUres) return -1;
+    if (e.hasito == key && e.csoport == group && pick(e.ertek)) {
       return static_cast<std::ptrdiff_t>(i);
     }
   }
@@ -87,7 +87,7 @@ inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
   }
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t i = ht_hely(key, group) & mask;
-  while (t.rekeszek[i].kulcs != kUres) i = (i + 1) & mask;
+  while (t.rekeszek[i].hasito != kUres) i = (i + 1) & mask;
   t.rekeszek[i] = {key, value, group};
   ++t.db;
 }
@@ -96,19 +96,19 @@ inline void ht_betesz(hash_tabla& t, std::uint64_t key, std::uint32_t value,
 // other than -1), shifting later entries of its probe run back: slot indices
 // taken before are invalid after.
 inline void ht_torol(hash_tabla& t, std::size_t slot) {  // delete
-  assert(slot < t.rekeszek.size() && t.rekeszek[slot].kulcs != kUres);
+  assert(slot < t.rekeszek.size() && t.rekeszek[slot].hasito != kUres);
   const std::size_t mask = t.rekeszek.size() - 1;
   std::size_t hole = slot;
-  for (std::size_t i = (slot + 1) & mask; t.rekeszek[i].kulcs != kUres;
+  for (std::size_t i = (slot + 1) & mask; t.rekeszek[i].hasito != kUres;
        i = (i + 1) & mask) {
-    const std::size_t home = ht_hely(t.rekeszek[i].kulcs, t.rekeszek[i].csoport) & mask;
+    const std::size_t home = ht_hely(t.rekeszek[i].hasito, t.rekeszek[i].csoport) & mask;
     // The entry at i may fill the hole unless its home lies in (hole, i].
     if (((i - home) & mask) >= ((i - hole) & mask)) {
       t.rekeszek[hole] = t.rekeszek[i];
       hole = i;
     }
   }
-  t.rekeszek[hole].kulcs = kUres;
+  t.rekeszek[hole].hasito = kUres;
   --t.db;
 }
 
@@ -120,9 +120,9 @@ inline void ht_novel(hash_tabla& t, std::size_t slots) {  // grow
   n.rekeszek.assign(slots, rekesz{kUres, 0, 0});
   const std::size_t mask = slots - 1;
   for (const rekesz& e : t.rekeszek) {
-    if (e.kulcs == kUres) continue;
-    std::size_t i = ht_hely(e.kulcs, e.csoport) & mask;
-    while (n.rekeszek[i].kulcs != kUres) i = (i + 1) & mask;
+    if (e.hasito == kUres) continue;
+    std::size_t i = ht_hely(e.hasito, e.csoport) & mask;
+    while (n.rekeszek[i].hasito != kUres) i = (i + 1) & mask;
     n.rekeszek[i] = e;
   }
   n.db = t.db;

@@ -15,7 +15,7 @@ std::multimap<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t> contents(
     const hash_tabla& t) {
   std::multimap<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t> m;
   for (const rekesz& e : t.rekeszek) {
-    if (e.kulcs != kUres) m.insert({{e.kulcs, e.csoport}, e.ertek});
+    if (e.hasito != kUres) m.insert({{e.hasito, e.csoport}, e.ertek});
   }
   return m;
 }

@@ -135,15 +135,15 @@ void novel(nevtar& t) {  // doubles the index ("novel": grow)
 
 std::int64_t nev_keres(const nevtar& t, std::string_view name) {
   if (t.index.empty()) return -1;
-  const std::uint64_t e = t.index[hely(t, name, siphash(t.kulcs, name))];
+  const std::uint64_t e = t.index[hely(t, name, siphash(t.titok, name))];
   return e == 0 ? -1 : std::int64_t{static_cast<std::uint32_t>(e)} - 1;
 }
 
 namespace {
 
-void kulcsot_huz(nevtar& t) {  // draws the hash's key ("kulcsot huz": draw a key)
+void titkot_huz(nevtar& t) {  // draws the hash's key ("titkot huz": draw the secret)
   std::random_device random;
-  for (std::uint64_t& k : t.kulcs) k = std::uint64_t{random()} << 32 ^ random() ^ 1;
+  for (std::uint64_t& k : t.titok) k = std::uint64_t{random()} << 32 ^ random() ^ 1;
 }
 
 // nev_felvesz, given the name's hash h.
@@ -176,7 +176,7 @@ struct felvevo {
 
   void be(std::string_view name) {  // a name of the line, in order ("be": in)
     if (db == kElore) ki();
-    const std::uint64_t h = siphash(t.kulcs, name);
+    const std::uint64_t h = siphash(t.titok, name);
     if (!t.index.empty()) __builtin_prefetch(&t.index[(h >> 32) & (t.index.size() - 1)]);
     varo[(eleje + db++) % kElore] = {name, h};
   }
@@ -195,15 +195,15 @@ struct felvevo {
 // ("uj felvevo": new taker-on).
 template <typename Column>
 felvevo<Column> uj_felvevo(nevtar& t, Column column) {
-  if (t.kulcs[0] == 0 && t.kulcs[1] == 0) kulcsot_huz(t);
+  if (t.titok[0] == 0 && t.titok[1] == 0) titkot_huz(t);
   return felvevo<Column>{t, column, {}, 0, 0};
 }
 
 }  // namespace
 
 std::uint32_t nev_felvesz(nevtar& t, std::string_view name) {
-  if (t.kulcs[0] == 0 && t.kulcs[1] == 0) kulcsot_huz(t);
-  return felvesz(t, name, siphash(t.kulcs, name));
+  if (t.titok[0] == 0 && t.titok[1] == 0) titkot_huz(t);
+  return felvesz(t, name, siphash(t.titok, name));
 }
 
 namespace {
@@ -211,8 +211,8 @@ namespace {
 // The first eight bytes of a name, each with its top bit flipped, packed so
 // that unsigned comparison of keys follows the signed bytes; a short name is
 // padded with zeros. Keys that differ order their names as kisebb_teljes
-// does. ("elotag kulcs": prefix key)
-std::uint64_t elotag_kulcs(std::string_view name) {
+// does. ("elotag szam": prefix number)
+std::uint64_t elotag_szam(std::string_view name) {
   std::uint64_t key = 0;
   for (std::size_t i = 0; i < 8; ++i) {
     const std::uint64_t byte =
@@ -227,15 +227,15 @@ std::uint64_t elotag_kulcs(std::string_view name) {
 // ("teljes sorrend": total order)
 template <typename Name>
 std::vector<std::uint32_t> teljes_sorrend(std::size_t n, Name name) {
-  struct kulcsos {  // a name's position with its prefix key ("kulcsos": keyed)
+  struct szamozott {  // a name's position with its prefix key ("szamozott": keyed)
     std::uint64_t key;
     std::uint32_t i;
   };
-  std::vector<kulcsos> keyed(n);
+  std::vector<szamozott> keyed(n);
   for (std::size_t i = 0; i < n; ++i) {
-    keyed[i] = {elotag_kulcs(name(i)), static_cast<std::uint32_t>(i)};
+    keyed[i] = {elotag_szam(name(i)), static_cast<std::uint32_t>(i)};
   }
-  std::sort(keyed.begin(), keyed.end(), [&](const kulcsos& x, const kulcsos& y) {
+  std::sort(keyed.begin(), keyed.end(), [&](const szamozott& x, const szamozott& y) {
     return x.key != y.key ? x.key < y.key : kisebb_teljes(name(x.i), name(y.i));
   });
   std::vector<std::uint32_t> order(n);

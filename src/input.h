@@ -70,7 +70,7 @@ struct nevtar {
   // a name's keyed hash (which also pick its first slot) and its column + 1,
   // or 0 when empty. Eight bytes a slot.
   std::vector<std::uint64_t> index;
-  std::uint64_t kulcs[2] = {0, 0};  // "kulcs": the hash's key, drawn per run
+  std::uint64_t titok[2] = {0, 0};  // "titok": the hash's secret key, drawn per run
 };
 
 // The name of column c ("nev": name).

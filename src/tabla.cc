@@ -186,8 +186,8 @@ void bejar(const tabla_adat& d, std::int32_t c, Visit visit) {  // walk
   }
   if (o == nullptr) return;
   for (const rekesz& e : o->valtozott.rekeszek) {
-    if (e.kulcs != kUres) {
-      visit(static_cast<std::uint32_t>(e.kulcs), static_cast<osztaly_t>(e.ertek));
+    if (e.hasito != kUres) {
+      visit(static_cast<std::uint32_t>(e.hasito), static_cast<osztaly_t>(e.ertek));
     }
   }
 }

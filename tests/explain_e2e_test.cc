@@ -78,8 +78,8 @@ std::vector<lossless::jel> row_of(const json& row) {
   return r;
 }
 
-lossless::tablazat table_of(const json& t) {
-  lossless::tablazat v;
+lossless::suru_tabla table_of(const json& t) {
+  lossless::suru_tabla v;
   for (const json& row : t) v.push_back(row_of(row));
   return v;
 }
@@ -138,9 +138,9 @@ lossless::feladat exercise_of(const json& j, const json& columns,
 void check_implies(const json& j) {
   const json& k = j["implies"];
   const lossless::feladat f = exercise_of(j, k["columns"], 0);
-  const lossless::tablazat start = table_of(k["tableau"]);
+  const lossless::suru_tabla start = table_of(k["tableau"]);
   ASSERT_EQ(start.size(), 2u);
-  lossless::tablazat final_table;
+  lossless::suru_tabla final_table;
   EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(k["steps"]), 0, final_table), "");
   if (k["holds"] != false) {
     EXPECT_TRUE(k["counterexample"].is_null());
@@ -194,9 +194,9 @@ json explain(const fs::path& file, std::vector<std::string> args = {}) {
     EXPECT_TRUE(j["counterexample"].is_null()) << file;
     return j;
   }
-  const lossless::tablazat start = table_of(j["tableau"]);
-  EXPECT_EQ(start, lossless::kezdo_tablazat(f.reszsemak, f.oszlopok.size())) << file;
-  lossless::tablazat final_table;
+  const lossless::suru_tabla start = table_of(j["tableau"]);
+  EXPECT_EQ(start, lossless::kezdo_suru_tabla(f.reszsemak, f.oszlopok.size())) << file;
+  lossless::suru_tabla final_table;
   const int witness = j["witness"].is_null() ? 0 : j["witness"].get<int>();
   EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(j["steps"]), witness, final_table),
             "")
@@ -255,7 +255,7 @@ TEST(Explain, RenamingReachesARowOutsideThePair) {
   const json j = explain(g_dir / "renaming.txt");
   EXPECT_TRUE(j["lossless"]);
   // Some step renames a symbol that a third row holds too.
-  lossless::tablazat t = table_of(j["tableau"]);
+  lossless::suru_tabla t = table_of(j["tableau"]);
   bool reached = false;
   for (const lossless::lepes& l : steps_of(j["steps"])) {
     for (std::size_t r = 0; r < t.size(); ++r)

@@ -16,7 +16,7 @@ std::string hiba_json(const char* uzenet) {  // error as JSON (uzenet: message)
   std::ostringstream json;
   lossless::json_iro w = lossless::uj_json_iro(json);
   lossless::objektum_kezd(w);
-  lossless::kulcs(w, "error");
+  lossless::mezo(w, "error");
   lossless::szoveg(w, uzenet);
   lossless::objektum_zar(w);
   lossless::json_vege(w);

@@ -30,7 +30,7 @@ bool bal_szukit(lezaro& l, std::vector<ff>& g,
     for (std::size_t i = d.bal.size(); i-- > 0;) {
       kisebb.assign(d.bal.begin(), d.bal.end());
       kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
-      if (kovetkezik(l, kisebb, d.jobb)) d.bal = kisebb;
+      if (lezarasban(l, kisebb, d.jobb)) d.bal = kisebb;
     }
   }
   return true;
@@ -50,7 +50,7 @@ fedes redundansak_nelkul(std::size_t n, std::vector<ff> g, std::uint64_t keret) 
       return f;
     }
     kapcsol(l, d, false);
-    if (kovetkezik(l, g[d].bal, g[d].jobb))
+    if (lezarasban(l, g[d].bal, g[d].jobb))
       marad[d] = false;
     else
       kapcsol(l, d, true);

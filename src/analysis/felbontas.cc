@@ -136,8 +136,8 @@ felbontas bcnf_reszek(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
 ket_sema ket_sema_proba(lezaro& l, const halmaz& r1, const halmaz& r2) {
   ket_sema k;
   k.kozos = metszet(r1, r2);
-  k.elso = kovetkezik(l, k.kozos, kulonbseg(r1, r2));
-  k.masodik = kovetkezik(l, k.kozos, kulonbseg(r2, r1));
+  k.elso = lezarasban(l, k.kozos, kulonbseg(r1, r2));
+  k.masodik = lezarasban(l, k.kozos, kulonbseg(r2, r1));
   return k;
 }
 

@@ -140,7 +140,7 @@ TEST(KetSema, MatchesTheChaseOnRandomPairs) {
     lezaro l = uj_lezaro(n, f);
     const ket_sema k = ket_sema_proba(l, r1, r2);
     EXPECT_EQ(k.elso || k.masodik, gyors_itelet(bemenet({r1, r2}, f)));
-    EXPECT_EQ(k.elso, nyers_kovetkezik(f, metszet(r1, r2), kulonbseg(r1, r2)));
+    EXPECT_EQ(k.elso, nyers_lezarasban(f, metszet(r1, r2), kulonbseg(r1, r2)));
     std::vector<std::size_t> nem;
     for (std::size_t d = 0; d < f.size(); ++d)
       if (!nyers_megorzott(f, {r1, r2}, f[d])) nem.push_back(d);

@@ -369,7 +369,7 @@ bool lefedi(lezaro& l, const halmaz& x) {
   return futas<cel_fajta::vilag>(a, db).fut(x.data(), x.data() + x.size());
 }
 
-bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y) {
+bool lezarasban(lezaro& l, const halmaz& x, const halmaz& y) {
   lezaro_adat& a = *l.adat;
   assert(halmaz_e(y, a.n));
   const pecset_t s = kovetkezo(a.cel_ertek, a.cel_pecset);

@@ -121,10 +121,10 @@ halmaz lezart(lezaro& l, const halmaz& x);  // closed
 bool lefedi(lezaro& l, const halmaz& x);  // covers
 
 // Whether Y ⊆ X+ (F implies X -> Y). Stops as soon as it does.
-bool kovetkezik(lezaro& l, const halmaz& x, const halmaz& y);  // follows
+bool lezarasban(lezaro& l, const halmaz& x, const halmaz& y);  // follows
 
 // Whether column c was in the closure of the last call (as far as it ran:
-// lefedi and kovetkezik stop early).
+// lefedi and lezarasban stop early).
 bool benne(const lezaro& l, std::uint32_t c);  // inside
 
 // The dependencies (positions in the list given to uj_lezaro) that fired in

@@ -75,14 +75,14 @@ TEST(Lezaro, UniverseLimitsWhatIsReportedNotWhatIsImplied) {
 
 TEST(Lezaro, FollowsStopsEarlyAndSwitchingOffRemovesADependency) {
   lezaro l = uj_lezaro(8, pelda());
-  EXPECT_TRUE(kovetkezik(l, {0, 2}, {0, 3}));
-  EXPECT_TRUE(kovetkezik(l, {7}, {}));
-  EXPECT_TRUE(kovetkezik(l, {}, {4}));
-  EXPECT_FALSE(kovetkezik(l, {0}, {3}));
+  EXPECT_TRUE(lezarasban(l, {0, 2}, {0, 3}));
+  EXPECT_TRUE(lezarasban(l, {7}, {}));
+  EXPECT_TRUE(lezarasban(l, {}, {4}));
+  EXPECT_FALSE(lezarasban(l, {0}, {3}));
   // Stopped at D: D -> A was not followed, so nothing beyond is known yet.
-  EXPECT_TRUE(kovetkezik(l, {1, 2}, {3}));
+  EXPECT_TRUE(lezarasban(l, {1, 2}, {3}));
   kapcsol(l, 1, false);
-  EXPECT_FALSE(kovetkezik(l, {1, 2}, {3}));
+  EXPECT_FALSE(lezarasban(l, {1, 2}, {3}));
   kapcsol(l, 3, false);
   EXPECT_EQ(lezart(l, {}), (halmaz{}));
   kapcsol(l, 1, true);
@@ -107,12 +107,12 @@ TEST(Lezaro, WorkFollowsWhatTheClosureReaches) {
   std::vector<ff> g = {{{0}, {1}}};
   for (std::uint32_t i = 0; i < 1000; ++i) g.push_back({{0, 2}, {3}});
   lezaro k = uj_lezaro(4, g);
-  EXPECT_TRUE(kovetkezik(k, {0}, {1}));
+  EXPECT_TRUE(lezarasban(k, {0}, {1}));
   EXPECT_EQ(munka(k), 1u);
   vilag(k, {0, 1});
   EXPECT_TRUE(lefedi(k, {0}));
   EXPECT_EQ(munka(k), 2u);
-  EXPECT_FALSE(kovetkezik(k, {0}, {3}));
+  EXPECT_FALSE(lezarasban(k, {0}, {3}));
   EXPECT_EQ(munka(k), 2u + 1001u);
 }
 
@@ -175,7 +175,7 @@ TEST(Lezaro, MatchesFixedPointOnRandomDependencies) {
       const halmaz z = nyers_lezart(f, x);
       vilag_mind(l);
       ASSERT_EQ(lezart(l, x), z) << eset;
-      ASSERT_EQ(kovetkezik(l, x, y), resze(y, z)) << eset;
+      ASSERT_EQ(lezarasban(l, x, y), resze(y, z)) << eset;
       vilag(l, u);
       ASSERT_EQ(lezart(l, x), metszet(z, u)) << eset;
       ASSERT_EQ(lefedi(l, x), resze(u, z)) << eset;

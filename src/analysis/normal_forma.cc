@@ -58,7 +58,7 @@ talalat reszleges(lezaro& l, const kulcs_lista& kulcsok, const halmaz& elsodlege
           sajat += 2 * x.size();
           if (munka(l) + sajat > keret) return talalat::megszakadt;
           halmaz kisebb = nelkul(x, x[i]);  // smaller
-          if (kovetkezik(l, kisebb, {a})) x = std::move(kisebb);
+          if (lezarasban(l, kisebb, {a})) x = std::move(kisebb);
         }
         s = {x, a, normal_forma::masodik};
         return talalat::van;

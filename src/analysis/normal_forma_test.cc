@@ -132,7 +132,7 @@ void sertes_helyes(const std::vector<ff>& f, const halmaz& s,
   for (const halmaz& k : kulcsok) elsodleges = unio(elsodleges, k);
   EXPECT_TRUE(resze(v.bal, s));
   EXPECT_TRUE(eleme(s, v.jobb) && !eleme(v.bal, v.jobb));
-  EXPECT_TRUE(nyers_kovetkezik(f, v.bal, {v.jobb}));
+  EXPECT_TRUE(nyers_lezarasban(f, v.bal, {v.jobb}));
   EXPECT_EQ(v.serti == normal_forma::bcnf, eleme(elsodleges, v.jobb));
   if (v.serti == normal_forma::masodik) {
     EXPECT_TRUE(std::any_of(kulcsok.begin(), kulcsok.end(), [&](const halmaz& k) {

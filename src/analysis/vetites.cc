@@ -49,7 +49,7 @@ bool levezetheto(lezaro& l, const halmaz& s, std::uint64_t keret, halmaz& d,
   for (std::uint32_t b : s) {
     sajat += s.size();
     if (munka(l) - kezdet + sajat > keret) return false;
-    if (kovetkezik(l, nelkul(s, b), {b})) d.push_back(b);
+    if (lezarasban(l, nelkul(s, b), {b})) d.push_back(b);
   }
   return true;
 }

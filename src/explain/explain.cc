@@ -79,9 +79,9 @@ void kovetes_fut(magyarazat& m, const beallitasok& b,
                  int mag_tanu_sor) {                          // run the chase
   const bool lathato = !m.csonkitva && !m.elso_pillantas;   // shown: the tableaux and steps
   const bool kell = lathato || m.van_tobberteku;            // needed
-  if (lathato) m.kezdo = kezdo_tablazat(m.reszsemak, m.oszlopok.size());
+  if (lathato) m.kezdo = kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
-    tablazat kezdo = lathato ? m.kezdo : kezdo_tablazat(m.reszsemak, m.oszlopok.size());
+    suru_tabla kezdo = lathato ? m.kezdo : kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
     kovetes k = kovet(std::move(kezdo), m.fuggosegek, m.attributumok, lathato, b.korlat);
     if (k.befejezett) {
       m.van_lepesek = lathato;

@@ -40,12 +40,12 @@ struct magyarazat : feladat {                    // explanation
   korlatok korlat;               // limits: those the chase ran under
   bool vesztesegmentes = false;  // lossless: the verdict, under every dependency
   bool csonkitva = false;        // truncated
-  tablazat kezdo;                // initial tableau (when not truncated)
+  suru_tabla kezdo;                // initial tableau (when not truncated)
   bool van_lepesek = false;      // has steps: they were logged
   std::vector<lepes> lepesek;    // steps
   int tanu = 0;                  // witness: a row (1-based) all "a", or 0
   bool van_ellenpelda = false;   // has a counterexample
-  tablazat ellenpelda;           // counterexample: the final tableau, every row
+  suru_tabla ellenpelda;           // counterexample: the final tableau, every row
   megorzes_eredmeny megorzes;    // preservation
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions

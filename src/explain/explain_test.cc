@@ -56,8 +56,8 @@ void check_chase(const magyarazat& m, const std::string& text) {
   ASSERT_FALSE(m.csonkitva) << text;
   ASSERT_TRUE(m.meghatarozott) << text;
   ASSERT_TRUE(m.van_lepesek) << text;
-  EXPECT_EQ(m.kezdo, kezdo_tablazat(m.reszsemak, m.oszlopok.size())) << text;
-  tablazat final_table;
+  EXPECT_EQ(m.kezdo, kezdo_suru_tabla(m.reszsemak, m.oszlopok.size())) << text;
+  suru_tabla final_table;
   EXPECT_EQ(kovetes_hiba(m, m.kezdo, m.lepesek, m.tanu, final_table), "") << text;
   EXPECT_EQ(m.vesztesegmentes, m.tanu != 0) << text;
   EXPECT_EQ(m.van_ellenpelda, !m.vesztesegmentes) << text;

@@ -48,8 +48,8 @@ const char* ford(nyelv ny, forditando angol) {
   if (ny != kMagyar) return angol.angol;
   const std::vector<const bejegyzes*>& index = magyar_index();
   const auto it = std::lower_bound(index.begin(), index.end(), angol.angol,
-                                   [](const bejegyzes* b, const char* kulcs) {
-                                     return std::strcmp(b->angol, kulcs) < 0;
+                                   [](const bejegyzes* b, const char* keresett) {
+                                     return std::strcmp(b->angol, keresett) < 0;
                                    });
   if (it == index.end() || std::strcmp((*it)->angol, angol.angol) != 0 ||
       *(*it)->forditas == '\0')

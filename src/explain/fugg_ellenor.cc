@@ -148,7 +148,7 @@ const char* talalt_nyil(std::string_view line) {  // arrow found
 
 void nyil_figyel(fugg_allapot& a, const sor_hir& h,
                  std::string_view nyil) {  // warn: arrow
-  figyel(*a.g, "arrow", sor_kulcs(*a.g),
+  figyel(*a.g, "arrow", sor_targy(*a.g),
          N_("The arrow is written \"{1}\". Only \"->\" is read as the arrow, so the line "
             "reads as {2}. Write \"->\"."),
          {std::string(nyil), olvasat(h)});
@@ -180,19 +180,19 @@ bool kotojel_nez(fugg_allapot& a, const sor_hir& h) {  // look at the hyphen
     const std::string name = kotojeles_nev(line, p);
     std::string javitott = name;  // corrected
     std::replace(javitott.begin(), javitott.end(), '-', '_');
-    figyel(*a.g, "arrow", sor_kulcs(*a.g),
+    figyel(*a.g, "arrow", sor_targy(*a.g),
            N_("{1} holds a hyphen. On a left side a \"-\" starts the arrow, so the line "
               "reads as {2}. Use a name without a hyphen, such as {3}, here and in the "
               "sub-schemas."),
            {idezett(name), olvasat(h), idezett(javitott)});
   } else if (p + 1 < line.size()) {
     figyel(
-        *a.g, "arrow", sor_kulcs(*a.g),
+        *a.g, "arrow", sor_targy(*a.g),
         N_("A lone \"-\" is read as the arrow, and the character after it, {1}, as the "
            "arrow's head, so the line reads as {2}. Write \"->\"."),
         {idezett(std::string(1, line[p + 1])), olvasat(h)});
   } else {
-    figyel(*a.g, "arrow", sor_kulcs(*a.g),
+    figyel(*a.g, "arrow", sor_targy(*a.g),
            N_("The line ends in \"-\", an arrow with nothing after it: it reads as {1}. "
               "Write \"->\" and the right side."),
            {olvasat(h)});
@@ -207,7 +207,7 @@ bool fugg_sor_nez(fugg_allapot& a, const sor_hir& h, unsigned jel,
   const std::string_view line = h.szoveg;
   if ((jel & kKocsiVissza) && sorvegek(*a.g, line)) return false;
   if (ures_latszik(line, jel)) {
-    figyel(*a.g, "blank-looking", sor_kulcs(*a.g),
+    figyel(*a.g, "blank-looking", sor_targy(*a.g),
            N_("This line holds only spaces or tabs, so it does not end the dependencies: "
               "it is read as the dependency {1}. Make it empty."),
            {olvasat(h)});
@@ -219,13 +219,13 @@ bool fugg_sor_nez(fugg_allapot& a, const sor_hir& h, unsigned jel,
   }
   if ((jel & kKotojel) && kotojel_nez(a, h)) return false;
   if (!(jel & kKotojel)) {
-    figyel(*a.g, "no-arrow", sor_kulcs(*a.g),
+    figyel(*a.g, "no-arrow", sor_targy(*a.g),
            N_("There is no \"->\" on this line, so the last name is read as the right "
               "side: {1}."),
            {olvasat(h)});
   } else if (tobberteku) {
     figyel(
-        *a.g, "mvd", sor_kulcs(*a.g),
+        *a.g, "mvd", sor_targy(*a.g),
         N_("This is a multivalued dependency (\"->>\"). lossless knows only functional "
            "dependencies and reads it as {1}, so its verdict can differ from the one "
            "here."),

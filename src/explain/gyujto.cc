@@ -14,7 +14,7 @@ struct gyujto_allapot {
   std::vector<figyelmeztetes> lista;     // list
   nevtar csoport;                        // groups: each kind with its key
   std::vector<std::size_t> csoport_fig;  // per group, its warning
-  std::string kulcs;  // key: room to write a group's key, kept for reuse
+  std::string targy;  // subject: room to write a group's key, kept for reuse
 };
 
 void gyujto_torlo::operator()(gyujto_allapot* p) const { delete p; }
@@ -25,12 +25,12 @@ void sorra_all(gyujto_allapot& g, int sor) { g.sor = sor; }
 
 int aktualis_sor(const gyujto_allapot& g) { return g.sor; }
 
-std::size_t figyel(gyujto_allapot& g, const char* fajta, std::string_view kulcs,
+std::size_t figyel(gyujto_allapot& g, const char* fajta, std::string_view targy,
                    forditando minta, std::vector<std::string> ertekek) {
-  g.kulcs = fajta;
-  g.kulcs += '\0';
-  g.kulcs.append(kulcs);
-  const std::uint32_t c = nev_felvesz(g.csoport, g.kulcs);  // its group
+  g.targy = fajta;
+  g.targy += '\0';
+  g.targy.append(targy);
+  const std::uint32_t c = nev_felvesz(g.csoport, g.targy);  // its group
   if (c == g.csoport_fig.size()) {
     g.csoport_fig.push_back(g.lista.size());
     g.lista.push_back({g.sor, {g.sor}, fajta, minta, std::move(ertekek)});
@@ -41,7 +41,7 @@ std::size_t figyel(gyujto_allapot& g, const char* fajta, std::string_view kulcs,
   return g.csoport_fig[c];
 }
 
-std::string sor_kulcs(const gyujto_allapot& g) { return "line " + std::to_string(g.sor); }
+std::string sor_targy(const gyujto_allapot& g) { return "line " + std::to_string(g.sor); }
 
 void sort_ad(gyujto_allapot& g, std::size_t w, int sor) {
   std::vector<int>& sorok = g.lista[w].sorok;

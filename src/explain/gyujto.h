@@ -31,19 +31,19 @@ gyujto uj_gyujto();  // new collector
 void sorra_all(gyujto_allapot& g, int sor);
 int aktualis_sor(const gyujto_allapot& g);
 
-// Gives a warning of kind `fajta` about `kulcs` (a name, an arrow, or ""
+// Gives a warning of kind `fajta` about `targy` (a name, an arrow, or ""
 // for a slip of the whole line) on the current line, its message `minta`
 // with the values `ertekek`. When there is one of that kind and key
 // already, the current line is added to its lines instead, unless it is
 // their last one, and `minta` and `ertekek` are dropped. Returns the
 // warning's index, which stays its own until rendezve. ("figyel": warn)
-std::size_t figyel(gyujto_allapot& g, const char* fajta, std::string_view kulcs,
+std::size_t figyel(gyujto_allapot& g, const char* fajta, std::string_view targy,
                    forditando minta, std::vector<std::string> ertekek);
 
 // The key of a warning about the current line as a whole, for a warning
 // whose message says how that line reads: such warnings are never grouped.
-// ("sor kulcs": line key)
-std::string sor_kulcs(const gyujto_allapot& g);
+// ("sor targy": the line as the subject)
+std::string sor_targy(const gyujto_allapot& g);
 
 // Adds line `sor` to the lines of warning `w` unless it is their last one.
 // ("sort ad": adds a line)

@@ -36,8 +36,8 @@ fuggoseg cel_olvas(const std::string& dep, std::vector<std::string>& oszlopok) {
   return cel;
 }
 
-tablazat ket_sor(const fuggoseg& cel, std::size_t oszlop_db) {  // two rows
-  tablazat t(2, std::vector<jel>(oszlop_db, 0));
+suru_tabla ket_sor(const fuggoseg& cel, std::size_t oszlop_db) {  // two rows
+  suru_tabla t(2, std::vector<jel>(oszlop_db, 0));
   std::fill(t[1].begin(), t[1].end(), 2);
   for (oszlop_t c : cel.bal) t[1][c] = 0;
   return t;

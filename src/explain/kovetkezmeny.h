@@ -14,11 +14,11 @@ namespace lossless {
 struct kovetkezmeny {               // implication (its test)
   fuggoseg cel;                     // goal: the dependency tested (line 0)
   std::vector<std::string> oszlopok;  // columns: the exercise's, then names new here
-  tablazat kezdo;                   // initial: two rows agreeing on the left side
+  suru_tabla kezdo;                   // initial: two rows agreeing on the left side
   std::vector<lepes> lepesek;       // steps
   bool meghatarozott = true;        // determined: false when a chase limit stopped it
   bool teljesul = false;            // holds
-  tablazat ellenpelda;              // counterexample: the final relation, when it does not hold
+  suru_tabla ellenpelda;              // counterexample: the final relation, when it does not hold
 };
 
 // Tests whether the dependencies of `f` imply `dep`, a dependency written as

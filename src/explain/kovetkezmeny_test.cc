@@ -23,7 +23,7 @@ void check_answer(const feladat& f, const std::string& goal, const kovetkezmeny&
     const bool left = std::count(k.cel.bal.begin(), k.cel.bal.end(), c) > 0;
     EXPECT_EQ(k.kezdo[1][c] == 0, left) << goal;
   }
-  tablazat t = k.kezdo;
+  suru_tabla t = k.kezdo;
   EXPECT_EQ(visszajatszas_hiba(t, k.lepesek, f.fuggosegek), "") << goal;
   EXPECT_EQ(definicio_kovetkezik(k.oszlopok.size(), f.fuggosegek, k.cel, 2000),
             k.teljesul)

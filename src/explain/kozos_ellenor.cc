@@ -46,9 +46,9 @@ bool sorvegek(gyujto_allapot& g, std::string_view line) {
   return true;
 }
 
-std::size_t kodolas_figyel(gyujto_allapot& g, std::string_view kulcs,
+std::size_t kodolas_figyel(gyujto_allapot& g, std::string_view targy,
                            const std::string& nyers, const std::string& utf8) {
-  return figyel(g, "encoding", kulcs,
+  return figyel(g, "encoding", targy,
                 N_("{1} and {2} look alike but are different names: {1} looks like {3} "
                    "text, {2} like UTF-8. Save the whole file in one encoding, UTF-8."),
                 {idezett(nyers), idezett(utf8), kodolasai(nyers, utf8)});

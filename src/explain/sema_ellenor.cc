@@ -78,7 +78,7 @@ void sema_jeloles(sema_allapot& a, std::string_view line) {  // schema notation
   if (nyit != std::string_view::npos) belul.remove_prefix(nyit + 1);
   const std::size_t zar = belul.find_last_of(")}");
   if (zar != std::string_view::npos) belul = belul.substr(0, zar);
-  figyel(*a.g, "schema-notation", sor_kulcs(*a.g),
+  figyel(*a.g, "schema-notation", sor_targy(*a.g),
          N_("Brackets are not read as notation here: they become part of the names. "
             "Write only the names, separated by commas: {1}."),
          {vesszovel(belul, ",(){}")});
@@ -143,7 +143,7 @@ bool sema_sor_nez(sema_allapot& a, const sor_hir& h, int sor) {  // look at a sc
   const unsigned jel = sor_jelei(line);
   if ((jel & kKocsiVissza) && sorvegek(*a.g, line)) return false;
   if (ures_latszik(line, jel)) {
-    figyel(*a.g, "blank-looking", sor_kulcs(*a.g),
+    figyel(*a.g, "blank-looking", sor_targy(*a.g),
            N_("This line holds only spaces or tabs, so it does not end the sub-schemas: "
               "it is read as a sub-schema with the name {1}. Make it empty."),
            {idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))});

@@ -14,7 +14,7 @@ namespace lossless {
 // their own: they copy cells of other rows.
 using jel = std::int32_t;  // symbol
 // A tableau as rows, each a list of symbols in column order.
-using tablazat = std::vector<std::vector<jel>>;  // table
+using suru_tabla = std::vector<std::vector<jel>>;  // table
 
 }  // namespace lossless
 

@@ -14,7 +14,7 @@ std::uint64_t kever(std::uint64_t h, jel j) {  // mix
   return (h ^ static_cast<std::uint32_t>(j)) * 1099511628211ull;
 }
 
-struct kulcs_hash {  // key hash
+struct sor_hash {  // key hash
   std::size_t operator()(const std::vector<jel>& k) const {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (jel j : k) h = kever(h, j);
@@ -36,10 +36,10 @@ struct allapot {              // state of one chase
   std::vector<std::size_t> a_szam;  // per row: "a" cells among the attribute columns
   sor_halmaz sorok;           // rows: valid unless `piszkos`
   bool piszkos = true;        // dirty: a rename has changed rows since `sorok` was made
-  std::vector<jel> kulcs;     // key buffer
+  std::vector<jel> hasito;    // key buffer
 
   std::vector<jel> uj;        // new: the row being made
-  explicit allapot(tablazat t) { e.t = std::move(t); }
+  explicit allapot(suru_tabla t) { e.t = std::move(t); }
 };
 
 bool megall(allapot& a) {  // stop: a witness, or a limit
@@ -88,9 +88,9 @@ bool egyesit(allapot& a, const fuggoseg& f, std::size_t r, std::size_t s) {  // 
   return valtozott;
 }
 
-void kulcs_keszit(allapot& a, const fuggoseg& f, std::size_t r) {  // make the key
-  a.kulcs.clear();
-  for (oszlop_t c : f.bal) a.kulcs.push_back(a.e.t[r][c]);
+void hasito_keszit(allapot& a, const fuggoseg& f, std::size_t r) {  // make the key
+  a.hasito.clear();
+  for (oszlop_t c : f.bal) a.hasito.push_back(a.e.t[r][c]);
   a.munka += f.bal.size() + 1;
 }
 
@@ -98,11 +98,11 @@ void kulcs_keszit(allapot& a, const fuggoseg& f, std::size_t r) {  // make the k
 // rename may hold a symbol renamed away: it matches no row any more, and
 // the next pass sees those rows again.
 bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
-  std::unordered_map<std::vector<jel>, std::size_t, kulcs_hash> elso;  // first row per key
+  std::unordered_map<std::vector<jel>, std::size_t, sor_hash> elso;  // first row per key
   bool valtozott = false;
   for (std::size_t s = 0; s < a.e.t.size() && !megall(a); ++s) {
-    kulcs_keszit(a, f, s);
-    const auto [it, uj] = elso.emplace(a.kulcs, s);
+    hasito_keszit(a, f, s);
+    const auto [it, uj] = elso.emplace(a.hasito, s);
     if (!uj) valtozott = egyesit(a, f, it->second, s) || valtozott;
   }
   return valtozott;
@@ -111,7 +111,7 @@ bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
 void sorok_frissit(allapot& a) {  // refresh the row set
   if (!a.piszkos) return;
   a.sorok.clear();
-  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.emplace(kulcs_hash()(a.e.t[r]), r);
+  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.emplace(sor_hash()(a.e.t[r]), r);
   a.munka += a.e.t.size() * (a.e.t.empty() ? 0 : a.e.t[0].size());
   a.piszkos = false;
 }
@@ -124,7 +124,7 @@ bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size
   for (std::size_t c = 0; c < a.uj.size(); ++c)
     if (xy[c]) a.uj[c] = a.e.t[r1][c];
   a.munka += a.uj.size();
-  const std::size_t h = kulcs_hash()(a.uj);
+  const std::size_t h = sor_hash()(a.uj);
   const auto [eleje, vege] = a.sorok.equal_range(h);
   for (auto it = eleje; it != vege; ++it)
     if (a.e.t[it->second] == a.uj) return false;
@@ -151,14 +151,14 @@ bool tobberteku(allapot& a, const fuggoseg& f) {  // multivalued
   std::vector<char> xy(a.e.t[0].size(), 0);
   for (oszlop_t c : f.bal) xy[c] = 1;
   for (oszlop_t c : f.jobb) xy[c] = 1;
-  std::unordered_map<std::vector<jel>, std::vector<std::size_t>, kulcs_hash> csoport;
+  std::unordered_map<std::vector<jel>, std::vector<std::size_t>, sor_hash> csoport;
   for (std::size_t r = 0; r < a.e.t.size(); ++r) {
-    kulcs_keszit(a, f, r);
-    csoport[a.kulcs].push_back(r);
+    hasito_keszit(a, f, r);
+    csoport[a.hasito].push_back(r);
   }
   bool valtozott = false;
-  for (const auto& [kulcs, rows] : csoport) {
-    (void)kulcs;
+  for (const auto& [hasito, rows] : csoport) {
+    (void)hasito;
     for (std::size_t r1 : rows)
       for (std::size_t r2 : rows) {
         if (r1 == r2) continue;
@@ -171,8 +171,8 @@ bool tobberteku(allapot& a, const fuggoseg& f) {  // multivalued
 
 }  // namespace
 
-tablazat kezdo_tablazat(const std::vector<reszsema>& reszsemak, std::size_t oszlop_db) {
-  tablazat t(reszsemak.size());
+suru_tabla kezdo_suru_tabla(const std::vector<reszsema>& reszsemak, std::size_t oszlop_db) {
+  suru_tabla t(reszsemak.size());
   for (std::size_t r = 0; r < t.size(); ++r) {
     t[r].assign(oszlop_db, static_cast<jel>(r + 1));
     for (oszlop_t c : reszsemak[r].nevek) t[r][c] = 0;
@@ -186,7 +186,7 @@ bool csupa_a(const std::vector<jel>& sor, std::size_t a_db) {
   return a_db > 0;
 }
 
-void lepes_alkalmaz(tablazat& t, const lepes& l) {
+void lepes_alkalmaz(suru_tabla& t, const lepes& l) {
   if (l.fajta == kUjSor) {
     t.push_back(l.uj_sor);
     return;
@@ -195,7 +195,7 @@ void lepes_alkalmaz(tablazat& t, const lepes& l) {
     if (row[l.oszlop] == l.honnan) row[l.oszlop] = l.hova;
 }
 
-kovetes kovet(tablazat t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
+kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
               bool naplo, const korlatok& k) {
   allapot a(std::move(t));
   a.f = &fuggosegek;

@@ -14,7 +14,7 @@ namespace lossless {
 
 // The tableau of the sub-schemas over `oszlop_db` columns: row r holds "a"
 // in the columns of reszsemak[r] and its own "b" (r + 1) elsewhere.
-tablazat kezdo_tablazat(const std::vector<reszsema>& reszsemak,
+suru_tabla kezdo_suru_tabla(const std::vector<reszsema>& reszsemak,
                         std::size_t oszlop_db);  // initial table
 
 // One step of the chase.
@@ -35,7 +35,7 @@ struct lepes {                // step
 };
 
 // Applies one step to `t`: the one replay, used by the output and the tests.
-void lepes_alkalmaz(tablazat& t, const lepes& l);  // apply a step
+void lepes_alkalmaz(suru_tabla& t, const lepes& l);  // apply a step
 
 // How far the chase may go. With multivalued dependencies the tableau can
 // grow exponentially: above `sorok` rows, or after `munka` cell visits, the
@@ -47,7 +47,7 @@ struct korlatok {                          // limits
 inline constexpr korlatok kKorlatlan{~std::size_t{0}, ~std::uint64_t{0}};  // unlimited
 
 struct kovetes {            // chase (its result)
-  tablazat t;               // the final tableau
+  suru_tabla t;               // the final tableau
   std::vector<lepes> lepesek;  // steps, when they were asked for
   int tanu = 0;             // witness: the first row all "a" in the attribute columns, or 0
   bool befejezett = true;   // finished: a fixed point or a witness was reached
@@ -61,7 +61,7 @@ struct kovetes {            // chase (its result)
 // side, the swapped row unless some row already equals it. With
 // `a_db` > 0 the chase stops as soon as some row holds "a" in columns
 // 0..a_db-1. Steps are logged when `naplo` is set.
-kovetes kovet(tablazat t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
+kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
               bool naplo, const korlatok& k = korlatok());  // chase
 
 // Whether row `sor` holds "a" in each of the columns 0..a_db-1.

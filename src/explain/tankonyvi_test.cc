@@ -21,23 +21,23 @@ fuggoseg mvd(int line, std::vector<oszlop_t> lhs, std::vector<oszlop_t> rhs) {
 }
 
 kovetes chase_text(const feladat& f, const korlatok& k = korlatok()) {
-  return kovet(kezdo_tablazat(f.reszsemak, f.oszlopok.size()), f.fuggosegek,
+  return kovet(kezdo_suru_tabla(f.reszsemak, f.oszlopok.size()), f.fuggosegek,
                f.attributumok, true, k);
 }
 
 TEST(TextbookChase, InitialTableauHasAWhereTheSubSchemaHasTheColumn) {
   const std::vector<reszsema> rows = {{1, {2, 0, 2}}, {2, {1}}, {3, {}}};
-  EXPECT_EQ(kezdo_tablazat(rows, 4),
-            (tablazat{{0, 1, 0, 1}, {2, 0, 2, 2}, {3, 3, 3, 3}}));
-  EXPECT_TRUE(kezdo_tablazat({}, 3).empty());
+  EXPECT_EQ(kezdo_suru_tabla(rows, 4),
+            (suru_tabla{{0, 1, 0, 1}, {2, 0, 2, 2}, {3, 3, 3, 3}}));
+  EXPECT_TRUE(kezdo_suru_tabla({}, 3).empty());
 }
 
 TEST(TextbookChase, RenameKeepsAnAOrTheSmallerRowNumber) {
   struct Case {
     const char* what;
-    tablazat t;
+    suru_tabla t;
     jel from, to;  // the one step expected: rows 1 and 2, column B
-    tablazat after;
+    suru_tabla after;
   };
   // Columns A, B; the dependency A -> B on line 7; no witness watched.
   const Case cases[] = {
@@ -70,9 +70,9 @@ TEST(TextbookChase, RenameKeepsAnAOrTheSmallerRowNumber) {
 TEST(TextbookChase, ARenameReachesEveryRowOfTheColumn) {
   // Rows 1 and 2 agree on A; row 3 shares row 2's "b" in B without agreeing
   // on A, and is renamed with it.
-  tablazat t = {{0, 1}, {0, 2}, {3, 2}};
+  suru_tabla t = {{0, 1}, {0, 2}, {3, 2}};
   const kovetes k = kovet(t, {fd(5, {0}, {1})}, 0, true);
-  EXPECT_EQ(k.t, (tablazat{{0, 1}, {0, 1}, {3, 1}}));
+  EXPECT_EQ(k.t, (suru_tabla{{0, 1}, {0, 1}, {3, 1}}));
   ASSERT_EQ(k.lepesek.size(), 1u);
   lepes_alkalmaz(t, k.lepesek[0]);
   EXPECT_EQ(t, k.t);
@@ -80,7 +80,7 @@ TEST(TextbookChase, ARenameReachesEveryRowOfTheColumn) {
 
 TEST(TextbookChase, AddedRowTakesXAndYFromTheFirstRowAndTheRestFromTheSecond) {
   // R(A, B, C) split into AB and AC, with A ->> B on line 4.
-  const tablazat start = {{0, 0, 1}, {0, 2, 0}};
+  const suru_tabla start = {{0, 0, 1}, {0, 2, 0}};
   const std::vector<fuggoseg> deps = {mvd(4, {0}, {1})};
   // Watching for a witness: the first added row is all "a", and the chase stops.
   const kovetes w = kovet(start, deps, 3, true);
@@ -93,8 +93,8 @@ TEST(TextbookChase, AddedRowTakesXAndYFromTheFirstRowAndTheRestFromTheSecond) {
   const kovetes all = kovet(start, deps, 0, true);
   EXPECT_EQ(all.tanu, 0);
   EXPECT_TRUE(all.befejezett);
-  EXPECT_EQ(all.t, (tablazat{{0, 0, 1}, {0, 2, 0}, {0, 0, 0}, {0, 2, 1}}));
-  tablazat replayed = start;
+  EXPECT_EQ(all.t, (suru_tabla{{0, 0, 1}, {0, 2, 0}, {0, 0, 0}, {0, 2, 1}}));
+  suru_tabla replayed = start;
   EXPECT_EQ(visszajatszas_hiba(replayed, all.lepesek, deps), "");
   EXPECT_EQ(replayed, all.t);
   // A row that is there already is not added again.
@@ -135,8 +135,8 @@ TEST(TextbookChase, TextbookCasesWithMultivaluedDependencies) {
     ASSERT_TRUE(k.befejezett) << c.text;
     EXPECT_EQ(k.tanu != 0, c.lossless) << c.text;
     EXPECT_EQ(definicio_itelet(f, 1000), c.lossless) << c.text;
-    tablazat final_table;
-    EXPECT_EQ(kovetes_hiba(f, kezdo_tablazat(f.reszsemak, f.oszlopok.size()), k.lepesek,
+    suru_tabla final_table;
+    EXPECT_EQ(kovetes_hiba(f, kezdo_suru_tabla(f.reszsemak, f.oszlopok.size()), k.lepesek,
                            k.tanu, final_table),
               "")
         << c.text;
@@ -165,7 +165,7 @@ TEST(TextbookChase, StopsUnfinishedAtTheRowLimitOrTheWorkLimit) {
     EXPECT_EQ(k.tanu, 0);
     EXPECT_LE(k.t.size(), c.k.sorok);
     // What was done before the stop replays by the rules.
-    tablazat t = kezdo_tablazat(f.reszsemak, f.oszlopok.size());
+    suru_tabla t = kezdo_suru_tabla(f.reszsemak, f.oszlopok.size());
     EXPECT_EQ(visszajatszas_hiba(t, k.lepesek, f.fuggosegek), "");
     EXPECT_EQ(t, k.t);
   }
@@ -188,14 +188,14 @@ TEST(TextbookChase, RandomInputsAgreeWithTheDefinitionAndReplay) {
       continue;
     }
     ++compared;
-    const tablazat start = kezdo_tablazat(f.reszsemak, f.oszlopok.size());
+    const suru_tabla start = kezdo_suru_tabla(f.reszsemak, f.oszlopok.size());
     const kovetes k = kovet(start, f.fuggosegek, f.attributumok, true, kKorlatlan);
     ASSERT_TRUE(k.befejezett) << text;
     ASSERT_EQ(k.tanu != 0, *want) << text;
     if (!f.van_tobberteku) {
       ASSERT_EQ(*want, gyors_itelet(text)) << text;
     }
-    tablazat final_table;
+    suru_tabla final_table;
     ASSERT_EQ(kovetes_hiba(f, start, k.lepesek, k.tanu, final_table), "") << text;
     ASSERT_EQ(final_table, k.t) << text;
     // Unlogged, the chase reaches the same end.

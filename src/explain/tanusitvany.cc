@@ -18,7 +18,7 @@ std::vector<jel> vetulet(const std::vector<jel>& row, oszlop_szelet cs) {  // pr
   return k;
 }
 
-bool funkcionalis_teljesul(const tablazat& t, const fuggoseg& f) {
+bool funkcionalis_teljesul(const suru_tabla& t, const fuggoseg& f) {
   std::map<std::vector<jel>, std::size_t> elso;  // first row per left-side value
   for (std::size_t s = 0; s < t.size(); ++s) {
     const auto [it, uj] = elso.emplace(vetulet(t[s], f.bal), s);
@@ -27,7 +27,7 @@ bool funkcionalis_teljesul(const tablazat& t, const fuggoseg& f) {
   return true;
 }
 
-bool tobberteku_teljesul(const tablazat& t, const fuggoseg& f) {
+bool tobberteku_teljesul(const suru_tabla& t, const fuggoseg& f) {
   if (t.empty()) return true;  // no rows: nothing to check, and no width to mark
   const std::set<std::vector<jel>> sorok(t.begin(), t.end());  // rows
   std::vector<char> xy(t[0].size(), 0);
@@ -35,8 +35,8 @@ bool tobberteku_teljesul(const tablazat& t, const fuggoseg& f) {
   for (oszlop_t c : f.jobb) xy[c] = 1;
   std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group
   for (std::size_t r = 0; r < t.size(); ++r) csoport[vetulet(t[r], f.bal)].push_back(r);
-  for (const auto& [kulcs, rows] : csoport) {
-    (void)kulcs;
+  for (const auto& [hasito, rows] : csoport) {
+    (void)hasito;
     for (std::size_t r1 : rows)
       for (std::size_t r2 : rows) {
         std::vector<jel> w(t[r2]);
@@ -54,17 +54,17 @@ void ellenoriz(bool ok, const char* what) {
   if (!ok) throw std::logic_error(std::string("failed self-check: ") + what);
 }
 
-bool teljesul(const tablazat& t, const fuggoseg& f) {
+bool teljesul(const suru_tabla& t, const fuggoseg& f) {
   return f.tobberteku ? tobberteku_teljesul(t, f) : funkcionalis_teljesul(t, f);
 }
 
-void tanu_ellenoriz(const tablazat& t, int tanu, std::size_t a_db) {
+void tanu_ellenoriz(const suru_tabla& t, int tanu, std::size_t a_db) {
   ellenoriz(tanu >= 1 && static_cast<std::size_t>(tanu) <= t.size() &&
                 csupa_a(t[static_cast<std::size_t>(tanu - 1)], a_db),
             "the witness row is not all \"a\"");
 }
 
-void ellenpelda_ellenoriz(const tablazat& t, const feladat& f) {
+void ellenpelda_ellenoriz(const suru_tabla& t, const feladat& f) {
   for (const fuggoseg& d : f.fuggosegek)
     ellenoriz(teljesul(t, d), "the counterexample violates a dependency");
   for (const reszsema& rs : f.reszsemak) {
@@ -78,7 +78,7 @@ void ellenpelda_ellenoriz(const tablazat& t, const feladat& f) {
     ellenoriz(!csupa_a(row, f.attributumok), "the counterexample holds the all-\"a\" row");
 }
 
-void kovetkezmeny_ellenpelda_ellenoriz(const tablazat& t,
+void kovetkezmeny_ellenpelda_ellenoriz(const suru_tabla& t,
                                        const std::vector<fuggoseg>& f,
                                        const fuggoseg& cel) {
   for (const fuggoseg& d : f)

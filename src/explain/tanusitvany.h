@@ -18,21 +18,21 @@ void ellenoriz(bool ok, const char* what);
 // Whether `t`, read as a relation, satisfies `f`: rows that agree on the left
 // side agree on the right side (functional), or the row taking X and Y from
 // one and the rest from the other is in `t` (multivalued).
-bool teljesul(const tablazat& t, const fuggoseg& f);  // holds
+bool teljesul(const suru_tabla& t, const fuggoseg& f);  // holds
 
 // Checks that row `tanu` (1-based) of `t` holds "a" in every attribute
 // column. ("tanu": witness)
-void tanu_ellenoriz(const tablazat& t, int tanu, std::size_t a_db);
+void tanu_ellenoriz(const suru_tabla& t, int tanu, std::size_t a_db);
 
 // Checks a counterexample to losslessness: `t` satisfies every dependency,
 // each sub-schema's projection holds the "a" symbols of its columns (so the
 // join holds the all-"a" row) and no row of `t` is all "a".
 // ("ellenpelda": counterexample)
-void ellenpelda_ellenoriz(const tablazat& t, const feladat& f);
+void ellenpelda_ellenoriz(const suru_tabla& t, const feladat& f);
 
 // Checks a counterexample to an implication: `t` satisfies every dependency
 // of `f` and does not satisfy `cel`. ("cel": goal)
-void kovetkezmeny_ellenpelda_ellenoriz(const tablazat& t,
+void kovetkezmeny_ellenpelda_ellenoriz(const suru_tabla& t,
                                        const std::vector<fuggoseg>& f,
                                        const fuggoseg& cel);
 

@@ -18,7 +18,7 @@ TEST(Certificates, SatisfactionAgreesWithTheDefinition) {
   int holds = 0, fails = 0;
   for (int round = 0; round < 20000; ++round) {
     const std::size_t cols = 2 + static_cast<std::size_t>(pick(3));
-    tablazat t(static_cast<std::size_t>(pick(6)), std::vector<jel>(cols));
+    suru_tabla t(static_cast<std::size_t>(pick(6)), std::vector<jel>(cols));
     for (auto& row : t)
       for (jel& j : row) j = pick(3);
     fuggoseg d;
@@ -38,11 +38,11 @@ TEST(Certificates, SatisfactionAgreesWithTheDefinition) {
 TEST(Certificates, FalseClaimsAreCaught) {
   // Rows AB and BC, with C -> A: the initial tableau is already the final one.
   const feladat f = feladat_szovegbol("A,B\nB,C\n\nC->A\n");
-  const tablazat good = {{0, 0, 1}, {2, 0, 0}};
+  const suru_tabla good = {{0, 0, 1}, {2, 0, 0}};
   EXPECT_NO_THROW(ellenpelda_ellenoriz(good, f));
   struct Case {
     const char* what;
-    tablazat t;
+    suru_tabla t;
   };
   const Case bad[] = {
       {"violates C -> A", {{0, 0, 1}, {2, 0, 0}, {0, 9, 0}}},

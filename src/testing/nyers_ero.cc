@@ -38,15 +38,15 @@ halmaz nyers_lezart(const std::vector<ff>& deps, const halmaz& x) {
   return z;
 }
 
-bool nyers_kovetkezik(const std::vector<ff>& deps, const halmaz& x, const halmaz& y) {
+bool nyers_lezarasban(const std::vector<ff>& deps, const halmaz& x, const halmaz& y) {
   return resze_nyers(y, nyers_lezart(deps, x));
 }
 
 bool nyers_ekvivalens(const std::vector<ff>& a, const std::vector<ff>& b) {
   for (const ff& f : a)
-    if (!nyers_kovetkezik(b, f.bal, f.jobb)) return false;
+    if (!nyers_lezarasban(b, f.bal, f.jobb)) return false;
   for (const ff& f : b)
-    if (!nyers_kovetkezik(a, f.bal, f.jobb)) return false;
+    if (!nyers_lezarasban(a, f.bal, f.jobb)) return false;
   return true;
 }
 
@@ -57,11 +57,11 @@ bool nyers_minimalis(const std::vector<ff>& g) {
       halmaz kisebb;  // smaller
       for (std::uint32_t c : g[d].bal)
         if (c != b) kisebb.push_back(c);
-      if (nyers_kovetkezik(g, kisebb, g[d].jobb)) return false;
+      if (nyers_lezarasban(g, kisebb, g[d].jobb)) return false;
     }
     std::vector<ff> tobbi = g;  // the others
     tobbi.erase(tobbi.begin() + static_cast<std::ptrdiff_t>(d));
-    if (nyers_kovetkezik(tobbi, g[d].bal, g[d].jobb)) return false;
+    if (nyers_lezarasban(tobbi, g[d].bal, g[d].jobb)) return false;
   }
   return true;
 }

@@ -15,7 +15,7 @@ namespace lossless {
 halmaz nyers_lezart(const std::vector<ff>& deps, const halmaz& x);  // closed
 
 // Whether `deps` imply X -> Y.
-bool nyers_kovetkezik(const std::vector<ff>& deps, const halmaz& x, const halmaz& y);
+bool nyers_lezarasban(const std::vector<ff>& deps, const halmaz& x, const halmaz& y);
 
 // Whether `a` and `b` imply each other's dependencies ("ekvivalens":
 // equivalent).

@@ -35,7 +35,7 @@ bool gyors_itelet(const std::string& text) {
 
 bool tankonyvi_itelet(beolvasas& b) {
   const feladat f = feladat_epit(b.attributes, b.schemas, b.deps, {});
-  const kovetes k = kovet(kezdo_tablazat(f.reszsemak, f.oszlopok.size()), f.fuggosegek,
+  const kovetes k = kovet(kezdo_suru_tabla(f.reszsemak, f.oszlopok.size()), f.fuggosegek,
                           f.attributumok, false, kKorlatlan);
   return k.tanu != 0;
 }
@@ -80,7 +80,7 @@ std::vector<jel> csere_sor(const std::vector<jel>& x, const std::vector<jel>& y,
 
 }  // namespace
 
-bool kielegiti(const tablazat& t, const fuggoseg& f) {
+bool kielegiti(const suru_tabla& t, const fuggoseg& f) {
   for (std::size_t i = 0; i < t.size(); ++i)
     for (std::size_t j = 0; j < t.size(); ++j) {
       if (!egyezik(t[i], t[j], f.bal)) continue;
@@ -92,7 +92,7 @@ bool kielegiti(const tablazat& t, const fuggoseg& f) {
   return true;
 }
 
-std::optional<tablazat> definicio_kovet(tablazat t, const std::vector<fuggoseg>& f,
+std::optional<suru_tabla> definicio_kovet(suru_tabla t, const std::vector<fuggoseg>& f,
                                         std::size_t max_sorok) {
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
@@ -124,12 +124,12 @@ std::optional<tablazat> definicio_kovet(tablazat t, const std::vector<fuggoseg>&
 }
 
 std::optional<bool> definicio_itelet(const feladat& f, std::size_t max_sorok) {
-  tablazat t;
+  suru_tabla t;
   for (std::size_t r = 0; r < f.reszsemak.size(); ++r) {
     t.emplace_back(f.oszlopok.size(), static_cast<jel>(r + 1));
     for (oszlop_t c : f.reszsemak[r].nevek) t.back()[c] = 0;
   }
-  const std::optional<tablazat> vege =
+  const std::optional<suru_tabla> vege =
       definicio_kovet(std::move(t), f.fuggosegek, max_sorok);
   if (!vege) return std::nullopt;
   return f.attributumok > 0 &&
@@ -143,10 +143,10 @@ std::optional<bool> definicio_itelet(const feladat& f, std::size_t max_sorok) {
 std::optional<bool> definicio_kovetkezik(std::size_t oszlop_db,
                                          const std::vector<fuggoseg>& f,
                                          const fuggoseg& cel, std::size_t max_sorok) {
-  tablazat t(2, std::vector<jel>(oszlop_db, 0));
+  suru_tabla t(2, std::vector<jel>(oszlop_db, 0));
   for (std::size_t c = 0; c < oszlop_db; ++c)
     if (std::find(cel.bal.begin(), cel.bal.end(), c) == cel.bal.end()) t[1][c] = 2;
-  const std::optional<tablazat> vege = definicio_kovet(std::move(t), f, max_sorok);
+  const std::optional<suru_tabla> vege = definicio_kovet(std::move(t), f, max_sorok);
   if (!vege) return std::nullopt;
   const std::vector<jel>& elso = (*vege)[0];
   const std::vector<jel>& masodik = (*vege)[1];
@@ -157,7 +157,7 @@ std::optional<bool> definicio_kovetkezik(std::size_t oszlop_db,
 
 namespace {
 
-std::string lepes_hiba(const tablazat& t, const lepes& l,
+std::string lepes_hiba(const suru_tabla& t, const lepes& l,
                        const std::vector<fuggoseg>& f) {  // a step's fault
   const auto d =
       std::find_if(f.begin(), f.end(), [&](const fuggoseg& x) { return x.sor == l.sor; });
@@ -188,7 +188,7 @@ std::string lepes_hiba(const tablazat& t, const lepes& l,
 
 }  // namespace
 
-std::string visszajatszas_hiba(tablazat& t, const std::vector<lepes>& lepesek,
+std::string visszajatszas_hiba(suru_tabla& t, const std::vector<lepes>& lepesek,
                                const std::vector<fuggoseg>& f) {
   for (std::size_t i = 0; i < lepesek.size(); ++i) {
     const std::string hiba = lepes_hiba(t, lepesek[i], f);
@@ -198,9 +198,9 @@ std::string visszajatszas_hiba(tablazat& t, const std::vector<lepes>& lepesek,
   return "";
 }
 
-std::string kovetes_hiba(const feladat& f, const tablazat& kezdo,
-                         const std::vector<lepes>& lepesek, int tanu, tablazat& vegso) {
-  auto van_csupa_a = [&](const tablazat& t) {  // some row all "a"
+std::string kovetes_hiba(const feladat& f, const suru_tabla& kezdo,
+                         const std::vector<lepes>& lepesek, int tanu, suru_tabla& vegso) {
+  auto van_csupa_a = [&](const suru_tabla& t) {  // some row all "a"
     return std::any_of(t.begin(), t.end(), [&](const std::vector<jel>& row) {
       return csupa_a(row, f.attributumok);
     });

@@ -65,13 +65,13 @@ figyelt_olvasas figyelve_olvas(const std::string& text);  // read, observed
 
 // Whether relation `t` satisfies `f`, straight from the definitions, pair by
 // pair of rows ("kielegiti": satisfies).
-bool kielegiti(const tablazat& t, const fuggoseg& f);
+bool kielegiti(const suru_tabla& t, const fuggoseg& f);
 
 // The chase by its definition, for tiny inputs: every rule on every ordered
 // pair of rows, again and again until nothing changes. Renames keep the
 // smaller symbol; added rows go last. Nothing when the tableau would
 // grow past `max_sorok` rows ("definicio": definition).
-std::optional<tablazat> definicio_kovet(tablazat t, const std::vector<fuggoseg>& f,
+std::optional<suru_tabla> definicio_kovet(suru_tabla t, const std::vector<fuggoseg>& f,
                                         std::size_t max_sorok);
 
 // Lossless by that chase: some row all "a" on the attribute columns.
@@ -91,7 +91,7 @@ std::optional<bool> definicio_kovetkezik(std::size_t oszlop_db,
 // row number; an added row takes X and Y from its first row and the rest
 // from its second (rows that agree on X), and is not in the tableau yet.
 // Returns the first fault found, or "" ("hiba": fault).
-std::string visszajatszas_hiba(tablazat& t, const std::vector<lepes>& lepesek,
+std::string visszajatszas_hiba(suru_tabla& t, const std::vector<lepes>& lepesek,
                                const std::vector<fuggoseg>& f);
 
 // Checks a finished chase of `f`'s tableau by its log: the steps replay by
@@ -99,8 +99,8 @@ std::string visszajatszas_hiba(tablazat& t, const std::vector<lepes>& lepesek,
 // a witness `tanu`, that row of the replayed tableau is all "a"; without one,
 // no row is and every dependency holds there. The replayed tableau is left in
 // `vegso`. Returns the first fault found, or "".
-std::string kovetes_hiba(const feladat& f, const tablazat& kezdo,
-                         const std::vector<lepes>& lepesek, int tanu, tablazat& vegso);
+std::string kovetes_hiba(const feladat& f, const suru_tabla& kezdo,
+                         const std::vector<lepes>& lepesek, int tanu, suru_tabla& vegso);
 
 // A random input for the explainer's differential tests: up to four
 // sub-schemas over a few names (duplicate lines, repeated names, names with

@@ -1,5 +1,5 @@
 // The schema analyses as JSON fields; a field cut by a limit is null.
-#include "elemzes_kimenet.h"
+#include "elemzes_iras.h"
 #include "megjelenites.h"
 
 namespace lossless {
@@ -27,9 +27,9 @@ void ff_lista_ki(const iro& j, const std::vector<ff>& g) {  // [{lhs, rhs}]
   tomb_kezd(j.w);
   for (const ff& f : g) {
     objektum_kezd(j.w);
-    kulcs(j.w, "lhs");
+    mezo(j.w, "lhs");
     nevek_ki(j, f.bal);
-    kulcs(j.w, "rhs");
+    mezo(j.w, "rhs");
     nevek_ki(j, f.jobb);
     objektum_zar(j.w);
   }
@@ -37,7 +37,7 @@ void ff_lista_ki(const iro& j, const std::vector<ff>& g) {  // [{lhs, rhs}]
 }
 
 void kulcsok_ki(const iro& j, const kulcs_lista& k) {  // keys
-  kulcs(j.w, "keys");
+  mezo(j.w, "keys");
   if (k.allapot.meghatarozott)
     semak_ki(j, k.lista);
   else
@@ -45,7 +45,7 @@ void kulcsok_ki(const iro& j, const kulcs_lista& k) {  // keys
 }
 
 void felbontas_ki(const iro& j, const char* nev, const felbontas& f) {  // a decomposition
-  kulcs(j.w, nev);
+  mezo(j.w, nev);
   if (f.allapot.meghatarozott)
     semak_ki(j, f.semak);
   else
@@ -53,11 +53,11 @@ void felbontas_ki(const iro& j, const char* nev, const felbontas& f) {  // a dec
 }
 
 void szintezis_ki(const iro& j, const elemzes& e) {  // synthesis
-  kulcs(j.w, "synthesis");
+  mezo(j.w, "synthesis");
   objektum_kezd(j.w);
   felbontas_ki(j, "third_normal_form", e.harmadik);
   felbontas_ki(j, "bcnf", e.bcnf);
-  kulcs(j.w, "bcnf_not_preserved");
+  mezo(j.w, "bcnf_not_preserved");
   if (e.bcnf.allapot.meghatarozott)
     ff_lista_ki(j, e.bcnf_elveszett);
   else
@@ -66,41 +66,41 @@ void szintezis_ki(const iro& j, const elemzes& e) {  // synthesis
 }
 
 void ket_sema_ki(const iro& j, const elemzes& e, const feladat& m) {  // the shortcut
-  kulcs(j.w, "shortcut");
+  mezo(j.w, "shortcut");
   if (!e.van_ket_sema) {
     null_ertek(j.w);
     return;
   }
   const halmaz r1 = halmazza(m.reszsemak[0].nevek), r2 = halmazza(m.reszsemak[1].nevek);
   objektum_kezd(j.w);
-  kulcs(j.w, "common");
+  mezo(j.w, "common");
   nevek_ki(j, e.ket.kozos);
-  kulcs(j.w, "first_only");
+  mezo(j.w, "first_only");
   nevek_ki(j, kulonbseg(r1, r2));
-  kulcs(j.w, "second_only");
+  mezo(j.w, "second_only");
   nevek_ki(j, kulonbseg(r2, r1));
-  kulcs(j.w, "common_determines_first_only");
+  mezo(j.w, "common_determines_first_only");
   logikai(j.w, e.ket.elso);
-  kulcs(j.w, "common_determines_second_only");
+  mezo(j.w, "common_determines_second_only");
   logikai(j.w, e.ket.masodik);
-  kulcs(j.w, "lossless");
+  mezo(j.w, "lossless");
   logikai(j.w, e.ket.elso || e.ket.masodik);
   objektum_zar(j.w);
 }
 
 void sertes_ki(const iro& j, const feladat& m, const forma_eredmeny& f,
                nyelv ny) {  // violation
-  kulcs(j.w, "violation");
+  mezo(j.w, "violation");
   if (!f.allapot.meghatarozott || !f.van_sertes) {
     null_ertek(j.w);
     return;
   }
   objektum_kezd(j.w);
-  kulcs(j.w, "lhs");
+  mezo(j.w, "lhs");
   nevek_ki(j, f.s.bal);
-  kulcs(j.w, "rhs");
+  mezo(j.w, "rhs");
   nevek_ki(j, {f.s.jobb});
-  kulcs(j.w, "breaks");
+  mezo(j.w, "breaks");
   szoveg(j.w, forma_nev(f.s.serti));
   // The reason names only X and A: they are numbered 0, 1, ... for it.
   sertes sajat = f.s;              // own
@@ -112,7 +112,7 @@ void sertes_ki(const iro& j, const feladat& m, const forma_eredmeny& f,
   }
   sajat.jobb = static_cast<std::uint32_t>(nevek.size());
   nevek.push_back(megjelenit(m.oszlopok[f.s.jobb]));
-  kulcs(j.w, "reason");
+  mezo(j.w, "reason");
   szoveg(j.w, sertes_indok(sajat, nevek, ny));
   objektum_zar(j.w);
 }
@@ -123,19 +123,19 @@ void elemzes_json(json_iro& w, const elemzes& e, const feladat& m,
                   const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
   kulcsok_ki(j, e.egesz.kulcsok);
-  kulcs(w, "minimal_cover");
+  mezo(w, "minimal_cover");
   if (e.minimalis.allapot.meghatarozott)
     ff_lista_ki(j, e.minimalis.lista);
   else
     null_ertek(w);
   szintezis_ki(j, e);
   ket_sema_ki(j, e, m);
-  kulcs(w, "analysis_note");
+  mezo(w, "analysis_note");
   if (const char* jegyzet = elemzes_megjegyzes(m, ny))
     szoveg(w, jegyzet);
   else
     null_ertek(w);
-  kulcs(w, "analysis_limits");
+  mezo(w, "analysis_limits");
   tomb_kezd(w);
   for (const std::string& s : elemzes_korlatok(e, m, ny)) szoveg(w, s);
   tomb_zar(w);
@@ -150,12 +150,12 @@ void elemzes_sema_json(json_iro& w, const elemzes& e, const feladat& m, std::siz
     return;
   }
   kulcsok_ki(j, a.kulcsok);
-  kulcs(w, "projected");
+  mezo(w, "projected");
   if (a.vetulet.allapot.meghatarozott)
     ff_lista_ki(j, a.vetulet.lista);
   else
     null_ertek(w);
-  kulcs(w, "normal_form");
+  mezo(w, "normal_form");
   if (a.forma.allapot.meghatarozott)
     szoveg(w, forma_nev(a.forma.forma));
   else

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "elemzes_kimenet.h"
+#include "elemzes_iras.h"
 #include "megjelenites.h"
 
 namespace lossless {
@@ -16,7 +16,7 @@ namespace {
 // form has them all.
 constexpr std::size_t kSzovegSemak = 100;  // sub-schemas in the text
 
-struct kimenet {  // output
+struct szoveg_iras {  // output
   std::ostream& out;
   const elemzes& e;
   const feladat& m;
@@ -35,19 +35,19 @@ std::string kapcsos(const std::vector<std::string>& nevek,
   return "{" + nevsor(nevek, h) + "}";
 }
 
-std::string ff_szoveg(const kimenet& k, const ff& f) {  // a dependency
+std::string ff_szoveg(const szoveg_iras& k, const ff& f) {  // a dependency
   return (f.bal.empty() ? std::string("{}") : nevsor(k.nevek, f.bal)) + " -> " +
          nevsor(k.nevek, f.jobb);
 }
 
-std::string ff_lista_szoveg(const kimenet& k, const std::vector<ff>& g) {  // dependencies
+std::string ff_lista_szoveg(const szoveg_iras& k, const std::vector<ff>& g) {  // dependencies
   if (g.empty()) return ford(k.ny, N_("none"));
   std::string s;
   for (const ff& f : g) s += (s.empty() ? "" : "; ") + ff_szoveg(k, f);
   return s;
 }
 
-std::string semak_szoveg(const kimenet& k, const std::vector<halmaz>& v) {  // schemas
+std::string semak_szoveg(const szoveg_iras& k, const std::vector<halmaz>& v) {  // schemas
   std::string s;
   for (const halmaz& h : v) s += (s.empty() ? "" : "; ") + kapcsos(k.nevek, h);
   return s;
@@ -85,7 +85,7 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
   return nullptr;
 }
 
-void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
+void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
   const sema_elemzes& a = sema(k.e, i);
   const halmaz s = halmazza(k.m.reszsemak[i].nevek);
   std::string t =
@@ -114,7 +114,7 @@ void sema_ki(const kimenet& k, std::size_t i) {  // one sub-schema
   }
 }
 
-void egesz_ki(const kimenet& k) {  // the whole schema
+void egesz_ki(const szoveg_iras& k) {  // the whole schema
   const elemzes& e = k.e;
   const kulcs_lista& kl = e.egesz.kulcsok;
   bekezdes(k.out,
@@ -130,7 +130,7 @@ void egesz_ki(const kimenet& k) {  // the whole schema
            4);
 }
 
-void felbontasok_ki(const kimenet& k) {  // the decompositions
+void felbontasok_ki(const szoveg_iras& k) {  // the decompositions
   const elemzes& e = k.e;
   if (e.harmadik.allapot.meghatarozott)
     bekezdes(
@@ -162,7 +162,7 @@ void felbontasok_ki(const kimenet& k) {  // the decompositions
   bekezdes(k.out, "  " + t, 4);
 }
 
-void ket_sema_ki(const kimenet& k) {  // the shortcut
+void ket_sema_ki(const szoveg_iras& k) {  // the shortcut
   const elemzes& e = k.e;
   if (!e.van_ket_sema) return;
   const halmaz r1 = halmazza(k.m.reszsemak[0].nevek),
@@ -218,12 +218,12 @@ std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, ny
   egy(N_("The candidate keys of the schema: {1}."), e.egesz.kulcsok.allapot);
   egy(N_("The minimal cover: {1}."), e.minimalis.allapot);
   // The sub-schemas by reason: how many, and the first one's line.
-  using ok_kulcs = std::tuple<indok, std::uint64_t, std::uint64_t>;  // a reason as a key
-  std::map<ok_kulcs, std::pair<std::size_t, std::size_t>> okok;  // reason -> count, first
-  std::vector<ok_kulcs> sorrend;                                 // their order
+  using ok_ertek = std::tuple<indok, std::uint64_t, std::uint64_t>;  // a reason as a key
+  std::map<ok_ertek, std::pair<std::size_t, std::size_t>> okok;  // reason -> count, first
+  std::vector<ok_ertek> sorrend;                                 // their order
   auto szamol = [&](const sema_elemzes& a, std::size_t i, std::size_t db) {  // count
     if (const meghatarozas* h = sema_korlat(a)) {
-      const ok_kulcs o{h->ok, h->korlat, h->ok == indok::szelesseg ? h->ertek : 0};
+      const ok_ertek o{h->ok, h->korlat, h->ok == indok::szelesseg ? h->ertek : 0};
       auto [it, uj] = okok.emplace(o, std::make_pair(std::size_t{0}, i));
       if (uj) sorrend.push_back(o);
       it->second.first += db;
@@ -233,7 +233,7 @@ std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, ny
   // The sub-schemas left when the budget ran out share one analysis.
   if (e.hol.size() < m.reszsemak.size())
     szamol(e.kimaradt, e.hol.size(), m.reszsemak.size() - e.hol.size());
-  for (const ok_kulcs& o : sorrend) {
+  for (const ok_ertek& o : sorrend) {
     const auto [db, elso] = okok[o];  // count, first
     v.push_back(formaz(ny, N_("{1} sub-schemas, the first on line {2}: {3}."),
                        {std::to_string(db), std::to_string(m.reszsemak[elso].sor),
@@ -246,7 +246,7 @@ std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, ny
 
 void elemzes_szoveg(std::ostream& out, const elemzes& e, const feladat& m,
                     const std::vector<std::string>& nevek, nyelv ny) {
-  const kimenet k{out, e, m, nevek, ny};
+  const szoveg_iras k{out, e, m, nevek, ny};
   out << "\n" << ford(ny, N_("Keys and normal forms:")) << "\n";
   if (const char* jegyzet = elemzes_megjegyzes(m, ny))
     bekezdes(out, "  " + std::string(jegyzet), 2);

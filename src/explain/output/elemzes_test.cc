@@ -254,7 +254,7 @@ void sema_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const json& s)
   EXPECT_EQ(forma_szam(s["normal_form"]), nyers_forma(deps, r));
   if (s["violation"].is_null()) return;
   const halmaz x = o.h(s["violation"]["lhs"]), a = o.h(s["violation"]["rhs"]);
-  EXPECT_TRUE(nyers_kovetkezik(deps, x, a));
+  EXPECT_TRUE(nyers_lezarasban(deps, x, a));
   EXPECT_EQ(forma_szam(s["violation"]["breaks"]), forma_szam(s["normal_form"]) + 1);
 }
 

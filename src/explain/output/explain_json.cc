@@ -1,7 +1,7 @@
 // The explanation as one JSON object, written as it goes.
 #include <string>
 
-#include "elemzes_kimenet.h"
+#include "elemzes_iras.h"
 #include "explain_output.h"
 #include "json_iro.h"
 #include "megjelenites.h"
@@ -10,7 +10,7 @@ namespace lossless {
 
 namespace {
 
-struct json_kimenet {  // JSON output
+struct json_iras {  // JSON output
   json_iro w;
   const magyarazat& m;
   nyelv ny;
@@ -18,13 +18,13 @@ struct json_kimenet {  // JSON output
   std::vector<std::string> nevek_json;  // the same as JSON strings
 };
 
-void nevlista(json_kimenet& j, oszlop_szelet v) {  // name list
+void nevlista(json_iras& j, oszlop_szelet v) {  // name list
   tomb_kezd(j.w);
   for (oszlop_t c : v) nyers(j.w, j.nevek_json[c]);
   tomb_zar(j.w);
 }
 
-void tabla(json_iro& w, const tablazat& t) {  // a tableau
+void tabla(json_iro& w, const suru_tabla& t) {  // a tableau
   tomb_kezd(w);
   for (const std::vector<jel>& row : t) {
     tomb_kezd(w);
@@ -34,47 +34,47 @@ void tabla(json_iro& w, const tablazat& t) {  // a tableau
   tomb_zar(w);
 }
 
-void tabla_vagy_null(json_iro& w, bool van, const tablazat& t) {  // tableau or null
+void tabla_vagy_null(json_iro& w, bool van, const suru_tabla& t) {  // tableau or null
   if (van)
     tabla(w, t);
   else
     null_ertek(w);
 }
 
-void figyelmeztetesek_ki(json_kimenet& j) {  // the warnings
-  kulcs(j.w, "diagnostics");
+void figyelmeztetesek_ki(json_iras& j) {  // the warnings
+  mezo(j.w, "diagnostics");
   tomb_kezd(j.w);
   for (const figyelmeztetes& f : j.m.figyelmeztetesek) {
     objektum_kezd(j.w);
-    kulcs(j.w, "line");
+    mezo(j.w, "line");
     szam(j.w, f.sor);
-    kulcs(j.w, "lines");
+    mezo(j.w, "lines");
     tomb_kezd(j.w);
     for (int s : f.sorok) szam(j.w, s);
     tomb_zar(j.w);
-    kulcs(j.w, "kind");
+    mezo(j.w, "kind");
     szoveg(j.w, f.fajta);
-    kulcs(j.w, "message");
+    mezo(j.w, "message");
     szoveg(j.w, uzenet(f, j.ny));
     objektum_zar(j.w);
   }
   tomb_zar(j.w);
 }
 
-void oszlopok_ki(json_kimenet& j, const std::vector<std::string>& nevek) {  // columns
+void oszlopok_ki(json_iras& j, const std::vector<std::string>& nevek) {  // columns
   tomb_kezd(j.w);
   for (const std::string& n : nevek) szoveg(j.w, n);
   tomb_zar(j.w);
 }
 
-void semak_ki(json_kimenet& j) {  // the sub-schemas
-  kulcs(j.w, "schemas");
+void semak_ki(json_iras& j) {  // the sub-schemas
+  mezo(j.w, "schemas");
   tomb_kezd(j.w);
   for (const reszsema& r : j.m.reszsemak) {
     objektum_kezd(j.w);
-    kulcs(j.w, "line");
+    mezo(j.w, "line");
     szam(j.w, r.sor);
-    kulcs(j.w, "names");
+    mezo(j.w, "names");
     nevlista(j, r.nevek);
     if (!j.m.elso_pillantas)
       elemzes_sema_json(j.w, j.m.elemzesek, j.m, static_cast<std::size_t>(&r - j.m.reszsemak.data()),
@@ -84,18 +84,18 @@ void semak_ki(json_kimenet& j) {  // the sub-schemas
   tomb_zar(j.w);
 }
 
-void fuggosegek_ki(json_kimenet& j) {  // the dependencies
-  kulcs(j.w, "dependencies");
+void fuggosegek_ki(json_iras& j) {  // the dependencies
+  mezo(j.w, "dependencies");
   tomb_kezd(j.w);
   for (const fuggoseg& f : j.m.fuggosegek) {
     objektum_kezd(j.w);
-    kulcs(j.w, "line");
+    mezo(j.w, "line");
     szam(j.w, f.sor);
-    kulcs(j.w, "kind");
+    mezo(j.w, "kind");
     szoveg(j.w, f.tobberteku ? "mvd" : "fd");
-    kulcs(j.w, "lhs");
+    mezo(j.w, "lhs");
     nevlista(j, f.bal);
-    kulcs(j.w, "rhs");
+    mezo(j.w, "rhs");
     nevlista(j, f.jobb);
     objektum_zar(j.w);
   }
@@ -105,29 +105,29 @@ void fuggosegek_ki(json_kimenet& j) {  // the dependencies
 void lepes_ki(json_iro& w, const std::vector<std::string>& nevek,
               const lepes& l) {  // a step
   objektum_kezd(w);
-  kulcs(w, "kind");
+  mezo(w, "kind");
   szoveg(w, l.fajta == kUjSor ? "add_row" : "rename");
-  kulcs(w, "line");
+  mezo(w, "line");
   szam(w, l.sor);
-  kulcs(w, "rows");
+  mezo(w, "rows");
   tomb_kezd(w);
   szam(w, l.r);
   szam(w, l.s);
   tomb_zar(w);
   if (l.fajta == kUjSor) {
-    kulcs(w, "row");
+    mezo(w, "row");
     tomb_kezd(w);
     for (std::size_t c = 0; c < l.uj_sor.size(); ++c)
       szoveg(w, jel_szoveg(l.uj_sor[c], c));
     tomb_zar(w);
   } else {
-    kulcs(w, "column");
+    mezo(w, "column");
     szoveg(w, nevek[l.oszlop]);
-    kulcs(w, "column_index");
+    mezo(w, "column_index");
     szam(w, static_cast<long long>(l.oszlop) + 1);
-    kulcs(w, "from");
+    mezo(w, "from");
     szoveg(w, jel_szoveg(l.honnan, l.oszlop));
-    kulcs(w, "to");
+    mezo(w, "to");
     szoveg(w, jel_szoveg(l.hova, l.oszlop));
   }
   objektum_zar(w);
@@ -157,72 +157,72 @@ std::string korlat_uzenet(const magyarazat& m, nyelv ny) {  // limit message
                       {std::to_string(m.korlat.munka)});
 }
 
-void itelet_ki(json_kimenet& j) {  // the verdict
+void itelet_ki(json_iras& j) {  // the verdict
   const magyarazat& m = j.m;
-  kulcs(j.w, "lossless");
+  mezo(j.w, "lossless");
   if (m.meghatarozott)
     logikai(j.w, m.vesztesegmentes);
   else
     null_ertek(j.w);
-  kulcs(j.w, "verdict");
+  mezo(j.w, "verdict");
   if (m.meghatarozott)
     szoveg(j.w, itelet_szo(m.vesztesegmentes));
   else
     null_ertek(j.w);
-  kulcs(j.w, "verdict_text");
+  mezo(j.w, "verdict_text");
   if (m.meghatarozott)
     szoveg(j.w, ford(j.ny, m.vesztesegmentes ? N_("lossless") : N_("not lossless")));
   else
     szoveg(j.w, ford(j.ny, N_("not determined")));
-  kulcs(j.w, "determined");
+  mezo(j.w, "determined");
   logikai(j.w, m.meghatarozott);
-  kulcs(j.w, "limit");
+  mezo(j.w, "limit");
   if (m.meghatarozott)
     null_ertek(j.w);
   else
     szoveg(j.w, korlat_uzenet(m, j.ny));
-  kulcs(j.w, "core_lossless");
+  mezo(j.w, "core_lossless");
   logikai(j.w, m.mag_itelet);
-  kulcs(j.w, "missing");
+  mezo(j.w, "missing");
   if (m.hianyzik == kNincsSema)
     szoveg(j.w, "schemas");
   else if (m.hianyzik == kNincsFuggoseg)
     szoveg(j.w, "dependencies");
   else
     null_ertek(j.w);
-  kulcs(j.w, "missing_message");
+  mezo(j.w, "missing_message");
   if (m.hianyzik == kNemHianyzik)
     null_ertek(j.w);
   else
     szoveg(j.w, hiany_uzenet(m, j.ny));
 }
 
-void tablazatok_ki(json_kimenet& j) {  // the tableau, the steps, the certificates
+void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
   const magyarazat& m = j.m;
-  kulcs(j.w, "truncated");
+  mezo(j.w, "truncated");
   logikai(j.w, m.csonkitva);
   if (m.elso_pillantas) return;
-  kulcs(j.w, "tableau");
+  mezo(j.w, "tableau");
   tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
-  kulcs(j.w, "steps");
+  mezo(j.w, "steps");
   lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
-  kulcs(j.w, "witness");
+  mezo(j.w, "witness");
   if (m.tanu != 0)
     szam(j.w, m.tanu);
   else
     null_ertek(j.w);
-  kulcs(j.w, "counterexample");
+  mezo(j.w, "counterexample");
   tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
 }
 
-void megorzes_ki(json_kimenet& j) {  // preservation
+void megorzes_ki(json_iras& j) {  // preservation
   const megorzes_eredmeny& p = j.m.megorzes;
-  kulcs(j.w, "preserves");
+  mezo(j.w, "preserves");
   if (p.meghatarozott)
     logikai(j.w, p.nem_megorzott.empty());
   else
     null_ertek(j.w);
-  kulcs(j.w, "not_preserved");
+  mezo(j.w, "not_preserved");
   if (!p.meghatarozott) {
     null_ertek(j.w);
     return;
@@ -232,33 +232,33 @@ void megorzes_ki(json_kimenet& j) {  // preservation
   tomb_zar(j.w);
 }
 
-void kovetkezmeny_ki(json_kimenet& j, const kovetkezmeny& k) {  // the implication
+void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   std::vector<std::string> nevek;
   for (const std::string& n : k.oszlopok) nevek.push_back(megjelenit(n));
-  kulcs(j.w, "implies");
+  mezo(j.w, "implies");
   objektum_kezd(j.w);
-  kulcs(j.w, "lhs");
+  mezo(j.w, "lhs");
   tomb_kezd(j.w);
   for (oszlop_t c : k.cel.bal) szoveg(j.w, nevek[c]);
   tomb_zar(j.w);
-  kulcs(j.w, "rhs");
+  mezo(j.w, "rhs");
   tomb_kezd(j.w);
   for (oszlop_t c : k.cel.jobb) szoveg(j.w, nevek[c]);
   tomb_zar(j.w);
-  kulcs(j.w, "kind");
+  mezo(j.w, "kind");
   szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
-  kulcs(j.w, "holds");
+  mezo(j.w, "holds");
   if (k.meghatarozott)
     logikai(j.w, k.teljesul);
   else
     null_ertek(j.w);
-  kulcs(j.w, "columns");
+  mezo(j.w, "columns");
   oszlopok_ki(j, nevek);
-  kulcs(j.w, "tableau");
+  mezo(j.w, "tableau");
   tabla(j.w, k.kezdo);
-  kulcs(j.w, "steps");
+  mezo(j.w, "steps");
   lepesek_ki(j.w, nevek, true, k.lepesek);
-  kulcs(j.w, "counterexample");
+  mezo(j.w, "counterexample");
   tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul, k.ellenpelda);
   objektum_zar(j.w);
 }
@@ -270,7 +270,7 @@ const char* itelet_szo(bool vesztesegmentes) {
 }
 
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
-  json_kimenet j{uj_json_iro(out), m, ny, {}, {}};
+  json_iras j{uj_json_iro(out), m, ny, {}, {}};
   j.nevek.reserve(m.oszlopok.size());
   j.nevek_json.resize(m.oszlopok.size());
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
@@ -280,15 +280,15 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   objektum_kezd(j.w);
   itelet_ki(j);
   figyelmeztetesek_ki(j);
-  kulcs(j.w, "columns");
+  mezo(j.w, "columns");
   oszlopok_ki(j, j.nevek);
-  kulcs(j.w, "attribute_count");
+  mezo(j.w, "attribute_count");
   szam(j.w, static_cast<long long>(m.attributumok));
   semak_ki(j);
   fuggosegek_ki(j);
-  tablazatok_ki(j);
+  suru_tablak_ki(j);
   if (m.elso_pillantas) {
-    kulcs(j.w, "first_look");
+    mezo(j.w, "first_look");
     logikai(j.w, true);
   } else {
     megorzes_ki(j);

@@ -9,7 +9,7 @@ namespace lossless {
 
 namespace {
 
-struct latex_kimenet {  // LaTeX output
+struct latex_iras {  // LaTeX output
   std::ostream& out;
   const magyarazat& m;
   nyelv ny;
@@ -99,7 +99,7 @@ std::string lformaz(nyelv ny, forditando minta,
   return s + proza(ny, darab);
 }
 
-std::string T(const latex_kimenet& k, forditando angol) {
+std::string T(const latex_iras& k, forditando angol) {
   return proza(k.ny, ford(k.ny, angol));
 }
 
@@ -113,24 +113,24 @@ std::string jel_latex(jel j, std::size_t c) {  // a symbol in LaTeX
   return "$b_{" + std::to_string(j) + "," + std::to_string(c + 1) + "}$";
 }
 
-std::string nevsor(const latex_kimenet& k, oszlop_szelet v) {  // name list
+std::string nevsor(const latex_iras& k, oszlop_szelet v) {  // name list
   if (v.empty()) return "$\\emptyset$";
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
   return s;
 }
 
-std::string fugg_latex(const latex_kimenet& k, const fuggoseg& f) {  // a dependency
+std::string fugg_latex(const latex_iras& k, const fuggoseg& f) {  // a dependency
   return nevsor(k, f.bal) +
          (f.tobberteku ? " $\\rightarrow\\!\\!\\!\\rightarrow$ " : " $\\rightarrow$ ") +
          nevsor(k, f.jobb);
 }
 
-void cim(const latex_kimenet& k, forditando angol) {  // a heading
+void cim(const latex_iras& k, forditando angol) {  // a heading
   k.out << "\n\\subsection*{" << T(k, angol) << "}\n";
 }
 
-void jelmagyarazat(const latex_kimenet& k) {  // the legend
+void jelmagyarazat(const latex_iras& k) {  // the legend
   cim(k, N_("Legend"));
   k.out
       << "\\begin{itemize}\n\\item "
@@ -157,7 +157,7 @@ void jelmagyarazat(const latex_kimenet& k) {  // the legend
       << "\n\\end{itemize}\n";
 }
 
-void bemenet(const latex_kimenet& k) {  // the sub-schemas and dependencies
+void bemenet(const latex_iras& k) {  // the sub-schemas and dependencies
   cim(k, N_("Sub-schemas, one tableau row each"));
   if (k.m.reszsemak.empty()) k.out << T(k, N_("none")) << "\n";
   for (std::size_t r = 0; r < k.m.reszsemak.size(); ++r)
@@ -177,7 +177,7 @@ void bemenet(const latex_kimenet& k) {  // the sub-schemas and dependencies
 }
 
 // A tableau as a tabular, the witness row's number in bold.
-void tabla_latex(const latex_kimenet& k, const tablazat& t, int tanu) {  // a tableau
+void tabla_latex(const latex_iras& k, const suru_tabla& t, int tanu) {  // a tableau
   if (t.empty()) {
     k.out << T(k, N_("(no rows)")) << "\n";
     return;
@@ -201,7 +201,7 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a l
   return m.fuggosegek.front();  // every step names a dependency's line
 }
 
-std::string lepes_latex(const latex_kimenet& k, const lepes& l,
+std::string lepes_latex(const latex_iras& k, const lepes& l,
                         std::size_t uj) {  // a step
   const fuggoseg& f = fugg_soron(k.m, l.sor);
   const std::string bal =
@@ -228,8 +228,8 @@ std::string lepes_latex(const latex_kimenet& k, const lepes& l,
 }
 
 // The steps as a numbered list; returns the tableau they leave.
-tablazat lepesek(const latex_kimenet& k) {  // the steps
-  tablazat t = k.m.kezdo;
+suru_tabla lepesek(const latex_iras& k) {  // the steps
+  suru_tabla t = k.m.kezdo;
   cim(k, N_("The chase, step by step"));
   if (!k.m.van_lepesek) {
     k.out << T(k, N_("The steps are not shown: the chase took too long.")) << "\n";
@@ -245,7 +245,7 @@ tablazat lepesek(const latex_kimenet& k) {  // the steps
   return t;
 }
 
-void itelet(const latex_kimenet& k) {  // the verdict
+void itelet(const latex_iras& k) {  // the verdict
   const magyarazat& m = k.m;
   cim(k, N_("Verdict"));
   if (!m.meghatarozott) {
@@ -294,7 +294,7 @@ std::string latex_vedett(std::string_view szoveg) {
 
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   assert(!m.elso_pillantas);
-  latex_kimenet k{out, m, ny, {}};
+  latex_iras k{out, m, ny, {}};
   for (const std::string& n : m.oszlopok) k.nevek.push_back(nev_latex(n));
   out << "% " << proza(ny, ford(ny, N_("The lossless-join test by the chase")))
       << " (lossless-explain). UTF-8; \\usepackage[T1]{fontenc}.\n";
@@ -312,7 +312,7 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     bemenet(k);
     cim(k, N_("Initial tableau"));
     tabla_latex(k, m.kezdo, 0);
-    const tablazat vegso = lepesek(k);  // final
+    const suru_tabla vegso = lepesek(k);  // final
     cim(k, N_("Final tableau"));
     tabla_latex(k, m.van_ellenpelda ? m.ellenpelda : vegso, m.tanu);
   }

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <string>
 
-#include "elemzes_kimenet.h"
+#include "elemzes_iras.h"
 #include "explain_output.h"
 #include "megjelenites.h"
 
@@ -11,23 +11,23 @@ namespace lossless {
 
 namespace {
 
-struct szoveg_kimenet {  // text output
+struct szoveg_iras {  // text output
   std::ostream& out;
   const magyarazat& m;
   nyelv ny;
   std::vector<std::string> nevek;  // names: each column as shown
 };
 
-const char* T(const szoveg_kimenet& k, forditando angol) { return ford(k.ny, angol); }
+const char* T(const szoveg_iras& k, forditando angol) { return ford(k.ny, angol); }
 
-std::string nevsor(const szoveg_kimenet& k, oszlop_szelet v) {  // name list
+std::string nevsor(const szoveg_iras& k, oszlop_szelet v) {  // name list
   if (v.empty()) return T(k, N_("(nothing)"));
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
   return s;
 }
 
-std::string fugg_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // dependency text
+std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f) {  // dependency text
   return nevsor(k, f.bal) + (f.tobberteku ? " ->> " : " -> ") + nevsor(k, f.jobb);
 }
 
@@ -39,20 +39,20 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a l
 
 // Symbols with the compact subscripts (b13) while rows and columns stay
 // below ten, otherwise with a dot between them (b1.13).
-std::string jel_rovid(const szoveg_kimenet& k, jel j, std::size_t c) {  // short symbol
+std::string jel_rovid(const szoveg_iras& k, jel j, std::size_t c) {  // short symbol
   const bool tomor = k.m.reszsemak.size() < 10 && k.nevek.size() < 10;
   if (j == 0 || !tomor) return jel_szoveg(j, c);
   return "b" + std::to_string(j) + std::to_string(c + 1);
 }
 
-std::string sor_szoveg(const szoveg_kimenet& k, const std::vector<jel>& row) {  // a row
+std::string sor_szoveg(const szoveg_iras& k, const std::vector<jel>& row) {  // a row
   std::string s;
   for (std::size_t c = 0; c < row.size(); ++c)
     s += (c ? " " : "") + jel_rovid(k, row[c], c);
   return s;
 }
 
-void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   if (t.empty()) {
     k.out << "  " << T(k, N_("(no rows)")) << "\n";
     return;
@@ -83,7 +83,7 @@ void tabla_szoveg(const szoveg_kimenet& k, const tablazat& t) {  // a tableau
   }
 }
 
-void figyelmeztetesek_ki(const szoveg_kimenet& k) {  // the warnings
+void figyelmeztetesek_ki(const szoveg_iras& k) {  // the warnings
   if (k.m.figyelmeztetesek.empty()) {
     k.out << T(k, N_("Warnings: none.")) << "\n";
     return;
@@ -100,7 +100,7 @@ void figyelmeztetesek_ki(const szoveg_kimenet& k) {  // the warnings
   }
 }
 
-void oszlopok_ki(const szoveg_kimenet& k) {  // the columns
+void oszlopok_ki(const szoveg_iras& k) {  // the columns
   const std::size_t c_db = k.nevek.size();
   const std::size_t mutat =
       k.m.csonkitva ? std::min<std::size_t>(c_db, 10) : c_db;  // shown
@@ -119,7 +119,7 @@ void oszlopok_ki(const szoveg_kimenet& k) {  // the columns
   bekezdes(k.out, cols, 2);
 }
 
-void csonka_ki(const szoveg_kimenet& k) {  // the truncation note
+void csonka_ki(const szoveg_iras& k) {  // the truncation note
   const magyarazat& m = k.m;
   k.out << "\n";
   bekezdes(
@@ -135,7 +135,7 @@ void csonka_ki(const szoveg_kimenet& k) {  // the truncation note
       0);
 }
 
-void bemenet_ki(const szoveg_kimenet& k) {  // the sub-schemas and dependencies
+void bemenet_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
   const magyarazat& m = k.m;
   k.out << "\n" << T(k, N_("Sub-schemas, one tableau row each:")) << "\n";
   for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
@@ -154,14 +154,14 @@ void bemenet_ki(const szoveg_kimenet& k) {  // the sub-schemas and dependencies
   if (m.fuggosegek.empty()) k.out << "  " << T(k, N_("none")) << "\n";
 }
 
-std::string xy_szoveg(const szoveg_kimenet& k, const fuggoseg& f) {  // X and Y
+std::string xy_szoveg(const szoveg_iras& k, const fuggoseg& f) {  // X and Y
   std::vector<oszlop_t> xy(f.bal.begin(), f.bal.end());
   for (oszlop_t c : f.jobb)
     if (std::find(xy.begin(), xy.end(), c) == xy.end()) xy.push_back(c);
   return nevsor(k, xy);
 }
 
-std::string lepes_szoveg(const szoveg_kimenet& k, const lepes& l,
+std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
                          std::size_t uj) {  // a step
   const fuggoseg& f = fugg_soron(k.m, l.sor);
   const std::string bal =
@@ -183,7 +183,7 @@ std::string lepes_szoveg(const szoveg_kimenet& k, const lepes& l,
        jel_rovid(k, l.hova, l.oszlop)});
 }
 
-void lepesek_ki(const szoveg_kimenet& k) {  // the steps
+void lepesek_ki(const szoveg_iras& k) {  // the steps
   const magyarazat& m = k.m;
   k.out << "\n";
   bekezdes(
@@ -212,7 +212,7 @@ void lepesek_ki(const szoveg_kimenet& k) {  // the steps
                           : T(k, N_("No dependency makes two rows agree where they still "
                                     "differ: no step.")))
           << "\n";
-  tablazat t = m.kezdo;
+  suru_tabla t = m.kezdo;
   std::string tanu_lepesei;  // the witness row's steps
   for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
     const lepes& l = m.lepesek[i];
@@ -234,7 +234,7 @@ void lepesek_ki(const szoveg_kimenet& k) {  // the steps
              4);
 }
 
-void itelet_ki(const szoveg_kimenet& k) {  // the verdict
+void itelet_ki(const szoveg_iras& k) {  // the verdict
   const magyarazat& m = k.m;
   k.out << "\n" << T(k, N_("Verdict:")) << " ";
   if (!m.meghatarozott) {
@@ -285,7 +285,7 @@ void itelet_ki(const szoveg_kimenet& k) {  // the verdict
         2);
 }
 
-void megorzes_ki(const szoveg_kimenet& k) {  // preservation
+void megorzes_ki(const szoveg_iras& k) {  // preservation
   const megorzes_eredmeny& p = k.m.megorzes;
   k.out << "\n";
   if (!p.meghatarozott) {
@@ -311,9 +311,9 @@ void megorzes_ki(const szoveg_kimenet& k) {  // preservation
   }
 }
 
-void kovetkezmeny_ki(const szoveg_kimenet& k0,
+void kovetkezmeny_ki(const szoveg_iras& k0,
                      const kovetkezmeny& e) {  // the implication
-  szoveg_kimenet k{k0.out, k0.m, k0.ny, {}};
+  szoveg_iras k{k0.out, k0.m, k0.ny, {}};
   for (const std::string& n : e.oszlopok)
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   const std::string dep = fugg_szoveg(k, e.cel);
@@ -326,7 +326,7 @@ void kovetkezmeny_ki(const szoveg_kimenet& k0,
              {dep}),
       0);
   tabla_szoveg(k, e.kezdo);
-  tablazat t = e.kezdo;
+  suru_tabla t = e.kezdo;
   for (std::size_t i = 0; i < e.lepesek.size(); ++i) {
     const lepes& l = e.lepesek[i];
     bekezdes(k.out,
@@ -374,7 +374,7 @@ std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
 
 void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   assert(!m.elso_pillantas);
-  szoveg_kimenet k{out, m, ny, {}};
+  szoveg_iras k{out, m, ny, {}};
   k.nevek.reserve(m.oszlopok.size());
   for (const std::string& n : m.oszlopok)
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));

@@ -22,7 +22,7 @@ struct json_iro {                       // JSON writer
   std::unique_ptr<char[]> puffer;       // buffer
   std::size_t hossz = 0;                // length: bytes of `puffer` in use
   std::vector<char> elso;               // first: per open object or array, no value yet
-  bool kulcs_utan = false;              // after a key: the next value needs no comma
+  bool mezo_utan = false;              // after a key: the next value needs no comma
 };
 
 json_iro uj_json_iro(std::ostream& ki);  // new JSON writer
@@ -50,8 +50,8 @@ inline void tesz(json_iro& w, char c) {  // put one byte
 
 // Before a value: the comma that separates it from the one before.
 inline void elotte(json_iro& w) {  // before
-  if (w.kulcs_utan) {
-    w.kulcs_utan = false;
+  if (w.mezo_utan) {
+    w.mezo_utan = false;
     return;
   }
   if (!w.elso.empty()) {
@@ -68,7 +68,7 @@ inline void objektum_kezd(json_iro& w) {  // begins an object
   w.elso.push_back(1);
 }
 inline void objektum_zar(json_iro& w) {  // ends an object
-  assert(!w.elso.empty() && !w.kulcs_utan);
+  assert(!w.elso.empty() && !w.mezo_utan);
   w.elso.pop_back();
   json_belso::tesz(w, '}');
 }
@@ -78,18 +78,18 @@ inline void tomb_kezd(json_iro& w) {  // begins an array
   w.elso.push_back(1);
 }
 inline void tomb_zar(json_iro& w) {  // ends an array
-  assert(!w.elso.empty() && !w.kulcs_utan);
+  assert(!w.elso.empty() && !w.mezo_utan);
   w.elso.pop_back();
   json_belso::tesz(w, ']');
 }
 // Writes a key of the object being written; the next call writes its value.
 // Keys are plain ASCII without quotes or backslashes; they are not escaped.
-inline void kulcs(json_iro& w, std::string_view k) {  // key
+inline void mezo(json_iro& w, std::string_view k) {  // key
   json_belso::elotte(w);
   json_belso::tesz(w, '"');
   json_belso::tesz(w, k);
   json_belso::tesz(w, "\":", 2);
-  w.kulcs_utan = true;
+  w.mezo_utan = true;
 }
 // A string; `s` must be UTF-8. Control characters, quotes and backslashes
 // are escaped. ("szoveg": text)
@@ -104,7 +104,7 @@ inline void nyers(json_iro& w, std::string_view json) {
 // pairs separated by commas), copied as they are: a part that is the same
 // for many objects. ("nyers tagok": raw members)
 inline void nyers_tagok(json_iro& w, std::string_view tagok) {
-  assert(!w.kulcs_utan);
+  assert(!w.mezo_utan);
   json_belso::elotte(w);
   json_belso::tesz(w, tagok);
 }

@@ -22,7 +22,7 @@ std::string irva(const std::function<void(json_iro&)>& ir) {  // written
 TEST(JsonIro, SeparatorsAndNesting) {
   EXPECT_EQ(irva([](json_iro& w) {
               objektum_kezd(w);
-              kulcs(w, "a");
+              mezo(w, "a");
               tomb_kezd(w);
               szam(w, 1);
               szam(w, -2);
@@ -34,9 +34,9 @@ TEST(JsonIro, SeparatorsAndNesting) {
               objektum_kezd(w);
               objektum_zar(w);
               tomb_zar(w);
-              kulcs(w, "b");
+              mezo(w, "b");
               nyers(w, "\"x\"");
-              kulcs(w, "c");
+              mezo(w, "c");
               szam(w, LLONG_MIN);
               nyers_tagok(w, "\"d\":1,\"e\":2");
               objektum_zar(w);

@@ -1,6 +1,6 @@
 // The schema analyses written out: their JSON fields and their text section.
-#ifndef LOSSLESS_ELEMZES_KIMENET_H_
-#define LOSSLESS_ELEMZES_KIMENET_H_
+#ifndef LOSSLESS_ELEMZES_IRAS_H_
+#define LOSSLESS_ELEMZES_IRAS_H_
 
 #include <cstddef>
 #include <ostream>
@@ -48,4 +48,4 @@ const char* elemzes_megjegyzes(const feladat& m, nyelv ny);  // note
 
 }  // namespace lossless
 
-#endif  // LOSSLESS_ELEMZES_KIMENET_H_
+#endif  // LOSSLESS_ELEMZES_IRAS_H_
