@@ -5,11 +5,7 @@
 
 namespace lossless {
 
-namespace {
-
-// The length of the UTF-8 sequence at s[i], or 0 when none starts there
-// (overlong forms, surrogates and code points above U+10FFFF included).
-std::size_t utf8_hossz(const std::string& s, std::size_t i) {  // UTF-8 length
+std::size_t utf8_hossz(std::string_view s, std::size_t i) {
   const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char c = b(i);
   if (c < 0x80) return 1;
@@ -35,7 +31,13 @@ std::size_t utf8_hossz(const std::string& s, std::size_t i) {  // UTF-8 length
   return n;
 }
 
-}  // namespace
+unsigned kodpont(std::string_view s, std::size_t i, std::size_t n) {
+  static const unsigned kMaszk[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  unsigned cp = static_cast<unsigned char>(s[i]) & kMaszk[n];
+  for (std::size_t k = 1; k < n; ++k)
+    cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
 
 bool ervenyes_utf8(const std::string& s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -73,15 +75,6 @@ void ascii_lathato(std::string& s, unsigned char c) {  // ASCII, visible
     hex_ir(s, "\\x", c, 2);
   else
     s += static_cast<char>(c);
-}
-
-// The code point of the UTF-8 sequence of `n` bytes at s[i].
-unsigned kodpont(const std::string& s, std::size_t i, std::size_t n) {  // code point
-  static const unsigned kMaszk[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  unsigned cp = static_cast<unsigned char>(s[i]) & kMaszk[n];
-  for (std::size_t k = 1; k < n; ++k)
-    cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  return cp;
 }
 
 // Characters that would pass unseen: C1 controls, the no-break spaces and

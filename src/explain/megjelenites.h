@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "suru_tabla.h"
 
@@ -31,6 +32,14 @@ std::string idezett(const std::string& name);  // quoted
 // Whether `s` is valid UTF-8 (no overlong forms, surrogates or code points
 // above U+10FFFF).
 bool ervenyes_utf8(const std::string& s);  // valid UTF-8
+
+// The length of the UTF-8 sequence at s[i] (1 for an ASCII byte), or 0 when
+// no valid one starts there (overlong forms, surrogates and code points
+// above U+10FFFF included). ("utf8 hossz": UTF-8 length)
+std::size_t utf8_hossz(std::string_view s, std::size_t i);
+
+// The code point of the valid UTF-8 sequence of `n` bytes at s[i].
+unsigned kodpont(std::string_view s, std::size_t i, std::size_t n);  // code point
 
 // A symbol as text: "a3", "b2.3" (column c counted from 0 here, shown from 1).
 std::string jel_szoveg(jel j, std::size_t c);  // symbol text

@@ -16,66 +16,20 @@ struct latex_iras {  // LaTeX output
   std::vector<std::string> nevek;  // names: each column in LaTeX
 };
 
-// The LaTeX of one ASCII character, or nullptr when it stands for itself.
-const char* ascii_latex(char c) {  // ASCII in LaTeX
-  switch (c) {
-    case '\\':
-      return "\\textbackslash{}";
-    case '{':
-      return "\\{";
-    case '}':
-      return "\\}";
-    case '$':
-      return "\\$";
-    case '&':
-      return "\\&";
-    case '#':
-      return "\\#";
-    case '_':
-      return "\\_";
-    case '%':
-      return "\\%";
-    case '^':
-      return "\\textasciicircum{}";
-    case '~':
-      return "\\textasciitilde{}";
-    case '<':
-      return "\\textless{}";
-    case '>':
-      return "\\textgreater{}";
-    case '|':
-      return "\\textbar{}";
-    case '"':
-      return "\\textquotedbl{}";
-    default:
-      return nullptr;
-  }
-}
-
-// Characters that the text fonts lack, written as math.
-struct matek_jel {  // math sign
-  const char* utf8;
-  const char* latex;
-};
-const matek_jel kMatekJelek[] = {{"\xE2\x86\x92", "$\\rightarrow$"},
-                                 {"\xE2\x87\x92", "$\\Rightarrow$"},
-                                 {"\xE2\x88\x85", "$\\emptyset$"}};  // → ⇒ ∅
-
 // Prose in LaTeX: as latex_vedett, with the straight double quotes made
 // typographic quotes of the language, opening and closing in turn.
 std::string proza(nyelv ny, std::string_view szoveg) {  // prose
   std::string s;
   bool nyitva = false;  // a quotation is open
-  for (char c : szoveg) {
-    if (c != '"') {
-      s += c;
-      continue;
-    }
+  for (std::size_t i = 0;; ++i) {
+    const std::size_t idezojel = szoveg.find('"', i);  // quotation mark
+    s += latex_vedett(szoveg.substr(i, idezojel - i));
+    if (idezojel == std::string_view::npos) return s;
     s += ny == kMagyar ? (nyitva ? "\xE2\x80\x9D" : "\xE2\x80\x9E")
                        : (nyitva ? "''" : "``");
     nyitva = !nyitva;
+    i = idezojel;
   }
-  return latex_vedett(s);
 }
 
 // Fills the translation of `minta` with LaTeX `ertekek`: the pattern's own
@@ -268,29 +222,6 @@ void itelet(const latex_iras& k) {  // the verdict
 }
 
 }  // namespace
-
-std::string latex_vedett(std::string_view szoveg) {
-  std::string s;
-  s.reserve(szoveg.size());
-  for (std::size_t i = 0; i < szoveg.size(); ++i) {
-    const char c = szoveg[i];
-    if (const char* e = ascii_latex(c)) {
-      s += e;
-      continue;
-    }
-    const matek_jel* talalt = nullptr;  // found
-    for (const matek_jel& mj : kMatekJelek)
-      if (szoveg.substr(i, 3) == mj.utf8) talalt = &mj;
-    if (talalt) {
-      s += talalt->latex;
-      i += 2;
-    } else {
-      s += c;
-      if (c == '-' && i + 1 < szoveg.size() && szoveg[i + 1] == '-') s += "{}";
-    }
-  }
-  return s;
-}
 
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   assert(!m.elso_pillantas);

@@ -27,15 +27,19 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 // Writes `m` to `out` as a LaTeX fragment to paste into a worksheet, in
 // language `ny`: a legend of the symbols and the rule, the sub-schemas and
 // dependencies, the initial tableau, the steps as a numbered list, the final
-// tableau and the verdict. The text is UTF-8; the document needs
-// \usepackage[T1]{fontenc} for every accented letter, and nothing else
-// beyond plain LaTeX. `m` is no first look. ("latex forma": LaTeX form)
+// tableau and the verdict. The text is UTF-8, each name as lathato shows
+// it, escaped by latex_vedett; the document needs \usepackage[T1]{fontenc},
+// and nothing else beyond plain LaTeX. `m` is no first look. ("latex forma": LaTeX form)
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // `szoveg` (UTF-8) as LaTeX text: the characters special to LaTeX (\ { } $
-// & # ^ _ ~ % and < > | ") written as commands or escaped, "--" kept from
-// becoming a dash, the arrows and the empty-set sign as math; other
-// characters as they are. ("latex vedett": LaTeX-protected)
+// & # ^ _ ~ % and < > | ") written as commands or escaped; "{}" put inside
+// the pairs the T1 fonts would set as one sign (-- `` '' ,, !` ?`); the
+// arrows and the empty-set sign as math; the other characters that pdflatex
+// sets with \usepackage[T1]{fontenc} (Latin-1 and Latin-2 letters among
+// them) as they are, and every other code point as \texttt{U+03B1}. Bytes
+// that start no UTF-8 character stay as they are. ("latex vedett":
+// LaTeX-protected)
 std::string latex_vedett(std::string_view szoveg);
 
 // What an unfinished input lacks, in language `ny`: a sentence, or the empty

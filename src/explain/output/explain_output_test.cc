@@ -62,6 +62,52 @@ TEST(Latex, EscapesWhatLatexWouldRead) {
   for (const auto& [in, out] : cases) EXPECT_EQ(latex_vedett(in), out) << in;
 }
 
+// The pairs the T1 fonts would set as one sign get "{}" between them, in
+// runs too; the same characters apart, or in other pairs, stay as they are.
+TEST(Latex, LigaturePairsAreKeptApart) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"``", "`{}`"},
+      {"```", "`{}`{}`"},
+      {"''", "'{}'"},
+      {",,", ",{},"},
+      {"!`", "!{}`"},
+      {"?`", "?{}`"},
+      {"---", "-{}-{}-"},
+      {"<<>>", "\\textless{}\\textless{}\\textgreater{}\\textgreater{}"},
+      {"`a' ,b! `?", "`a' ,b! `?"},
+      {"'` `' !! ?? ,'", "'` `' !! ?? ,'"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(latex_vedett(in), out) << in;
+}
+
+// Letters and signs that pdflatex sets with T1 stay as they are; other code
+// points (of two, three and four bytes, combining marks too) become their
+// number; bytes that start no UTF-8 character stay as they are.
+TEST(Latex, CharactersT1LacksBecomeTheirCodePoint) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xC5\x91\xC5\xB1\xC4\x8C\xC5\x99\xC5\x81",
+       "\xC5\x91\xC5\xB1\xC4\x8C\xC5\x99\xC5\x81"},  // őűČřŁ
+      {"\xC3\xA9\xC3\x9F\xC2\xA7\xC2\xB5", "\xC3\xA9\xC3\x9F\xC2\xA7\xC2\xB5"},  // éß§µ
+      {"\xE2\x80\x9E\xE2\x80\x9D\xE2\x80\x93\xE2\x82\xAC",
+       "\xE2\x80\x9E\xE2\x80\x9D\xE2\x80\x93\xE2\x82\xAC"},      // „”–€
+      {"\xCE\xB1\xCE\xB2", "\\texttt{U+03B1}\\texttt{U+03B2}"},  // αβ
+      {"\xD0\x96", "\\texttt{U+0416}"},                          // Ж
+      {"\xE4\xB8\xAD", "\\texttt{U+4E2D}"},                      // 中
+      {"\xF0\x9F\x98\x80", "\\texttt{U+1F600}"},                 // an emoji
+      {"e\xCC\x81", "e\\texttt{U+0301}"},                        // a combining acute
+      {"\xC4\xB8\xC5\xBF", "\\texttt{U+0138}\\texttt{U+017F}"},  // ĸſ: Latin, not in T1
+      {"\xC2\x80", "\\texttt{U+0080}"},                          // a C1 control
+      {"K\xF3"
+       "d",
+       "K\xF3"
+       "d"},
+      {"\xCE", "\xCE"},                  // cut short
+      {"\xC0\xAF_", "\xC0\xAF\\_"},      // overlong
+      {"\xED\xA0\x80", "\xED\xA0\x80"},  // a surrogate
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(latex_vedett(in), out) << in;
+}
+
 // Every environment opened is closed, in order, and braces balance outside
 // escapes.
 void check_structure(const std::string& s) {
@@ -119,6 +165,8 @@ TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
   EXPECT_NE(hu.find("\xE2\x80\x9E"
                     "a\xE2\x80\x9D"),
             std::string::npos);  // „a”
+  EXPECT_NE(latex(input, kAngol).find("only ``a'' symbols"), std::string::npos)
+      << "the quotes the prose makes are left to join";
 }
 
 TEST(Latex, OddNamesAreEscapedAndTheCounterexampleShown) {
