@@ -271,7 +271,28 @@ std::string run_together(int n) {
   return s;
 }
 
+std::string repeated_right(int n) {
+  std::string s;
+  for (int i = 1; i <= 98; ++i) s += "K," + a(i - 1) + "," + a(i) + "\n";
+  s += "\nK->" + a(1);
+  for (int i = 1; i < n; ++i) s += "," + a(1);
+  s += "\n";
+  for (int i = 98; i >= 1; --i) s += a(i - 1) + "->" + a(i) + "\n";
+  return s;
+}
+
+std::string long_implication(int m) {
+  std::string s;
+  for (int i = 1; i <= m; ++i) s += a(i - 1) + "," + (i < m ? a(i) : "Z") + "\n";
+  s += "\n";
+  for (int i = m; i >= 1; --i) s += a(i - 1) + "->" + (i < m ? a(i) : "Z") + "\n";
+  for (int j = 0; j < 200000; ++j) s += name('B', j) + "->" + name('C', j) + "\n";
+  return s;
+}
+
 std::string family(const std::string& name, int n) {
+  if (name == "repeated_right") return repeated_right(n);
+  if (name == "long_implication") return long_implication(n);
   if (name == "dense") return dense(n, 1);
   if (name == "wide_random") return wide_random(n, 1);
   if (name == "repeated_dependency") return repeated_dependency(n);

@@ -95,6 +95,18 @@ std::string repeated_dependency(int n);
 // together.
 std::string run_together(int n);
 
+// 98 sub-schemas {K, A(i-1), A(i)}, the line K -> A(1),A(1),... with the
+// one name A(1) written n times, and the chain A(i-1) -> A(i) listed last
+// first: every pair of rows agrees on K in each of the chain's passes, and
+// the chase must not compare the repeats over and over. Lossless.
+std::string repeated_right(int n);
+
+// The chain A(0) -> A(1) -> ... -> A(m-1) -> Z on m sub-schemas, its
+// dependencies listed last first, then 200 000 lines B(j) -> C(j) that no
+// row ever uses: for `--implies A0000000->Z`, which follows only at the
+// end of a long chain. Lossless.
+std::string long_implication(int m);
+
 // The family named `name` at size n, or the empty string for an unknown
 // name.
 std::string family(const std::string& name, int n);

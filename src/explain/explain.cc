@@ -82,7 +82,8 @@ void kovetes_fut(magyarazat& m, const beallitasok& b,
   if (lathato) m.kezdo = kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
     suru_tabla kezdo = lathato ? m.kezdo : kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
-    kovetes k = kovet(std::move(kezdo), m.fuggosegek, m.attributumok, lathato, b.korlat);
+    kovetes k = kovet(std::move(kezdo), ismetles_nelkul(m.fuggosegek), m.attributumok,
+                      lathato, b.korlat);
     if (k.befejezett) {
       m.van_lepesek = lathato;
       m.lepesek = std::move(k.lepesek);

@@ -317,8 +317,9 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   EXPECT_TRUE(m.kovetkezmeny_teszt->teljesul);
   const json j = json_of(m);
   EXPECT_EQ(keys(ordered(m)["implies"]),
-            (std::vector<std::string>{"lhs", "rhs", "kind", "holds", "columns", "tableau",
-                                      "steps", "counterexample"}));
+            (std::vector<std::string>{"lhs", "rhs", "kind", "holds", "columns", "truncated",
+                                      "tableau", "steps", "counterexample"}));
+  EXPECT_EQ(j["implies"]["truncated"], false);
   EXPECT_EQ(j["implies"]["holds"], true);
   EXPECT_EQ(j["implies"]["kind"], "fd");
   EXPECT_TRUE(j["implies"]["counterexample"].is_null());
@@ -340,6 +341,35 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
             no.kovetkezmeny_teszt->ellenpelda.size());
   EXPECT_NE(text_of(no).find("A ->> C, Q does not follow."), std::string::npos);
   EXPECT_FALSE(json_of(magyaraz("A,B\n\n")).contains("implies"));
+}
+
+// A right side that names one column over and over: the chase works
+// through each name once, so it finishes within a work limit that the
+// repeats alone would pass, with the same verdict and steps as the line
+// written once; the dependency is still shown as written.
+TEST(Pipeline, RepeatedRightSideNamesAreChasedOnce) {
+  for (const char* arrow : {"->", "->>"}) {
+    const std::string rows = "K,A,B\nK,B,C\nK,C,D\n\nC->D\nB->C\n";
+    std::string repeated = rows + "K" + arrow + "B";
+    for (int i = 0; i < 200000; ++i) repeated += ",B";
+    const beallitasok b = with_limits(4096, 100000);
+    const magyarazat many = magyaraz(repeated + "\n", b);
+    const magyarazat once = magyaraz(rows + "K" + arrow + "B\n", b);
+    check_chase(many, arrow);
+    check_chase(once, arrow);
+    EXPECT_TRUE(many.vesztesegmentes) << arrow;
+    EXPECT_EQ(many.vesztesegmentes, once.vesztesegmentes) << arrow;
+    EXPECT_EQ(many.lepesek.size(), once.lepesek.size()) << arrow;
+    EXPECT_EQ(many.ellenpelda, once.ellenpelda) << arrow;
+    EXPECT_EQ(json_of(many)["dependencies"][2]["rhs"].size(), 200001u) << arrow;
+    beallitasok implies = b;
+    implies.kovetkezmeny = "K->D";
+    const kovetkezmeny asked = *magyaraz(repeated + "\n", implies).kovetkezmeny_teszt;
+    const kovetkezmeny asked_once =
+        *magyaraz(rows + "K" + arrow + "B\n", implies).kovetkezmeny_teszt;
+    EXPECT_TRUE(asked.meghatarozott && asked.teljesul) << arrow;
+    EXPECT_EQ(asked.lepesek.size(), asked_once.lepesek.size()) << arrow;
+  }
 }
 
 TEST(Json, KeysInOrderAndNamesConverted) {

@@ -92,7 +92,33 @@ void fuggosegek_epit(epito& e, const fuggosegek& deps,
   }
 }
 
+// Appends the columns of `be` to `ki`, each once: `latott` marks with
+// `jegy` the columns met on this side. ("szur": filter; "jegy": mark)
+void ismetles_szur(oszlop_szelet be, oszlop_vektor& ki, std::vector<std::size_t>& latott,
+                   std::size_t jegy) {
+  for (oszlop_t c : be) {
+    if (c >= latott.size()) latott.resize(c + 1, 0);
+    if (latott[c] == jegy) continue;
+    latott[c] = jegy;
+    ki.push_back(c);
+  }
+}
+
 }  // namespace
+
+std::vector<fuggoseg> ismetles_nelkul(const std::vector<fuggoseg>& fuggosegek) {
+  std::vector<fuggoseg> v(fuggosegek.size());
+  std::vector<std::size_t> latott;  // seen: per column, the last side that held it
+  std::size_t jegy = 0;             // mark: the side being filtered, counted from 1
+  for (std::size_t i = 0; i < fuggosegek.size(); ++i) {
+    const fuggoseg& f = fuggosegek[i];
+    v[i].sor = f.sor;
+    v[i].tobberteku = f.tobberteku;
+    ismetles_szur(f.bal, v[i].bal, latott, ++jegy);
+    ismetles_szur(f.jobb, v[i].jobb, latott, ++jegy);
+  }
+  return v;
+}
 
 bool termeszetes_kisebb(std::string_view x, std::string_view y) {
   std::size_t i = 0, j = 0;

@@ -61,6 +61,14 @@ bool fugg_sor_jegyez(fugg_sorok& s, int sor, std::string_view line);
 feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps,
                      const fugg_sorok& sorok);
 
+// The dependencies as the chase works through them: each side without its
+// repeated names (the first of each kept, in line order). The chase comes
+// to the same tableau and steps through either list, but a side written
+// with a name a million times would cost it a million comparisons in each
+// pass; the model's own `fuggosegek` keep every name as the line wrote it,
+// for the explanation to show. ("ismetles nelkul": without repeats)
+std::vector<fuggoseg> ismetles_nelkul(const std::vector<fuggoseg>& fuggosegek);
+
 // Whether x comes before y in natural order: runs of digits compare as
 // numbers (A2 before A10), everything else byte by byte; names equal that
 // way fall back to the core's byte order. ("termeszetes": natural)

@@ -141,6 +141,26 @@ std::vector<std::string> names(const feladat& f, oszlop_szelet v) {
   return n;
 }
 
+// The chase's list keeps each side's first mention of a name, in line
+// order, each side on its own; the model keeps the lines as written.
+TEST(Exercise, TheChaseListHasNoRepeatsOnASide) {
+  const feladat f = feladat_szovegbol("A,B,C\n\nB,A,B->C,A,C,A,C\nC->>B,B\n");
+  ASSERT_EQ(f.fuggosegek.size(), 2u);
+  EXPECT_EQ(f.fuggosegek[0].bal, (oszlop_vektor{1, 0, 1}));
+  EXPECT_EQ(f.fuggosegek[0].jobb, (oszlop_vektor{2, 0, 2, 0, 2}));
+  const std::vector<fuggoseg> v = ismetles_nelkul(f.fuggosegek);
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].bal, (oszlop_vektor{1, 0}));
+  EXPECT_EQ(v[0].jobb, (oszlop_vektor{2, 0}));
+  EXPECT_EQ(v[1].bal, (oszlop_vektor{2}));
+  EXPECT_EQ(v[1].jobb, (oszlop_vektor{1}));
+  EXPECT_TRUE(v[1].tobberteku);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    EXPECT_EQ(v[i].sor, f.fuggosegek[i].sor);
+    EXPECT_EQ(v[i].tobberteku, f.fuggosegek[i].tobberteku);
+  }
+}
+
 TEST(Exercise, MultivaluedLines) {
   struct Case {
     const char* line;

@@ -1,9 +1,11 @@
-// The implication test: the chase on a two-row tableau.
+// The implication test: the chase on a two-row tableau, or the closure of
+// the left side when everything is functional.
 #include "kovetkezmeny.h"
 
 #include <algorithm>
 #include <unordered_map>
 
+#include "lezaras.h"
 #include "tanusitvany.h"
 
 namespace lossless {
@@ -43,23 +45,70 @@ suru_tabla ket_sor(const fuggoseg& cel, std::size_t oszlop_db) {  // two rows
   return t;
 }
 
+// The chase of the goal under every dependency of `f`, with the limits
+// `k`: the only test when a multivalued dependency takes part.
+void kovetessel(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by the chase
+  e.kezdo = ket_sor(e.cel, e.oszlopok.size());
+  // The exercise's dependencies over the wider columns: the same numbers.
+  kovetes k2 = kovet(e.kezdo, ismetles_nelkul(f.fuggosegek), 0, true, k);
+  e.lepesek = std::move(k2.lepesek);
+  e.meghatarozott = k2.befejezett;
+  if (!e.meghatarozott) return;
+  e.teljesul = teljesul(k2.t, e.cel);
+  if (!e.teljesul) {
+    kovetkezmeny_ellenpelda_ellenoriz(k2.t, f.fuggosegek, e.cel);
+    e.ellenpelda = std::move(k2.t);
+  }
+}
+
+// X+ for the goal's left side X under the functional dependencies of `f`,
+// over the goal's columns.
+halmaz bal_lezartja(const feladat& f, const kovetkezmeny& e) {  // closure of the left side
+  std::vector<ff> deps;
+  deps.reserve(f.fuggosegek.size());
+  for (const fuggoseg& d : f.fuggosegek) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
+  lezaro l = uj_lezaro(e.oszlopok.size(), deps);
+  return lezart(l, halmazza(e.cel.bal));
+}
+
+// A functional goal under functional dependencies: X+ decides. The chase
+// on two rows ends with row 2 holding "a" exactly on X+, so the relation
+// of row 1 all "a" and row 2 "a" on X+ is the counterexample when Y is not
+// inside; the chase is shown when it finishes within kLathatoMunka and
+// must end there too.
+void lezarassal(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by the closure
+  const halmaz x = bal_lezartja(f, e);
+  for (oszlop_t c : e.cel.jobb)
+    if (!eleme(x, c) && std::find(e.hianyzo.begin(), e.hianyzo.end(), c) == e.hianyzo.end())
+      e.hianyzo.push_back(c);
+  e.teljesul = e.hianyzo.empty();
+  fuggoseg lezart_bal;  // the closure as a left side: the final two rows
+  lezart_bal.bal.assign(x.data(), x.data() + x.size());
+  suru_tabla vege = ket_sor(lezart_bal, e.oszlopok.size());  // end
+  const korlatok lathato{k.sorok, std::min(k.munka, kLathatoMunka)};
+  const suru_tabla kezdo = ket_sor(e.cel, e.oszlopok.size());
+  kovetes k2 = kovet(kezdo, ismetles_nelkul(f.fuggosegek), 0, true, lathato);
+  e.csonkitva = !k2.befejezett;
+  if (!e.csonkitva) {
+    ellenoriz(k2.t == vege, "the implication's chase disagrees with the closure");
+    e.kezdo = kezdo;
+    e.lepesek = std::move(k2.lepesek);
+  }
+  if (e.teljesul) return;
+  kovetkezmeny_ellenpelda_ellenoriz(vege, f.fuggosegek, e.cel);
+  if (!e.csonkitva) e.ellenpelda = std::move(vege);
+}
+
 }  // namespace
 
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep, const korlatok& k) {
   kovetkezmeny e;
   e.oszlopok = f.oszlopok;
   e.cel = cel_olvas(dep, e.oszlopok);
-  e.kezdo = ket_sor(e.cel, e.oszlopok.size());
-  // The exercise's dependencies over the wider columns: the same numbers.
-  kovetes k2 = kovet(e.kezdo, f.fuggosegek, 0, true, k);
-  e.lepesek = std::move(k2.lepesek);
-  e.meghatarozott = k2.befejezett;
-  if (!e.meghatarozott) return e;
-  e.teljesul = teljesul(k2.t, e.cel);
-  if (!e.teljesul) {
-    kovetkezmeny_ellenpelda_ellenoriz(k2.t, f.fuggosegek, e.cel);
-    e.ellenpelda = std::move(k2.t);
-  }
+  if (f.van_tobberteku || e.cel.tobberteku)
+    kovetessel(f, e, k);
+  else
+    lezarassal(f, e, k);
   return e;
 }
 

@@ -3,6 +3,7 @@
 #ifndef LOSSLESS_KOVETKEZMENY_H_
 #define LOSSLESS_KOVETKEZMENY_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,24 @@
 
 namespace lossless {
 
+// A functional goal under functional dependencies alone is decided by the
+// closure of its left side; its chase is shown only when it finishes within
+// this many cell visits (a reversed chain makes it one pass per link, each
+// over every dependency). ("lathato munka": work that is shown)
+inline constexpr std::uint64_t kLathatoMunka = 4'000'000;
+
 struct kovetkezmeny {               // implication (its test)
   fuggoseg cel;                     // goal: the dependency tested (line 0)
   std::vector<std::string> oszlopok;  // columns: the exercise's, then names new here
+  bool csonkitva = false;           // truncated: the chase is not shown (then `kezdo`,
+                                    // `lepesek` and `ellenpelda` are empty)
   suru_tabla kezdo;                   // initial: two rows agreeing on the left side
   std::vector<lepes> lepesek;       // steps
   bool meghatarozott = true;        // determined: false when a chase limit stopped it
   bool teljesul = false;            // holds
   suru_tabla ellenpelda;              // counterexample: the final relation, when it does not hold
+  std::vector<oszlop_t> hianyzo;    // missing: the goal's right-side columns outside
+                                    // the closure (functional goal, functional dependencies)
 };
 
 // Tests whether the dependencies of `f` imply `dep`, a dependency written as
@@ -26,7 +37,11 @@ struct kovetkezmeny {               // implication (its test)
 // the comma rule applies). Row 1 holds "a" everywhere but row 2 holds "a" on
 // X only; X -> Y follows when the chase makes the rows agree on Y, and
 // X ->> Y when it brings in the row with row 1's X and Y and row 2's rest.
-// A counterexample is checked before it is returned. ("kovetkezik": follows)
+// When both the goal and every dependency of `f` are functional, the
+// closure X+ decides, always (Y ⊆ X+), in time linear in the input; the
+// chase then runs within kLathatoMunka (and `k`) only to be shown, and must
+// agree. A counterexample is checked before it is returned.
+// ("kovetkezik": follows)
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep,
                         const korlatok& k = korlatok());
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "nyers_ero.h"
 #include "test_helpers.h"
 
 namespace lossless {
@@ -101,6 +102,62 @@ TEST(Implies, StopsUndeterminedAtALimit) {
     EXPECT_FALSE(e.meghatarozott);
     EXPECT_FALSE(e.teljesul);
     EXPECT_TRUE(e.ellenpelda.empty());
+  }
+}
+
+// A chain A0 -> A1 -> ... -> A(m) listed last first, so that the chase
+// needs a pass per link, and `extra` lines B(j) -> C(j) beside it.
+std::string long_chain(int m, int extra) {
+  std::string s;
+  for (int i = 1; i <= m; ++i) s += "A" + std::to_string(i - 1) + ",A" + std::to_string(i) + "\n";
+  s += "\n";
+  for (int i = m; i >= 1; --i) s += "A" + std::to_string(i - 1) + "->A" + std::to_string(i) + "\n";
+  for (int j = 0; j < extra; ++j) s += "B" + std::to_string(j) + "->C" + std::to_string(j) + "\n";
+  return s;
+}
+
+// A functional goal under functional dependencies is always decided, by the
+// closure, however long the chase would be; the chase is shown only when it
+// is short, and then every shown claim is checked as usual.
+TEST(Implies, FunctionalGoalsAreDecidedByTheClosureOnALongChain) {
+  const feladat f = feladat_szovegbol(long_chain(1200, 3000));
+  std::vector<ff> deps;
+  for (const fuggoseg& d : f.fuggosegek) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
+  struct Case {
+    const char* goal;
+    bool holds;
+    bool shown;           // the chase is short enough to show
+    const char* missing;  // the first right-side name outside the closure
+  };
+  const Case cases[] = {
+      {"A0->A1200", true, false, ""},
+      {"A600->A1200,A700,A600", true, false, ""},
+      {"A0,B5->C5,A3", true, false, ""},
+      {"A1200->A0", false, true, "A0"},  // nothing fires: one pass
+      {"A3->A2,A1200", false, false, "A2"},
+      {"A1->A0,Q", false, false, "A0"},  // Q is new to the exercise
+      {"B7->C7", true, true, ""},
+      {"B7->C8,C7", false, true, "C8"},
+  };
+  for (const Case& c : cases) {
+    const kovetkezmeny k = kovetkezik(f, c.goal);
+    ASSERT_TRUE(k.meghatarozott) << c.goal;
+    EXPECT_EQ(k.teljesul, c.holds) << c.goal;
+    EXPECT_EQ(k.csonkitva, !c.shown) << c.goal;
+    // Against the brute-force closure, over the goal's own columns.
+    EXPECT_EQ(nyers_lezarasban(deps, halmazza(k.cel.bal), halmazza(k.cel.jobb)), c.holds)
+        << c.goal;
+    if (c.holds) {
+      EXPECT_TRUE(k.hianyzo.empty()) << c.goal;
+    } else {
+      ASSERT_FALSE(k.hianyzo.empty()) << c.goal;
+      EXPECT_EQ(k.oszlopok[k.hianyzo[0]], c.missing) << c.goal;
+    }
+    if (c.shown) {
+      check_answer(f, c.goal, k);
+    } else {
+      EXPECT_TRUE(k.kezdo.empty() && k.lepesek.empty() && k.ellenpelda.empty()) << c.goal;
+    }
   }
 }
 

@@ -72,9 +72,11 @@ void atnevez(allapot& a, oszlop_t c, jel honnan, jel hova) {  // rename
 }
 
 // Rows r < s agree on the left side of f: make each right-side symbol one.
+// Each comparison counts as work, the same as a rename's visits.
 bool egyesit(allapot& a, const fuggoseg& f, std::size_t r, std::size_t s) {  // unify
   bool valtozott = false;
   for (oszlop_t c : f.jobb) {
+    ++a.munka;
     const jel u = a.e.t[r][c], v = a.e.t[s][c];
     if (u == v) continue;
     const jel hova = std::min(u, v), honnan = std::max(u, v);

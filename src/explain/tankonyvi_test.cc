@@ -176,6 +176,28 @@ TEST(TextbookChase, StopsUnfinishedAtTheRowLimitOrTheWorkLimit) {
   EXPECT_TRUE(over.lepesek.empty());
 }
 
+// Comparing a right side's cells is work even when they already agree: a
+// side naming one column 1 000 times passes a limit of 500 on rows that need
+// no rename, and the same side without its repeats does not.
+TEST(TextbookChase, RightSideComparisonsCountAsWork) {
+  const std::vector<oszlop_t> repeated(1000, 1);
+  const std::vector<fuggoseg> deps = {fd(3, {0}, repeated)};
+  const suru_tabla agreeing = {{0, 0}, {0, 0}};
+  const korlatok limit{kKorlatlan.sorok, 500};
+  EXPECT_FALSE(kovet(agreeing, deps, 0, true, limit).befejezett);
+  const std::vector<fuggoseg> once = ismetles_nelkul(deps);
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_EQ(once[0].jobb, (oszlop_vektor{1}));
+  const kovetes k = kovet(agreeing, once, 0, true, limit);
+  EXPECT_TRUE(k.befejezett);
+  EXPECT_EQ(k.t, agreeing);
+  // Where a rename is due, the repeats add no step to the one rename.
+  const suru_tabla differing = {{0, 1}, {0, 2}};
+  const kovetes both = kovet(differing, deps, 0, true, kKorlatlan);
+  EXPECT_EQ(both.lepesek.size(), 1u);
+  EXPECT_EQ(both.t, kovet(differing, once, 0, true, kKorlatlan).t);
+}
+
 TEST(TextbookChase, RandomInputsAgreeWithTheDefinitionAndReplay) {
   std::mt19937 rng(20261215);
   int compared = 0, skipped = 0, added_witness = 0, lossy_with_mvd = 0, limited = 0;

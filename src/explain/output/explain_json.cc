@@ -254,12 +254,14 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
     null_ertek(j.w);
   mezo(j.w, "columns");
   oszlopok_ki(j, nevek);
+  mezo(j.w, "truncated");
+  logikai(j.w, k.csonkitva);
   mezo(j.w, "tableau");
-  tabla(j.w, k.kezdo);
+  tabla_vagy_null(j.w, !k.csonkitva, k.kezdo);
   mezo(j.w, "steps");
-  lepesek_ki(j.w, nevek, true, k.lepesek);
+  lepesek_ki(j.w, nevek, !k.csonkitva, k.lepesek);
   mezo(j.w, "counterexample");
-  tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul, k.ellenpelda);
+  tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul && !k.csonkitva, k.ellenpelda);
   objektum_zar(j.w);
 }
 

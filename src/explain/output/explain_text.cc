@@ -311,13 +311,9 @@ void megorzes_ki(const szoveg_iras& k) {  // preservation
   }
 }
 
-void kovetkezmeny_ki(const szoveg_iras& k0,
-                     const kovetkezmeny& e) {  // the implication
-  szoveg_iras k{k0.out, k0.m, k0.ny, {}};
-  for (const std::string& n : e.oszlopok)
-    k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
-  const std::string dep = fugg_szoveg(k, e.cel);
-  k.out << "\n";
+// The implication's chase: its two rows and its steps.
+void kovetkezmeny_lanc(const szoveg_iras& k, const kovetkezmeny& e,
+                       const std::string& dep) {  // the implication's chase
   bekezdes(
       k.out,
       formaz(k.ny,
@@ -333,11 +329,21 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
              "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
     lepes_alkalmaz(t, l);
   }
+}
+
+// Whether the implication holds, and its counterexample or what is missing.
+void kovetkezmeny_valasz(const szoveg_iras& k, const kovetkezmeny& e,
+                         const std::string& dep) {  // the implication's answer
   if (!e.meghatarozott) {
     bekezdes(k.out, formaz(k.ny, N_("Not determined: the chase reached its limit."), {}),
              0);
   } else if (e.teljesul) {
     bekezdes(k.out, formaz(k.ny, N_("{1} follows from the dependencies."), {dep}), 0);
+  } else if (e.csonkitva) {
+    bekezdes(k.out,
+             formaz(k.ny, N_("{1} does not follow: the closure of its left side lacks {2}."),
+                    {dep, nevsor(k, e.hianyzo)}),
+             0);
   } else {
     bekezdes(
         k.out,
@@ -348,6 +354,25 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
         0);
     tabla_szoveg(k, e.ellenpelda);
   }
+}
+
+void kovetkezmeny_ki(const szoveg_iras& k0,
+                     const kovetkezmeny& e) {  // the implication
+  szoveg_iras k{k0.out, k0.m, k0.ny, {}};
+  for (const std::string& n : e.oszlopok)
+    k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  const std::string dep = fugg_szoveg(k, e.cel);
+  k.out << "\n";
+  if (e.csonkitva)
+    bekezdes(k.out,
+             formaz(k.ny,
+                    N_("Does {1} follow? Its chase is too long to show here; the closure "
+                       "of the left side under the functional dependencies decides."),
+                    {dep}),
+             0);
+  else
+    kovetkezmeny_lanc(k, e, dep);
+  kovetkezmeny_valasz(k, e, dep);
 }
 
 }  // namespace
