@@ -95,6 +95,15 @@ std::string repeated_dependency(int n);
 // together.
 std::string run_together(int n);
 
+// n sub-schemas {K, A(i)}, then {K} and {D}, with K ->> A(i) for each i:
+// lossy, as D shares no column, yet the whole chase with multivalued
+// dependencies grows to every mix of the A(i) columns.
+std::string mvd_star(int n);
+
+// The chain of m with the trivial multivalued dependency Q ->> Q before its
+// dependencies: lossless, and no harder than the chain.
+std::string mvd_trivial(int m);
+
 // The family named `name` at size n, or the empty string for an unknown
 // name.
 std::string family(const std::string& name, int n);
