@@ -290,6 +290,21 @@ std::string long_implication(int m) {
   return s;
 }
 
+std::string mvd_star(int n) {
+  std::string rows, deps;
+  for (int i = 0; i < n; ++i) {
+    rows += "K," + a(i) + "\n";
+    deps += "K->>" + a(i) + "\n";
+  }
+  return rows + "K\nD\n\n" + deps;
+}
+
+std::string mvd_trivial(int m) {
+  const std::string c = chain(m);
+  const std::size_t deps = c.find("\n\n") + 2;  // where the dependencies start
+  return c.substr(0, deps) + "Q->>Q\n" + c.substr(deps);
+}
+
 std::string family(const std::string& name, int n) {
   if (name == "repeated_right") return repeated_right(n);
   if (name == "long_implication") return long_implication(n);
@@ -314,6 +329,8 @@ std::string family(const std::string& name, int n) {
   if (name == "long_left") return long_left(n);
   if (name == "colliding_names") return colliding_names(n);
   if (name == "random_names") return random_names(n);
+  if (name == "mvd_star") return mvd_star(n);
+  if (name == "mvd_trivial") return mvd_trivial(n);
   return std::string();
 }
 

@@ -106,6 +106,14 @@ std::string repeated_right(int n);
 // row ever uses: for `--implies A0000000->Z`, which follows only at the
 // end of a long chain. Lossless.
 std::string long_implication(int m);
+// n sub-schemas {K, A(i)}, then {K} and {D}, with K ->> A(i) for each i:
+// lossy, as D shares no column, yet the whole chase with multivalued
+// dependencies grows to every mix of the A(i) columns.
+std::string mvd_star(int n);
+
+// The chain of m with the trivial multivalued dependency Q ->> Q before its
+// dependencies: lossless, and no harder than the chain.
+std::string mvd_trivial(int m);
 
 // The family named `name` at size n, or the empty string for an unknown
 // name.

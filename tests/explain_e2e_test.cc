@@ -196,6 +196,17 @@ json explain(const fs::path& file, std::vector<std::string> args = {}) {
   }
   const lossless::suru_tabla start = table_of(j["tableau"]);
   EXPECT_EQ(start, lossless::kezdo_suru_tabla(f.reszsemak, f.oszlopok.size())) << file;
+  if (j.contains("split")) {  // decided without the chase: two rows, checked here
+    EXPECT_FALSE(j["lossless"]) << file;
+    EXPECT_TRUE(j["steps"].is_null()) << file;
+    const lossless::suru_tabla t = table_of(j["counterexample"]);
+    EXPECT_EQ(t.size(), 2u) << file;
+    for (const lossless::fuggoseg& d : f.fuggosegek)
+      EXPECT_TRUE(lossless::kielegiti(t, d)) << file;
+    for (const std::vector<lossless::jel>& row : t)
+      EXPECT_FALSE(lossless::csupa_a(row, f.attributumok)) << file;
+    return j;
+  }
   lossless::suru_tabla final_table;
   const int witness = j["witness"].is_null() ? 0 : j["witness"].get<int>();
   EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(j["steps"]), witness, final_table),
@@ -284,7 +295,7 @@ TEST(Explain, MultivaluedDependencies) {
   const Case cases[] = {
       {"mvd_split_lossless.txt", true, 3},  // R(A,B,C) split on A ->> B
       {"mvd_wrong_side.txt", false, 0},
-      {"mvd_mixed.txt", true, 5},  // B -> A, then C ->> D
+      {"mvd_mixed.txt", true, 4},  // B -> A, then C ->> D, by the targeted chase
       {"mvd_coalescence.txt", true, 1},
   };
   for (const Case& c : cases) {
@@ -304,12 +315,24 @@ TEST(Explain, MultivaluedDependencies) {
       "rhs":["D"]})"));
 }
 
+TEST(Explain, SplitDecidesWhereTheChaseWouldGrow) {
+  // Y and Z never meet: the split of K,Y from the rest decides at once.
+  const json j = explain(g_dir / "mvd_split_lossy.txt");
+  EXPECT_EQ(j["determined"], true);
+  EXPECT_EQ(j["lossless"], false);
+  EXPECT_EQ(j["split"], json::parse(R"({"schemas":[1,2,3,4,5],"common":["K"],
+      "block":["Y","Z"]})"));
+  const Result text = explain_run({(g_dir / "mvd_split_lossy.txt").string()});
+  EXPECT_NE(text.out.find("Counterexample without the chase"), std::string::npos);
+}
+
 TEST(Explain, RowLimitLeavesTheVerdictUndetermined) {
+  // Thirteen sub-schemas: more than the splits are tried for.
   const json j = explain(g_dir / "mvd_row_limit.txt");
   EXPECT_EQ(j["determined"], false);
   EXPECT_EQ(j["verdict_text"], "not determined");
   EXPECT_NE(j["limit"].get<std::string>().find("4096 rows"), std::string::npos);
-  EXPECT_EQ(j["tableau"].size(), 6u);
+  EXPECT_EQ(j["tableau"].size(), 13u);
   const Result text = explain_run({(g_dir / "mvd_row_limit.txt").string()});
   EXPECT_EQ(text.status, 0);
   EXPECT_NE(text.out.find("Verdict: not determined."), std::string::npos);

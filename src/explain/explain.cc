@@ -3,6 +3,7 @@
 // every claim, and preservation and implication are tested last.
 #include "explain.h"
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
 
@@ -30,9 +31,42 @@ int mag_tanu(const tabla& t, std::size_t a_db) {  // core witness
   return 0;
 }
 
+// The core's verdict under the functional dependencies alone, and its
+// witness row (1-based) or 0.
+struct fd_itelet {   // functional verdict
+  bool vesztesegmentes = false;
+  int tanu = 0;
+};
+
+// The dependencies read, but the multivalued lines.
+fuggosegek funkcionalisak(const fuggosegek& d, const std::vector<bool>& tobb) {
+  fuggosegek g;
+  for (std::size_t i = 0; i < fugg_db(d); ++i) {
+    if (i < tobb.size() && tobb[i]) continue;
+    for (std::uint32_t c : bal(d, i)) g.oszlopok.push_back(c);
+    g.hatar.push_back(static_cast<std::uint32_t>(g.oszlopok.size()));
+    for (std::uint32_t c : jobb(d, i)) g.oszlopok.push_back(c);
+    g.hatar.push_back(static_cast<std::uint32_t>(g.oszlopok.size()));
+  }
+  return g;
+}
+
+// The core's chase on `t` under `deps`, read as its verdict.
+fd_itelet mag_fut(tabla& t, const nevtar& nevek, const fuggosegek& deps,
+                  const semak& schemas) {  // run the core
+  szamol(t, nevek, deps, schemas);
+  fd_itelet e;
+  e.vesztesegmentes = mentes(t, static_cast<int>(nevek.attributumok),
+                             static_cast<int>(sorok_szama(schemas)));
+  e.tanu = e.vesztesegmentes ? mag_tanu(t, nevek.attributumok) : 0;
+  return e;
+}
+
 // Reads the input with the core's readers, its warnings listening, and
-// decides as lossless does; fills everything the reading gives.
-void olvas(std::istream& input, magyarazat& m, int& tanu) {  // read
+// decides as lossless does; fills everything the reading gives. `fd` is the
+// core's verdict without the multivalued lines (lossless's own when there
+// are none), for when only trivial ones are left.
+void olvas(std::istream& input, magyarazat& m, fd_itelet& fd) {  // read
   nevtar nevek;
   semak schemas;
   tabla tableau;
@@ -44,14 +78,23 @@ void olvas(std::istream& input, magyarazat& m, int& tanu) {  // read
   feltolt_sor(input, echo, deps, nevek, horog(w));
   olvasatlan(w, input);
   befejez(w, schemas);
-  szamol(tableau, nevek, deps, schemas);
-  m.mag_itelet = mentes(tableau, static_cast<int>(nevek.attributumok),
-                        static_cast<int>(sorok_szama(schemas)));
-  tanu = m.mag_itelet ? mag_tanu(tableau, nevek.attributumok) : 0;
+  const std::vector<bool>& tobb = fugg_sorai(w).tobberteku;
+  const bool van_tobb = std::find(tobb.begin(), tobb.end(), true) != tobb.end();
+  if (van_tobb) {
+    tabla t = kezdo_tabla(schemas, nevek.attributumok);
+    fd = mag_fut(t, nevek, funkcionalisak(deps, tobb), schemas);
+  }
+  const fd_itelet mag = mag_fut(tableau, nevek, deps, schemas);  // the core's
+  m.mag_itelet = mag.vesztesegmentes;
+  if (!van_tobb) fd = mag;
   tableau = tabla();  // done with: its memory goes before the model is built
   static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
   m.figyelmeztetesek = figyelmeztetesek(w);
 }
+
+// Up to this many sub-schemas every split in two is tried with the
+// dependency basis (2^(n-1) of them, one basis per distinct common part).
+constexpr std::size_t kMaxVagas = 12;  // most sub-schemas to split
 
 bool tul_nagy(const magyarazat& m) {  // too large to show
   return m.reszsemak.size() > kMaxSorok || m.oszlopok.size() > kMaxOszlopok ||
@@ -73,22 +116,62 @@ void tanusit(magyarazat& m, kovetes& k, bool lathato) {  // certify; shown
   }
 }
 
-// The textbook chase, for its steps and, with multivalued dependencies, for
-// the verdict itself.
-void kovetes_fut(magyarazat& m, const beallitasok& b,
-                 int mag_tanu_sor) {                          // run the chase
-  const bool lathato = !m.csonkitva && !m.elso_pillantas;   // shown: the tableaux and steps
-  const bool kell = lathato || m.van_tobberteku;            // needed
-  if (lathato) m.kezdo = kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
-  if (kell && m.reszsemak.size() <= b.korlat.sorok) {
+// A split of the sub-schemas in two that the dependency basis shows lossy
+// decides with multivalued dependencies before any chase; its two-row
+// counterexample is checked. Returns whether one was found.
+bool vagas_dont(magyarazat& m, bool lathato) {  // a split decides
+  if (!vesztes_vagas(m, kMaxVagas, m.szetvagas)) return false;
+  suru_tabla t = vagas_ellenpelda(m, m.szetvagas);
+  ellenpelda_ellenoriz(t, m);
+  m.van_vagas = true;
+  m.vesztesegmentes = false;
+  if (lathato) {
+    m.van_ellenpelda = true;
+    m.ellenpelda = std::move(t);
+  }
+  return true;
+}
+
+// The targeted chases, looking for a witness only: by groups, then by
+// pairs. Returns whether one found it (then the verdict stands on it).
+bool celzott_fut(magyarazat& m, const std::vector<fuggoseg>& f, bool lathato,
+                 const korlatok& k) {  // run the targeted chase
+  kovetes c;
+  for (celzas cel : {kCsoportonkent, kParonkent}) {
     suru_tabla kezdo = lathato ? m.kezdo : kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
-    kovetes k = kovet(std::move(kezdo), ismetles_nelkul(m.fuggosegek), m.attributumok,
-                      lathato, b.korlat);
+    c = kovet(std::move(kezdo), f, m.attributumok, lathato, k, cel);
+    if (c.tanu != 0) break;
+  }
+  if (c.tanu == 0) return false;
+  m.van_lepesek = lathato;
+  m.celzott = true;
+  m.lepesek = std::move(c.lepesek);
+  tanusit(m, c, lathato);
+  return true;
+}
+
+// The textbook chase, for its steps and, with multivalued dependencies, for
+// the verdict itself. Trivial multivalued dependencies are left out: they
+// add no row. With others, a lossy split in two decides first, then a
+// targeted chase looks for a witness, and only then the whole chase runs.
+void kovetes_fut(magyarazat& m, const beallitasok& b,
+                 const fd_itelet& fd) {                       // run the chase
+  const bool lathato = !m.csonkitva && !m.elso_pillantas;   // shown: the tableaux and steps
+  if (lathato) m.kezdo = kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
+  const std::vector<fuggoseg> f = nem_trivialisak(ismetles_nelkul(m.fuggosegek), m.oszlopok.size());
+  const bool tobb = std::any_of(f.begin(), f.end(),
+                                [](const fuggoseg& d) { return d.tobberteku; });  // multivalued
+  const bool kell = lathato || tobb;                          // needed
+  if (tobb && vagas_dont(m, lathato)) return;
+  if (kell && m.reszsemak.size() <= b.korlat.sorok) {
+    if (tobb && celzott_fut(m, f, lathato, b.korlat)) return;
+    suru_tabla kezdo = lathato ? m.kezdo : kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
+    kovetes k = kovet(std::move(kezdo), f, m.attributumok, lathato, b.korlat);
     if (k.befejezett) {
       m.van_lepesek = lathato;
       m.lepesek = std::move(k.lepesek);
-      if (!m.van_tobberteku)
-        ellenoriz((k.tanu != 0) == m.mag_itelet,
+      if (!tobb)
+        ellenoriz((k.tanu != 0) == fd.vesztesegmentes,
                   "the textbook chase disagrees with lossless's verdict");
       tanusit(m, k, lathato);
       return;
@@ -97,10 +180,11 @@ void kovetes_fut(magyarazat& m, const beallitasok& b,
   } else if (kell) {
     m.sorkorlat = true;
   }
-  // Without multivalued dependencies the core's verdict stands on its own.
-  m.meghatarozott = !m.van_tobberteku;
-  m.vesztesegmentes = m.meghatarozott && m.mag_itelet;
-  m.tanu = m.meghatarozott ? mag_tanu_sor : 0;
+  // Without multivalued dependencies (or with trivial ones only) the core's
+  // verdict under the functional ones stands on its own.
+  m.meghatarozott = !tobb;
+  m.vesztesegmentes = m.meghatarozott && fd.vesztesegmentes;
+  m.tanu = m.meghatarozott ? fd.tanu : 0;
 }
 
 // The schema analyses, with the verdict under the functional dependencies
@@ -114,15 +198,15 @@ void elemzes_fut(magyarazat& m) {  // run the analyses
 
 magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   magyarazat m;
-  int tanu = 0;
-  olvas(input, m, tanu);
+  fd_itelet fd;
+  olvas(input, m, fd);
   m.korlat = b.korlat;
   m.hianyzik = m.reszsemak.empty()    ? kNincsSema
                : m.fuggosegek.empty() ? kNincsFuggoseg
                                       : kNemHianyzik;
   m.csonkitva = tul_nagy(m);
   m.elso_pillantas = b.elso_pillantas;
-  kovetes_fut(m, b, tanu);
+  kovetes_fut(m, b, fd);
   if (!m.elso_pillantas) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
     elemzes_fut(m);

@@ -13,6 +13,7 @@
 #include "elemzes.h"
 #include "feladat.h"
 #include "figyelmeztetes.h"
+#include "fuggoseg_bazis.h"
 #include "kovetkezmeny.h"
 #include "megorzes.h"
 #include "tankonyvi.h"
@@ -42,6 +43,9 @@ struct magyarazat : feladat {                    // explanation
   bool csonkitva = false;        // truncated
   suru_tabla kezdo;                // initial tableau (when not truncated)
   bool van_lepesek = false;      // has steps: they were logged
+  bool celzott = false;          // targeted: the steps are those of the targeted chase
+  bool van_vagas = false;        // has a split: the dependency basis decided, no chase
+  vagas szetvagas;               // split: the sub-schemas cut in two, with its block
   std::vector<lepes> lepesek;    // steps
   int tanu = 0;                  // witness: a row (1-based) all "a", or 0
   bool van_ellenpelda = false;   // has a counterexample

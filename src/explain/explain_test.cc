@@ -52,9 +52,31 @@ beallitasok with_limits(std::size_t rows, std::uint64_t work) {
 // chase: the steps replay by the rules, the witness row is all "a", the
 // counterexample is the replayed tableau, satisfies every dependency, keeps
 // each sub-schema's "a" symbols and has no all-"a" row.
+// A split decided instead: no steps, and its two rows checked by the
+// definitions.
+void check_split(const magyarazat& m, const std::string& text) {
+  EXPECT_FALSE(m.vesztesegmentes) << text;
+  EXPECT_FALSE(m.van_lepesek) << text;
+  ASSERT_TRUE(m.van_ellenpelda) << text;
+  EXPECT_EQ(m.ellenpelda, vagas_ellenpelda(m, m.szetvagas)) << text;
+  for (const fuggoseg& d : m.fuggosegek) EXPECT_TRUE(kielegiti(m.ellenpelda, d)) << text;
+  for (const std::vector<jel>& row : m.ellenpelda)
+    EXPECT_FALSE(csupa_a(row, m.attributumok)) << text;
+  for (const reszsema& r : m.reszsemak) {
+    bool kept = false;  // the sub-schema's "a" symbols, in one row
+    for (const std::vector<jel>& row : m.ellenpelda) {
+      bool all = true;
+      for (oszlop_t c : r.nevek) all = all && row[c] == 0;
+      kept = kept || all;
+    }
+    EXPECT_TRUE(kept) << text;
+  }
+}
+
 void check_chase(const magyarazat& m, const std::string& text) {
   ASSERT_FALSE(m.csonkitva) << text;
   ASSERT_TRUE(m.meghatarozott) << text;
+  if (m.van_vagas) return check_split(m, text);
   ASSERT_TRUE(m.van_lepesek) << text;
   EXPECT_EQ(m.kezdo, kezdo_suru_tabla(m.reszsemak, m.oszlopok.size())) << text;
   suru_tabla final_table;
@@ -117,7 +139,7 @@ TEST(Pipeline, MultivaluedTextbookCases) {
       // R(A, B, C) split on A ->> B: the added row 3 is all "a".
       {"A,B\nA,C\n\nA->>B\n", true, 3},
       {"A,B\nB,C\n\nA->>B\n", false, 0},  // the wrong side
-      {"A,B\nB,C\nC,D\n\nB->A\nC->>D\n", true, 5},
+      {"A,B\nB,C\nC,D\n\nB->A\nC->>D\n", true, 4},  // by the targeted chase
       {"A,B\nB,C\nC,D\n\nC->>D\n", false, 0},
   };
   for (const Case& c : cases) {
@@ -164,8 +186,9 @@ TEST(Pipeline, RandomInputsAgreeWithTheCoreAndTheDefinition) {
 }
 
 TEST(Pipeline, ChaseLimitsLeaveTheVerdictUndetermined) {
-  const std::string text = novekvo_bemenet(3);
-  ASSERT_FALSE(magyaraz(text).vesztesegmentes);
+  // Thirteen sub-schemas: more than the splits in two are tried for, and
+  // lossy, so the targeted chase finds no witness and the whole chase runs.
+  const std::string text = novekvo_bemenet(12);
   struct Case {
     korlatok k;
     bool row_limit;
@@ -192,7 +215,7 @@ TEST(Pipeline, ChaseLimitsLeaveTheVerdictUndetermined) {
     EXPECT_TRUE(j["steps"].is_null());
     EXPECT_TRUE(j["witness"].is_null());
     EXPECT_TRUE(j["counterexample"].is_null());
-    EXPECT_EQ(j["tableau"].size(), 4u);
+    EXPECT_EQ(j["tableau"].size(), 13u);
     EXPECT_NE(text_of(m).find("Verdict: not determined."), std::string::npos);
   }
   // Without multivalued dependencies the core's verdict stands: the steps
@@ -227,7 +250,7 @@ TEST(Pipeline, TightLimitsNeverGiveAWrongVerdict) {
       ASSERT_TRUE(m.vesztesegmentes) << text;
     }
   }
-  EXPECT_GT(undetermined, 100);
+  EXPECT_GT(undetermined, 20);  // fewer than rounds: splits decide without a chase
 }
 
 // Names of one width, none a prefix of another.

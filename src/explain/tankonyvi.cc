@@ -31,6 +31,8 @@ struct allapot {              // state of one chase
   const std::vector<fuggoseg>* f;
   std::size_t a_db;           // attribute columns to watch for a witness
   bool naplo;                 // log the steps
+  celzas cel = kTeljes;       // aim: which rows are added
+  std::size_t csoport_a = 0;  // the most "a" cells of a row in the group at hand
   korlatok k;
   std::uint64_t munka = 0;    // work done
   std::vector<std::size_t> a_szam;  // per row: "a" cells among the attribute columns
@@ -118,6 +120,14 @@ void sorok_frissit(allapot& a) {  // refresh the row set
   a.piszkos = false;
 }
 
+// Whether the new row holds more "a" in the attribute columns than rows r1
+// and r2 do (and, aiming by groups, than every row of their group).
+bool tobb_a(const allapot& a, std::size_t r1, std::size_t r2) {  // more "a"
+  std::size_t n = 0;
+  for (std::size_t c = 0; c < a.a_db; ++c) n += a.uj[c] == 0;
+  return n > std::max({a.a_szam[r1], a.a_szam[r2], a.csoport_a});
+}
+
 // Rows r1 and r2 agree on X: adds the row with X and Y from r1 and the rest
 // from r2, unless it is there. `xy` marks the columns of X and Y.
 bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size_t r1,
@@ -126,6 +136,7 @@ bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size
   for (std::size_t c = 0; c < a.uj.size(); ++c)
     if (xy[c]) a.uj[c] = a.e.t[r1][c];
   a.munka += a.uj.size();
+  if (a.cel != kTeljes && !tobb_a(a, r1, r2)) return false;
   const std::size_t h = sor_hash()(a.uj);
   const auto [eleje, vege] = a.sorok.equal_range(h);
   for (auto it = eleje; it != vege; ++it)
@@ -161,6 +172,9 @@ bool tobberteku(allapot& a, const fuggoseg& f) {  // multivalued
   bool valtozott = false;
   for (const auto& [hasito, rows] : csoport) {
     (void)hasito;
+    a.csoport_a = 0;
+    if (a.cel == kCsoportonkent)
+      for (std::size_t r : rows) a.csoport_a = std::max(a.csoport_a, a.a_szam[r]);
     for (std::size_t r1 : rows)
       for (std::size_t r2 : rows) {
         if (r1 == r2) continue;
@@ -198,8 +212,9 @@ void lepes_alkalmaz(suru_tabla& t, const lepes& l) {
 }
 
 kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
-              bool naplo, const korlatok& k) {
+              bool naplo, const korlatok& k, celzas cel) {
   allapot a(std::move(t));
+  a.cel = a_db > 0 ? cel : kTeljes;
   a.f = &fuggosegek;
   a.a_db = a_db;
   a.naplo = naplo;

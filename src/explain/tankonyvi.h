@@ -46,6 +46,12 @@ struct korlatok {                          // limits
 };
 inline constexpr korlatok kKorlatlan{~std::size_t{0}, ~std::uint64_t{0}};  // unlimited
 
+// Which rows a multivalued dependency adds: every one (the whole chase);
+// only those holding more "a" symbols in the watched columns than both rows
+// they come from; or more than every row that agreed on the left side when
+// the dependency's turn came. ("celzas": aiming)
+enum celzas : std::uint8_t { kTeljes, kParonkent, kCsoportonkent };  // whole, pairwise, groupwise
+
 struct kovetes {            // chase (its result)
   suru_tabla t;               // the final tableau
   std::vector<lepes> lepesek;  // steps, when they were asked for
@@ -60,9 +66,12 @@ struct kovetes {            // chase (its result)
 // multivalued one adds, for each ordered pair of rows that agree on its left
 // side, the swapped row unless some row already equals it. With
 // `a_db` > 0 the chase stops as soon as some row holds "a" in columns
-// 0..a_db-1. Steps are logged when `naplo` is set.
+// 0..a_db-1. Steps are logged when `naplo` is set. A targeted chase (see
+// celzas) adds fewer rows: every step is still a step of the chase, and a
+// witness it finds is one, but without a witness its tableau proves nothing.
 kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
-              bool naplo, const korlatok& k = korlatok());  // chase
+              bool naplo, const korlatok& k = korlatok(),
+              celzas cel = kTeljes);  // chase
 
 // Whether row `sor` holds "a" in each of the columns 0..a_db-1.
 bool csupa_a(const std::vector<jel>& sor, std::size_t a_db);  // all "a"

@@ -197,6 +197,23 @@ void itelet_ki(json_iras& j) {  // the verdict
     szoveg(j.w, hiany_uzenet(m, j.ny));
 }
 
+// The split that decided without the chase: only when there is one.
+void vagas_ki(json_iras& j) {  // the split
+  const vagas& v = j.m.szetvagas;
+  mezo(j.w, "split");
+  objektum_kezd(j.w);
+  mezo(j.w, "schemas");
+  tomb_kezd(j.w);
+  for (std::size_t i = 0; i < v.elso.size(); ++i)
+    if (v.elso[i]) szam(j.w, j.m.reszsemak[i].sor);
+  tomb_zar(j.w);
+  mezo(j.w, "common");
+  nevlista(j, v.kozos);
+  mezo(j.w, "block");
+  nevlista(j, v.blokk);
+  objektum_zar(j.w);
+}
+
 void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
   const magyarazat& m = j.m;
   mezo(j.w, "truncated");
@@ -213,6 +230,7 @@ void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
     null_ertek(j.w);
   mezo(j.w, "counterexample");
   tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
+  if (m.van_vagas) vagas_ki(j);
 }
 
 void megorzes_ki(json_iras& j) {  // preservation

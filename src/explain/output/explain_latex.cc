@@ -186,7 +186,10 @@ suru_tabla lepesek(const latex_iras& k) {  // the steps
   suru_tabla t = k.m.kezdo;
   cim(k, N_("The chase, step by step"));
   if (!k.m.van_lepesek) {
-    k.out << T(k, N_("The steps are not shown: the chase took too long.")) << "\n";
+    k.out << T(k, k.m.van_vagas ? N_("The chase is not needed: a split in two decides "
+                                     "(see the verdict).")
+                                : N_("The steps are not shown: the chase took too long."))
+          << "\n";
     return t;
   }
   if (k.m.lepesek.empty()) k.out << T(k, N_("No step is needed.")) << "\n";
@@ -197,6 +200,22 @@ suru_tabla lepesek(const latex_iras& k) {  // the steps
   }
   if (!k.m.lepesek.empty()) k.out << "\\end{enumerate}\n";
   return t;
+}
+
+// The split that decided without the chase.
+std::string vagas_latex(const latex_iras& k) {  // the split in LaTeX
+  const vagas& v = k.m.szetvagas;
+  std::string sorok;  // lines
+  for (std::size_t i = 0; i < v.elso.size(); ++i)
+    if (v.elso[i])
+      sorok += (sorok.empty() ? "" : ", ") + std::to_string(k.m.reszsemak[i].sor);
+  return lformaz(k.ny,
+                 N_("Without the chase: split the sub-schemas into those on lines {1} and "
+                    "the rest; the two parts share {2}. The dependency basis of {2} puts "
+                    "{3} in one block, which the split cuts in two: the two rows of the "
+                    "counterexample satisfy every dependency, neither is all \"a\", yet "
+                    "the join of their projections holds the all-\"a\" row."),
+                 {sorok, nevsor(k, v.kozos), nevsor(k, v.blokk)});
 }
 
 void itelet(const latex_iras& k) {  // the verdict
@@ -212,6 +231,7 @@ void itelet(const latex_iras& k) {  // the verdict
     k.out << " (" << latex_vedett(itelet_szo(m.vesztesegmentes)) << ")";
   k.out << ".\n";
   if (m.hianyzik != kNemHianyzik) k.out << proza(k.ny, hiany_uzenet(m, k.ny)) << "\n";
+  if (m.van_vagas) k.out << vagas_latex(k) << "\n";
   if (m.vesztesegmentes && m.tanu != 0)
     k.out << lformaz(
                  k.ny,
@@ -244,7 +264,7 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     cim(k, N_("Initial tableau"));
     tabla_latex(k, m.kezdo, 0);
     const suru_tabla vegso = lepesek(k);  // final
-    cim(k, N_("Final tableau"));
+    cim(k, m.van_vagas ? N_("Counterexample") : N_("Final tableau"));
     tabla_latex(k, m.van_ellenpelda ? m.ellenpelda : vegso, m.tanu);
   }
   itelet(k);

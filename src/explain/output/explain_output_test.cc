@@ -291,9 +291,12 @@ TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
     std::set<std::string> hianyzo;  // missing from the first look
     for (auto it = teljes.begin(); it != teljes.end(); ++it)
       if (!gyors.contains(it.key())) hianyzo.insert(it.key());
+    // The split, present only when it decided, goes with the counterexample.
+    EXPECT_EQ(hianyzo.erase("split"), teljes.contains("split") ? 1u : 0u) << bemenet;
     EXPECT_EQ(hianyzo, kimarad_felul) << bemenet;
     nlohmann::json levagott = teljes;  // trimmed
     for (const std::string& k : kimarad_felul) levagott.erase(k);
+    levagott.erase("split");
     for (nlohmann::json& sema : levagott["schemas"])
       for (const std::string& k : kimarad_semaban) {
         EXPECT_TRUE(sema.contains(k)) << bemenet;

@@ -201,8 +201,17 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
                 "taking the left and right side from the first and the rest from the "
                 "second is added, unless it is there.")),
         0);
+  if (m.celzott)
+    bekezdes(k.out,
+             T(k, N_("Here a row is added only when it holds more \"a\" symbols than both "
+                     "rows it comes from: a shortcut to the all-\"a\" row, every step "
+                     "still one of the chase.")),
+             0);
   if (!m.van_lepesek) {
-    k.out << "  " << T(k, N_("The steps are not shown: the chase took too long."))
+    k.out << "  "
+          << T(k, m.van_vagas ? N_("The chase is not needed: a split in two decides (see "
+                                   "the verdict).")
+                              : N_("The steps are not shown: the chase took too long."))
           << "\n";
     return;
   }
@@ -234,6 +243,26 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
              4);
 }
 
+// The split that decided without the chase, and why its rows are a
+// counterexample.
+std::string vagas_szoveg(const szoveg_iras& k) {  // the split's text
+  const vagas& v = k.m.szetvagas;
+  std::string sorok;  // lines
+  for (std::size_t i = 0; i < v.elso.size(); ++i)
+    if (v.elso[i])
+      sorok += (sorok.empty() ? "" : ", ") + std::to_string(k.m.reszsemak[i].sor);
+  return formaz(
+      k.ny,
+      N_("Counterexample without the chase: split the sub-schemas into those on lines "
+         "{1} and the rest; the two parts share {2}. The dependency basis of {2} (the "
+         "least column sets that {2} multidetermines) puts {3} in one block, which the "
+         "split cuts in two. So the two rows below, read as a relation, satisfy every "
+         "dependency, and neither is all \"a\"; yet each sub-schema keeps its \"a\" "
+         "symbols in one of them, so the join of the projections holds the all-\"a\" "
+         "row that the relation lacks."),
+      {sorok, nevsor(k, v.kozos), nevsor(k, v.blokk)});
+}
+
 void itelet_ki(const szoveg_iras& k) {  // the verdict
   const magyarazat& m = k.m;
   k.out << "\n" << T(k, N_("Verdict:")) << " ";
@@ -262,6 +291,9 @@ void itelet_ki(const szoveg_iras& k) {  // the verdict
                          "the sub-schemas."),
                       {std::to_string(m.tanu)}),
         2);
+  } else if (!m.vesztesegmentes && m.van_ellenpelda && m.van_vagas) {
+    bekezdes(k.out, "  " + vagas_szoveg(k), 2);
+    tabla_szoveg(k, m.ellenpelda);
   } else if (!m.vesztesegmentes && m.van_ellenpelda) {
     bekezdes(
         k.out,
