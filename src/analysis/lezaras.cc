@@ -144,8 +144,8 @@ enum class cel_fajta : std::uint8_t { nincs, vilag, jelolt };  // kind of target
 // What a closure keeps of a dependency, side by side so that a visit
 // touches one place ("fuggo": dependent).
 struct fuggo {
-  pecset_t pecset = 0;      // stamp: `hatra` is valid in the closure stamped so
-  std::uint32_t hatra = 0;  // left-side names missing
+  pecset_t pecset = 0;       // stamp: `hatra` is valid in the closure stamped so
+  std::uint32_t hatra = 0;   // left-side names missing
   std::uint32_t bal_db = 0;  // left-side size
 };
 
@@ -226,7 +226,7 @@ class futas {  // run
 
   // Returns whether the run stopped at the target.
   bool fut(const std::uint32_t* eleje, const std::uint32_t* vege) {  // run
-    const bool elert = belul(eleje, vege);  // reached
+    const bool elert = belul(eleje, vege);                           // reached
     a_.munka += munka_;
     return elert;
   }
@@ -281,9 +281,9 @@ class futas {  // run
   }
 
   lezaro_adat& a_;
-  const pecset_t pecset_;   // the closure's stamp
-  std::size_t cel_db_;      // targets to reach
-  std::size_t elert_ = 0;   // targets reached
+  const pecset_t pecset_;    // the closure's stamp
+  std::size_t cel_db_;       // targets to reach
+  std::size_t elert_ = 0;    // targets reached
   std::uint64_t munka_ = 0;  // work of this run
 };
 

@@ -133,7 +133,7 @@ TEST(Lezaro, FlatListsAndRememberedClosuresMatchFixedPoint) {
     const std::vector<ff> f = veletlen_ff(rng, n, rng() % (2 * n + 1));
     const listak bal = listakent(f, &ff::bal), jobb = listakent(f, &ff::jobb);
     lezaro l = uj_lezaro(n, f), lapos = uj_lezaro(n, bal, jobb);  // flat
-    const std::size_t korlat = eset % 3 == 0 ? 0 : 1000;         // limit
+    const std::size_t korlat = eset % 3 == 0 ? 0 : 1000;          // limit
     emlekezo e = uj_emlekezo(uj_lezaro(n, bal, jobb), korlat);
     for (int k = 0; k < 20; ++k) {
       std::vector<std::uint32_t> x;  // a seed, in any order
@@ -143,8 +143,8 @@ TEST(Lezaro, FlatListsAndRememberedClosuresMatchFixedPoint) {
       ASSERT_EQ(lezart(lapos, halmazza(x)), z) << eset;
       lezart(l, halmazza(x));
       ASSERT_EQ(munka(lapos), munka(l)) << eset;
-      std::uint64_t elso = 0;                    // the first call's work
-      for (int ismet = 0; ismet < 2; ++ismet) {  // again
+      std::uint64_t elso = 0;                     // the first call's work
+      for (int ismet = 0; ismet < 2; ++ismet) {   // again
         const std::uint64_t elotte = munka(e.l);  // before
         const oszlop_szelet m = emlekezve_lezar(e, x.data(), x.data() + x.size());
         ASSERT_EQ(halmazza(m), z) << eset;

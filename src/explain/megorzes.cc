@@ -25,19 +25,19 @@ constexpr std::size_t kEmlekMeret = std::size_t{1} << 22;  // memory size
 // their seed Z ∩ R, since the same seeds come back for other left sides.
 // The work counts a closure's dependency visits and, as well, each name it
 // holds (followed when computed, marked when remembered).
-struct megorzes {           // preservation
-  listak semak;             // per sub-schema: distinct columns
-  listak tartalmazo;        // per column: sub-schemas holding it
-  emlekezo f;               // closures under every functional dependency
-  lezaro e;                 // under those inside one sub-schema
+struct megorzes {     // preservation
+  listak semak;       // per sub-schema: distinct columns
+  listak tartalmazo;  // per column: sub-schemas holding it
+  emlekezo f;         // closures under every functional dependency
+  lezaro e;           // under those inside one sub-schema
   // The names that e's empty left sides bring, put before X in e's seed so
   // that X's closure lists them first: the order Z grows in fixes the order
   // the sub-schemas are looked at, and with it the work a test spends.
   std::vector<std::uint32_t> e_elol;  // in front
-  bool ures_bal = false;    // some functional dependency has an empty left side
-  std::uint32_t proba = 0;  // test stamp
+  bool ures_bal = false;              // some functional dependency has an empty left side
+  std::uint32_t proba = 0;            // test stamp
   std::vector<std::uint32_t> z_pecset, y_pecset,
-      sorban;  // per column, column, sub-schema
+      sorban;                           // per column, column, sub-schema
   std::uint64_t egyeb = 0;              // other work: sub-schemas and names looked at
   std::vector<std::uint32_t> sor, mag;  // queue of sub-schemas; a seed
   std::vector<std::uint32_t> zart;      // closed: the last closure within its sub-schema
@@ -74,7 +74,8 @@ megorzes megorzes_epit(std::size_t n, listak semak, listak tartalmazo, const lis
   p.f = uj_emlekezo(uj_lezaro(n, bal, jobb), kEmlekMeret);
   p.e = uj_lezaro(n, e_bal, e_jobb);
   for (std::size_t d = 0; d < e_bal.db(); ++d)
-    if (e_bal.size(d) == 0) p.e_elol.insert(p.e_elol.end(), e_jobb.begin(d), e_jobb.end(d));
+    if (e_bal.size(d) == 0)
+      p.e_elol.insert(p.e_elol.end(), e_jobb.begin(d), e_jobb.end(d));
   for (std::size_t d = 0; d < bal.db() && !p.ures_bal; ++d) p.ures_bal = bal.size(d) == 0;
   p.z_pecset.assign(n, 0);
   p.y_pecset.assign(n, 0);
@@ -115,8 +116,8 @@ std::size_t megorzes::z_kezd(oszlop_szelet x) {  // start Z
 }
 
 // Whether every name of `y` comes into Z from `x`; Z is left in z_pecset.
-bool megorzes::vizsgal(oszlop_szelet x,
-                       const std::vector<std::uint32_t>& y, std::uint64_t korlat) {
+bool megorzes::vizsgal(oszlop_szelet x, const std::vector<std::uint32_t>& y,
+                       std::uint64_t korlat) {
   ++proba;
   sor.clear();
   std::size_t hianyzik = 0;  // targets not yet in Z
@@ -159,7 +160,7 @@ bool egyenlo(const listak& l, std::size_t i, std::size_t j) {  // equal lists
 // The tests' input: the sub-schemas, every distinct functional dependency
 // (list i of bal and jobb), those inside one sub-schema, and the others,
 // which need a test, grouped by left side.
-struct bemenet {  // input
+struct bemenet {                                       // input
   listak semak, tartalmazo, bal, jobb, e_bal, e_jobb;  // tartalmazo: as in megorzes
   std::vector<std::uint32_t> hova;  // where: per dependency line, its list, or kNincs
   listak csoportok;                 // groups: lists to test, one group per left side
@@ -331,8 +332,8 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   std::uint64_t epites = 0;  // work of building
   bemenet b = bemenet_epit(f, epites, munka);
   if (b.csoportok.db() == 0) return e;  // each lies inside a sub-schema
-  megorzes p = megorzes_epit(f.oszlopok.size(), std::move(b.semak), std::move(b.tartalmazo),
-                             b.bal, b.jobb, b.e_bal, b.e_jobb);
+  megorzes p = megorzes_epit(f.oszlopok.size(), std::move(b.semak),
+                             std::move(b.tartalmazo), b.bal, b.jobb, b.e_bal, b.e_jobb);
   std::vector<std::uint8_t> elveszett(b.bal.db(), 0);  // lost: per list
   std::vector<std::uint32_t> y;
   const listak& cs = b.csoportok;
