@@ -52,6 +52,12 @@ void figyelmeztetesek_ki(json_kimenet& j) {  // the warnings
     tomb_kezd(j.w);
     for (int s : f.sorok) szam(j.w, s);
     tomb_zar(j.w);
+    if (f.osszegzett > 0) {  // a kind's summary: how many, and whether lines were cut
+      kulcs(j.w, "lines_truncated");
+      logikai(j.w, f.sorok_csonka);
+      kulcs(j.w, "count");
+      szam(j.w, static_cast<long long>(f.osszegzett));
+    }
     kulcs(j.w, "kind");
     szoveg(j.w, f.fajta);
     kulcs(j.w, "message");
