@@ -134,7 +134,8 @@ void nevet_nez(fugg_allapot& a, std::string_view name,
   if (k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok) return;
   std::vector<std::size_t>& fig = k >= 0 ? a.nev_fig : a.kulon_fig;
   const std::size_t c = k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
-  if (fig.size() <= c) fig.resize(c + 1, kNincs);
+  if (fig.size() <= c)
+    fig.resize(std::max(c + 1, k >= 0 ? nevek_szama(*a.t) : 0), kNincs);
   if (fig[c] == kNincs && k >= 0) {  // met before, as a multivalued right side?
     const std::int64_t j = nev_keres(a.kulon, name);
     if (j >= 0) fig[c] = a.kulon_fig[static_cast<std::size_t>(j)];

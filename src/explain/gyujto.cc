@@ -44,6 +44,7 @@ struct gyujto_allapot {
   int sor = 0;                        // line: the current one
   std::vector<tetel> lista;           // list
   std::vector<fajta_allapot> fajtak;  // kinds, in the order first met
+  std::size_t utolso_fajta = 0;       // last kind: the place of the kind last warned of
 };
 
 void gyujto_torlo::operator()(gyujto_allapot* p) const { delete p; }
@@ -57,14 +58,23 @@ int aktualis_sor(const gyujto_allapot& g) { return g.sor; }
 namespace {
 
 std::size_t fajta_helye(gyujto_allapot& g, const char* fajta) {  // a kind's place
+  if (g.utolso_fajta < g.fajtak.size() && g.fajtak[g.utolso_fajta].fajta == fajta)
+    return g.utolso_fajta;
   for (std::size_t k = 0; k < g.fajtak.size(); ++k)
     if (g.fajtak[k].fajta == fajta || std::strcmp(g.fajtak[k].fajta, fajta) == 0)
-      return k;
+      return g.utolso_fajta = k;
   g.fajtak.push_back({fajta, {}, 0, {}});
-  return g.fajtak.size() - 1;
+  return g.utolso_fajta = g.fajtak.size() - 1;
 }
 
-void osszegzo_sor(osszegzo& o, int sor) {  // a summary's line
+void osszegzo_sor(osszegzo& o, int sor) {          // a summary's line
+  if (!o.sorok.empty() && sor > o.sorok.back()) {  // the usual case: a later line
+    if (o.sorok.size() < kOsszegzoSorok)
+      o.sorok.push_back(sor);
+    else
+      o.csonka = true;
+    return;
+  }
   const std::size_t i = static_cast<std::size_t>(
       std::lower_bound(o.sorok.begin(), o.sorok.end(), sor) - o.sorok.begin());
   if (i < o.sorok.size() && o.sorok[i] == sor) return;
