@@ -12,7 +12,7 @@ if [ ${#instances[@]} -eq 0 ]; then
              dense:100000 wide_random:20000 repeated_dependency:2000
              run_together:10000 short_rows:1000000 many_deps:1000000 star_fifty:400000
              warned_names:200000 warned_names:1000000 long_right:1000000
-             thirty_attributes:400000 long_left:1000000)
+             thirty_attributes:400000 unknown_left:1000000)
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -168,6 +168,13 @@ std::string long_right(int n) {
   return s + "\n";
 }
 
+std::string unknown_left(int n) {
+  std::string s = "A,B\nB,C\n\n";
+  s.reserve(static_cast<std::size_t>(n) * 9 + 16);
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + name('V', i);
+  return s + "->B\n";
+}
+
 std::string thirty_attributes(int n) {
   std::mt19937 rng(7);
   auto u = [&] { return a(static_cast<int>(rng() % 30)); };
@@ -321,6 +328,7 @@ std::string family(const std::string& name, int n) {
   if (name == "random_names") return random_names(n);
   if (name == "warned_names") return warned_names(n);
   if (name == "long_right") return long_right(n);
+  if (name == "unknown_left") return unknown_left(n);
   if (name == "thirty_attributes") return thirty_attributes(n);
   return std::string();
 }

@@ -80,6 +80,10 @@ std::string warned_names(int n);
 // right side of n names in no sub-schema.
 std::string long_right(int n);
 
+// The same two sub-schemas and one dependency V(0), ..., V(n-1) -> B: a
+// left side of n names in no sub-schema.
+std::string unknown_left(int n);
+
 // Ten sub-schemas of four of 30 attributes, and n dependency lines with one
 // or two names on the left and one on the right, drawn at random: many
 // dependencies over few attributes. The same text every time.
