@@ -13,7 +13,9 @@ if [ ${#instances[@]} -eq 0 ]; then
   instances=(chain:4000 decoy:4000 star:400000 wide:2000 random:100000 dense:20000
              dense:100000 wide_random:20000 repeated_dependency:2000
              run_together:10000 short_rows:1000000 many_deps:1000000 star_fifty:400000
-             repeated_right:1000000 'long_implication:1000:A0000000->Z')
+             repeated_right:1000000 'long_implication:1000:A0000000->Z'
+             warned_names:200000 warned_names:1000000 long_right:1000000
+             thirty_attributes:400000 unknown_left:1000000 mvd_star:10 mvd_trivial:1000)
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

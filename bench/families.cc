@@ -154,6 +154,39 @@ std::string long_left(int n) {
   return names + ",B\n" + names + ",C\n\n" + names + "->B\n";
 }
 
+std::string warned_names(int n) {
+  std::string s = "A,B\nB,C\n\n";
+  s.reserve(static_cast<std::size_t>(n) * 20);
+  for (int i = 0; i < n; ++i) s += name('U', i) + "->" + name('V', i) + "\n";
+  return s;
+}
+
+std::string long_right(int n) {
+  std::string s = "A,B\nB,C\n\nA->";
+  s.reserve(static_cast<std::size_t>(n) * 9 + 16);
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + name('V', i);
+  return s + "\n";
+}
+
+std::string unknown_left(int n) {
+  std::string s = "A,B\nB,C\n\n";
+  s.reserve(static_cast<std::size_t>(n) * 9 + 16);
+  for (int i = 0; i < n; ++i) s += (i ? "," : "") + name('V', i);
+  return s + "->B\n";
+}
+
+std::string thirty_attributes(int n) {
+  std::mt19937 rng(7);
+  auto u = [&] { return a(static_cast<int>(rng() % 30)); };
+  std::string s;
+  for (int i = 0; i < 10; ++i)
+    s += a(3 * i) + "," + a(3 * i + 1) + "," + a(3 * i + 2) + "," + u() + "\n";
+  s += "\n";
+  s.reserve(s.size() + static_cast<std::size_t>(n) * 24);
+  for (int i = 0; i < n; ++i) s += (rng() % 2 ? u() + "," : "") + u() + "->" + u() + "\n";
+  return s;
+}
+
 namespace {
 
 // The standard library's string hash on 64-bit Linux (MurmurHash64A with
@@ -331,6 +364,10 @@ std::string family(const std::string& name, int n) {
   if (name == "random_names") return random_names(n);
   if (name == "mvd_star") return mvd_star(n);
   if (name == "mvd_trivial") return mvd_trivial(n);
+  if (name == "warned_names") return warned_names(n);
+  if (name == "long_right") return long_right(n);
+  if (name == "unknown_left") return unknown_left(n);
+  if (name == "thirty_attributes") return thirty_attributes(n);
   return std::string();
 }
 

@@ -72,6 +72,23 @@ std::string idle_rules(int n);
 // dependency with all n names on its left and B on its right. Lossless.
 std::string long_left(int n);
 
+// Two sub-schemas {A,B}, {B,C} and n lines U(i) -> V(i): 2n names in no
+// sub-schema, each with a warning of its own.
+std::string warned_names(int n);
+
+// The same two sub-schemas and one dependency A -> V(0), ..., V(n-1): a
+// right side of n names in no sub-schema.
+std::string long_right(int n);
+
+// The same two sub-schemas and one dependency V(0), ..., V(n-1) -> B: a
+// left side of n names in no sub-schema.
+std::string unknown_left(int n);
+
+// Ten sub-schemas of four of 30 attributes, and n dependency lines with one
+// or two names on the left and one on the right, drawn at random: many
+// dependencies over few attributes. The same text every time.
+std::string thirty_attributes(int n);
+
 // n sub-schema lines of one 24-byte name each, no dependencies. In
 // `colliding_names` every name has the same std::hash value (the standard
 // library's string hash on 64-bit Linux); in `random_names` the names are

@@ -54,7 +54,10 @@ void attributumok_rendez(epito& e) {  // sort the attributes
   // digits, or with numbers of one width): then one pass tells.
   if (!std::is_sorted(rend.begin(), rend.end(), kisebb_nev))
     std::sort(rend.begin(), rend.end(), kisebb_nev);
-  e.f.oszlopok.reserve(a);
+  // Every core name becomes a column: room for all of them at once, so that
+  // growing the list never holds two copies of it.
+  e.f.oszlopok.reserve(nevek_szama(e.t));
+  e.sajat.reserve(nevek_szama(e.t));
   for (std::uint32_t c : rend) e.oszlop(c);
   e.f.attributumok = a;
 }

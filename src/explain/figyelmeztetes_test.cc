@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "explain.h"
+#include "gyujto.h"
 #include "megjelenites.h"
 #include "tabla.h"
 #include "test_helpers.h"
@@ -67,6 +68,65 @@ TEST(Warnings, OneKindPerSlip) {
       {"A,B,C\n\nA->B>>C\n", {"3:unknown-name"}},
   };
   for (const Case& c : cases) EXPECT_EQ(kinds(c.text), c.expected) << c.text;
+}
+
+// A multivalued line keeps its warning beside any other, and the other
+// warnings say what the explainer read: "->>" is the arrow, and another
+// arrow after or before it is part of a name.
+TEST(Warnings, MultivaluedLineKeepsItsWarningBesideOthers) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> expected;  // "line:kind"
+    const char* read_as;                // in the second warning's message
+  };
+  const Case cases[] = {
+      {"A,B,C\n\nA->>B=>C\n", {"3:mvd", "3:unknown-name"}, "\"B=>C\""},
+      {"A,B,C\n\nA=>B->>C\n", {"3:mvd", "3:unknown-name"}, "\"A=>B\""},
+      {"A,B,C\n\nA->>B\xE2\x86\x92"
+       "C\n",
+       {"3:mvd", "3:unknown-name"},
+       "\"B\xE2\x86\x92"
+       "C\""},
+      {"A,B,C\n\nA->>B,AC\n", {"3:mvd", "3:concatenated"}, "\"A\", \"C\""},
+      {"A,B,C\n\nA->>B\rC\n", {"3:mvd", "3:line-ends"}, "CR"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kinds(c.text), c.expected) << c.text;
+    const std::vector<figyelmeztetes> w = read(c.text).warnings;
+    ASSERT_EQ(w.size(), 2u) << c.text;
+    EXPECT_NE(uzenet(w[1], kAngol).find(c.read_as), std::string::npos) << uzenet(w[1], kAngol);
+  }
+}
+
+// The collector keeps the first 100 warnings of a kind by first line, also
+// when one comes late with an earlier line, and sums up the rest with all
+// their lines.
+TEST(Collector, KeepsTheFirstHundredOfAKindByLine) {
+  gyujto g = uj_gyujto();
+  auto warn = [&](int sor) {
+    sorra_all(*g, sor);
+    return figyel(*g, "unknown-name", forditando{"{1}"},
+                  [&] { return ertek_lista{std::to_string(sor)}; });
+  };
+  for (int s = 10; s < 110; ++s) warn(s);
+  const std::size_t late = warn(200);  // summed up at once
+  const std::size_t early = warn(5);   // takes the place of line 109
+  sort_ad(*g, late, 300);
+  sort_ad(*g, early, 6);
+  sorra_all(*g, 1);
+  figyel(*g, "arrow", forditando{"x"}, [] { return ertek_lista{}; });  // another kind
+  const std::vector<figyelmeztetes> w = rendezve(*g);
+  ASSERT_EQ(w.size(), 102u);
+  EXPECT_EQ(w[0].fajta, "arrow");
+  EXPECT_EQ(w[1].sorok, (std::vector<int>{5, 6}));
+  EXPECT_EQ(uzenet(w[1], kAngol), "5");
+  EXPECT_EQ(w[100].sor, 108);
+  EXPECT_EQ(w[100].osszegzett, 0u);
+  const figyelmeztetes& s = w[101];
+  EXPECT_EQ(s.fajta, "unknown-name");
+  EXPECT_EQ(s.osszegzett, 2u);
+  EXPECT_EQ(s.sorok, (std::vector<int>{109, 200, 300}));
+  EXPECT_FALSE(s.sorok_csonka);
 }
 
 TEST(Warnings, NoneForCleanInputs) {

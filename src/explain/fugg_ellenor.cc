@@ -50,25 +50,31 @@ std::size_t ismeretlen_reszek(fugg_allapot& a,
                               const std::string& name) {  // unknown: parts
   if (name.find(';') != std::string::npos) {
     return figyel(
-        *a.g, "separator", name,
+        *a.g, "separator",
         N_("{1} holds a semicolon, so it is read as one name. Separate names with "
            "commas: {2}."),
-        {idezett(name), vesszovel(name, ";")});
+        [&] {
+          return ertek_lista{idezett(name), vesszovel(name, ";")};
+        });
   }
   const std::vector<std::string> parts = osszeragadt_attributumok(*a.h, name);
   if (parts.empty()) return kNincs;
   const auto [joined, listed] = reszek(parts);
   if (name.find_first_of(" \t") != std::string::npos)
     return figyel(
-        *a.g, "separator", name,
+        *a.g, "separator",
         N_("{1} is in no sub-schema, but it is the attributes {2} with spaces between "
            "them. Separate names with commas: {3}."),
-        {idezett(name), listed, joined});
+        [&] {
+          return ertek_lista{idezett(name), listed, joined};
+        });
   return figyel(
-      *a.g, "concatenated", name,
+      *a.g, "concatenated",
       N_("{1} is in no sub-schema, but it is the attributes {2} written together. "
          "Separate them with commas: {3}."),
-      {idezett(name), listed, joined});
+      [&] {
+        return ertek_lista{idezett(name), listed, joined};
+      });
 }
 
 // A dependency's name that is no attribute: why it probably is not one.
@@ -76,42 +82,47 @@ std::size_t ismeretlen_reszek(fugg_allapot& a,
 std::size_t ismeretlen(fugg_allapot& a, const std::string& name) {  // unknown name
   if (name.empty()) {
     return figyel(
-        *a.g, "empty-name", name,
+        *a.g, "empty-name",
         N_("The empty name \"\" is read here, from a comma with nothing after it, two "
            "commas in a row, or nothing before \"->\"; it is in no sub-schema. Remove "
            "the "
            "extra comma. An empty left side is written as the right side alone, "
            "without an arrow."),
-        {});
+        [] { return ertek_lista{}; });
   }
   if (const std::size_t w = ismeretlen_reszek(a, name); w != kNincs) return w;
   if (lathatatlan_van(name)) {
     return figyel(
-        *a.g, "invisible", name,
+        *a.g, "invisible",
         N_("{1} holds an invisible character (a tab, a carriage return or a no-break "
            "space), so it is not the same name as {2}. Remove it."),
-        {idezett(name), idezett(lathatatlan_nelkul(name))});
+        [&] {
+          return ertek_lista{idezett(name), idezett(lathatatlan_nelkul(name))};
+        });
   } else if (const std::optional<std::uint32_t> l = lathatatlan_par(*a.h, name)) {
     return figyel(
-        *a.g, "invisible", name,
+        *a.g, "invisible",
         N_("{1} holds an invisible character (a tab, a carriage return or a "
            "no-break space), so it is not the same name as {2}. Remove it."),
-        {idezett(std::string(nev(*a.t, *l))), idezett(name)});
+        [&] {
+          return ertek_lista{idezett(std::string(nev(*a.t, *l))), idezett(name)};
+        });
   } else if (const std::optional<std::uint32_t> c = kodolasi_par(*a.h, name)) {
     const std::string attr(nev(*a.t, *c));
-    return ervenyes_utf8(name) ? kodolas_figyel(*a.g, name, attr, name)
-                               : kodolas_figyel(*a.g, name, name, attr);
+    return ervenyes_utf8(name) ? kodolas_figyel(*a.g, attr, name)
+                               : kodolas_figyel(*a.g, name, attr);
   } else if (const std::optional<std::uint32_t> d = kisbetus_par(*a.h, name)) {
     return figyel(
-        *a.g, "letter-case", name,
-        N_("{1} is in no sub-schema. Names are case-sensitive: did you mean {2}?"),
-        {idezett(name), idezett(std::string(nev(*a.t, *d)))});
+        *a.g, "letter-case",
+        N_("{1} is in no sub-schema. Names are case-sensitive: did you mean {2}?"), [&] {
+          return ertek_lista{idezett(name), idezett(std::string(nev(*a.t, *d)))};
+        });
   }
   return figyel(
-      *a.g, "unknown-name", name,
+      *a.g, "unknown-name",
       N_("{1} is in no sub-schema, so it gets a column of its own. If it is meant to "
          "be an attribute, check its spelling."),
-      {idezett(name)});
+      [&] { return ertek_lista{idezett(name)}; });
 }
 
 // A name of a dependency line: warned about once, with every line it is on.
@@ -123,7 +134,8 @@ void nevet_nez(fugg_allapot& a, std::string_view name,
   if (k >= 0 && static_cast<std::uint64_t>(k) < a.t->attributumok) return;
   std::vector<std::size_t>& fig = k >= 0 ? a.nev_fig : a.kulon_fig;
   const std::size_t c = k >= 0 ? static_cast<std::size_t>(k) : nev_felvesz(a.kulon, name);
-  if (fig.size() <= c) fig.resize(c + 1, kNincs);
+  if (fig.size() <= c)
+    fig.resize(std::max(c + 1, k >= 0 ? nevek_szama(*a.t) : 0), kNincs);
   if (fig[c] == kNincs && k >= 0) {  // met before, as a multivalued right side?
     const std::int64_t j = nev_keres(a.kulon, name);
     if (j >= 0) fig[c] = a.kulon_fig[static_cast<std::size_t>(j)];
@@ -148,10 +160,12 @@ const char* talalt_nyil(std::string_view line) {  // arrow found
 
 void nyil_figyel(fugg_allapot& a, const sor_hir& h,
                  std::string_view nyil) {  // warn: arrow
-  figyel(*a.g, "arrow", sor_targy(*a.g),
+  figyel(*a.g, "arrow",
          N_("The arrow is written \"{1}\". Only \"->\" is read as the arrow, so the line "
             "reads as {2}. Write \"->\"."),
-         {std::string(nyil), olvasat(h)});
+         [&] {
+           return ertek_lista{std::string(nyil), olvasat(h)};
+         });
 }
 
 // The name around the hyphen at line[p], on a left side: from the comma
@@ -180,37 +194,54 @@ bool kotojel_nez(fugg_allapot& a, const sor_hir& h) {  // look at the hyphen
     const std::string name = kotojeles_nev(line, p);
     std::string javitott = name;  // corrected
     std::replace(javitott.begin(), javitott.end(), '-', '_');
-    figyel(*a.g, "arrow", sor_targy(*a.g),
+    figyel(*a.g, "arrow",
            N_("{1} holds a hyphen. On a left side a \"-\" starts the arrow, so the line "
               "reads as {2}. Use a name without a hyphen, such as {3}, here and in the "
               "sub-schemas."),
-           {idezett(name), olvasat(h), idezett(javitott)});
+           [&] {
+             return ertek_lista{idezett(name), olvasat(h), idezett(javitott)};
+           });
   } else if (p + 1 < line.size()) {
     figyel(
-        *a.g, "arrow", sor_targy(*a.g),
+        *a.g, "arrow",
         N_("A lone \"-\" is read as the arrow, and the character after it, {1}, as the "
            "arrow's head, so the line reads as {2}. Write \"->\"."),
-        {idezett(std::string(1, line[p + 1])), olvasat(h)});
+        [&] {
+          return ertek_lista{idezett(std::string(1, line[p + 1])), olvasat(h)};
+        });
   } else {
-    figyel(*a.g, "arrow", sor_targy(*a.g),
+    figyel(*a.g, "arrow",
            N_("The line ends in \"-\", an arrow with nothing after it: it reads as {1}. "
               "Write \"->\" and the right side."),
-           {olvasat(h)});
+           [&] { return ertek_lista{olvasat(h)}; });
   }
   return true;
 }
 
+// The warning on every multivalued line: lossless reads it otherwise.
+void tobberteku_figyel(fugg_allapot& a, const sor_hir& h) {  // warn: multivalued
+  figyel(*a.g, "mvd",
+         N_("This is a multivalued dependency (\"->>\"). lossless knows only functional "
+            "dependencies and reads it as {1}, so its verdict can differ from the one "
+            "here."),
+         [&] { return ertek_lista{olvasat(h)}; });
+}
+
 // The line-wide checks of a dependency line; false when the names are not
-// worth looking at one by one.
+// worth looking at one by one. A multivalued line always gets its warning;
+// its arrow is "->>", so any other arrow on it is part of a name, and the
+// checks of its names say what is read.
 bool fugg_sor_nez(fugg_allapot& a, const sor_hir& h, unsigned jel,
                   bool tobberteku) {  // look at a dependency line, of marks `jel`
   const std::string_view line = h.szoveg;
+  if (tobberteku) tobberteku_figyel(a, h);
   if ((jel & kKocsiVissza) && sorvegek(*a.g, line)) return false;
+  if (tobberteku) return true;
   if (ures_latszik(line, jel)) {
-    figyel(*a.g, "blank-looking", sor_targy(*a.g),
+    figyel(*a.g, "blank-looking",
            N_("This line holds only spaces or tabs, so it does not end the dependencies: "
               "it is read as the dependency {1}. Make it empty."),
-           {olvasat(h)});
+           [&] { return ertek_lista{olvasat(h)}; });
     return false;
   }
   if (const char* nyil = (jel & kNyilJel) ? talalt_nyil(line) : nullptr) {
@@ -218,19 +249,11 @@ bool fugg_sor_nez(fugg_allapot& a, const sor_hir& h, unsigned jel,
     return false;
   }
   if ((jel & kKotojel) && kotojel_nez(a, h)) return false;
-  if (!(jel & kKotojel)) {
-    figyel(*a.g, "no-arrow", sor_targy(*a.g),
+  if (!(jel & kKotojel))
+    figyel(*a.g, "no-arrow",
            N_("There is no \"->\" on this line, so the last name is read as the right "
               "side: {1}."),
-           {olvasat(h)});
-  } else if (tobberteku) {
-    figyel(
-        *a.g, "mvd", sor_targy(*a.g),
-        N_("This is a multivalued dependency (\"->>\"). lossless knows only functional "
-           "dependencies and reads it as {1}, so its verdict can differ from the one "
-           "here."),
-        {olvasat(h)});
-  }
+           [&] { return ertek_lista{olvasat(h)}; });
   return true;
 }
 

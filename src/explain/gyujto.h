@@ -1,12 +1,13 @@
-// The warnings as the checks find them: one per kind and key, with every
-// line it was seen on.
+// The warnings as the checks find them, each with every line it was seen on.
+// Of each kind only the first kFajtankent (by first line) are kept whole;
+// the rest of that kind are summed up in one entry, with their count and
+// their first lines, so that memory stays bounded however many there are.
 #ifndef LOSSLESS_GYUJTO_H_
 #define LOSSLESS_GYUJTO_H_
 
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "figyelmeztetes.h"
@@ -31,30 +32,60 @@ gyujto uj_gyujto();  // new collector
 void sorra_all(gyujto_allapot& g, int sor);
 int aktualis_sor(const gyujto_allapot& g);
 
-// Gives a warning of kind `fajta` about `targy` (a name, an arrow, or ""
-// for a slip of the whole line) on the current line, its message `minta`
-// with the values `ertekek`. When there is one of that kind and key
-// already, the current line is added to its lines instead, unless it is
-// their last one, and `minta` and `ertekek` are dropped. Returns the
-// warning's index, which stays its own until rendezve. ("figyel": warn)
-std::size_t figyel(gyujto_allapot& g, const char* fajta, std::string_view targy,
-                   forditando minta, std::vector<std::string> ertekek);
+// The values of a message's places, made only for a warning kept whole.
+// ("ertek lista": list of values)
+using ertek_lista = std::vector<std::string>;
 
-// The key of a warning about the current line as a whole, for a warning
-// whose message says how that line reads: such warnings are never grouped.
-// ("sor targy": the line as the subject)
-std::string sor_targy(const gyujto_allapot& g);
+// A new warning of kind `fajta` on the current line; returns its handle,
+// which later lines are added to with sort_ad. `uzenet_kell` tells whether
+// it is kept whole and so needs its message (uzenetet_ad). The checks give
+// a warning about a name once, and add the name's later lines to it.
+// ("uj figyelmeztetes": new warning; "uzenet kell": needs a message)
+std::size_t uj_figyelmeztetes(gyujto_allapot& g, const char* fajta);
+bool uzenet_kell(const gyujto_allapot& g, std::size_t w);
+
+// Gives warning `w` its message `minta` with the values `ertekek`.
+// ("uzenetet ad": gives the message)
+void uzenetet_ad(gyujto_allapot& g, std::size_t w, forditando minta, ertek_lista ertekek);
+
+// A new warning of kind `fajta` on the current line, its message `minta`
+// with the values that `ertekek()` returns, called only when the warning is
+// kept whole. Returns its handle. ("figyel": warn)
+template <class Ertekek>
+std::size_t figyel(gyujto_allapot& g, const char* fajta, forditando minta,
+                   Ertekek ertekek) {
+  const std::size_t w = uj_figyelmeztetes(g, fajta);
+  if (uzenet_kell(g, w)) uzenetet_ad(g, w, minta, ertekek());
+  return w;
+}
+
+// As figyel, for a kind of which there is at most one warning: when there
+// is one already, it gets the current line instead. ("fajtankent": per kind)
+template <class Ertekek>
+std::size_t fajtankent_figyel(gyujto_allapot& g, const char* fajta, forditando minta,
+                              Ertekek ertekek);
 
 // Adds line `sor` to the lines of warning `w` unless it is their last one.
 // ("sort ad": adds a line)
 void sort_ad(gyujto_allapot& g, std::size_t w, int sor);
 
-// How many warnings there are; the next one gets this index.
-// ("figyelmeztetes db": number of warnings)
-std::size_t figyelmeztetes_db(const gyujto_allapot& g);
+// The warning of kind `fajta` given with fajtankent_figyel, or
+// kNincsFigyelmeztetes. ("egyetlen": the only one)
+constexpr std::size_t kNincsFigyelmeztetes = ~std::size_t{0};  // no warning
+std::size_t egyetlen(const gyujto_allapot& g, const char* fajta);
+
+template <class Ertekek>
+std::size_t fajtankent_figyel(gyujto_allapot& g, const char* fajta, forditando minta,
+                              Ertekek ertekek) {
+  const std::size_t w = egyetlen(g, fajta);
+  if (w == kNincsFigyelmeztetes) return figyel(g, fajta, minta, ertekek);
+  sort_ad(g, w, aktualis_sor(g));
+  return w;
+}
 
 // The warnings, ordered by their first line, those on the same line in the
-// order they were given; leaves `g` without warnings. ("rendezve": sorted)
+// order they were given, each kind's summary last on its line; leaves `g`
+// without warnings. ("rendezve": sorted)
 std::vector<figyelmeztetes> rendezve(gyujto_allapot& g);
 
 }  // namespace lossless

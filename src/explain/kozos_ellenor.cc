@@ -37,21 +37,24 @@ unsigned sor_jelei(std::string_view line) {
 bool sorvegek(gyujto_allapot& g, std::string_view line) {
   const std::size_t cr = line.find('\r');
   if (cr == std::string_view::npos || cr + 1 == line.size()) return false;
-  figyel(
-      g, "line-ends", "",
+  fajtankent_figyel(
+      g, "line-ends",
       N_("This line holds carriage returns (CR) with no line feed after them, the line "
          "ends of old Macs, so the whole file reads as one line. Save the file with LF "
          "or CR LF line ends."),
-      {});
+      [] { return ertek_lista{}; });
   return true;
 }
 
-std::size_t kodolas_figyel(gyujto_allapot& g, std::string_view targy,
-                           const std::string& nyers, const std::string& utf8) {
-  return figyel(g, "encoding", targy,
-                N_("{1} and {2} look alike but are different names: {1} looks like {3} "
-                   "text, {2} like UTF-8. Save the whole file in one encoding, UTF-8."),
-                {idezett(nyers), idezett(utf8), kodolasai(nyers, utf8)});
+std::size_t kodolas_figyel(gyujto_allapot& g, const std::string& nyers,
+                           const std::string& utf8) {
+  return figyel(
+      g, "encoding",
+      N_("{1} and {2} look alike but are different names: {1} looks like {3} "
+         "text, {2} like UTF-8. Save the whole file in one encoding, UTF-8."),
+      [&] {
+        return ertek_lista{idezett(nyers), idezett(utf8), kodolasai(nyers, utf8)};
+      });
 }
 
 std::string vesszovel(std::string_view s, std::string_view elvalaszto) {

@@ -47,11 +47,10 @@ inline bool ures_latszik(std::string_view line, unsigned jelei) {
 // warns so on the current line and returns true. ("sorvegek": line ends)
 bool sorvegek(gyujto_allapot& g, std::string_view line);
 
-// Warns about the name `targy` when two names look alike in two encodings:
-// `nyers` is the one that is not UTF-8, `utf8` the one that is. Returns the
+// Warns about a name when two names look alike in two encodings: `nyers`
+// is the one that is not UTF-8, `utf8` the one that is. Returns the
 // warning. ("kodolas figyel": warn of the encoding)
-std::size_t kodolas_figyel(gyujto_allapot& g, std::string_view targy,
-                           const std::string& nyers, const std::string& utf8);
+std::size_t kodolas_figyel(gyujto_allapot& g, const std::string& nyers, const std::string& utf8);
 
 // `s` with each run of the bytes in `elvalaszto` made one comma, and spaces
 // around the pieces removed, as lathato shows it: the names as they were

@@ -24,37 +24,44 @@ void olvasatlan_figyel(olvasatlan_allapot& a, int db, int elso, int utolso,
   const std::string vege = std::to_string(utolso), ures = std::to_string(a.masodik_vege);
   sorra_all(*a.g, elso);
   if (a.ures_kezdet)
-    figyel(*a.g, "unread", "",
-           db == 1
-               ? N_("This line is never read. The file starts with an empty line, so the "
-                    "sub-schemas ended at once: the lines meant as sub-schemas were read "
-                    "as dependencies, and the empty line after them ended the "
-                    "dependencies. Remove the empty line at the start.")
-               : N_("The {1} non-empty lines from here to line {2} are never read. The "
-                    "file starts with an empty line, so the sub-schemas ended at "
-                    "once: the lines meant as sub-schemas were read as dependencies, and "
-                    "the empty line after them ended the dependencies. Remove the empty "
-                    "line at the start."),
-           {std::to_string(db), vege});
+    fajtankent_figyel(
+        *a.g, "unread",
+        db == 1
+            ? N_("This line is never read. The file starts with an empty line, so the "
+                 "sub-schemas ended at once: the lines meant as sub-schemas were read "
+                 "as dependencies, and the empty line after them ended the "
+                 "dependencies. Remove the empty line at the start.")
+            : N_("The {1} non-empty lines from here to line {2} are never read. The "
+                 "file starts with an empty line, so the sub-schemas ended at "
+                 "once: the lines meant as sub-schemas were read as dependencies, and "
+                 "the empty line after them ended the dependencies. Remove the empty "
+                 "line at the start."),
+        [&] {
+          return ertek_lista{std::to_string(db), vege};
+        });
   else if (sorok.tobberteku.empty())
-    figyel(*a.g, "unread", "",
-           db == 1
-               ? N_("This line is never read: two empty lines in a row ended the "
-                    "dependencies before any was read. Use a single empty line between "
-                    "the sections.")
-               : N_("The {1} non-empty lines from here to line {2} are never read: two "
-                    "empty lines in a row ended the dependencies before any "
-                    "was read. Use a single empty line between the sections."),
-           {std::to_string(db), vege});
+    fajtankent_figyel(
+        *a.g, "unread",
+        db == 1 ? N_("This line is never read: two empty lines in a row ended the "
+                     "dependencies before any was read. Use a single empty line between "
+                     "the sections.")
+                : N_("The {1} non-empty lines from here to line {2} are never read: two "
+                     "empty lines in a row ended the dependencies before any "
+                     "was read. Use a single empty line between the sections."),
+        [&] {
+          return ertek_lista{std::to_string(db), vege};
+        });
   else
-    figyel(*a.g, "unread", "",
-           db == 1
-               ? N_("This line is never read: the empty line on line {3} ended the "
-                    "dependencies. If it is a dependency, remove that empty line.")
-               : N_("The {1} non-empty lines from here to line {2} are never read: the "
-                    "empty line on line {3} ended the dependencies. If they "
-                    "are dependencies, remove that empty line."),
-           {std::to_string(db), vege, ures});
+    fajtankent_figyel(
+        *a.g, "unread",
+        db == 1 ? N_("This line is never read: the empty line on line {3} ended the "
+                     "dependencies. If it is a dependency, remove that empty line.")
+                : N_("The {1} non-empty lines from here to line {2} are never read: the "
+                     "empty line on line {3} ended the dependencies. If they "
+                     "are dependencies, remove that empty line."),
+        [&] {
+          return ertek_lista{std::to_string(db), vege, ures};
+        });
 }
 
 }  // namespace

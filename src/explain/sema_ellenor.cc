@@ -28,7 +28,8 @@ constexpr unsigned char kPontosvesszo = 4;  // a semicolon
 constexpr unsigned char kSzokoz = 8;        // a space or a tab
 constexpr unsigned char kNemAscii = 16;     // a byte from 0x80 up
 constexpr unsigned char kKisbetu = 32;      // an ASCII lower-case letter
-constexpr unsigned char kLathatatlan = 64;  // a byte that can start an invisible character
+constexpr unsigned char kLathatatlan =
+    64;  // a byte that can start an invisible character
 
 constexpr unsigned nev_bajt_jele(unsigned char b) {  // a name byte's mark
   unsigned j = b >= 0x80 ? kNemAscii : 0;
@@ -63,6 +64,7 @@ struct sema_allapot {
   std::unordered_map<std::uint32_t, std::vector<std::size_t>> sema_fig;  // their warnings
   std::vector<std::uint32_t> sema_uj;  // new: per column, its column after section 1
   std::vector<char> sema_uj_latott;    // seen, new: per column after section 1
+  std::vector<std::size_t> vegso_fig;  // the warnings of the finishing checks of a name
 };
 
 void sema_torlo::operator()(sema_allapot* p) const { delete p; }
@@ -78,10 +80,10 @@ void sema_jeloles(sema_allapot& a, std::string_view line) {  // schema notation
   if (nyit != std::string_view::npos) belul.remove_prefix(nyit + 1);
   const std::size_t zar = belul.find_last_of(")}");
   if (zar != std::string_view::npos) belul = belul.substr(0, zar);
-  figyel(*a.g, "schema-notation", sor_targy(*a.g),
+  figyel(*a.g, "schema-notation",
          N_("Brackets are not read as notation here: they become part of the names. "
             "Write only the names, separated by commas: {1}."),
-         {vesszovel(belul, ",(){}")});
+         [&] { return ertek_lista{vesszovel(belul, ",(){}")}; });
 }
 
 // Checks of a sub-schema name met for the first time.
@@ -89,24 +91,30 @@ void sema_nev_nez(sema_allapot& a, std::string_view name, unsigned char jel,
                   std::vector<std::size_t>& fig) {  // look at a schema name, of marks jel
   if (name.empty()) {
     fig.push_back(
-        figyel(*a.g, "empty-name", name,
+        figyel(*a.g, "empty-name",
                N_("A comma with nothing after it, or two commas in a row, adds "
                   "the empty name \"\" to the sub-schema as an attribute. Remove "
                   "the extra comma."),
-               {}));
+               [] { return ertek_lista{}; }));
   } else if ((jel & kLathatatlan) && lathatatlan_van(name)) {
     fig.push_back(
-        figyel(*a.g, "invisible", name,
+        figyel(*a.g, "invisible",
                N_("{1} holds an invisible character (a tab, a carriage return or "
                   "a no-break space), so it is not the same name as {2}. Remove "
                   "it."),
-               {idezett(std::string(name)), idezett(lathatatlan_nelkul(name))}));
+               [&] {
+                 return ertek_lista{idezett(std::string(name)),
+                                    idezett(lathatatlan_nelkul(name))};
+               }));
   }
   if (jel & kPontosvesszo)
-    fig.push_back(figyel(*a.g, "separator", name,
-                         N_("{1} holds a semicolon, so it is read as one name. Separate "
-                            "names with commas: {2}."),
-                         {idezett(std::string(name)), vesszovel(name, ";")}));
+    fig.push_back(
+        figyel(*a.g, "separator",
+               N_("{1} holds a semicolon, so it is read as one name. Separate "
+                  "names with commas: {2}."),
+               [&] {
+                 return ertek_lista{idezett(std::string(name)), vesszovel(name, ";")};
+               }));
 }
 
 // A sub-schema name of the current line, with column `c` of section 1:
@@ -133,33 +141,40 @@ bool sema_sor_nez(sema_allapot& a, const sor_hir& h, int sor) {  // look at a sc
   const std::string_view line = h.szoveg;
   if (sor == 1 && line.substr(0, 3) == "\xEF\xBB\xBF" && !h.nevek.empty()) {
     const std::string first(h.nevek.front());
-    figyel(
-        *a.g, "bom", "",
+    fajtankent_figyel(
+        *a.g, "bom",
         N_("The file starts with a byte-order mark (the bytes EF BB BF), which becomes "
            "part of the first name: {1} instead of {2}. Save the file as UTF-8 without "
            "a byte-order mark."),
-        {idezett(first), idezett(first.substr(std::min<std::size_t>(3, first.size())))});
+        [&] {
+          return ertek_lista{
+              idezett(first),
+              idezett(first.substr(std::min<std::size_t>(3, first.size())))};
+        });
   }
   const unsigned jel = sor_jelei(line);
   if ((jel & kKocsiVissza) && sorvegek(*a.g, line)) return false;
   if (ures_latszik(line, jel)) {
-    figyel(*a.g, "blank-looking", sor_targy(*a.g),
+    figyel(*a.g, "blank-looking",
            N_("This line holds only spaces or tabs, so it does not end the sub-schemas: "
               "it is read as a sub-schema with the name {1}. Make it empty."),
-           {idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))});
+           [&] {
+             return ertek_lista{
+                 idezett(std::string(h.nevek.empty() ? std::string_view() : h.nevek[0]))};
+           });
     return false;
   }
   if ((jel & kKotojel) && line.find("->") != std::string_view::npos) {
-    figyel(*a.g, "missing-separator", "",
-           N_("This line holds \"->\" but is read as a sub-schema, because no empty line "
-              "came before it. Put an empty line after the last sub-schema."),
-           {});
+    fajtankent_figyel(
+        *a.g, "missing-separator",
+        N_("This line holds \"->\" but is read as a sub-schema, because no empty line "
+           "came before it. Put an empty line after the last sub-schema."),
+        [] { return ertek_lista{}; });
     return false;
   }
   if (jel & kZarojel) sema_jeloles(a, line);
   return true;
 }
-
 
 // The sub-schema name `name`, in no dependency itself, split by spaces into
 // names of which one at least is in a dependency: warns if so.
@@ -172,10 +187,13 @@ void sema_szokozos(sema_allapot& a,
     i = j + 1;
   }
   if (!fuggben) return;
-  figyel(*a.g, "separator", name,
-         N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
-            "names on either side. Separate names with commas: {2}."),
-         {idezett(std::string(name)), vesszovel(name, " \t")});
+  a.vegso_fig.push_back(figyel(
+      *a.g, "separator",
+      N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
+         "names on either side. Separate names with commas: {2}."),
+      [&] {
+        return ertek_lista{idezett(std::string(name)), vesszovel(name, " \t")};
+      }));
 }
 
 // The sub-schema name `name`, in no dependency itself, made of names run
@@ -189,10 +207,13 @@ void sema_reszek(sema_allapot& a, std::string_view name,
     fuggben = fuggben || fuggben_van(*a.fugg, nev_keres(*a.t, p));
   if (!fuggben) return;
   const auto [joined, listed] = reszek(parts);
-  figyel(*a.g, "concatenated", name,
-         N_("{1} is read as one name, but it is the names {2} written together, and the "
-            "dependencies use them. Separate them with commas: {3}."),
-         {idezett(std::string(name)), listed, joined});
+  a.vegso_fig.push_back(figyel(
+      *a.g, "concatenated",
+      N_("{1} is read as one name, but it is the names {2} written together, and the "
+         "dependencies use them. Separate them with commas: {3}."),
+      [&] {
+        return ertek_lista{idezett(std::string(name)), listed, joined};
+      }));
 }
 
 // The column after section 1 of column `c` of section 1 ("uj oszlop": new
@@ -228,14 +249,18 @@ void sema_nev_reszei(sema_allapot& a, std::string_view name, std::uint32_t u,
 // The letter-case check of the sub-schema name `name` of core column `u`,
 // against the names checked before it.
 void kisbetus_vegso(sema_allapot& a, std::string_view name,
-                    std::uint32_t u) {  // letter case, finally
+                    std::uint32_t u) {                // letter case, finally
   const std::uint32_t elso = kisbetus_elso(*a.h, u);  // first with its form
   if (elso != u)
-    figyel(*a.g, "letter-case", name,
-           N_("{1} and {2} differ only in letter case. Names are case-sensitive, so they "
-              "are "
-              "two different attributes."),
-           {idezett(std::string(name)), idezett(std::string(nev(*a.t, elso)))});
+    a.vegso_fig.push_back(figyel(
+        *a.g, "letter-case",
+        N_("{1} and {2} differ only in letter case. Names are case-sensitive, so they "
+           "are "
+           "two different attributes."),
+        [&] {
+          return ertek_lista{idezett(std::string(name)),
+                             idezett(std::string(nev(*a.t, elso)))};
+        }));
 }
 
 // The finishing checks of the sub-schema name of column `c` of section 1,
@@ -252,7 +277,7 @@ void sema_nev_vegso(sema_allapot& a, std::uint32_t c,
   for (int e = 0; e < kKodolasDb; ++e) {
     const std::optional<std::string> d = dekodol(name, static_cast<kodolas>(e));
     if (d && sema_nev_van(a, *d)) {
-      kodolas_figyel(*a.g, name, std::string(name), *d);
+      a.vegso_fig.push_back(kodolas_figyel(*a.g, std::string(name), *d));
       return;
     }
   }
@@ -263,7 +288,8 @@ void sema_nev_vegso(sema_allapot& a, std::uint32_t c,
 bool kisbetus_sema(const sema_allapot& a) {
   for (const auto& [c, sor] : a.sema_sorrend) {
     const unsigned char jel = a.sema_jel[c];  // the name's marks
-    if ((jel & kKisbetu) || ((jel & kNemAscii) && kisbetu_van(nev(*a.t, uj_oszlop(a, c)))))
+    if ((jel & kKisbetu) ||
+        ((jel & kNemAscii) && kisbetu_van(nev(*a.t, uj_oszlop(a, c)))))
       return true;
   }
   return false;
@@ -294,28 +320,53 @@ void sema_atszamoz(sema_allapot& a, const std::uint32_t* uj, std::size_t db) {
   a.sema_uj.assign(uj, uj + db);
 }
 
+namespace {
+
+// The warnings of the finishing checks, as pairs of a core column and a
+// warning, grouped by column: per column c, its warnings are
+// fig[kezdet[c]] to fig[kezdet[c + 1]]. ("vegso figyelmeztetesek": final
+// warnings; "kezdet": start)
+struct vegso_figyelmeztetesek {
+  std::vector<std::size_t> kezdet;
+  std::vector<std::size_t> fig;
+};
+
+vegso_figyelmeztetesek oszloponkent(
+    const std::vector<std::pair<std::uint32_t, std::size_t>>& parok,
+    std::size_t oszlopok) {  // by column: the pairs, over `oszlopok` columns
+  vegso_figyelmeztetesek v;
+  v.kezdet.assign(oszlopok + 1, 0);
+  for (const auto& [c, w] : parok) ++v.kezdet[c + 1];
+  for (std::size_t c = 0; c < oszlopok; ++c) v.kezdet[c + 1] += v.kezdet[c];
+  v.fig.resize(parok.size());
+  std::vector<std::size_t> hely(v.kezdet.begin(), v.kezdet.end() - 1);  // place
+  for (const auto& [c, w] : parok) v.fig[hely[c]++] = w;
+  return v;
+}
+
+}  // namespace
+
 void sema_befejez(sema_allapot& a, const semak& s) {
   const bool kisbetu = kisbetus_sema(a);  // letter case
-  // Per column of section 1 (as the core numbers it after reading), the new
-  // warnings about its name: a range of the collector's indexes, filled
-  // only once there is one.
-  std::vector<std::pair<std::size_t, std::size_t>> uj;  // new warnings
+  // The new warnings about each name, by its column after section 1.
+  std::vector<std::pair<std::uint32_t, std::size_t>> parok;  // pairs
   for (const auto& [c, sor] : a.sema_sorrend) {
-    const std::size_t elotte = figyelmeztetes_db(*a.g);  // warnings before
+    a.vegso_fig.clear();
     sorra_all(*a.g, sor);
     sema_nev_vegso(a, c, kisbetu);
-    if (figyelmeztetes_db(*a.g) == elotte) continue;
-    // Columns are numbered anew when the section ends (sema_uj covers them
-    // all), and a line not looked at may have added some after sema_jel grew.
-    if (uj.empty()) uj.assign(std::max(a.sema_jel.size(), a.sema_uj.size()), {0, 0});
-    uj[uj_oszlop(a, c)] = {elotte, figyelmeztetes_db(*a.g)};
+    for (std::size_t w : a.vegso_fig) parok.push_back({uj_oszlop(a, c), w});
   }
-  if (uj.empty()) return;
+  if (parok.empty()) return;
   assert(sorok_szama(s) == a.sema_sorszam.size());
+  // Columns are numbered anew when the section ends (sema_uj covers them
+  // all), and a line not looked at may have added some after sema_jel grew.
+  const vegso_figyelmeztetesek v =
+      oszloponkent(parok, std::max(a.sema_jel.size(), a.sema_uj.size()));
   bejar(s, [&](std::size_t r, std::uint32_t c) {
     const int sor = r < a.sema_sorszam.size() ? a.sema_sorszam[r] : 0;
-    if (sor == 0 || c >= uj.size()) return;
-    for (std::size_t w = uj[c].first; w < uj[c].second; ++w) sort_ad(*a.g, w, sor);
+    if (sor == 0 || c + 1 >= v.kezdet.size()) return;
+    for (std::size_t i = v.kezdet[c]; i < v.kezdet[c + 1]; ++i)
+      sort_ad(*a.g, v.fig[i], sor);
   });
 }
 

@@ -52,6 +52,12 @@ void figyelmeztetesek_ki(json_iras& j) {  // the warnings
     tomb_kezd(j.w);
     for (int s : f.sorok) szam(j.w, s);
     tomb_zar(j.w);
+    if (f.osszegzett > 0) {  // a kind's summary: how many, and whether lines were cut
+      mezo(j.w, "lines_truncated");
+      logikai(j.w, f.sorok_csonka);
+      mezo(j.w, "count");
+      szam(j.w, static_cast<long long>(f.osszegzett));
+    }
     mezo(j.w, "kind");
     szoveg(j.w, f.fajta);
     mezo(j.w, "message");

@@ -308,3 +308,63 @@ TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
 
 }  // namespace
 }  // namespace lossless
+
+namespace lossless {
+namespace {
+
+// Two sub-schemas and n lines U(i)->V(i) from line 4 on: 2n names in no
+// sub-schema, each a warning of kind unknown-name.
+std::string warned_names(int n) {
+  std::string s = "A,B\nB,C\n\n";
+  for (int i = 0; i < n; ++i) s += "U" + std::to_string(i) + "->V" + std::to_string(i) + "\n";
+  return s;
+}
+
+// Past the first 100 warnings of a kind, one summary: its count, its first
+// lines (cut at 100 and marked so), in both forms; at 100 or fewer, no
+// summary and no new keys.
+TEST(Diagnostics, ManyOfAKindAreSummedUp) {
+  struct Case {
+    int n;               // lines U(i)->V(i)
+    std::size_t listed;  // entries in "diagnostics"
+    long long count;     // the summary's count, 0 when there is none
+    std::size_t lines;   // the summary's lines
+    bool truncated;
+  };
+  const Case cases[] = {
+      {50, 100, 0, 0, false},     // exactly 100: all listed one by one
+      {60, 101, 20, 10, false},   // 20 more on lines 54..63
+      {1000, 101, 1900, 100, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    const nlohmann::json d = json(warned_names(c.n))["diagnostics"];
+    ASSERT_EQ(d.size(), c.listed);
+    for (std::size_t i = 0; i < 100; ++i) {
+      EXPECT_EQ(d[i]["line"], 4 + static_cast<int>(i / 2));
+      EXPECT_EQ(d[i]["lines"], nlohmann::json::array({4 + static_cast<int>(i / 2)}));
+      EXPECT_FALSE(d[i].contains("count"));
+      EXPECT_FALSE(d[i].contains("lines_truncated"));
+    }
+    if (c.count == 0) continue;
+    const nlohmann::json& s = d.back();
+    EXPECT_EQ(s["kind"], "unknown-name");
+    EXPECT_EQ(s["count"], c.count);
+    EXPECT_EQ(s["lines_truncated"], c.truncated);
+    ASSERT_EQ(s["lines"].size(), c.lines);
+    EXPECT_EQ(s["line"], 54);  // the 101st name is U50, on line 54
+    for (std::size_t i = 0; i < c.lines; ++i) EXPECT_EQ(s["lines"][i], 54 + static_cast<int>(i));
+    const std::string message = s["message"];
+    EXPECT_NE(message.find(std::to_string(c.count) + " more warnings"), std::string::npos)
+        << message;
+    const std::string text = text_form(warned_names(c.n));
+    EXPECT_NE(text.find("(unknown-name): There are " + std::to_string(c.count) + " more"),
+              std::string::npos);
+    EXPECT_NE(text_form(warned_names(c.n), kMagyar).find(std::to_string(c.count) +
+                                                          " figyelmeztetés van"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace lossless
