@@ -5,11 +5,12 @@
 #include <cassert>
 #include <numeric>
 
+#include "tabla.h"
+
 namespace lossless {
 
 namespace {
 
-constexpr oszlop_t kNincs = ~oszlop_t{0};  // none
 
 bool szamjegy(char c) { return c >= '0' && c <= '9'; }  // digit
 

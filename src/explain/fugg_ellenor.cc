@@ -11,6 +11,7 @@
 #include "feladat.h"
 #include "kozos_ellenor.h"
 #include "megjelenites.h"
+#include "tabla.h"
 
 namespace lossless {
 
@@ -29,7 +30,6 @@ void fugg_torlo::operator()(fugg_allapot* p) const { delete p; }
 
 namespace {
 
-constexpr std::size_t kNincs = ~std::size_t{0};  // none
 
 std::string oldal(const std::string_view* nevek, std::size_t n) {  // one side
   if (n == 0) return "\xE2\x88\x85";                               // ∅

@@ -9,6 +9,7 @@
 #include "ismetles.h"
 #include "lezaras.h"
 #include "listak.h"
+#include "tabla.h"
 
 namespace lossless {
 
@@ -166,7 +167,6 @@ struct bemenet {                                       // input
   listak csoportok;                 // groups: lists to test, one group per left side
 };
 
-constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // none: a multivalued line
 
 // The functional dependency lines as sets (list k is line sorok[k]), and
 // each line's first equal line: a repeated line adds nothing to any test.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "megjelenites.h"
+#include "tabla.h"
 
 namespace lossless {
 
@@ -159,7 +160,6 @@ std::string kodolasai(std::string_view nyers, std::string_view utf8) {
 
 namespace {
 
-constexpr std::size_t kNincs = ~std::size_t{0};  // none
 
 // A trie of names in flat arrays, to find names run together. Node 0 is the
 // root; the edges out of node v are at places kezd[v] .. kezd[v + 1] - 1,
