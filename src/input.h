@@ -63,7 +63,7 @@ void bejar(const semak& s, Visit visit) {
 // first appearance. The reader fills it and the chase reads it.
 struct nevtar {
   std::string betuk;  // "betuk": letters, every name's bytes one after another
-  // Column c's name is betuk[kezd[c] .. kezd[c + 1]) ("kezd": start).
+  // Column c's name is betuk[kezd[c] .. kezd[c + 1]).
   std::vector<std::uint64_t> kezd{0};
   std::uint32_t attributumok = 0;  // "attributumok": how many are attributes
   // Open addressing, at most half full: each slot holds the top 32 bits of
@@ -73,12 +73,12 @@ struct nevtar {
   std::uint64_t titok[2] = {0, 0};  // "titok": the hash's secret key, drawn per run
 };
 
-// The name of column c ("nev": name).
+// The name of column c.
 inline std::string_view nev(const nevtar& t, std::uint32_t c) {
   return std::string_view(t.betuk).substr(t.kezd[c], t.kezd[c + 1] - t.kezd[c]);
 }
 
-// How many names, that is columns, there are ("nevek szama": number of names).
+// How many names, that is columns, there are.
 inline std::size_t nevek_szama(const nevtar& t) { return t.kezd.size() - 1; }
 
 // The column of `name`, or -1.
@@ -150,7 +150,6 @@ struct olvaso_figyelo {                                      // reader observer
 // carriage return right before it are consumed and dropped; a last line
 // without a line feed keeps all its bytes. A read that finds no bytes left
 // returns the empty line. In both cases the stream then reports end of file.
-// ("sor olvas": read line)
 void sor_olvas(std::istream& input, std::string& line);
 
 // Reads the decomposition section: every line up to and including the first
@@ -158,7 +157,6 @@ void sor_olvas(std::istream& input, std::string& line);
 // (the closing empty line too). Fills `attributes` with each name once, in
 // the usual byte order, `schemas` with one row per line, and the initial
 // tableau. Each line read is told to `figyelo` when there is one.
-// ("feltolt oszlop": fill columns)
 void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
                     tabla& tableau, nevtar& attributes,
                     const olvaso_figyelo* figyelo = nullptr);
@@ -167,20 +165,18 @@ void feltolt_oszlop(std::istream& input, std::ostream& output, semak& schemas,
 // next empty line or the end of the file. Each non-empty line is echoed to
 // `output` and appended to `deps`; names that are no attribute get columns
 // of their own in `attributes`. Each line read is told to `figyelo` when
-// there is one. ("feltolt sor": fill rows)
+// there is one.
 void feltolt_sor(std::istream& input, std::ostream& output, fuggosegek& deps,
                  nevtar& attributes, const olvaso_figyelo* figyelo = nullptr);
 
 // Splits a decomposition line at its commas into trimmed names. A comma at
 // the end adds no name; leading or adjacent commas give the empty name.
-// ("bont sema": split schema)
 std::vector<std::string> bont_sema(const std::string& line);
 
 // Splits a dependency line: the left side is the text before the first "-",
 // cut at every comma; the right side starts two bytes after that "-". A line
 // without "-" has every comma-ended piece on the left and the rest as the one
 // right-side name. An empty last piece on the right is left out.
-// ("bont fugg": split dependency)
 fuggtype bont_fugg(const std::string& line);
 
 // The name without its leading and trailing spaces (only 0x20 is a space).
@@ -193,13 +189,13 @@ bool in(const std::vector<std::string>& list, const std::string& name);
 // Whether x orders before y: bytewise as signed chars over the shorter
 // length; when that prefix agrees, neither is smaller than the other.
 // Kept as the design names it: `rendez` and the unit tests use it; the
-// columns follow `kisebb_teljes`. ("kisebb": smaller)
+// columns follow `kisebb_teljes`.
 bool kisebb(std::string_view x, std::string_view y);
 
 // kisebb, except that where one name is a prefix of the other the shorter
 // comes first: the usual lexicographic order over signed bytes, a strict
 // total order on distinct names. The columns follow this order; the verdict
-// does not depend on the order of the columns. ("teljes": total)
+// does not depend on the order of the columns.
 bool kisebb_teljes(std::string_view x, std::string_view y);
 
 // Sorts `list` in place: the result of the exchange sort that swaps list[i]
@@ -207,7 +203,7 @@ bool kisebb_teljes(std::string_view x, std::string_view y);
 // prefix of another this is the order of kisebb_teljes, found in
 // O(n log n); otherwise the exchange sort itself runs, in O(n * n). Kept as
 // the design names it; the reader orders the columns by `kisebb_teljes`
-// instead, so only the unit tests call it. ("rendez": sort)
+// instead, so only the unit tests call it.
 void rendez(std::vector<std::string>& list);
 
 }  // namespace lossless

@@ -15,7 +15,7 @@ namespace lossless {
 // under a million for a thousand dependencies of a few names each.
 inline constexpr std::uint64_t kMaxFedesMunka = 200'000'000;  // cover work
 
-// A cover and whether it is exact ("fedes": cover).
+// A cover and whether it is exact.
 struct fedes {
   std::vector<ff> lista;  // list: each with one name on the right
   meghatarozas allapot;   // state

@@ -18,7 +18,7 @@ namespace lossless {
 // determined".
 inline constexpr std::uint64_t kMaxFelbontasMunka = 200'000'000;  // decomposition work
 
-// A decomposition of a schema into sub-schemas ("felbontas": decomposition).
+// A decomposition of a schema into sub-schemas.
 struct felbontas {
   std::vector<halmaz> semak;               // the sub-schemas, none inside another
   std::vector<std::size_t> nem_megorzott;  // positions in deps of those not preserved
@@ -46,7 +46,7 @@ felbontas harmadik_nf_szintezis(std::size_t n, const std::vector<ff>& deps, leza
                                 std::uint64_t keret = kMaxVetitesMunka);  // 3NF synthesis
 
 // The same synthesis from `g`, a minimal cover of the projection of deps+
-// onto r already found; `l` as above. ("fedesbol": from a cover)
+// onto r already found; `l` as above.
 felbontas szintezis_fedesbol(lezaro& l, const halmaz& r, const std::vector<ff>& g);
 
 // A BCNF decomposition of `r` by repeated splitting: a sub-schema S that
@@ -59,7 +59,7 @@ felbontas bcnf_felbontas(const std::vector<ff>& deps, lezaro& l, const halmaz& r
                          std::uint64_t keret = kMaxFelbontasMunka);  // BCNF decomposition
 
 // The same decomposition without `nem_megorzott` (left empty), for a caller
-// that tests preservation its own way ("reszek": parts).
+// that tests preservation its own way.
 felbontas bcnf_reszek(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
                       std::uint64_t keret = kMaxFelbontasMunka);
 

@@ -33,7 +33,7 @@ inline std::uint64_t ff_hash(const ff& f) {  // dependency hash
 
 // For items 0..db-1, each item's first equal: the smallest j with
 // egyenlo(i, j), where equal items have equal hash(i). An item met for the
-// first time is its own first ("elso elofordulas": first occurrence).
+// first time is its own first.
 template <typename Hash, typename Egyenlo>
 std::vector<std::uint32_t> elso_elofordulas(std::size_t db, Hash hash, Egyenlo egyenlo) {
   hash_tabla t;
@@ -66,7 +66,7 @@ inline std::vector<ff> ismetles_nelkul(std::vector<ff> deps) {  // without repea
 }
 
 // `h` as a set: sorted, repeats dropped; a list already in that form (the
-// usual one) costs one pass ("rendez": sort).
+// usual one) costs one pass.
 inline void rendez(std::vector<std::uint32_t>& h) {
   if (std::adjacent_find(h.begin(), h.end(), std::greater_equal<std::uint32_t>()) ==
       h.end())
@@ -76,7 +76,7 @@ inline void rendez(std::vector<std::uint32_t>& h) {
 }
 
 // Distinct dependencies collected one line at a time, each copied only when
-// met for the first time ("gyujto": collector).
+// met for the first time.
 struct ff_gyujto {
   std::vector<ff> lista;  // list: the distinct ones, in the order met
   hash_tabla tabla;       // table: hash -> position in lista
@@ -84,7 +84,7 @@ struct ff_gyujto {
 };
 
 // Adds X -> Y (any order, repeats allowed) unless it is already in `g`;
-// returns its position in g.lista ("gyujt": collect).
+// returns its position in g.lista.
 inline std::uint32_t gyujt(ff_gyujto& g, oszlop_szelet x, oszlop_szelet y) {
   g.bal.assign(x.begin(), x.end());
   g.jobb.assign(y.begin(), y.end());

@@ -26,7 +26,7 @@ struct kulcs_lista {          // key list
 
 // One candidate key of `s` under the closure of `l` (whose universe this sets
 // to `s`): s shrunk by dropping each column, from the last to the first,
-// whose removal leaves a superkey ("egy kulcs": one key).
+// whose removal leaves a superkey.
 halmaz egy_kulcs(lezaro& l, const halmaz& s);
 
 // Every candidate key of `s` under `g`, whose dependencies must lie within s

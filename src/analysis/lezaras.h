@@ -44,9 +44,9 @@ halmaz nelkul(const halmaz& a, std::uint32_t c);     // without: a - {c}
 // The dependencies of `g`, every column of which lies in `s`, with each
 // column c renumbered as its position in s, so that an engine over |s|
 // columns serves them; the order of columns is kept, and so is every result
-// that depends on it ("helyre": into places).
+// that depends on it.
 std::vector<ff> helyre(const halmaz& s, const std::vector<ff>& g);
-// The positions `h` in s as the columns they stand for ("vissza": back).
+// The positions `h` in s as the columns they stand for.
 halmaz vissza(const halmaz& s, const halmaz& h);
 
 // Why an analysis result is not determined. Each value comes with the count

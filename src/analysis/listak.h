@@ -13,7 +13,7 @@
 namespace lossless {
 
 // List i is elem[kezd[i] .. kezd[i + 1]); kezd holds one more entry than
-// there are lists, so an empty value holds no list ("listak": lists).
+// there are lists, so an empty value holds no list.
 struct listak {
   std::vector<std::uint32_t> kezd{0};  // starts
   std::vector<std::uint32_t> elem;     // elements
@@ -25,17 +25,17 @@ struct listak {
   oszlop_szelet operator[](std::size_t i) const { return {begin(i), end(i)}; }
 };
 
-// Appends [eleje, vege) as one more list, as it is ("hozzaad": append).
+// Appends [eleje, vege) as one more list, as it is.
 void hozzaad(listak& l, const std::uint32_t* eleje, const std::uint32_t* vege);
 inline void hozzaad(listak& l, oszlop_szelet v) { hozzaad(l, v.begin(), v.end()); }
 
 // Appends `v` as a set: sorted, repeats dropped; a list already in that form
-// (the usual one) costs one pass ("halmazkent": as a set).
+// (the usual one) costs one pass.
 void hozzaad_halmazkent(listak& l, oszlop_szelet v);
 
 // The inverse of `l` over the values 0..n-1: list k holds the positions of
 // the lists of `l` that hold k, in increasing order, once for each time k
-// occurs there ("fordit": invert).
+// occurs there.
 listak fordit(const listak& l, std::size_t n);
 
 }  // namespace lossless

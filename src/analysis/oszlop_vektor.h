@@ -17,7 +17,7 @@ using oszlop_t = std::uint32_t;  // column
 // A vector of columns that needs no allocation for up to kBelso of them:
 // the same 24 bytes as a std::vector, without the 32-byte block the heap
 // would add for a list of two or three. Pointers into it stay valid until
-// it grows or is assigned. ("oszlop vektor": column vector)
+// it grows or is assigned.
 class oszlop_vektor {
  public:
   static constexpr std::uint32_t kBelso = 4;  // kept inline
@@ -105,7 +105,6 @@ class oszlop_vektor {
 
 // A view of columns held by an oszlop_vektor or a std::vector, for code that
 // only reads them; valid as long as what it views is not changed.
-// ("oszlop szelet": column slice)
 struct oszlop_szelet {
   const oszlop_t* eleje = nullptr;  // start
   const oszlop_t* vege = nullptr;   // end

@@ -55,7 +55,7 @@ struct elemzes {            // analysis
   ket_sema ket;                     // the shortcut test for two sub-schemas
 };
 
-// The analysis of sub-schema i (in line order) ("sema": schema).
+// The analysis of sub-schema i (in line order).
 const sema_elemzes& sema(const elemzes& e, std::size_t i);
 
 // The work budget for `f`: kElemzesAlap + kElemzesNevenkent per name.
@@ -68,7 +68,6 @@ std::uint64_t elemzes_keret(const feladat& f);  // analysis budget
 // leaves the decomposition not determined. With `itelet` (the verdict under
 // the functional dependencies, when known) the shortcut for two sub-schemas
 // must agree with it. Throws std::logic_error when a check fails (a bug).
-// ("keszit": make; "itelet": verdict)
 elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet);
 
 }  // namespace lossless

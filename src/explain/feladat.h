@@ -50,14 +50,14 @@ struct fugg_sorok {
 
 // Notes the non-empty dependency line `line`, which is line `sor` of the
 // file, in `s`, and returns whether the model reads it as a multivalued
-// dependency, that is whether tobberteku_sor holds for it. ("jegyez": note)
+// dependency, that is whether tobberteku_sor holds for it.
 bool fugg_sor_jegyez(fugg_sorok& s, int sor, std::string_view line);
 
 // Builds the exercise from what the core's readers read: `nevek`, `schemas`
 // and `deps` as feltolt_oszlop and feltolt_sor left them, and `sorok` as the
 // observer of that reading noted the dependency lines. A multivalued line's
 // first right-side name loses the ">" that the core's reading keeps; a name
-// met only that way is added to `nevek`. ("epit": build)
+// met only that way is added to `nevek`.
 feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps,
                      const fugg_sorok& sorok);
 
@@ -66,18 +66,18 @@ feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps
 // to the same tableau and steps through either list, but a side written
 // with a name a million times would cost it a million comparisons in each
 // pass; the model's own `fuggosegek` keep every name as the line wrote it,
-// for the explanation to show. ("ismetles nelkul": without repeats)
+// for the explanation to show.
 std::vector<fuggoseg> ismetles_nelkul(const std::vector<fuggoseg>& fuggosegek);
 
 // Whether x comes before y in natural order: runs of digits compare as
 // numbers (A2 before A10), everything else byte by byte; names equal that
-// way fall back to the core's byte order. ("termeszetes": natural)
+// way fall back to the core's byte order.
 bool termeszetes_kisebb(std::string_view x, std::string_view y);  // natural smaller
 
 // A dependency line's reading as a multivalued dependency: `f` is what the
 // core's splitting made of a line written `X->>Y`; the first right-side name
 // loses its leading ">" and the spaces after it (kacsa_nelkul), and is left
-// out when nothing remains. ("tobberteku olvasat": multivalued reading)
+// out when nothing remains.
 void tobberteku_olvasat(fuggtype& f);
 
 // Whether `line`'s first "-" starts the arrow "->>".
@@ -88,7 +88,7 @@ bool tobberteku_sor(std::string_view line);  // multivalued line
 // and the spaces that the core's trimming left after that. `name` must start
 // with ">". This is the one place that takes the ">" off: the model, the
 // warnings and the implication test all read a multivalued right side
-// through it. ("kacsa nelkul": without the angle bracket)
+// through it.
 std::string_view kacsa_nelkul(std::string_view name);
 
 }  // namespace lossless

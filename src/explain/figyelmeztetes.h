@@ -21,7 +21,7 @@ namespace lossless {
 
 // How many warnings of one kind are listed one by one; the rest of that
 // kind are summed up in one warning, which lists the first kOsszegzoSorok
-// of their lines. ("fajtankent": per kind; "osszegzo sorok": summary lines)
+// of their lines.
 constexpr std::size_t kFajtankent = 100;
 constexpr std::size_t kOsszegzoSorok = 100;
 
@@ -61,19 +61,19 @@ figyelo uj_figyelo(const nevtar& nevek);  // new observer
 const olvaso_figyelo* horog(figyelo& f);  // hook
 
 // Reads what follows the dependencies in `input` (lines lossless never reads)
-// and warns when any of them is not empty. ("olvasatlan": unread)
+// and warns when any of them is not empty.
 void olvasatlan(figyelo& f, std::istream& input);
 
 // The checks that need the whole file: names of the sub-schemas that are
 // other names run together or split by spaces, or that differ from another
 // only in letter case or in encoding. Call it once, after olvasatlan, with
 // the sub-schemas the core read (each warning gets the lines of every row
-// that holds its name). ("befejez": finish)
+// that holds its name).
 void befejez(figyelo& f, const semak& s);
 
 // The model's note of the dependency lines that `f` heard: where the first
 // one is and which are multivalued, for feladat_epit. It lives as long as
-// `f`. ("fugg sorai": its dependency lines)
+// `f`.
 const fugg_sorok& fugg_sorai(const figyelo& f);
 
 // The warnings, ordered by their first line; befejez must have run. Leaves

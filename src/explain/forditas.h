@@ -16,7 +16,6 @@ enum nyelv { kAngol, kMagyar };  // language: English, Hungarian
 // An English message that the catalogues translate. Made only by N_("..."),
 // so that every message can be found in the sources by that mark (as
 // `xgettext --keyword=N_` finds them) and none reaches `ford` unmarked.
-// ("forditando": to be translated)
 struct forditando {
   const char* angol;  // English: the message and the catalogue's key
   explicit constexpr forditando(const char* a) : angol(a) {}
@@ -26,24 +25,23 @@ struct forditando {
 #define N_(szoveg) (::lossless::forditando(szoveg))
 
 // The text `angol` (English, UTF-8) in language `ny`: the catalogue's
-// translation, or the English itself when there is none. ("ford": translate)
+// translation, or the English itself when there is none.
 const char* ford(nyelv ny, forditando angol);
 
 // ford(ny, minta) with "{1}", "{2}", ... replaced by the values in order
-// ("formaz": format; "minta": pattern; "ertekek": values).
 std::string formaz(nyelv ny, forditando minta, const std::vector<std::string>& ertekek);
 std::string formaz(nyelv ny, forditando minta,
                    std::initializer_list<std::string_view> ertekek);
 
 // One entry of a compiled-in catalogue: the English key and its
-// translation, both UTF-8. ("bejegyzes": entry)
+// translation, both UTF-8.
 struct bejegyzes {
   const char* angol;     // English
   const char* forditas;  // translation
 };
 
 // The Hungarian catalogue, generated from po/hu.po at build time: `db`
-// entries in the order of the file. ("magyar katalogus": Hungarian catalogue)
+// entries in the order of the file.
 extern const bejegyzes kMagyarKatalogus[];
 extern const std::size_t kMagyarKatalogusDb;
 

@@ -15,7 +15,7 @@ namespace lossless {
 
 // What the checks of the dependency lines know of the lines read so far:
 // the names met, and their warnings. Its representation is known only to
-// fugg_ellenor.cc. ("fugg allapot": dependency state)
+// fugg_ellenor.cc.
 struct fugg_allapot;
 struct fugg_torlo {  // deleter
   void operator()(fugg_allapot* p) const;
@@ -24,7 +24,7 @@ using fugg_ellenor = std::unique_ptr<fugg_allapot, fugg_torlo>;  // dependency c
 
 // New checks over the core's names `t`, which the reader fills, giving their
 // warnings to `g` and finding look-alike names in `h`; all three must
-// outlive them. ("uj fugg ellenor": new dependency checker)
+// outlive them.
 fugg_ellenor uj_fugg_ellenor(const nevtar& t, gyujto_allapot& g, hasonmas_allapot& h);
 
 // Checks the non-empty dependency line that the reader reports in `hir`, on
@@ -36,7 +36,6 @@ void fugg_sor(fugg_allapot& a, const sor_hir& hir, bool tobberteku);
 
 // Whether core column `c` was met on a dependency line whose names were
 // looked at; false for a column below 0 or past those met.
-// ("fuggben van": is in a dependency)
 bool fuggben_van(const fugg_allapot& a, std::int64_t c);
 
 }  // namespace lossless

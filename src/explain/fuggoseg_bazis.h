@@ -17,7 +17,6 @@ namespace lossless {
 // Whether `f` holds in every relation over `oszlop_db` columns: a
 // functional one whose right side lies within its left side, a multivalued
 // X ->> Y with Y within X or X and Y covering every column.
-// ("trivialis": trivial)
 bool trivialis(const fuggoseg& f, std::size_t oszlop_db);
 
 // The dependencies of `f` but the trivial multivalued ones, in line order:
@@ -40,7 +39,7 @@ bazis bazis_szamol(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
 // A split of the sub-schemas in two that loses information: the first
 // group (`elso[i]` for sub-schema i), the columns both groups hold (`kozos`)
 // and a block of the basis of `kozos` that holds attributes of both sides
-// (`blokk`). ("vagas": cut)
+// (`blokk`).
 struct vagas {
   std::vector<char> elso;       // first group, per sub-schema
   oszlop_vektor kozos;          // common columns

@@ -16,7 +16,7 @@
 namespace lossless {
 
 // The warnings found so far, and the line that the checks are looking at.
-// Its representation is known only to gyujto.cc. ("gyujto": collector)
+// Its representation is known only to gyujto.cc.
 struct gyujto_allapot;  // collector state
 struct gyujto_torlo {   // deleter
   void operator()(gyujto_allapot* p) const;
@@ -28,29 +28,26 @@ gyujto uj_gyujto();  // new collector
 
 // The line that the warnings given from now on are about: the readers' line
 // while they read, a line found again by the checks that need the whole
-// file. ("sorra all": moves to a line; "aktualis sor": current line)
+// file.
 void sorra_all(gyujto_allapot& g, int sor);
 int aktualis_sor(const gyujto_allapot& g);
 
 // The values of a message's places, made only for a warning kept whole.
-// ("ertek lista": list of values)
 using ertek_lista = std::vector<std::string>;
 
 // A new warning of kind `fajta` on the current line; returns its handle,
 // which later lines are added to with sort_ad. `uzenet_kell` tells whether
 // it is kept whole and so needs its message (uzenetet_ad). The checks give
 // a warning about a name once, and add the name's later lines to it.
-// ("uj figyelmeztetes": new warning; "uzenet kell": needs a message)
 std::size_t uj_figyelmeztetes(gyujto_allapot& g, const char* fajta);
 bool uzenet_kell(const gyujto_allapot& g, std::size_t w);
 
 // Gives warning `w` its message `minta` with the values `ertekek`.
-// ("uzenetet ad": gives the message)
 void uzenetet_ad(gyujto_allapot& g, std::size_t w, forditando minta, ertek_lista ertekek);
 
 // A new warning of kind `fajta` on the current line, its message `minta`
 // with the values that `ertekek()` returns, called only when the warning is
-// kept whole. Returns its handle. ("figyel": warn)
+// kept whole. Returns its handle.
 template <class Ertekek>
 std::size_t figyel(gyujto_allapot& g, const char* fajta, forditando minta,
                    Ertekek ertekek) {
@@ -60,17 +57,16 @@ std::size_t figyel(gyujto_allapot& g, const char* fajta, forditando minta,
 }
 
 // As figyel, for a kind of which there is at most one warning: when there
-// is one already, it gets the current line instead. ("fajtankent": per kind)
+// is one already, it gets the current line instead.
 template <class Ertekek>
 std::size_t fajtankent_figyel(gyujto_allapot& g, const char* fajta, forditando minta,
                               Ertekek ertekek);
 
 // Adds line `sor` to the lines of warning `w` unless it is their last one.
-// ("sort ad": adds a line)
 void sort_ad(gyujto_allapot& g, std::size_t w, int sor);
 
 // The warning of kind `fajta` given with fajtankent_figyel, or
-// kNincsFigyelmeztetes. ("egyetlen": the only one)
+// kNincsFigyelmeztetes.
 constexpr std::size_t kNincsFigyelmeztetes = ~std::size_t{0};  // no warning
 std::size_t egyetlen(const gyujto_allapot& g, const char* fajta);
 
@@ -85,7 +81,7 @@ std::size_t fajtankent_figyel(gyujto_allapot& g, const char* fajta, forditando m
 
 // The warnings, ordered by their first line, those on the same line in the
 // order they were given, each kind's summary last on its line; leaves `g`
-// without warnings. ("rendezve": sorted)
+// without warnings.
 std::vector<figyelmeztetes> rendezve(gyujto_allapot& g);
 
 }  // namespace lossless

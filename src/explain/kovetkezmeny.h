@@ -15,7 +15,7 @@ namespace lossless {
 // A functional goal under functional dependencies alone is decided by the
 // closure of its left side; its chase is shown only when it finishes within
 // this many cell visits (a reversed chain makes it one pass per link, each
-// over every dependency). ("lathato munka": work that is shown)
+// over every dependency).
 inline constexpr std::uint64_t kLathatoMunka = 4'000'000;
 
 struct kovetkezmeny {               // implication (its test)
@@ -41,7 +41,6 @@ struct kovetkezmeny {               // implication (its test)
 // closure X+ decides, always (Y ⊆ X+), in time linear in the input; the
 // chase then runs within kLathatoMunka (and `k`) only to be shown, and must
 // agree. A counterexample is checked before it is returned.
-// ("kovetkezik": follows)
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep,
                         const korlatok& k = korlatok());
 

@@ -14,7 +14,6 @@
 namespace lossless {
 
 // A table of each byte's mark, made at compile time from `kJele`.
-// ("jel tabla": mark table)
 template <unsigned (*kJele)(unsigned char)>  // a byte's mark
 struct jel_tabla {
   unsigned char jel[256] = {};  // per byte, its mark
@@ -24,7 +23,7 @@ struct jel_tabla {
   }
 };
 
-// What the bytes of a line hold, as bits of its mark ("jel": mark).
+// What the bytes of a line hold, as bits of its mark.
 constexpr unsigned kKocsiVissza = 1;  // a carriage return
 constexpr unsigned kNemUres = 2;      // a byte that is not a space, tab, CR, VT or FF
 constexpr unsigned kKotojel = 4;      // a "-"
@@ -44,17 +43,17 @@ inline bool ures_latszik(std::string_view line, unsigned jelei) {
 
 // When `line` holds a carriage return with more of the line after it (the
 // file's lines end in CR alone, so the reader took many lines for one),
-// warns so on the current line and returns true. ("sorvegek": line ends)
+// warns so on the current line and returns true.
 bool sorvegek(gyujto_allapot& g, std::string_view line);
 
 // Warns about a name when two names look alike in two encodings: `nyers`
 // is the one that is not UTF-8, `utf8` the one that is. Returns the
-// warning. ("kodolas figyel": warn of the encoding)
+// warning.
 std::size_t kodolas_figyel(gyujto_allapot& g, const std::string& nyers, const std::string& utf8);
 
 // `s` with each run of the bytes in `elvalaszto` made one comma, and spaces
 // around the pieces removed, as lathato shows it: the names as they were
-// probably meant. ("vesszovel": with commas; "elvalaszto": separator)
+// probably meant.
 std::string vesszovel(std::string_view s, std::string_view elvalaszto);
 
 // Names that were run together: first the names joined with commas, as

@@ -35,7 +35,7 @@ bool ervenyes_utf8(const std::string& s);  // valid UTF-8
 
 // The length of the UTF-8 sequence at s[i] (1 for an ASCII byte), or 0 when
 // no valid one starts there (overlong forms, surrogates and code points
-// above U+10FFFF included). ("utf8 hossz": UTF-8 length)
+// above U+10FFFF included).
 std::size_t utf8_hossz(std::string_view s, std::size_t i);
 
 // The code point of the valid UTF-8 sequence of `n` bytes at s[i].

@@ -21,7 +21,7 @@ struct megorzes_eredmeny {        // preservation result
 // constant of the input's size. A visit costs some 15 to 25 instructions
 // with what goes with it, and the checker spends about 2 000 on each name,
 // so 40 visits a name keep a test that runs to its limit (wide_random)
-// within about half the checker's time. ("munka": work)
+// within about half the checker's time.
 inline constexpr std::uint64_t kMegorzesAlap = 4'000'000;  // base
 inline constexpr std::uint64_t kMegorzesNevenkent = 40;    // per name
 std::uint64_t megorzes_munka(const feladat& f);
@@ -31,7 +31,6 @@ std::uint64_t megorzes_munka(const feladat& f);
 // until Z stops growing; preserved when Y ⊆ Z. One test serves every
 // dependency with the same left side. Stops, undetermined, once `munka`
 // dependency visits are spent; then `nem_megorzott` is empty.
-// ("vizsgal": examine)
 megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka);
 
 }  // namespace lossless

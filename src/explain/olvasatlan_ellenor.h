@@ -22,11 +22,10 @@ using olvasatlan_ellenor =
     std::unique_ptr<olvasatlan_allapot, olvasatlan_torlo>;  // unread checker
 
 // A new check that gives its warning to `g`, which must outlive it.
-// ("uj olvasatlan ellenor": new unread checker)
 olvasatlan_ellenor uj_olvasatlan_ellenor(gyujto_allapot& g);
 
 // Notes that the empty line on line `sor` ended section `szakasz` (1 the
-// sub-schemas, 2 the dependencies). ("szakasz vege": end of a section)
+// sub-schemas, 2 the dependencies).
 void szakasz_vege(olvasatlan_allapot& a, int szakasz, int sor);
 
 // Reads the rest of `input`, whose lines follow line `sor`, and when any of
@@ -34,7 +33,7 @@ void szakasz_vege(olvasatlan_allapot& a, int szakasz, int sor);
 // how many there are up to the last and why they went unread: the file
 // started with an empty line, or no dependency was read (as `sorok`, the
 // model's note of the dependency lines, tells), or an empty line ended the
-// dependencies. ("olvasatlan sorok": unread lines)
+// dependencies.
 void olvasatlan_sorok(olvasatlan_allapot& a, std::istream& input, int sor,
                       const fugg_sorok& sorok);
 

@@ -36,7 +36,7 @@ sema_ellenor uj_sema_ellenor(const nevtar& t, gyujto_allapot& g, hasonmas_allapo
 
 // Checks the non-empty sub-schema line that the reader reports in `hir`, on
 // the collector's current line. A name is looked at once: when it is met
-// again, its warnings only get the line. ("sema sor": schema line)
+// again, its warnings only get the line.
 void sema_sor(sema_allapot& a, const sor_hir& hir);
 
 // Told by the reader, once the sub-schemas are read, that column c of its
@@ -50,7 +50,6 @@ void sema_atszamoz(sema_allapot& a, const std::uint32_t* uj, std::size_t db);
 // differ from another only in letter case or in encoding. Each of these
 // warnings then gets the lines of every row of `s`, the sub-schemas the core
 // read, that holds its name. Call it once, after the whole file is read.
-// ("sema befejez": finishes the schemas)
 void sema_befejez(sema_allapot& a, const semak& s);
 
 }  // namespace lossless

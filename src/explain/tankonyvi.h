@@ -49,7 +49,7 @@ inline constexpr korlatok kKorlatlan{~std::size_t{0}, ~std::uint64_t{0}};  // un
 // Which rows a multivalued dependency adds: every one (the whole chase);
 // only those holding more "a" symbols in the watched columns than both rows
 // they come from; or more than every row that agreed on the left side when
-// the dependency's turn came. ("celzas": aiming)
+// the dependency's turn came.
 enum celzas : std::uint8_t { kTeljes, kParonkent, kCsoportonkent };  // whole, pairwise, groupwise
 
 struct kovetes {            // chase (its result)

@@ -12,7 +12,7 @@
 namespace lossless {
 
 // Throws std::logic_error naming `what` unless `ok`: a claim that fails its
-// own check is a bug, never something to print. ("ellenoriz": check)
+// own check is a bug, never something to print.
 void ellenoriz(bool ok, const char* what);
 
 // Whether `t`, read as a relation, satisfies `f`: rows that agree on the left
@@ -21,17 +21,16 @@ void ellenoriz(bool ok, const char* what);
 bool teljesul(const suru_tabla& t, const fuggoseg& f);  // holds
 
 // Checks that row `tanu` (1-based) of `t` holds "a" in every attribute
-// column. ("tanu": witness)
+// column.
 void tanu_ellenoriz(const suru_tabla& t, int tanu, std::size_t a_db);
 
 // Checks a counterexample to losslessness: `t` satisfies every dependency,
 // each sub-schema's projection holds the "a" symbols of its columns (so the
 // join holds the all-"a" row) and no row of `t` is all "a".
-// ("ellenpelda": counterexample)
 void ellenpelda_ellenoriz(const suru_tabla& t, const feladat& f);
 
 // Checks a counterexample to an implication: `t` satisfies every dependency
-// of `f` and does not satisfy `cel`. ("cel": goal)
+// of `f` and does not satisfy `cel`.
 void kovetkezmeny_ellenpelda_ellenoriz(const suru_tabla& t,
                                        const std::vector<fuggoseg>& f,
                                        const fuggoseg& cel);

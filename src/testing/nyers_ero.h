@@ -27,11 +27,10 @@ bool nyers_minimalis(const std::vector<ff>& g);  // minimal
 
 // Whether `g`, whose dependencies lie within `s`, covers the projection of
 // deps+ onto s: X+ under g equals X+ under deps cut to s, for every X ⊆ s
-// ("fedi a vetuletet": covers the projection).
 bool nyers_fedi_a_vetuletet(const std::vector<ff>& deps, const halmaz& s,
                             const std::vector<ff>& g);
 
-// Every subset of `s`, as halmaz values, smaller sets first ("reszek": parts).
+// Every subset of `s`, as halmaz values, smaller sets first.
 // `s` must have at most 20 columns.
 std::vector<halmaz> nyers_reszek(const halmaz& s);
 
@@ -41,18 +40,18 @@ std::vector<halmaz> nyers_kulcsok(const std::vector<ff>& deps, const halmaz& s);
 
 // The normal form of `s` under the projection of deps+ onto it, from every
 // nontrivial X -> A with X ⊆ s and A ∈ (X+ ∩ s) - X: 4 for BCNF, 3 for 3NF,
-// 2 for 2NF, 1 for 1NF ("forma": form).
+// 2 for 2NF, 1 for 1NF.
 int nyers_forma(const std::vector<ff>& deps, const halmaz& s);
 
 // Whether the decomposition of the union of `schemas` into `schemas` is
 // lossless under `deps`, by the textbook chase on a dense tableau over
-// columns 0..n-1 ("vesztesegmentes": lossless).
+// columns 0..n-1.
 bool nyers_vesztesegmentes(std::size_t n, const std::vector<ff>& deps,
                            const std::vector<halmaz>& schemas);
 
 // Whether dependency f follows from the union of the projections of deps+
 // onto `schemas` (Z := X; Z := Z ∪ (closure(Z ∩ R) ∩ R) for each schema R
-// until Z stops growing; preserved when Y ⊆ Z) ("megorzott": preserved).
+// until Z stops growing; preserved when Y ⊆ Z).
 bool nyers_megorzott(const std::vector<ff>& deps, const std::vector<halmaz>& schemas,
                      const ff& f);
 

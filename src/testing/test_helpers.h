@@ -19,7 +19,7 @@
 
 namespace lossless {
 
-// What the two readers make of one input ("beolvasas": reading in).
+// What the two readers make of one input.
 struct beolvasas {
   nevtar attributes;
   semak schemas;
@@ -28,13 +28,13 @@ struct beolvasas {
   std::string echo;  // what they wrote to the report
 };
 
-// Every name of `t`, by column ("nevek": names).
+// Every name of `t`, by column.
 std::vector<std::string> nevek(const nevtar& t);
 
-// feltolt_oszlop, then feltolt_sor, on `text` ("beolvas": read in).
+// feltolt_oszlop, then feltolt_sor, on `text`.
 beolvasas beolvas(const std::string& text);
 
-// The fast engine's verdict on `text`: vizsgal ("gyors": fast).
+// The fast engine's verdict on `text`: vizsgal.
 bool gyors_itelet(const std::string& text);  // "itelet": verdict
 
 // The textbook chase's verdict on what was read into `b`, without limits
@@ -42,18 +42,16 @@ bool gyors_itelet(const std::string& text);  // "itelet": verdict
 bool tankonyvi_itelet(beolvasas& b);
 
 // The textbook chase's verdict on `text`: the reference engine of the tests
-// ("egyszeru": simple).
 bool egyszeru_itelet(const std::string& text);
 
 // ---- The explainer's tests: the input read as lossless-explain reads it, a
 // chase written from its definition, the step rules, and random inputs.
 
 // The exercise lossless-explain makes of `text`, `X->>Y` lines multivalued
-// ("szovegbol": from text).
 feladat feladat_szovegbol(const std::string& text);
 
 // What the core's readers read from a text with the warnings listening, as
-// lossless-explain reads a file ("figyelt olvasas": observed reading).
+// lossless-explain reads a file.
 struct figyelt_olvasas {
   nevtar nevek;      // names
   semak schemas;
@@ -64,13 +62,13 @@ struct figyelt_olvasas {
 figyelt_olvasas figyelve_olvas(const std::string& text);  // read, observed
 
 // Whether relation `t` satisfies `f`, straight from the definitions, pair by
-// pair of rows ("kielegiti": satisfies).
+// pair of rows.
 bool kielegiti(const suru_tabla& t, const fuggoseg& f);
 
 // The chase by its definition, for tiny inputs: every rule on every ordered
 // pair of rows, again and again until nothing changes. Renames keep the
 // smaller symbol; added rows go last. Nothing when the tableau would
-// grow past `max_sorok` rows ("definicio": definition).
+// grow past `max_sorok` rows.
 std::optional<suru_tabla> definicio_kovet(suru_tabla t, const std::vector<fuggoseg>& f,
                                         std::size_t max_sorok);
 
@@ -90,7 +88,7 @@ std::optional<bool> definicio_kovetkezik(std::size_t oszlop_db,
 // the two rows' symbols to the other, an "a" wins and of two "b" the smaller
 // row number; an added row takes X and Y from its first row and the rest
 // from its second (rows that agree on X), and is not in the tableau yet.
-// Returns the first fault found, or "" ("hiba": fault).
+// Returns the first fault found, or "".
 std::string visszajatszas_hiba(suru_tabla& t, const std::vector<lepes>& lepesek,
                                const std::vector<fuggoseg>& f);
 
@@ -109,13 +107,12 @@ std::string kovetes_hiba(const feladat& f, const suru_tabla& kezdo,
 // without an arrow) and empty right sides, names found only in dependencies,
 // multivalued ones whose X and Y hold every attribute, spaces around the
 // arrow.
-// ("veletlen bemenet": random input)
 std::string veletlen_bemenet(std::mt19937& rng, int mvd_szazalek);
 
 // Sub-schemas K,Ai,Z for i < n and one more, K,Y, with K ->> Ai for each i:
 // the chase's tableau grows to every mix of the Ai columns' symbols, (n+1)^n
 // times n+1 rows, and the input is lossy since Y and Z always travel
-// together ("novekvo": growing).
+// together.
 std::string novekvo_bemenet(int n);
 
 }  // namespace lossless

@@ -16,7 +16,7 @@ namespace lossless {
 // valid UTF-8 written as Latin-1. A first look (`m.elso_pillantas`) has
 // "first_look": true and none of the keys of what it leaves out: the
 // tableau, steps, witness, counterexample, preservation and analyses, at
-// the top and in each sub-schema. ("json forma": JSON form)
+// the top and in each sub-schema.
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // Writes `m` to `out` as text for people, in language `ny`, lines wrapped at
@@ -29,7 +29,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 // dependencies, the initial tableau, the steps as a numbered list, the final
 // tableau and the verdict. The text is UTF-8, each name as lathato shows
 // it, escaped by latex_vedett; the document needs \usepackage[T1]{fontenc},
-// and nothing else beyond plain LaTeX. `m` is no first look. ("latex forma": LaTeX form)
+// and nothing else beyond plain LaTeX. `m` is no first look.
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 
 // `szoveg` (UTF-8) as LaTeX text: the characters special to LaTeX (\ { } $
@@ -43,11 +43,11 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 std::string latex_vedett(std::string_view szoveg);
 
 // What an unfinished input lacks, in language `ny`: a sentence, or the empty
-// string when it lacks nothing. ("hiany uzenet": missing message)
+// string when it lacks nothing.
 std::string hiany_uzenet(const magyarazat& m, nyelv ny);
 
 // The verdict's word in Hungarian, UTF-8: "veszteségmentes" or
-// "nem veszteségmentes". ("itelet szo": verdict word)
+// "nem veszteségmentes".
 const char* itelet_szo(bool vesztesegmentes);
 
 }  // namespace lossless

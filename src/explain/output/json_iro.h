@@ -29,7 +29,7 @@ json_iro uj_json_iro(std::ostream& ki);  // new JSON writer
 
 // The writer's inner steps, inline because a large explanation writes
 // millions of short pieces; nothing outside this file and json_iro.cc calls
-// them. ("belso": inner)
+// them.
 namespace json_belso {
 
 inline constexpr std::size_t kPuffer = std::size_t{1} << 16;  // buffer size
@@ -92,17 +92,17 @@ inline void mezo(json_iro& w, std::string_view k) {  // key
   w.mezo_utan = true;
 }
 // A string; `s` must be UTF-8. Control characters, quotes and backslashes
-// are escaped. ("szoveg": text)
+// are escaped.
 void szoveg(json_iro& w, std::string_view s);
 // A value already written as JSON, copied as it is (e.g. a string made
-// once with json_szoveg and used many times). ("nyers": raw)
+// once with json_szoveg and used many times).
 inline void nyers(json_iro& w, std::string_view json) {
   json_belso::elotte(w);
   json_belso::tesz(w, json);
 }
 // Members of the object being written, already written as JSON ("k":v
 // pairs separated by commas), copied as they are: a part that is the same
-// for many objects. ("nyers tagok": raw members)
+// for many objects.
 inline void nyers_tagok(json_iro& w, std::string_view tagok) {
   assert(!w.mezo_utan);
   json_belso::elotte(w);
