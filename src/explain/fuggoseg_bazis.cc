@@ -154,4 +154,11 @@ suru_tabla vagas_ellenpelda(const feladat& f, const vagas& v) {
   return t;
 }
 
+std::string elso_csoport_sorai(const feladat& f, const vagas& v) {
+  std::string sorok;  // lines
+  for (std::size_t i = 0; i < v.elso.size(); ++i)
+    if (v.elso[i]) sorok += (sorok.empty() ? "" : ", ") + std::to_string(f.reszsemak[i].sor);
+  return sorok;
+}
+
 }  // namespace lossless

@@ -7,6 +7,7 @@
 #define LOSSLESS_FUGGOSEG_BAZIS_H_
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "feladat.h"
@@ -51,6 +52,10 @@ struct vagas {
 // sub-schemas; a decomposition that loses information can still pass every
 // split.
 bool vesztes_vagas(const feladat& f, std::size_t max_reszsema, vagas& v);  // lossy split
+
+// The line numbers of the sub-schemas in the split's first group, as the
+// output forms show them: "1, 3".
+std::string elso_csoport_sorai(const feladat& f, const vagas& v);  // first group's lines
 
 // The counterexample of a split, as a relation over the exercise's columns:
 // row 1 holds "b" on the block's columns outside the first group, row 2 on

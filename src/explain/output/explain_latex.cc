@@ -205,10 +205,7 @@ suru_tabla lepesek(const latex_iras& k) {  // the steps
 // The split that decided without the chase.
 std::string vagas_latex(const latex_iras& k) {  // the split in LaTeX
   const vagas& v = k.m.szetvagas;
-  std::string sorok;  // lines
-  for (std::size_t i = 0; i < v.elso.size(); ++i)
-    if (v.elso[i])
-      sorok += (sorok.empty() ? "" : ", ") + std::to_string(k.m.reszsemak[i].sor);
+  const std::string sorok = elso_csoport_sorai(k.m, v);  // lines
   return lformaz(k.ny,
                  N_("Without the chase: split the sub-schemas into those on lines {1} and "
                     "the rest; the two parts share {2}. The dependency basis of {2} puts "

@@ -247,10 +247,7 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
 // counterexample.
 std::string vagas_szoveg(const szoveg_iras& k) {  // the split's text
   const vagas& v = k.m.szetvagas;
-  std::string sorok;  // lines
-  for (std::size_t i = 0; i < v.elso.size(); ++i)
-    if (v.elso[i])
-      sorok += (sorok.empty() ? "" : ", ") + std::to_string(k.m.reszsemak[i].sor);
+  const std::string sorok = elso_csoport_sorai(k.m, v);  // lines
   return formaz(
       k.ny,
       N_("Counterexample without the chase: split the sub-schemas into those on lines "
