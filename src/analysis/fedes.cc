@@ -21,13 +21,18 @@ std::vector<ff> szetvag(const std::vector<ff>& deps) {  // split
 
 // Each left side without the names that its right side does not need, under
 // the closure of `l` (the original dependencies: shrinking keeps F+ as it is).
-// False once the work passes `keret`.
+// False once the work passes `keret`. Each try copies and seeds the whole
+// left side, which the engine does not count: it counts here, so that a
+// left side of many names stops at the budget instead of costing its square.
 bool bal_szukit(lezaro& l, std::vector<ff>& g,
                 std::uint64_t keret) {  // narrow left sides
-  halmaz kisebb;  // smaller: one buffer for every try
+  halmaz kisebb;           // smaller: one buffer for every try
+  std::uint64_t masol = 0;  // copied: the names of every try so far
   for (ff& d : g) {
     if (munka(l) > keret) return false;
     for (std::size_t i = d.bal.size(); i-- > 0;) {
+      masol += d.bal.size();
+      if (munka(l) + masol > keret) return false;
       kisebb.assign(d.bal.begin(), d.bal.end());
       kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
       if (lezarasban(l, kisebb, d.jobb)) d.bal = kisebb;
