@@ -59,7 +59,11 @@ std::size_t ismeretlen_reszek(fugg_allapot& a,
   }
   const std::vector<std::string> parts = osszeragadt_attributumok(*a.h, name);
   if (parts.empty()) return kNincs;
-  const auto [joined, listed] = reszek(parts);
+  // Plain names, not a structured binding: the messages below are made in
+  // lambdas, which C++17 does not let capture one.
+  const std::pair<std::string, std::string> r = reszek(parts);
+  const std::string& joined = r.first;
+  const std::string& listed = r.second;
   if (name.find_first_of(" \t") != std::string::npos)
     return figyel(
         *a.g, "separator",

@@ -206,7 +206,11 @@ void sema_reszek(sema_allapot& a, std::string_view name,
   for (const std::string& p : parts)
     fuggben = fuggben || fuggben_van(*a.fugg, nev_keres(*a.t, p));
   if (!fuggben) return;
-  const auto [joined, listed] = reszek(parts);
+  // Plain names, not a structured binding: the messages below are made in
+  // lambdas, which C++17 does not let capture one.
+  const std::pair<std::string, std::string> r = reszek(parts);
+  const std::string& joined = r.first;
+  const std::string& listed = r.second;
   a.vegso_fig.push_back(figyel(
       *a.g, "concatenated",
       N_("{1} is read as one name, but it is the names {2} written together, and the "
