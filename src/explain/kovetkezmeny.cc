@@ -71,6 +71,19 @@ halmaz bal_lezartja(const feladat& f, const kovetkezmeny& e) {  // closure of th
   return lezart(l, halmazza(e.cel.bal));
 }
 
+// The dependencies whose left side lies in `x`. On the two rows of the
+// implication's tableau, row 2 holds "a" only inside X+ at every step, so
+// the rows never agree on a left side reaching outside it: leaving those
+// dependencies out changes no step, only what the shown chase costs.
+std::vector<fuggoseg> x_belul(const std::vector<fuggoseg>& fuggosegek,
+                              const halmaz& x) {  // within x
+  std::vector<fuggoseg> v;
+  for (const fuggoseg& d : fuggosegek)
+    if (std::all_of(d.bal.begin(), d.bal.end(), [&](oszlop_t c) { return eleme(x, c); }))
+      v.push_back(d);
+  return v;
+}
+
 // A functional goal under functional dependencies: X+ decides. The chase
 // on two rows ends with row 2 holding "a" exactly on X+, so the relation
 // of row 1 all "a" and row 2 "a" on X+ is the counterexample when Y is not
@@ -87,7 +100,7 @@ void lezarassal(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by t
   suru_tabla vege = ket_sor(lezart_bal, e.oszlopok.size());  // end
   const korlatok lathato{k.sorok, std::min(k.munka, kLathatoMunka)};
   const suru_tabla kezdo = ket_sor(e.cel, e.oszlopok.size());
-  kovetes k2 = kovet(kezdo, ismetles_nelkul(f.fuggosegek), 0, true, lathato);
+  kovetes k2 = kovet(kezdo, ismetles_nelkul(x_belul(f.fuggosegek, x)), 0, true, lathato);
   e.csonkitva = !k2.befejezett;
   if (!e.csonkitva) {
     ellenoriz(k2.t == vege, "the implication's chase disagrees with the closure");

@@ -131,7 +131,7 @@ TEST(Implies, FunctionalGoalsAreDecidedByTheClosureOnALongChain) {
   };
   const Case cases[] = {
       {"A0->A1200", true, false, ""},
-      {"A600->A1200,A700,A600", true, false, ""},
+      {"A600->A1200,A700,A600", true, true, ""},  // only the 600 links above A600 count
       {"A0,B5->C5,A3", true, false, ""},
       {"A1200->A0", false, true, "A0"},  // nothing fires: one pass
       {"A3->A2,A1200", false, false, "A2"},

@@ -39,6 +39,8 @@ struct allapot {              // state of one chase
   sor_halmaz sorok;           // rows: valid unless `piszkos`
   bool piszkos = true;        // dirty: a rename has changed rows since `sorok` was made
   std::vector<jel> hasito;    // key buffer
+  std::vector<jel> eddigi_hasitok;         // keys so far, one after another (few rows)
+  std::vector<std::size_t> eddigi_sorok;   // the row of each key so far
 
   std::vector<jel> uj;        // new: the row being made
   explicit allapot(suru_tabla t) { e.t = std::move(t); }
@@ -101,7 +103,33 @@ void hasito_keszit(allapot& a, const fuggoseg& f, std::size_t r) {  // make the 
 // A functional dependency over every pair of rows. A key stored before a
 // rename may hold a symbol renamed away: it matches no row any more, and
 // the next pass sees those rows again.
+// On few rows the keys so far sit in one buffer, searched in order: the same
+// first row per key as the map, without allocating on every dependency.
+constexpr std::size_t kKevesSor = 16;  // few rows
+
+bool funkcionalis_kevesen(allapot& a, const fuggoseg& f) {  // functional, few rows
+  const std::size_t w = f.bal.size();
+  a.eddigi_hasitok.clear();
+  a.eddigi_sorok.clear();
+  bool valtozott = false;
+  for (std::size_t s = 0; s < a.e.t.size() && !megall(a); ++s) {
+    hasito_keszit(a, f, s);
+    std::size_t i = 0;
+    while (i < a.eddigi_sorok.size() &&
+           !std::equal(a.hasito.begin(), a.hasito.end(), a.eddigi_hasitok.begin() + i * w))
+      ++i;
+    if (i < a.eddigi_sorok.size()) {
+      valtozott = egyesit(a, f, a.eddigi_sorok[i], s) || valtozott;
+    } else {
+      a.eddigi_hasitok.insert(a.eddigi_hasitok.end(), a.hasito.begin(), a.hasito.end());
+      a.eddigi_sorok.push_back(s);
+    }
+  }
+  return valtozott;
+}
+
 bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
+  if (a.e.t.size() <= kKevesSor) return funkcionalis_kevesen(a, f);
   std::unordered_map<std::vector<jel>, std::size_t, sor_hash> elso;  // first row per key
   bool valtozott = false;
   for (std::size_t s = 0; s < a.e.t.size() && !megall(a); ++s) {
