@@ -10,18 +10,6 @@ namespace lossless {
 
 namespace {
 
-std::uint64_t kever(std::uint64_t h, jel j) {  // mix
-  return (h ^ static_cast<std::uint32_t>(j)) * 1099511628211ull;
-}
-
-struct sor_hash {  // key hash
-  std::size_t operator()(const std::vector<jel>& k) const {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (jel j : k) h = kever(h, j);
-    return static_cast<std::size_t>(h ^ h >> 32);
-  }
-};
-
 // The rows of the tableau by the hash of their contents, so that a row can
 // be looked for before it is made.
 using sor_halmaz = std::unordered_multimap<std::size_t, std::size_t>;  // row set: hash -> row
@@ -130,7 +118,7 @@ bool funkcionalis_kevesen(allapot& a, const fuggoseg& f) {  // functional, few r
 
 bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
   if (a.e.t.size() <= kKevesSor) return funkcionalis_kevesen(a, f);
-  std::unordered_map<std::vector<jel>, std::size_t, sor_hash> elso;  // first row per key
+  std::unordered_map<std::vector<jel>, std::size_t, sor_kevero> elso;  // first row per key
   bool valtozott = false;
   for (std::size_t s = 0; s < a.e.t.size() && !megall(a); ++s) {
     hasito_keszit(a, f, s);
@@ -143,7 +131,7 @@ bool funkcionalis(allapot& a, const fuggoseg& f) {  // functional
 void sorok_frissit(allapot& a) {  // refresh the row set
   if (!a.piszkos) return;
   a.sorok.clear();
-  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.emplace(sor_hash()(a.e.t[r]), r);
+  for (std::size_t r = 0; r < a.e.t.size(); ++r) a.sorok.emplace(sor_kevero()(a.e.t[r]), r);
   a.munka += a.e.t.size() * (a.e.t.empty() ? 0 : a.e.t[0].size());
   a.piszkos = false;
 }
@@ -165,7 +153,7 @@ bool csere(allapot& a, const fuggoseg& f, const std::vector<char>& xy, std::size
     if (xy[c]) a.uj[c] = a.e.t[r1][c];
   a.munka += a.uj.size();
   if (a.cel != kTeljes && !tobb_a(a, r1, r2)) return false;
-  const std::size_t h = sor_hash()(a.uj);
+  const std::size_t h = sor_kevero()(a.uj);
   const auto [eleje, vege] = a.sorok.equal_range(h);
   for (auto it = eleje; it != vege; ++it)
     if (a.e.t[it->second] == a.uj) return false;
@@ -192,7 +180,7 @@ bool tobberteku(allapot& a, const fuggoseg& f) {  // multivalued
   std::vector<char> xy(a.e.t[0].size(), 0);
   for (oszlop_t c : f.bal) xy[c] = 1;
   for (oszlop_t c : f.jobb) xy[c] = 1;
-  std::unordered_map<std::vector<jel>, std::vector<std::size_t>, sor_hash> csoport;
+  std::unordered_map<std::vector<jel>, std::vector<std::size_t>, sor_kevero> csoport;
   for (std::size_t r = 0; r < a.e.t.size(); ++r) {
     hasito_keszit(a, f, r);
     csoport[a.hasito].push_back(r);

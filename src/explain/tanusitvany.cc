@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_set>
 #include <stdexcept>
 #include <string>
 
@@ -27,19 +27,23 @@ bool funkcionalis_teljesul(const suru_tabla& t, const fuggoseg& f) {
   return true;
 }
 
+// Every pair of rows agreeing on X has its swap among the rows. The rows are
+// looked up by hash and the swap is made in one reused buffer: a
+// counterexample of thousands of rows is checked pair by pair.
 bool tobberteku_teljesul(const suru_tabla& t, const fuggoseg& f) {
   if (t.empty()) return true;  // no rows: nothing to check, and no width to mark
-  const std::set<std::vector<jel>> sorok(t.begin(), t.end());  // rows
+  const std::unordered_set<std::vector<jel>, sor_kevero> sorok(t.begin(), t.end());  // rows
   std::vector<char> xy(t[0].size(), 0);
   for (oszlop_t c : f.bal) xy[c] = 1;
   for (oszlop_t c : f.jobb) xy[c] = 1;
   std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group
   for (std::size_t r = 0; r < t.size(); ++r) csoport[vetulet(t[r], f.bal)].push_back(r);
+  std::vector<jel> w;  // the swap of the pair at hand
   for (const auto& [hasito, rows] : csoport) {
     (void)hasito;
     for (std::size_t r1 : rows)
       for (std::size_t r2 : rows) {
-        std::vector<jel> w(t[r2]);
+        w = t[r2];
         for (std::size_t c = 0; c < w.size(); ++c)
           if (xy[c]) w[c] = t[r1][c];
         if (!sorok.count(w)) return false;
