@@ -177,12 +177,12 @@ test('at 360 px: no sideways scrolling but the wide tableau\'s, and verdict and 
     const page = await open('#input=' + encodeURIComponent(input), { viewport: { width: 360, height: 740 }, locale });
     await page.waitForSelector('#tableau tbody tr');
     const layout = await page.evaluate(() => {
-      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       return {
         page: document.documentElement.scrollWidth,
         table: document.getElementById('tableau').scrollWidth,
         input: box('input'), verdict: box('verdict'),
-        warning: document.querySelector('#diagnostics li').getBoundingClientRect(),
+        warning: document.querySelector('#diagnostics li').getBoundingClientRect().toJSON(),
       };
     });
     assert.ok(layout.page <= 360, `${locale}: page is ${layout.page} px wide`);

@@ -174,7 +174,7 @@ test('a damaged #input= link says it could not be read, in either language, and 
 test('printing gives the whole explanation: the input, the legend, the steps as a list, the initial and final tableau', async () => {
   const page = await open(link(SPREAD));
   await page.click('#next');  // the screen shows step 1; the print shows everything
-  await page.emulateMedia({ media: 'print' });
+  await page.emulatePrint();
   await page.waitForFunction(() => document.querySelectorAll('#handout ol li').length === 2);
   for (const selector of ['#legend', '#handout', '#print-input', '#verdict']) {
     assert.ok(await page.isVisible(selector), `${selector} printed`);
