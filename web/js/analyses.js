@@ -49,15 +49,18 @@ function bcnfPart(synthesis) {
   return out;
 }
 
+// The normal form comes right after the sub-schema: on a phone, the first
+// thing in reach without scrolling sideways.
 function schemaAnalysisTable(result) {
-  const head = el('tr', null, ...['analysis_schema', 'analysis_keys', 'analysis_projected', 'analysis_form', 'analysis_violation']
+  const head = el('tr', null, ...['analysis_schema', 'analysis_form', 'analysis_keys', 'analysis_projected', 'analysis_violation']
     .map((key) => el('th', { scope: 'col' }, t(key))));
   const body = el('tbody');
   for (const s of result.schemas) {
     const where = el('th', { scope: 'row' }, ...fmt('line_list', { count: 1, list: [lineButton(s.line)] }), ': ',
                      namesText(s.names));
-    body.append(el('tr', null, where, el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected)),
-                   el('td', null, s.normal_form ?? t('cut_by_limit')), el('td', null, violationText(s.violation))));
+    body.append(el('tr', null, where, el('td', { class: 'form' }, s.normal_form ?? t('cut_by_limit')),
+                   el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected)),
+                   el('td', null, violationText(s.violation))));
   }
   return el('table', { id: 'schema-analysis', class: 'analysis' }, el('thead', null, head), body);
 }

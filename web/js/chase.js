@@ -78,12 +78,20 @@ function tableRow(th, row) {
   return { tr: el('tr', null, th, ...tds), tds };
 }
 
+// The words beside the all-"a" row's number: a mark that needs no colour.
+function witnessMark() {
+  return el('span', { class: 'mark', title: t('all_a_title') }, t('all_a'));
+}
+
 // A whole table of rows, each headed by rowHead(r), into `table` (a new one if null).
 export function staticTable(columns, attributeCount, rows, rowHead, witness, table = null) {
   const body = el('tbody');
   rows.forEach((row, r) => {
     const { tr } = tableRow(rowHead(r), row);
-    if (witness === r + 1) tr.classList.add('witness');
+    if (witness === r + 1) {
+      tr.classList.add('witness');
+      tr.firstChild.append(witnessMark());
+    }
     body.append(tr);
   });
   if (!table) return el('table', null, tableHead(columns, attributeCount), body);
@@ -241,7 +249,7 @@ export class ChaseView {
       const on = w === r + 1;
       tr.classList.toggle('witness', on);
       const mark = tr.firstChild.querySelector('.mark');
-      if (on && !mark) tr.firstChild.append(el('span', { class: 'mark', title: t('all_a_title') }, t('all_a')));
+      if (on && !mark) tr.firstChild.append(witnessMark());
       if (!on && mark) mark.remove();
     });
   }

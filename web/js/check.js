@@ -1,11 +1,13 @@
 // The check: the engine asked for the input's explanation (at the page's start, a first look), and the whole of it drawn.
 import { renderAnalysis } from './analyses.js';
 import { engine } from './engine.js';
+import { fillMenus } from './exercises.js';
 import { scheduleHandout } from './handout.js';
 import { renderImplies } from './implication.js';
 import { inputBox, keepInAddress } from './input.js';
 import { renderCounterexample, renderDiagnostics, renderLegend, renderPreservation, renderTableau, renderVerdict,
          showFailure } from './render.js';
+import { scheduleScrollCues } from './scroll.js';
 import { $, state } from './state.js';
 import { keptLanguage, setLanguage, t, visible } from './text.js';
 
@@ -91,6 +93,7 @@ function render(result, text) {
   }
   renderImplies(result);
   renderAnalysis(result);
+  scheduleScrollCues();
   scheduleHandout();
   if (settled) markFirstVerdict();
 }
@@ -127,5 +130,6 @@ function applyKeptLanguage() {
   if (!kept || kept === state.lang) return;
   setLanguage(kept, false);
   $('lang').value = state.lang;
+  fillMenus();
   check();
 }

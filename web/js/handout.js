@@ -9,10 +9,15 @@ export function scheduleHandout() {
   requestAnimationFrame(() => setTimeout(() => idle(buildHandout, { timeout: 2000 })));
 }
 
-function finalText(result) {
-  if (result.lossless) return t('why_lossless_now', { w: result.witness });
-  if (result.lossless === false) return t('counterexample_text');
-  return result.limit ? visible(result.limit) : t('not_determined');
+// After the final tableau: why lossless, or the counterexample it is, each
+// under its heading as on screen.
+function finalPart(result) {
+  if (result.lossless) {
+    const why = result.witness ? t('why_lossless_now', { w: result.witness }) : t('why_lossless_some');
+    return [el('h2', null, t('why_lossless')), el('p', null, why)];
+  }
+  if (result.lossless === false) return [el('h2', null, t('counterexample')), el('p', null, t('counterexample_above'))];
+  return [el('p', null, result.limit ? visible(result.limit) : t('not_determined'))];
 }
 
 // For print: the input, the initial tableau, every step as a list, the final tableau.
@@ -34,5 +39,5 @@ export function buildHandout() {
     d.steps.length ? steps : el('p', null, t('step_initial_none')),
     el('h2', null, t('handout_final')),
     staticTable(d.columns, d.attributeCount, view.final, rowHead, result.lossless ? result.witness : null),
-    el('p', null, finalText(result)));
+    ...finalPart(result));
 }

@@ -39,6 +39,8 @@ export function renderImplies(result) {
   const box = $('implies-result');
   state.impliesView = null;
   const imp = result.implies;
+  // Nothing asked: nothing of the field is printed, not even its heading.
+  $('implies-box').classList.toggle('unasked', !$('implies').value.trim());
   if (!$('implies').value.trim() || !imp) { box.replaceChildren(); return; }
   if (!imp.lhs || !imp.rhs || !imp.rhs.length) {  // unreadable, or no right side yet
     box.replaceChildren(el('p', { class: 'notice' }, visible(imp.error || imp.message || t('implies_unread'))));

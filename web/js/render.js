@@ -6,9 +6,22 @@ import { dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
 
 // --- the verdict -------------------------------------------------------------
 
+// Sub-schemas and no dependency: the verdict stands (a split is then
+// lossless only when one sub-schema holds every attribute), and the hint
+// on what comes next goes beside it.
+function onlySchemas(result, text) {
+  return text.trim() !== '' && result.schemas.length > 0 && !result.dependencies.length &&
+    typeof result.lossless === 'boolean';
+}
+
+function dependencyHint(result) {
+  return result.missing_message ? visible(result.missing_message) : t('missing_dependencies');
+}
+
 // What the input still lacks before its verdict means anything, or null.
 function whatIsMissing(result, text) {
   if (!text.trim()) return t('missing_everything');
+  if (onlySchemas(result, text)) return null;
   if (result.missing_message) return visible(result.missing_message);  // the engine's word, as lossless-explain's
   if (!result.schemas.length) return t('missing_schemas');
   if (!result.dependencies.length) return t('missing_dependencies');
@@ -35,14 +48,30 @@ export function renderVerdict(result, text) {
     : result.lossless ? 'yes' : 'no';
   box.className = status;
   box.textContent = missing || verdictWord(result.lossless);
-  if (status === 'open' && result.limit) {
-    note.textContent = visible(result.limit);
-    note.hidden = false;
-  } else if (!missing && typeof result.core_lossless === 'boolean' && result.core_lossless !== result.lossless) {
-    note.textContent = t('core_differs', { verdict: verdictWord(result.core_lossless) });
+  const said = missing ? null : verdictNote(result, text, status);
+  if (said) {
+    note.textContent = said;
     note.hidden = false;
   }
   return status;
+}
+
+// The one note beside a verdict: why it is not determined; or what the
+// input lacks; or, with multivalued dependencies, how the command-line
+// checker differs (said once here, not as a warning on every ->> line).
+function verdictNote(result, text, status) {
+  if (status === 'open' && result.limit) return visible(result.limit);
+  if (onlySchemas(result, text)) return dependencyHint(result);
+  if (typeof result.core_lossless === 'boolean' && result.core_lossless !== result.lossless) {
+    return t('core_differs', { verdict: verdictWord(result.core_lossless) });
+  }
+  return result.diagnostics.some(isCheckerNote) ? t('mvd_note') : null;
+}
+
+// The engine's warning on a ->> line that the command-line checker reads
+// otherwise: for the page's user, who never runs that checker, a note.
+function isCheckerNote(diagnostic) {
+  return diagnostic.kind === 'mvd';
 }
 
 export function showFailure(error) {
@@ -55,7 +84,7 @@ export function showFailure(error) {
 
 export function renderDiagnostics(result) {
   const box = $('diagnostics');
-  const all = result.diagnostics;
+  const all = result.diagnostics.filter((d) => !isCheckerNote(d));
   if (!all.length) { box.replaceChildren(); return; }
   const list = el('ul', { class: 'warnings' });
   for (const d of all) {

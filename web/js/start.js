@@ -1,11 +1,13 @@
 // The page's start-up: the language, the events wired, and the engine's loader given its hooks; once the engine runs, the first check.
 import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
+import { exerciseText, fillMenus } from './exercises.js';
 import { buildHandout } from './handout.js';
 import { decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped, showBrokenLink } from './input.js';
 import { renderLegend, showFailure } from './render.js';
+import { wireScrollCues } from './scroll.js';
 import { $, state } from './state.js';
-import { el, setLanguage, startLanguage, t } from './text.js';
+import { setLanguage, startLanguage, t } from './text.js';
 
 // The input replaced by an example, a file or a link, and checked.
 function load(text, file) {
@@ -55,6 +57,7 @@ function wireEvents() {
   wireStepping();
   $('lang').addEventListener('change', (e) => {
     setLanguage(e.target.value, true);
+    fillMenus();
     if (state.ready) check(); else showLoading();
   });
   window.addEventListener('hashchange', () => {
@@ -62,19 +65,29 @@ function wireEvents() {
     if (linked && linked.broken) { showBrokenLink(); check(); }
     else if (linked && linked.text !== inputBox.value) load(linked.text);
   });
-  $('examples').addEventListener('change', (e) => { if (e.target.value) load(exampleTexts[e.target.value] ?? ''); });
+  $('examples').addEventListener('change', (e) => {
+    if (!e.target.value) return;
+    $('exercises').value = '';
+    load(exampleTexts[e.target.value] ?? '');
+  });
+  $('exercises').addEventListener('change', (e) => {
+    if (!e.target.value) return;
+    $('examples').value = '';
+    load(exerciseText(e.target.value) ?? '');
+  });
   $('file').addEventListener('change', (e) => {
     if (e.target.files[0]) readFile(e.target.files[0]);
     e.target.value = '';  // the same file chosen again is read again
   });
   wirePrinting();
+  wireScrollCues();
 }
 
 function start() {
   state.ready = true;
   performance.mark('lossless-engine-ready');
   const names = Object.keys(exampleTexts);
-  for (const name of names) $('examples').append(el('option', { value: name }, name));
+  fillMenus();
   const linked = inputFromAddress();
   if (linked && linked.broken) showBrokenLink();
   else if (linked) inputBox.value = linked.text;

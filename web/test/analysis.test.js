@@ -7,7 +7,7 @@ const { catalogues, open, close, check } = require('./helpers');
 
 const link = (input) => '#input=' + encodeURIComponent(input);
 
-// One row of #schema-analysis as text: sub-schema, keys, dependencies, form, violation.
+// One row of #schema-analysis as text: sub-schema, form, keys, dependencies, violation.
 async function analysisRows(page) {
   return page.$$eval('#schema-analysis tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.innerText.trim())));
 }
@@ -32,7 +32,7 @@ test('each sub-schema\'s keys, normal form and the dependency that breaks the ne
     const [row] = await analysisRows(page);
     const label = `${lang} ${JSON.stringify(input)}`;
     const keySet = (shown) => shown.split(/(?<=\})\s+(?=\{)/).sort().join(' ');  // in any order
-    assert.deepEqual([keySet(row[1]), row[3]], [keys, form], label);
+    assert.deepEqual([keySet(row[2]), row[1]], [keys, form], label);
     // The plain words are the engine's when it gives them, the page's otherwise.
     if (violation === '—') assert.equal(row[4], violation, label);
     else assert.ok(row[4].startsWith(violation.dep) && row[4].includes(violation.breaks), `${label}: ${row[4]}`);

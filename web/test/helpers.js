@@ -1,4 +1,5 @@
-// What the browser tests share: one headless Chromium, opening the built page from file://, reading its tables.
+// What the browser tests share: one headless browser (Chromium, or Firefox ESR with LOSSLESS_BROWSER=firefox), opening the
+// built page from file://, reading its tables.
 'use strict';
 
 const { before, after } = require('node:test');
@@ -6,7 +7,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
+const { launch, openTab } = require('./driver');
 
 const root = path.resolve(__dirname, '..', '..');
 const pagePath = process.env.LOSSLESS_PAGE_HTML || path.join(root, 'build-web', 'lossless.html');
@@ -20,11 +21,7 @@ let browser;
 
 before(async () => {
   assert.ok(fs.existsSync(pagePath), `no page at ${pagePath}: build it first`);
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launch();
 });
 
 after(async () => {
@@ -34,22 +31,18 @@ after(async () => {
 // Opens the page as a browser set to `locale` would, and waits for the
 // engine to start (the verdict no longer says it is loading).
 async function open(fragment = '', { viewport = { width: 1200, height: 900 }, locale = 'en-US' } = {}) {
-  const context = await browser.newContext({ viewport, locale });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e));
+  const page = await openTab(browser, { viewport, locale });
   await page.goto(pageUrl + fragment);
   await page.waitForFunction(() => {
     const v = document.getElementById('verdict');
     return v.className !== '' || !/…$/.test(v.textContent);
   });
-  page.errors = errors;
   return page;
 }
 
 async function close(page) {
   assert.deepEqual(page.errors, [], 'no script errors');
-  await page.context().close();
+  await page.close();
 }
 
 // Types `text` into the input and runs the check at once.

@@ -97,3 +97,31 @@ test('a chase stopped by its row limit: "not determined", why, and the tableau i
   assert.equal(await page.$('#counterexample *'), null, 'no counterexample, no "why"');
   await close(page);
 });
+
+test('->> lines: the command-line checker is mentioned once, quietly beside the verdict, not as a warning on each line', async () => {
+  // Both lossy, the page's chase and the checker's: the note says how they differ in general.
+  const agreeing = 'A,B\nC,D\n\nA->>B\nC->>D\nB->>A\n';
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link(agreeing), { viewport: { width: 360, height: 740 }, locale: lang });
+    await page.waitForSelector('#tableau tbody tr');
+    assert.equal(await page.$$eval('#diagnostics li', (lis) => lis.length), 0, `${lang}: no warning`);
+    assert.equal(await page.$('#diagnostics h2'), null, `${lang}: no warnings heading`);
+    assert.equal(await page.textContent('#verdict-note'), catalogues[lang].mvd_note);
+    assert.equal(await page.getAttribute('#verdict-note', 'class'), 'note');
+    const outcome = await page.textContent('#outcome');
+    assert.equal(outcome.split(catalogues[lang].mvd_note).length, 2, `${lang}: said once`);
+    const bottom = await page.$eval('#verdict-note', (n) => n.getBoundingClientRect().bottom);
+    assert.ok(bottom <= 740, `${lang}: the note ends at ${bottom} px, on the first screen`);
+    // Verdicts that differ: that is the one note, and still no warning.
+    await page.fill('#implies', '');
+    await page.evaluate((t) => { location.hash = '#input=' + encodeURIComponent(t); }, 'A,B\nA,C\n\nA->>B\nA->>C\n');
+    await page.waitForFunction(() => document.getElementById('verdict').className === 'yes');
+    assert.equal(await page.textContent('#verdict-note'), text(lang, 'core_differs', { verdict: catalogues[lang].not_lossless }));
+    assert.equal(await page.$$eval('#diagnostics li', (lis) => lis.length), 0);
+    // Another warning on the same input is still one.
+    await page.evaluate((t) => { location.hash = '#input=' + encodeURIComponent(t); }, agreeing + 'A->X\n');
+    await page.waitForSelector('#diagnostics li');
+    assert.deepEqual(await page.$$eval('#diagnostics li', (lis) => lis.map((li) => li.dataset.kind)), ['unknown-name']);
+    await close(page);
+  }
+});

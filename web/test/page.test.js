@@ -177,12 +177,12 @@ test('at 360 px: no sideways scrolling but the wide tableau\'s, and verdict and 
     const page = await open('#input=' + encodeURIComponent(input), { viewport: { width: 360, height: 740 }, locale });
     await page.waitForSelector('#tableau tbody tr');
     const layout = await page.evaluate(() => {
-      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
       return {
         page: document.documentElement.scrollWidth,
         table: document.getElementById('tableau').scrollWidth,
         input: box('input'), verdict: box('verdict'),
-        warning: document.querySelector('#diagnostics li').getBoundingClientRect(),
+        warning: document.querySelector('#diagnostics li').getBoundingClientRect().toJSON(),
       };
     });
     assert.ok(layout.page <= 360, `${locale}: page is ${layout.page} px wide`);
@@ -192,6 +192,39 @@ test('at 360 px: no sideways scrolling but the wide tableau\'s, and verdict and 
     assert.ok(layout.warning.top <= 740 - 48, `${locale}: the first warning starts at ${layout.warning.top} px, too low to read`);
     await close(page);
   }
+});
+
+test('a table wider than the screen says so above it; the normal form is in reach without scrolling sideways', async () => {
+  const cols = Array.from({ length: 30 }, (_, i) => 'Attribute' + i);
+  const wide = cols.slice(0, 20).join(',') + '\n' + cols.slice(10).join(',') + '\n\n' + cols[10] + '->' + cols[25] + '\n';
+  // Each .scroll box: is its cue shown, does its table overflow, and is the box drawn at all.
+  const cues = (page) => page.$$eval('.scroll', (boxes) => boxes.map((box) => {
+    const cue = box.previousElementSibling;
+    return { cue: Boolean(cue && cue.classList.contains('scroll-cue') && !cue.hidden && cue.textContent),
+             overflows: box.clientWidth > 0 && box.scrollWidth > box.clientWidth + 1, id: box.firstChild && box.firstChild.id };
+  }));
+  for (const locale of ['en-US', 'hu-HU']) {
+    const page = await open('#input=' + encodeURIComponent(wide), { viewport: { width: 360, height: 740 }, locale });
+    await page.waitForSelector('.scroll-cue');
+    await page.click('#analysis summary');  // folded: 31 columns
+    await page.waitForFunction(() => {
+      const box = document.getElementById('schema-analysis').parentNode;
+      return box.previousElementSibling.classList.contains('scroll-cue') && box.clientWidth > 0 &&
+        box.previousElementSibling.hidden === (box.scrollWidth <= box.clientWidth + 1);
+    });
+    const shown = await cues(page);
+    for (const box of shown) assert.equal(box.cue, box.overflows, `${locale}: ${JSON.stringify(box)}`);
+    assert.ok(shown.find((b) => b.id === 'tableau').cue, `${locale}: the tableau is wider than the phone`);
+    const forms = await page.$$eval('#schema-analysis td.form', (tds) => tds.map((td) => td.getBoundingClientRect().toJSON()));
+    assert.equal(forms.length, 2);
+    for (const form of forms) assert.ok(form.left >= 0 && form.right <= 360, `${locale}: normal form at ${form.left}-${form.right} px`);
+    await close(page);
+  }
+  const page = await open('#input=' + encodeURIComponent('A,B\nB,C\n\nB->C\n'));
+  await page.waitForSelector('#schema-analysis');
+  await page.waitForFunction(() => document.querySelectorAll('.scroll-cue').length >= 2);
+  assert.ok((await cues(page)).every((b) => !b.cue && !b.overflows), 'a narrow table on a wide screen: no cue');
+  await close(page);
 });
 
 test('10 000 sub-schemas finish and show the truncated view', async () => {

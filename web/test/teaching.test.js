@@ -52,6 +52,17 @@ test('each step marks the agreeing cells and what it renamed, says how far the r
       } else {
         assert.deepEqual(table.witness, [1]);
         assert.equal(why, text(lang, 'why_lossless_now', { w: 2 }));
+        // The last step's marks show on the green all-a row as anywhere else.
+        const colours = await page.evaluate(() => {
+          const row = document.querySelectorAll('#tableau tbody tr')[1];
+          const bg = (e) => getComputedStyle(e).backgroundColor;
+          return { changed: bg(row.cells[3]), agree: bg(row.cells[1]), plain: bg(row.cells[2]),
+                   swatchChanged: bg(document.querySelector('#legend .swatch.changed')),
+                   swatchAgree: bg(document.querySelector('#legend .swatch.agree')) };
+        });
+        assert.equal(colours.changed, colours.swatchChanged, `${lang}: a changed cell of the all-a row`);
+        assert.equal(colours.agree, colours.swatchAgree, `${lang}: an agreeing cell of the all-a row`);
+        assert.notEqual(colours.plain, colours.changed, `${lang}: the row's other cells keep its green`);
       }
     }
     // Switching the language keeps the step on screen.
@@ -116,8 +127,6 @@ test('an empty or unfinished input says what is missing and gives no red verdict
     { input: '', key: 'missing_everything' },
     { input: '\n\n', key: 'missing_everything' },
     { input: '\nA->B\n', key: 'missing_schemas' },  // the engine's message when it gives one
-    { input: 'A,B\nB,C', key: 'missing_dependencies' },
-    { input: 'A,B\nB,C\n\n', key: 'missing_dependencies' },
     { input: 'A,B\nB,C\n\nB', key: 'missing_arrow', line: 4 },
     { input: 'A,B\nB,C\n\nB-', key: 'missing_rhs', line: 4 },
     { input: 'A,B\nB,C\n\nB->C\nA->\n', key: 'missing_rhs', line: 5 },
@@ -135,6 +144,33 @@ test('an empty or unfinished input says what is missing and gives no red verdict
     // Finished, even without the last line end: a verdict.
     await check(page, 'A,B\nB,C\n\nB->C');
     assert.equal(await page.getAttribute('#verdict', 'class'), 'yes');
+    await close(page);
+  }
+});
+
+test('sub-schemas without a dependency: the verdict all the same, with the hint on what comes next beside it', async () => {
+  const cases = [
+    { input: 'A\n', word: 'lossless', status: 'yes' },
+    { input: 'A,B\nB,C', word: 'not_lossless', status: 'no' },
+    { input: 'A,B\nB,C\n\n', word: 'not_lossless', status: 'no' },
+    { input: 'A,B,C\nB,C\n', word: 'lossless', status: 'yes' },  // one sub-schema holds every attribute
+  ];
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link('A,B\nB,C\n'), { locale: lang });
+    assert.equal(await page.getAttribute('#verdict', 'class'), 'no', 'the first look too');
+    for (const { input, word, status } of cases) {
+      await check(page, input);
+      const label = `${lang} ${JSON.stringify(input)}`;
+      assert.equal(await page.getAttribute('#verdict', 'class'), status, label);
+      assert.equal(await verdict(page), catalogues[lang][word], label);
+      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.magyarazat_json(i, '', l)).missing_message, [input, lang]);
+      assert.ok(await page.isVisible('#verdict-note'), label);
+      assert.equal(await page.textContent('#verdict-note'), engine || text(lang, 'missing_dependencies'), label);
+    }
+    await check(page, 'A,B\nB,C\n');
+    assert.ok(await page.isVisible('#counterexample table'), 'a lossy split shows its counterexample');
+    await check(page, 'A,B\nB,C\n\nB->C\n');  // a dependency: the hint goes
+    assert.ok(await page.isHidden('#verdict-note'));
     await close(page);
   }
 });
@@ -174,7 +210,7 @@ test('a damaged #input= link says it could not be read, in either language, and 
 test('printing gives the whole explanation: the input, the legend, the steps as a list, the initial and final tableau', async () => {
   const page = await open(link(SPREAD));
   await page.click('#next');  // the screen shows step 1; the print shows everything
-  await page.emulateMedia({ media: 'print' });
+  await page.emulatePrint();
   await page.waitForFunction(() => document.querySelectorAll('#handout ol li').length === 2);
   for (const selector of ['#legend', '#handout', '#print-input', '#verdict']) {
     assert.ok(await page.isVisible(selector), `${selector} printed`);
@@ -249,4 +285,106 @@ test('a file is checked byte for byte until it is edited: mixed encodings and ol
     assert.equal(await verdict(page), 'lossless');
     await close(page);
   }
+});
+
+// The textbook's answer to each exercise of the menu: lossless or not, and
+// for a single schema its normal form, for a split whether it preserves.
+const EXERCISE_ANSWERS = {
+  shared_key: { lossless: true },
+  shared_nonkey: { lossless: false },
+  employees: { lossless: true },
+  orders: { lossless: true },
+  five_parts: { lossless: true },
+  address: { lossless: true, preserves: false },
+  chain_split: { lossless: true, preserves: false },
+  chain_kept: { lossless: true, preserves: true },
+  grades: { form: '1NF' },
+  department_head: { form: '2NF' },
+  lectures: { form: '3NF' },
+  flights: { form: 'BCNF' },
+  courses_books: { lossless: true },
+  teachers_books: { lossless: false },
+  phones_hobbies: { lossless: true },
+};
+
+test('the menus: examples under titles that give nothing away, textbook exercises by topic with the textbook\'s answers', async () => {
+  for (const lang of ['en', 'hu']) {
+    const page = await open('', { locale: lang });
+    const examples = await page.$$eval('#examples option', (os) => os.filter((o) => o.value).map((o) => [o.value, o.textContent]));
+    assert.ok(examples.length >= 3);
+    const giveaway = /\.txt|lossless|lossy|veszteség/i;
+    for (const [file, title] of examples) {
+      assert.doesNotMatch(title, giveaway, `${lang} ${file}: "${title}"`);
+      assert.ok(title.length > 0 && !title.includes('{'), `${lang} ${file}: "${title}"`);
+    }
+    assert.equal(new Set(examples.map(([, title]) => title)).size, examples.length, 'titles tell the examples apart');
+    const groups = await page.$$eval('#exercises optgroup', (gs) => gs.map((g) => ({
+      label: g.label, items: [...g.querySelectorAll('option')].map((o) => [o.value, o.textContent]) })));
+    assert.deepEqual(groups.map((g) => g.label), ['lossless', 'preservation', 'normal_forms', 'mvd'].map((k) => catalogues[lang]['topic_' + k]));
+    const ids = groups.flatMap((g) => g.items.map(([id]) => id));
+    assert.deepEqual(ids.slice().sort(), Object.keys(EXERCISE_ANSWERS).sort());
+    for (const group of groups) {
+      for (const [id, title] of group.items) {
+        assert.equal(title, catalogues[lang]['exercise_' + id]);
+        assert.doesNotMatch(title, giveaway, `${lang} ${id}`);
+      }
+    }
+    for (const [id, answer] of Object.entries(EXERCISE_ANSWERS)) {
+      await page.selectOption('#exercises', id);
+      await page.waitForFunction(() => document.getElementById('verdict').className !== 'pending');
+      assert.equal(await page.$$eval('#diagnostics li', (lis) => lis.length), 0, `${id}: read without a warning`);
+      if ('lossless' in answer) {
+        assert.equal(await verdict(page), catalogues[lang][answer.lossless ? 'lossless' : 'not_lossless'], id);
+      }
+      if ('preserves' in answer) {
+        assert.equal(await page.textContent('#preservation p'), catalogues[lang][answer.preserves ? 'preserved' : 'not_preserved'], id);
+      }
+      if ('form' in answer) {
+        assert.equal(await page.textContent('#schema-analysis tbody td.form'), answer.form, id);
+      }
+    }
+    assert.equal(await page.inputValue('#examples'), '', 'an exercise clears the example chosen');
+    await close(page);
+  }
+  // The menus follow the language, keeping the choice.
+  const page = await open('', { locale: 'en' });
+  await page.selectOption('#exercises', 'address');
+  await page.selectOption('#lang', 'hu');
+  assert.equal(await page.inputValue('#exercises'), 'address');
+  assert.equal(await page.$eval('#exercises option[value="address"]', (o) => o.textContent), catalogues.hu.exercise_address);
+  assert.match(await page.$eval('#examples option:nth-child(2)', (o) => o.textContent), /^1\. példa: /);
+  await close(page);
+});
+
+test('print: "why" and the counterexample under their headings, pointing the right way; the all-a row marked in black and white; ' +
+     'no empty field, no arrow, no heading left at a page foot', async () => {
+  const page = await open(link(SPREAD));
+  await page.emulatePrint();
+  await page.waitForFunction(() => document.querySelectorAll('#handout ol li').length === 2);
+  const headings = () => page.$$eval('#handout h2', (hs) => hs.map((h) => h.textContent));
+  assert.deepEqual((await headings()).slice(-1), [catalogues.en.why_lossless]);
+  const mark = await page.$eval('#handout tr.witness th .mark', (m) => ({ text: m.textContent, shown: m.getBoundingClientRect().width > 0 }));
+  assert.deepEqual(mark, { text: catalogues.en.all_a, shown: true });
+  assert.ok(await page.isHidden('#implies-box'), 'nothing asked: the field and its heading are not printed');
+  const styles = await page.evaluate(() => ({
+    summary: getComputedStyle(document.querySelector('#analysis summary')).display,
+    breaks: [...document.querySelectorAll('h2, h3')].map((h) => getComputedStyle(h).breakAfter),
+  }));
+  assert.equal(styles.summary, 'block', 'the summary printed without its arrow');
+  assert.ok(styles.breaks.length > 3 && styles.breaks.every((b) => b === 'avoid'), styles.breaks.join(' '));
+  // Lossy: the counterexample's heading, and its text after the table it describes, saying "above".
+  await page.evaluate(() => { location.hash = '#input=' + encodeURIComponent('A,B\nB,C\n\nA->B\n'); });
+  await page.waitForFunction((h) => [...document.querySelectorAll('#handout h2')].some((e) => e.textContent === h),
+                             catalogues.en.counterexample);
+  const order = await page.evaluate(() => {
+    const table = [...document.querySelectorAll('#handout table')].pop();
+    const text = [...document.querySelectorAll('#handout p')].pop();
+    return { text: text.textContent, after: Boolean(table.compareDocumentPosition(text) & Node.DOCUMENT_POSITION_FOLLOWING) };
+  });
+  assert.deepEqual(order, { text: catalogues.en.counterexample_above, after: true });
+  assert.match(order.text, /above/);
+  await page.fill('#implies', 'A->B');
+  await page.waitForSelector('#implies-verdict');
+  assert.ok(await page.isVisible('#implies-heading'), 'asked: printed');
+  await close(page);
 });
