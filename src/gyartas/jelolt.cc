@@ -206,15 +206,26 @@ std::vector<halmaz> szabadon(veletlen& v, const halmaz& r, std::uint32_t db) {  
 }
 
 // A multivalued line X ->> Y with Z = R - X - Y not empty, the sub-schemas
-// XY and XZ, cut further along the functional lines.
-bool tobberteku_sorsol(veletlen& v, const halmaz& r, std::uint32_t db, vazlat& ki) {
+// XY and XZ cut further along the functional lines, which lie mostly each
+// within XY or within XZ (so that the sub-schemas keep them): `sorok` of
+// them, drawn for the plan `t`.
+bool tobberteku_sorsol(veletlen& v, const terv& t, const halmaz& r, std::uint32_t sorok,
+                       std::uint32_t db, vazlat& ki) {
   const std::uint32_t n = static_cast<std::uint32_t>(r.size());
   if (n < 3) return false;
   const halmaz x = nehany(v, r, std::min(2u, n - 2));
   const halmaz tobbi = kulonbseg(r, x);
   const halmaz y = nehany(v, tobbi, static_cast<std::uint32_t>(tobbi.size()) - 1);
+  const halmaz xy = unio(x, y), xz = kulonbseg(r, y);
+  if (esely(v, 3, 4)) {
+    const std::uint32_t elso = kozott(v, 0, sorok);  // first: lines within XY
+    ki.fuggosegek = fuggosegek_sorsol(v, t, xy, elso);
+    for (ff& d : fuggosegek_sorsol(v, t, xz, sorok - elso)) ki.fuggosegek.push_back(std::move(d));
+  } else {
+    ki.fuggosegek = fuggosegek_sorsol(v, t, r, sorok);
+  }
   ki.tobberteku.push_back({x, y});
-  ki.semak = vag(v, {unio(x, y), kulonbseg(r, y)}, ki.fuggosegek, db);
+  ki.semak = vag(v, {xy, xz}, ki.fuggosegek, db);
   return ki.semak.size() == db;
 }
 
@@ -229,8 +240,8 @@ bool jelolt_sorsol(veletlen& v, const gyartas_beallitas& b, vazlat& ki) {
   if (t.tobb && sorok == 0) return false;
   halmaz r;
   for (std::uint32_t c = 0; c < ki.n; ++c) r.push_back(c);
-  ki.fuggosegek = fuggosegek_sorsol(v, t, r, sorok - (t.tobb ? 1 : 0));
-  if (t.tobb) return tobberteku_sorsol(v, r, semak, ki);
+  if (t.tobb) return tobberteku_sorsol(v, t, r, sorok - 1, semak, ki);
+  ki.fuggosegek = fuggosegek_sorsol(v, t, r, sorok);
   const std::uint32_t vagas = t.vesztes == 1 ? 7 : t.vesztes == 0 ? 1 : 4;  // out of 8
   if (esely(v, vagas, 8)) ki.semak = vag(v, {r}, ki.fuggosegek, semak);
   if (ki.semak.size() != semak) ki.semak = szabadon(v, r, semak);
