@@ -25,7 +25,7 @@ double now_ms() {
 
 void pair_row(const char* wants, std::uint64_t seed) {
   gyartas_beallitas b;
-  b.mag = seed;
+  b.kezdoertek = seed;
   b.db = 100;
   b.attributumok = {7, 7};
   std::string bad;

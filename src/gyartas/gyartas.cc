@@ -113,8 +113,8 @@ bool kivansagok_teljesulnek(const gyartas_beallitas& b, const tulajdonsagok& t,
 // Searches for exercise `sorszam` (from 1); returns whether it found one.
 bool egyet_gyart(const gyartas_beallitas& b, std::size_t sorszam, std::vector<vazlat>& eddig,
                  gyartas_eredmeny& e) {  // make one
-  const std::uint64_t mag = b.mag + (sorszam - 1);
-  veletlen v = uj_veletlen(mag);
+  const std::uint64_t kezdoertek = b.kezdoertek + (sorszam - 1);
+  veletlen v = uj_veletlen(kezdoertek);
   for (std::uint64_t proba = 0; proba < b.max_probak; ++proba) {
     vazlat x;
     if (!jelolt_sorsol(v, b, x)) continue;
@@ -127,7 +127,7 @@ bool egyet_gyart(const gyartas_beallitas& b, std::size_t sorszam, std::vector<va
                     [&](const vazlat& y) { return atnevezve_egyezik(x, y); }))
       continue;
     const std::vector<std::string> nevek = nevek_sorsol(v, x.n, b.szavak, b.ny);
-    gyartott g{mag, bemenet_szoveg(x, nevek), t};
+    gyartott g{kezdoertek, bemenet_szoveg(x, nevek), t};
     if (!megerosit(g.bemenet, bemenet_szoveg(x, nevek, false), t)) continue;
     e.feladatok.push_back(std::move(g));
     eddig.push_back(std::move(x));
@@ -215,8 +215,8 @@ gyartas_eredmeny gyart(const gyartas_beallitas& b) {
   return e;
 }
 
-std::string fejlec(std::size_t sorszam, std::uint64_t mag, nyelv ny) {
-  return formaz(ny, N_("exercise {1}, seed {2}"), {std::to_string(sorszam), std::to_string(mag)});
+std::string fejlec(std::size_t sorszam, std::uint64_t kezdoertek, nyelv ny) {
+  return formaz(ny, N_("exercise {1}, seed {2}"), {std::to_string(sorszam), std::to_string(kezdoertek)});
 }
 
 }  // namespace lossless

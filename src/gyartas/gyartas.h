@@ -49,7 +49,7 @@ bool kivansagok_olvas(std::string_view szoveg, std::vector<kivansag>& ki,
 
 // The settings of one run.
 struct gyartas_beallitas {                 // making settings
-  std::uint64_t mag = 0;                   // seed
+  std::uint64_t kezdoertek = 0;            // seed
   std::uint32_t db = 1;                    // how many exercises
   tartomany attributumok{5, 7};            // attributes of the whole schema
   tartomany semak{2, 4};                   // sub-schemas
@@ -77,7 +77,7 @@ struct tulajdonsagok {                      // properties
 };
 
 struct gyartott {           // an exercise made
-  std::uint64_t mag = 0;    // its seed
+  std::uint64_t kezdoertek = 0;  // its seed
   std::string bemenet;      // input: the exercise in the input format
   tulajdonsagok t;          // its properties
 };
@@ -114,13 +114,13 @@ std::string tartomany_hiba(const gyartas_beallitas& b);  // range fault
 // dependency at all can give when the ranges allow none.
 std::string utkozes(const gyartas_beallitas& b);  // conflict
 
-// Makes b.db exercises, exercise k (from 1) from the seed b.mag + k - 1.
+// Makes b.db exercises, exercise k (from 1) from the seed b.kezdoertek + k - 1.
 // Each has every want, passes the quality rules (see minoseg_hiba in
 // jelolt.h) and differs from the ones before it other than by renaming.
 gyartas_eredmeny gyart(const gyartas_beallitas& b);  // make
 
 // The exercise's comment line, without "#": "exercise 3, seed 42".
-std::string fejlec(std::size_t sorszam, std::uint64_t mag, nyelv ny);  // header
+std::string fejlec(std::size_t sorszam, std::uint64_t kezdoertek, nyelv ny);  // header
 
 }  // namespace lossless
 

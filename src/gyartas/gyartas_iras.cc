@@ -6,7 +6,7 @@
 namespace lossless {
 
 std::string feladat_fajl(const gyartott& g, std::size_t sorszam, nyelv ny) {
-  return "# " + fejlec(sorszam, g.mag, ny) + "\n" + g.bemenet;
+  return "# " + fejlec(sorszam, g.kezdoertek, ny) + "\n" + g.bemenet;
 }
 
 void szoveg_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny) {
@@ -21,7 +21,7 @@ void json_ki(const gyartas_eredmeny& e, std::ostream& out) {
     objektum_kezd(w);
     mezo(w, "seed");
     // Seeds reach 2^64 - 1: written as digits, past what a signed number holds.
-    nyers(w, std::to_string(g.mag));
+    nyers(w, std::to_string(g.kezdoertek));
     mezo(w, "input");
     szoveg(w, g.bemenet);
     mezo(w, "properties");

@@ -23,11 +23,12 @@ void szoveg_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny);  // text
 void json_ki(const gyartas_eredmeny& e, std::ostream& out);  // JSON out
 
 // A complete LaTeX document in language `ny`: each exercise with the usual
-// questions, or with `kulcs` the worked answers (the final tableau, the
+// questions, or with `megoldasok` the worked answers (the final tableau, the
 // keys, a minimal cover, each sub-schema's form with its violation, a 3NF
 // and a BCNF decomposition). It compiles with pdflatex and the packages of
 // texlive-latex-base and texlive-latex-recommended.
-void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool kulcs);  // LaTeX out
+void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny,
+              bool megoldasok);  // LaTeX out
 
 }  // namespace lossless
 

@@ -104,17 +104,17 @@ void elemzesek_ki(const latex_lap& k) {  // the analyses' answers
 
 }  // namespace
 
-void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool kulcs) {
+void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok) {
   out << "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
       << "\\usepackage[margin=2cm]{geometry}\n\\begin{document}\n";
   for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
     const magyarazat m = magyaraz(e.feladatok[i].bemenet);
     latex_lap k{out, ny, m, {}};
     for (const std::string& n : m.oszlopok) k.nevek.push_back(latex_vedett(lathato(n)));
-    if (i > 0) out << (kulcs ? "\\clearpage\n" : "\\bigskip\n");
-    out << "\\section*{" << latex_vedett(fejlec(i + 1, e.feladatok[i].mag, ny)) << "}\n";
+    if (i > 0) out << (megoldasok ? "\\clearpage\n" : "\\bigskip\n");
+    out << "\\section*{" << latex_vedett(fejlec(i + 1, e.feladatok[i].kezdoertek, ny)) << "}\n";
     feladat_ki(k);
-    if (!kulcs) {
+    if (!megoldasok) {
       kerdesek_ki(k);
       continue;
     }

@@ -46,7 +46,7 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
                         {"1nf,not-preserving", false, kMagyar, false}};
   for (const Case& c : cases) {
     gyartas_beallitas b;
-    b.mag = 31;
+    b.kezdoertek = 31;
     b.db = 2;
     b.szavak = c.words;
     b.ny = c.ny;

@@ -139,7 +139,7 @@ bool SameUpToRenaming(const Parsed& a, const Parsed& b) {
 
 gyartas_beallitas Settings(const std::string& wants, std::uint64_t seed, std::uint32_t count) {
   gyartas_beallitas b;
-  b.mag = seed;
+  b.kezdoertek = seed;
   b.db = count;
   std::string bad;
   EXPECT_TRUE(wants.empty() || kivansagok_olvas(wants, b.kivansagok, bad)) << bad;
@@ -162,7 +162,7 @@ TEST(Generate, EveryWantAndRuleHoldsByTheOracle) {
       std::vector<Parsed> parsed;
       for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
         const gyartott& g = e.feladatok[i];
-        EXPECT_EQ(g.mag, seed + i);
+        EXPECT_EQ(g.kezdoertek, seed + i);
         const Parsed p = Parse(g.bemenet);
         const tulajdonsagok t = OracleProperties(p);
         EXPECT_EQ(t.vesztesegmentes, g.t.vesztesegmentes) << g.bemenet;
@@ -321,7 +321,7 @@ TEST(Generate, JsonHoldsTheMeasuredProperties) {
   EXPECT_NE(j.find("\"normal_form\":\"3NF\",\"keys\":"), std::string::npos) << j;
   std::ostringstream text;
   szoveg_ki(e, text, kMagyar);
-  EXPECT_EQ(text.str().substr(0, 22), "# 1. feladat, mag: 12\n");
+  EXPECT_EQ(text.str().substr(0, 32), "# 1. feladat, kezdőérték: 12\n");
 }
 
 }  // namespace

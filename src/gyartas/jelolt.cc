@@ -41,7 +41,7 @@ halmaz nehany(veletlen& v, const halmaz& kozul, std::uint32_t felso) {  // a few
 }
 
 template <class T>
-void kever(veletlen& v, std::vector<T>& x) {  // shuffle (Fisher and Yates)
+void permutal(veletlen& v, std::vector<T>& x) {  // shuffle (Fisher and Yates)
   for (std::size_t i = x.size(); i > 1; --i)
     std::swap(x[i - 1], x[egyenletes(v, static_cast<std::uint32_t>(i))]);
 }
@@ -164,7 +164,7 @@ std::vector<ff> fuggosegek_sorsol(veletlen& v, const terv& t, const halmaz& r,
     ki.push_back(std::move(d));
     kell = false;
   }
-  kever(v, ki);
+  permutal(v, ki);
   return ki;
 }
 
@@ -187,13 +187,13 @@ std::vector<halmaz> vag(veletlen& v, std::vector<halmaz> reszek, const std::vect
   return reszek;
 }
 
-// `db` sub-schemas of 2 to n-1 attributes each, drawn freely; an attribute
-// in none of them joins one.
+// `db` sub-schemas of 2 to n-1 attributes each (1 of 2), drawn freely; an
+// attribute in none of them joins one.
 std::vector<halmaz> szabadon(veletlen& v, const halmaz& r, std::uint32_t db) {  // freely
   const std::uint32_t n = static_cast<std::uint32_t>(r.size());
   std::vector<halmaz> s;
   for (std::uint32_t i = 0; i < db; ++i)
-    s.push_back(sorsol(v, r, kozott(v, std::min(2u, n), std::max(2u, n - 1))));
+    s.push_back(sorsol(v, r, kozott(v, n > 2 ? 2 : 1, n - 1)));
   for (std::uint32_t c : r) {
     bool benne_van = false;
     for (const halmaz& h : s) benne_van = benne_van || eleme(h, c);
@@ -245,7 +245,7 @@ bool jelolt_sorsol(veletlen& v, const gyartas_beallitas& b, vazlat& ki) {
   const std::uint32_t vagas = t.vesztes == 1 ? 7 : t.vesztes == 0 ? 1 : 4;  // out of 8
   if (esely(v, vagas, 8)) ki.semak = vag(v, {r}, ki.fuggosegek, semak);
   if (ki.semak.size() != semak) ki.semak = szabadon(v, r, semak);
-  kever(v, ki.semak);
+  permutal(v, ki.semak);
   return true;
 }
 

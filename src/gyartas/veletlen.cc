@@ -3,7 +3,7 @@
 
 namespace lossless {
 
-veletlen uj_veletlen(std::uint64_t mag) { return veletlen{mag}; }
+veletlen uj_veletlen(std::uint64_t kezdoertek) { return veletlen{kezdoertek}; }
 
 std::uint64_t kovetkezo(veletlen& v) {
   std::uint64_t z = (v.allapot += 0x9E3779B97F4A7C15ull);
@@ -26,8 +26,8 @@ std::uint32_t kozott(veletlen& v, std::uint32_t also, std::uint32_t felso) {
   return also + egyenletes(v, felso - also + 1);
 }
 
-bool esely(veletlen& v, std::uint32_t szamlalo, std::uint32_t nevezo) {
-  return egyenletes(v, nevezo) < szamlalo;
+bool esely(veletlen& v, std::uint32_t resz, std::uint32_t egesz) {
+  return egyenletes(v, egesz) < resz;
 }
 
 }  // namespace lossless

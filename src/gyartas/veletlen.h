@@ -12,7 +12,7 @@ struct veletlen {          // random
   std::uint64_t allapot = 0;  // state
 };
 
-veletlen uj_veletlen(std::uint64_t mag);  // new generator from seed `mag`
+veletlen uj_veletlen(std::uint64_t kezdoertek);  // new generator from seed `kezdoertek`
 
 // The next 64 random bits (splitmix64).
 std::uint64_t kovetkezo(veletlen& v);  // next
@@ -24,8 +24,8 @@ std::uint32_t egyenletes(veletlen& v, std::uint32_t db);  // uniform
 // A number in [also, felso]; `also` <= `felso`. ("also": lower, "felso": upper)
 std::uint32_t kozott(veletlen& v, std::uint32_t also, std::uint32_t felso);  // between
 
-// True with probability szamlalo / nevezo. ("esely": chance)
-bool esely(veletlen& v, std::uint32_t szamlalo, std::uint32_t nevezo);
+// True with probability resz / egesz. ("esely": chance)
+bool esely(veletlen& v, std::uint32_t resz, std::uint32_t egesz);
 
 }  // namespace lossless
 

@@ -42,9 +42,9 @@ const char kSugo[] =  // help
 
 struct parancs {                     // command
   lossless::gyartas_beallitas b;
-  bool van_mag = false;              // has a seed
+  bool van_kezdoertek = false;              // has a seed
   std::string forma = "text";        // format
-  bool kulcs = false;                // key: the answer key
+  bool megoldasok = false;           // solutions: the answer key
   std::string mappa;                 // folder: --out
 };
 
@@ -82,7 +82,7 @@ std::string ertekes(parancs& p, const std::string& o, const std::string& v) {  /
   std::uint64_t x = 0;
   if (o == "--seed") {
     if (!szam_olvas(v, x)) return "--seed needs a number";
-    p.b.mag = x, p.van_mag = true;
+    p.b.kezdoertek = x, p.van_kezdoertek = true;
   } else if (o == "--count") {
     if (!szam_olvas(v, x, 4) || x == 0 || x > 1000) return "--count needs a number from 1 to 1000";
     p.b.db = static_cast<std::uint32_t>(x);
@@ -118,7 +118,7 @@ std::string olvas(int argc, char** argv, parancs& p) {  // read the arguments
     if (a == "--generate") continue;
     if (a == "--help") return "--help";
     if (a == "--key") {
-      p.kulcs = true;
+      p.megoldasok = true;
       continue;
     }
     bool ismert = false;  // known
@@ -127,7 +127,7 @@ std::string olvas(int argc, char** argv, parancs& p) {  // read the arguments
     if (i + 1 >= argc) return a + " needs a value";
     if (std::string h = ertekes(p, a, argv[++i]); !h.empty()) return h;
   }
-  if (p.kulcs && p.forma != "latex") return "--key needs --format latex";
+  if (p.megoldasok && p.forma != "latex") return "--key needs --format latex";
   if (!p.mappa.empty() && p.forma != "text") return "--out writes text files only";
   return "";
 }
@@ -168,7 +168,7 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
-    lossless::latex_ki(e, std::cout, p.b.ny, p.kulcs);
+    lossless::latex_ki(e, std::cout, p.b.ny, p.megoldasok);
   } else {
     lossless::szoveg_ki(e, std::cout, p.b.ny);
   }
@@ -198,11 +198,11 @@ int gyartas_parancs(int argc, char** argv) {
   } else if (!h.empty()) {
     return hiba(h);
   }
-  if (!p.van_mag) {
-    p.b.mag = static_cast<std::uint64_t>(
+  if (!p.van_kezdoertek) {
+    p.b.kezdoertek = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
     std::fprintf(stderr, "lossless-explain: seed %llu\n",
-                 static_cast<unsigned long long>(p.b.mag));
+                 static_cast<unsigned long long>(p.b.kezdoertek));
   }
   try {
     const lossless::gyartas_eredmeny e = lossless::gyart(p.b);
