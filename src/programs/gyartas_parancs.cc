@@ -14,6 +14,7 @@
 
 #include "gyartas.h"
 #include "gyartas_iras.h"
+#include "veletlen.h"
 
 namespace {
 
@@ -199,8 +200,11 @@ int gyartas_parancs(int argc, char** argv) {
     return hiba(h);
   }
   if (!p.van_kezdoertek) {
-    p.b.kezdoertek = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000u;
+    // The clock's ticks mixed, so that a coarse clock still gives all digits;
+    // kept to nine digits, easy to copy.
+    lossless::veletlen ora = lossless::uj_veletlen(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    p.b.kezdoertek = lossless::kovetkezo(ora) % 1000000000u;
     std::fprintf(stderr, "lossless-explain: seed %llu\n",
                  static_cast<unsigned long long>(p.b.kezdoertek));
   }
