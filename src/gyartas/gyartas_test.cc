@@ -146,37 +146,69 @@ gyartas_beallitas Settings(const std::string& wants, std::uint64_t seed, std::ui
   return b;
 }
 
+// One run's exercises against the oracle: seeds, properties, wants, rules,
+// and no two the same up to renaming.
+void ExpectRun(const gyartas_beallitas& b) {
+  const std::string wants = b.kivansagok.empty() ? "" : kivansag_nev(b.kivansagok[0]);
+  const gyartas_eredmeny e = gyart(b);
+  ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << wants << ": " << e.uzenet;
+  ASSERT_EQ(e.feladatok.size(), b.db);
+  std::vector<Parsed> parsed;
+  for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
+    const gyartott& g = e.feladatok[i];
+    EXPECT_EQ(g.kezdoertek, b.kezdoertek + i);
+    const Parsed p = Parse(g.bemenet);
+    const tulajdonsagok t = OracleProperties(p);
+    EXPECT_EQ(t.vesztesegmentes, g.t.vesztesegmentes) << g.bemenet;
+    EXPECT_EQ(t.megorzo, g.t.megorzo) << g.bemenet;
+    EXPECT_EQ(t.kulcs_db, g.t.kulcs_db) << g.bemenet;
+    EXPECT_EQ(t.forma, g.t.forma) << g.bemenet;
+    EXPECT_EQ(t.tobberteku, g.t.tobberteku) << g.bemenet;
+    for (const kivansag& k : b.kivansagok)
+      EXPECT_TRUE(teljesul(k, t)) << kivansag_nev(k) << "\n" << g.bemenet;
+    ExpectRules(p, b, g.bemenet);
+    for (const Parsed& q : parsed)
+      EXPECT_FALSE(SameUpToRenaming(p, q)) << "a renamed repeat\n" << g.bemenet;
+    parsed.push_back(p);
+  }
+}
+
 TEST(Generate, EveryWantAndRuleHoldsByTheOracle) {
   const char* const want_sets[] = {
       "",        "lossless",           "lossy",        "preserving,lossless",
       "not-preserving", "bcnf",        "3nf",          "2nf,lossy",
       "1nf,lossless", "keys=3",        "mvd",          "mvd,preserving",
-      "3nf,keys=2,lossless",
+      "3nf,keys=2,lossless", "bcnf,mvd,not-preserving",
   };
-  for (const char* wants : want_sets) {
-    for (std::uint64_t seed : {1u, 77u, 4096u}) {
-      gyartas_beallitas b = Settings(wants, seed, 4);
-      const gyartas_eredmeny e = gyart(b);
-      ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << wants << ": " << e.uzenet;
-      ASSERT_EQ(e.feladatok.size(), 4u);
-      std::vector<Parsed> parsed;
-      for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
-        const gyartott& g = e.feladatok[i];
-        EXPECT_EQ(g.kezdoertek, seed + i);
-        const Parsed p = Parse(g.bemenet);
-        const tulajdonsagok t = OracleProperties(p);
-        EXPECT_EQ(t.vesztesegmentes, g.t.vesztesegmentes) << g.bemenet;
-        EXPECT_EQ(t.megorzo, g.t.megorzo) << g.bemenet;
-        EXPECT_EQ(t.kulcs_db, g.t.kulcs_db) << g.bemenet;
-        EXPECT_EQ(t.forma, g.t.forma) << g.bemenet;
-        EXPECT_EQ(t.tobberteku, g.t.tobberteku) << g.bemenet;
-        for (const kivansag& k : b.kivansagok)
-          EXPECT_TRUE(teljesul(k, t)) << kivansag_nev(k) << "\n" << g.bemenet;
-        ExpectRules(p, b, g.bemenet);
-        for (const Parsed& q : parsed)
-          EXPECT_FALSE(SameUpToRenaming(p, q)) << "a renamed repeat\n" << g.bemenet;
-        parsed.push_back(p);
-      }
+  for (const char* wants : want_sets)
+    for (std::uint64_t seed : {1u, 77u, 4096u, 99999u, 123456789u})
+      ExpectRun(Settings(wants, seed, 4));
+}
+
+// Other sizes, and the words of both vocabularies, keep the same promises.
+TEST(Generate, SizesAndNamesKeepThePromises) {
+  struct Case {
+    const char* wants;
+    tartomany attributes, schemas, deps;
+    bool words;
+    nyelv ny;
+  };
+  const Case cases[] = {
+      {"lossless", {3, 4}, {2, 3}, {1, 2}, false, kAngol},
+      {"lossy,preserving", {4, 4}, {3, 3}, {2, 2}, true, kMagyar},
+      {"mvd", {3, 3}, {2, 2}, {1, 3}, true, kAngol},
+      {"1nf,not-preserving", {8, 9}, {3, 5}, {5, 8}, true, kMagyar},
+      {"bcnf,keys=3", {6, 7}, {2, 3}, {3, 4}, false, kAngol},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed : {3u, 2024u}) {
+      gyartas_beallitas b = Settings(c.wants, seed, 3);
+      b.attributumok = c.attributes;
+      b.semak = c.schemas;
+      b.fuggosegek = c.deps;
+      b.szavak = c.words;
+      b.ny = c.ny;
+      ExpectRun(b);
     }
   }
 }
