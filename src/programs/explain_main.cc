@@ -12,6 +12,7 @@
 
 #include "explain.h"
 #include "explain_output.h"
+#include "gyartas_parancs.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -41,6 +42,7 @@ const char kUsage[] =
     "  --json         the same as --format json\n"
     "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
     "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
+    "  --generate     make exercises instead (lossless-explain --generate --help)\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -129,6 +131,7 @@ void kupac_ujrahasznal() {  // reuse the heap
 
 int main(int argc, char** argv) {
   kupac_ujrahasznal();
+  if (gyartas_kert(argc, argv)) return gyartas_parancs(argc, argv);
   options o;
   if (const int status = parse(argc, argv, o); status >= 0) return status;
   std::error_code ec;
