@@ -246,9 +246,37 @@ void valasz_olvas(valasz& v) {  // read the answer
 
 }  // namespace
 
+namespace {
+
+// Whether a number written in digits takes "az" in Hungarian: when it is
+// read starting with a vowel, as egy (1), öt (5, 50, 500, ...), ezer
+// (1000 to 1999) or egymillió.
+bool az_kell(std::string_view jegyek) {  // "az" needed
+  if (jegyek.empty()) return false;
+  if (jegyek[0] == '5') return true;
+  return jegyek[0] == '1' && jegyek.size() % 3 == 1;
+}
+
+// "a(z) N" written with the right article before each number N.
+std::string nevelo_javit(std::string s) {  // fix the articles
+  for (std::size_t i = s.find("(z) "); i != std::string::npos; i = s.find("(z) ", i)) {
+    std::size_t j = i + 4;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+    if (i == 0 || (s[i - 1] != 'a' && s[i - 1] != 'A') || j == i + 4) {
+      i += 4;
+      continue;
+    }
+    s.replace(i, 3, az_kell(std::string_view(s).substr(i + 4, j - i - 4)) ? "z" : "");
+  }
+  return s;
+}
+
+}  // namespace
+
 std::string mondat_szoveg(const mondat& m, nyelv ny) {
   if (*m.minta.angol == '\0') return m.ertekek.empty() ? std::string() : m.ertekek[0];
-  return formaz(ny, m.minta, m.ertekek);
+  const std::string s = formaz(ny, m.minta, m.ertekek);
+  return ny == kMagyar ? nevelo_javit(s) : s;
 }
 
 const char* kerdes_szo(kerdes k) {
