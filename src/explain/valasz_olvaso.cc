@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "feladat.h"
 #include "input.h"
 #include "nevformak.h"
 
@@ -135,16 +134,16 @@ std::vector<std::string_view> darabok(std::string_view s) {  // pieces
   return d;
 }
 
-// A dependency by the input's rule; false when it has no arrow or nothing
-// on its right.
+// A dependency: the text before the first "-", which must start the arrow
+// "->" or "->>", and the text after the arrow, each a set (so a blank side
+// is the empty set); false when there is no arrow or nothing on the right.
 bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
   f.szoveg = std::string(vag(szoveg));
-  if (f.szoveg.find("->") == std::string::npos) return false;
-  fuggtype t = bont_fugg(f.szoveg);
-  f.tobberteku = tobberteku_sor(f.szoveg);
-  if (f.tobberteku) tobberteku_olvasat(t);
-  f.bal = std::move(t.lhs);
-  f.jobb = std::move(t.rhs);
+  const std::size_t kotojel = f.szoveg.find('-');  // hyphen
+  if (kotojel == std::string::npos || f.szoveg.compare(kotojel, 2, "->") != 0) return false;
+  f.tobberteku = f.szoveg.compare(kotojel, 3, "->>") == 0;
+  f.bal = halmaz_olvas(std::string_view(f.szoveg).substr(0, kotojel));
+  f.jobb = halmaz_olvas(std::string_view(f.szoveg).substr(kotojel + (f.tobberteku ? 3 : 2)));
   return !f.jobb.empty();
 }
 

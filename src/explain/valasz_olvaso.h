@@ -1,8 +1,9 @@
 // The answer reader: a student's answers to the questions of one exercise,
 // one `question: answer` line each, read into records that the answer
-// checker (valasz_ellenor.h) judges. Names are read as the input reads them:
-// a set by the sub-schema rule (bont_sema), a dependency by the dependency
-// rule (bont_fugg, with `X->>Y` multivalued).
+// checker (valasz_ellenor.h) judges. Names are read as the input reads them,
+// by the sub-schema rule (bont_sema): cut at commas, spaces at both ends
+// trimmed; a dependency X->Y or X->>Y is cut at its first "-", and each side
+// read as a set, a blank one empty.
 #ifndef LOSSLESS_VALASZ_OLVASO_H_
 #define LOSSLESS_VALASZ_OLVASO_H_
 
