@@ -147,6 +147,28 @@ int elso_csupa_a(const biralo& b, const suru_tabla& t) {  // the first row all "
   return 0;
 }
 
+// The explainer's own chase of the initial tableau, written as the steps of
+// an answer (a rename as the dependency's left side -> the column renamed),
+// as the expected answer.
+void elvart_kovetes(biralo& b, biralat& e) {  // the expected chase
+  if (!b.felfed) return;
+  const kovetes k =
+      kovet(kezdo_suru_tabla(b.m.reszsemak, b.m.oszlopok.size()),
+            nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size()),
+            b.m.attributumok, true, b.m.korlat);
+  if (!k.befejezett) return;
+  std::string s;
+  for (const lepes& l : k.lepesek) {
+    const fuggoseg& d = *std::find_if(b.m.fuggosegek.begin(), b.m.fuggosegek.end(),
+                                      [&](const fuggoseg& f) { return f.sor == l.sor; });
+    fuggoseg ki = d;  // shown
+    if (l.fajta == kAtnevez) ki.jobb = oszlop_vektor{l.oszlop};
+    s += (s.empty() ? "" : "; ") + fugg_ki(b, ki) + " rows " + std::to_string(l.r) + "," +
+         std::to_string(l.s);
+  }
+  elvart_ad(b, e, szo_szerint(s));
+}
+
 }  // namespace
 
 void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
@@ -157,7 +179,8 @@ void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
   }
   if (!tabla_van(b, e)) return;
   for (std::size_t i = 0; i < f.size(); ++i)
-    if (!lepes_tesz(b, v.lepesek[i], f[i], static_cast<int>(i + 1), e)) return;
+    if (!lepes_tesz(b, v.lepesek[i], f[i], static_cast<int>(i + 1), e))
+      return elvart_kovetes(b, e);
   itel(e, minosites::helyes, N_("Right: every step follows the rule."));
 }
 

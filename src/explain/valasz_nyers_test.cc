@@ -277,6 +277,24 @@ std::vector<biralat> judge(const std::string& input, const std::string& answers)
   return valaszok_biral(magyaraz(input, b), valaszok_olvas(answers), false);
 }
 
+// The revealed expected answers, given back, are correct: the explainer's
+// chase as steps, and where it ends.
+void revealed_are_correct(const Puzzle& p) {
+  beallitasok b;
+  b.elso_pillantas = true;
+  const magyarazat m = magyaraz(p.text, b);
+  const std::vector<biralat> first = valaszok_biral(
+      m, valaszok_olvas("chase: A->A rows 1,1\nkeys: {}\ncover: A->A\n3NF: A\nBCNF: A\n"),
+      true);
+  std::string again = "chase: " + mondat_szoveg(first[0].elvart, kAngol) + "\n";
+  for (std::size_t i = 1; i < first.size(); ++i)
+    again += first[i].kerdes_szoveg + ": " + mondat_szoveg(first[i].elvart, kAngol) + "\n";
+  const std::vector<biralat> second = valaszok_biral(m, valaszok_olvas(again + "result: none\n"), true);
+  const std::string result = "result: " + mondat_szoveg(second.back().elvart, kAngol) + "\n";
+  for (const biralat& e : valaszok_biral(m, valaszok_olvas(again + result), false))
+    EXPECT_EQ(e.ertek, minosites::helyes) << p.text << again << result;
+}
+
 // The results reached, as "question:result".
 std::set<std::string> g_reached;
 
@@ -300,6 +318,7 @@ TEST(AnswerCheckerOracle, EveryQuestionAgreesWithTheBruteForce) {
     Answers chase;
     chase_answers(rng, p, chase);
     compare(p, chase);
+    revealed_are_correct(p);
     if (HasFailure()) return;
   }
   // Every question was met with right and wrong answers (and keys with

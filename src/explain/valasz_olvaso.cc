@@ -256,16 +256,18 @@ bool az_kell(std::string_view jegyek) {  // "az" needed
   return jegyek[0] == '1' && jegyek.size() % 3 == 1;
 }
 
-// "a(z) N" written with the right article before each number N.
+// "a(z) N" written with the right article before each number N (and before
+// the form names, 1NF to BCNF).
 std::string nevelo_javit(std::string s) {  // fix the articles
   for (std::size_t i = s.find("(z) "); i != std::string::npos; i = s.find("(z) ", i)) {
     std::size_t j = i + 4;
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
-    if (i == 0 || (s[i - 1] != 'a' && s[i - 1] != 'A') || j == i + 4) {
+    const bool bcnf = s.compare(i + 4, 4, "BCNF") == 0;  // read bé-cé-en-ef
+    if (i == 0 || (s[i - 1] != 'a' && s[i - 1] != 'A') || (j == i + 4 && !bcnf)) {
       i += 4;
       continue;
     }
-    s.replace(i, 3, az_kell(std::string_view(s).substr(i + 4, j - i - 4)) ? "z" : "");
+    s.replace(i, 3, !bcnf && az_kell(std::string_view(s).substr(i + 4, j - i - 4)) ? "z" : "");
   }
   return s;
 }

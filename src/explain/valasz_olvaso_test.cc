@@ -120,6 +120,21 @@ TEST(AnswerReader, WordsOfTheOutput) {
   EXPECT_STREQ(kerdes_szo(kerdes::eredmeny), "result");
   EXPECT_EQ(mondat_szoveg({N_("yes"), {}}, kMagyar), "igen");
   EXPECT_EQ(mondat_szoveg({forditando(""), {"A, B"}}, kMagyar), "A, B");
+  // The Hungarian article before a number is "az" when it is read with a
+  // vowel first.
+  const std::pair<const char*, const char*> articles[] = {
+      {"1", "Az 1."},       {"2", "A 2."},         {"5", "Az 5."},    {"10", "A 10."},
+      {"11", "A 11."},      {"50", "Az 50."},      {"100", "A 100."}, {"1000", "Az 1000."},
+      {"1999", "Az 1999."}, {"10000", "A 10000."}, {"512", "Az 512."}};
+  for (const auto& [n, want] : articles)
+    EXPECT_EQ(mondat_szoveg({N_("Your step {1}: there is no row {2}."), {n, "3"}}, kMagyar),
+              std::string(want) + " lépésed: nincs 3. sor.");
+  EXPECT_EQ(mondat_szoveg({N_("Sub-schema {1} is in a higher form: no dependency that holds "
+                              "in it breaks {2}."),
+                           {"1", "BCNF"}},
+                          kMagyar),
+            "Az 1. részséma magasabb normálformában van: egyetlen benne teljesülő függőség "
+            "sem sérti a BCNF feltételét.");
 }
 
 }  // namespace
