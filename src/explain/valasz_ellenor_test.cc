@@ -160,7 +160,7 @@ TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {
   EXPECT_EQ(b[1].ertek, minosites::helyes) << feedback(b[1]);
   EXPECT_EQ(feedback(b[2]),
             "Your step 1 changes nothing: the row it would add is already row 3.");
-  EXPECT_EQ(mondat_szoveg(b[2].elvart, kAngol), "");
+  EXPECT_EQ(mondat_szoveg(b[2].elvart, kAngol), "A ->> B rows 1,2");  // the chase revealed
 }
 
 TEST(AnswerChecker, RevealGivesTheExpectedAnswerOfEachWrongOne) {
