@@ -1,6 +1,8 @@
 // A decomposition the student proposes as 3NF or BCNF: it must keep every
 // attribute, be lossless by the textbook chase, put each part in the form
 // and, for 3NF, preserve the dependencies.
+#include <algorithm>
+
 #include "felbontas.h"
 #include "fuggoseg_bazis.h"
 #include "megorzes.h"
@@ -34,15 +36,22 @@ bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
 }
 
 // The textbook chase of the parts under every dependency of the input,
-// within the explainer's limits: 1 lossless, 0 lossy, -1 not determined.
-int vesztesegmentes_e(const biralo& b, const std::vector<halmaz>& reszek) {  // lossless?
+// within the explainer's limits and what is left of the budget: 1
+// lossless, 0 lossy, -1 not determined.
+int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossless?
   std::vector<reszsema> sorok;  // rows
   for (std::size_t i = 0; i < reszek.size(); ++i)
     sorok.push_back({static_cast<int>(i + 1), reszek[i]});
   const std::vector<fuggoseg> f =
       nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size());
+  korlatok korlat = b.m.korlat;
+  korlat.munka = std::min(korlat.munka, adag(b, korlat.munka));
+  std::uint64_t ar = 0;  // cost: the tableau's cells, one visit each
+  for (std::size_t i = 0; i < reszek.size(); ++i) ar += b.m.oszlopok.size();
+  if (ar > korlat.munka) return -1;
+  b.munka += ar;
   const kovetes k = kovet(kezdo_suru_tabla(sorok, b.m.oszlopok.size()), f,
-                          b.m.attributumok, false, b.m.korlat);
+                          b.m.attributumok, false, korlat);
   if (k.tanu != 0) return 1;
   return k.befejezett ? 0 : -1;
 }
@@ -80,12 +89,22 @@ bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
   return false;
 }
 
-// The explainer's own decomposition of R, as the expected answer.
+// The explainer's own decomposition of R, as the expected answer, made as
+// the explainer makes it within what is left of the budget: the 3NF
+// synthesis from the projection's cover, the BCNF decomposition by splits.
 void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decomposition
   if (!b.felfed) return;
-  const felbontas f =
-      harmadik ? harmadik_nf_szintezis(b.m.oszlopok.size(), b.deps, lezaro_f(b), b.r)
-               : bcnf_reszek(b.deps, lezaro_f(b), b.r);
+  felbontas f;
+  const sema_elemzes& a = egesz_elemzes(b);  // both start from R's projection, as there
+  if (!a.vetulet.allapot.meghatarozott) return;
+  if (harmadik) {
+    f = szintezis_fedesbol(lezaro_f(b), b.r, a.vetulet.lista);
+  } else {
+    const std::uint64_t adott = adag(b, kMaxFelbontasMunka);  // given
+    if (adott == 0) return;
+    f = bcnf_reszek(b.deps, lezaro_f(b), b.r, adott);
+  }
+  b.munka += f.munka;
   vilag_mind(lezaro_f(b));
   if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(halmazok_szoveg(b, f.semak)));
 }

@@ -93,24 +93,36 @@ lezaro& lezaro_f(biralo& b) {
   return *b.l;
 }
 
-namespace {
-
-// What one analysis may spend: what is left of the budget, up to `sajat`.
-std::uint64_t adag(const biralo& b, std::uint64_t sajat) {  // ration
+std::uint64_t adag(const biralo& b, std::uint64_t sajat) {
   return std::min(b.keret > b.munka ? b.keret - b.munka : 0, sajat);
 }
+
+namespace {
 
 meghatarozas keret_vege(const biralo& b) {  // the budget's end
   return nem_meghatarozott(indok::keret, b.munka, b.keret);
 }
 
-sema_elemzes elemez_keretben(biralo& b, const halmaz& s, bool forma) {
+// What building engines over the whole of F and `tobb` more names costs,
+// as the explainer counts it.
+std::uint64_t felepites_ara(const biralo& b, std::size_t tobb) {  // cost of building
+  std::uint64_t nevek = tobb;  // names
+  for (const ff& d : b.deps) nevek += d.bal.size() + d.jobb.size();
+  return kFelepitesSuly * nevek;
+}
+
+// One schema's analysis with the `resz`-th part of what is left, of which
+// `elore` is charged up front, as the explainer shares its budget: it does
+// not start when that part does not cover `elore`.
+sema_elemzes elemez_keretben(biralo& b, const halmaz& s, bool forma, std::uint64_t resz,
+                             std::uint64_t elore) {  // analyse within the budget
   sema_elemzes a;
-  const std::uint64_t adott = adag(b, kMaxVetitesMunka);  // given
-  if (adott == 0) {
+  if (adag(b, kMaxVetitesMunka) / resz <= elore) {
     a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(b);
     return a;
   }
+  b.munka += elore;
+  const std::uint64_t adott = adag(b, kMaxVetitesMunka) / resz;  // given
   a = elemez(b.m.oszlopok.size(), b.deps, lezaro_f(b), s, adott, forma);
   b.munka += a.munka;
   vilag_mind(*b.l);
@@ -123,13 +135,20 @@ sema_elemzes elemez_keretben(biralo& b, const halmaz& s, bool forma) {
 }  // namespace
 
 const sema_elemzes& egesz_elemzes(biralo& b) {
-  if (!b.egesz) b.egesz = elemez_keretben(b, b.r, false);
+  if (!b.egesz) b.egesz = elemez_keretben(b, b.r, false, 4, felepites_ara(b, b.r.size()));
   return *b.egesz;
 }
 
 const fedes& fedes_f(biralo& b) {
   if (b.minimalis) return *b.minimalis;
-  const std::uint64_t adott = adag(b, kMaxFedesMunka);  // given
+  const std::uint64_t elore = felepites_ara(b, 0);  // up front
+  if (adag(b, kMaxFedesMunka) / 4 <= elore) {
+    b.minimalis.emplace();
+    b.minimalis->allapot = keret_vege(b);
+    return *b.minimalis;
+  }
+  b.munka += elore;
+  const std::uint64_t adott = adag(b, kMaxFedesMunka) / 4;  // given
   b.minimalis = minimalis_fedes(b.m.oszlopok.size(), b.deps, adott);
   b.munka += b.minimalis->munka;
   if (!b.minimalis->allapot.meghatarozott && adott < kMaxFedesMunka)
@@ -138,7 +157,7 @@ const fedes& fedes_f(biralo& b) {
 }
 
 sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s) {
-  return elemez_keretben(b, s, true);
+  return elemez_keretben(b, s, true, 1, 0);
 }
 
 bool sema_van(const biralo& b, const valasz& v, biralat& e) {
@@ -152,7 +171,7 @@ const sema_elemzes& sema_elemzes_i(biralo& b, int i) {
   auto it = b.semak.find(i);
   if (it == b.semak.end()) {
     const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
-    it = b.semak.emplace(i, elemez_keretben(b, s, true)).first;
+    it = b.semak.emplace(i, elemez_keretben(b, s, true, 1, 0)).first;
   }
   return it->second;
 }

@@ -65,6 +65,8 @@ void nem_dontott(biralat& e, const meghatarozas& h);
 // ---- The engines, made on first use.
 
 lezaro& lezaro_f(biralo& b);                       // the engine over F, universe all
+// What one analysis may spend: what is left of the budget, up to `sajat`.
+std::uint64_t adag(const biralo& b, std::uint64_t sajat);  // ration
 const sema_elemzes& egesz_elemzes(biralo& b);      // R's keys
 const fedes& fedes_f(biralo& b);                   // a minimal cover of F
 const sema_elemzes& sema_elemzes_i(biralo& b, int i);  // sub-schema i's, with its form

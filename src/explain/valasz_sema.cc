@@ -113,24 +113,37 @@ bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover
 
 // The first fault of `g` against F, or of its minimality: a dependency of F
 // that g does not imply, an extraneous left-side name, a redundant
-// dependency.
-bool fedes_hiba(biralo& b, const std::vector<ff>& g, biralat& e) {  // a fault of the cover
-  lezaro lg = uj_lezaro(b.m.oszlopok.size(), g);
-  for (const ff& d : b.deps)
+// dependency; by `lg`, the engine over g, within what is left of the
+// budget (past it, the answer is undetermined).
+bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
+                   biralat& e) {  // a fault of the cover, by its engine
+  const std::uint64_t keret = adag(b, kMaxFedesMunka);
+  auto tul = [&] {  // past the budget
+    if (munka(lg) <= keret) return false;
+    itel(e, minosites::nem_dontott,
+         N_("Checking this cover reaches the analyses' work limit, so it is not determined."));
+    return true;
+  };
+  for (const ff& d : b.deps) {
+    if (tul()) return true;
     if (!lezarasban(lg, d.bal, d.jobb)) {
       itel(e, minosites::hibas,
            N_("Your cover does not imply {1}: it is not equivalent to the dependencies."),
            {ff_szoveg(b, d)});
       return true;
     }
+  }
   for (const ff& d : g)
-    for (std::uint32_t c : d.bal)
+    for (std::uint32_t c : d.bal) {
+      if (tul()) return true;
       if (lezarasban(lg, nelkul(d.bal, c), d.jobb)) {
         itel(e, minosites::hibas, N_("{1} is extraneous in {2}: {3} already follows."),
              {nev_szoveg(b, c), ff_szoveg(b, d), ff_szoveg(b, {nelkul(d.bal, c), d.jobb})});
         return true;
       }
+    }
   for (std::size_t i = 0; i < g.size(); ++i) {
+    if (tul()) return true;
     kapcsol(lg, i, false);
     const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
     std::vector<ff> miatta;                                      // because of these
@@ -143,6 +156,13 @@ bool fedes_hiba(biralo& b, const std::vector<ff>& g, biralat& e) {  // a fault o
     }
   }
   return false;
+}
+
+bool fedes_hiba(biralo& b, const std::vector<ff>& g, biralat& e) {  // a fault of the cover
+  lezaro lg = uj_lezaro(b.m.oszlopok.size(), g);
+  const bool hiba = fedes_hiba_lg(b, g, lg, e);  // a fault
+  b.munka += munka(lg);
+  return hiba;
 }
 
 }  // namespace
@@ -158,7 +178,7 @@ void fedes_biral(biralo& b, const valasz& v, biralat& e) {
                   {f.szoveg});
   }
   if (fedes_alak(b, g, e) || fedes_hiba(b, g, e)) {
-    if (b.felfed) {
+    if (b.felfed && e.ertek == minosites::hibas) {
       const fedes& f = fedes_f(b);
       if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(ffek_szoveg(b, f.lista)));
     }
