@@ -52,9 +52,10 @@ void megorzes_biral(biralo& b, const valasz& v, biralat& e) {  // preserves
     return itel(e, minosites::helyes,
                 N_("Right: the test of each dependency against the sub-schemas agrees."));
   if (megoriz)
-    return itel(e, minosites::hibas,
-                N_("Every dependency follows from those that hold within the sub-schemas: "
-                   "grow Z := X through the sub-schemas and look again."));
+    return itel(
+        e, minosites::hibas,
+        N_("Every dependency follows from those that hold within the sub-schemas: "
+           "grow Z := X through the sub-schemas and look again."));
   itel(e, minosites::hibas,
        N_("The dependency on line {1} of the input does not follow from those that hold "
           "within the sub-schemas."),
@@ -102,7 +103,8 @@ void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
                    "come to agree on."),
                 {bal});
   if (!k.hianyzo.empty())
-    return itel(e, minosites::hibas, N_("It does not follow: the closure of {1} lacks {2}."),
+    return itel(e, minosites::hibas,
+                N_("It does not follow: the closure of {1} lacks {2}."),
                 {bal, lathato(k.oszlopok[k.hianyzo.front()])});
   itel(e, minosites::hibas,
        N_("It does not follow: the chase of two rows that agree on {1} ends in a "
@@ -112,20 +114,32 @@ void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
 
 void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
   switch (v.fajta) {
-    case kerdes::ismeretlen: return;
-    case kerdes::vesztesegmentes: return vesztesegmentes_biral(b, v, e);
-    case kerdes::megorzes: return megorzes_biral(b, v, e);
-    case kerdes::lezart: return lezart_biral(b, v, e);
-    case kerdes::kovetkezmeny: return kovetkezmeny_biral(b, v, e);
+    case kerdes::ismeretlen:
+      return;
+    case kerdes::vesztesegmentes:
+      return vesztesegmentes_biral(b, v, e);
+    case kerdes::megorzes:
+      return megorzes_biral(b, v, e);
+    case kerdes::lezart:
+      return lezart_biral(b, v, e);
+    case kerdes::kovetkezmeny:
+      return kovetkezmeny_biral(b, v, e);
     case kerdes::kulcsok:
-    case kerdes::sema_kulcsok: return kulcsok_biral(b, v, e);
-    case kerdes::fedes: return fedes_biral(b, v, e);
-    case kerdes::sema_forma: return forma_biral(b, v, e);
-    case kerdes::sema_sertes: return sertes_biral(b, v, e);
+    case kerdes::sema_kulcsok:
+      return kulcsok_biral(b, v, e);
+    case kerdes::fedes:
+      return fedes_biral(b, v, e);
+    case kerdes::sema_forma:
+      return forma_biral(b, v, e);
+    case kerdes::sema_sertes:
+      return sertes_biral(b, v, e);
     case kerdes::harmadik:
-    case kerdes::bcnf: return felbontas_biral(b, v, e);
-    case kerdes::kovetes: return kovetes_biral(b, v, e);
-    case kerdes::eredmeny: return eredmeny_biral(b, v, e);
+    case kerdes::bcnf:
+      return felbontas_biral(b, v, e);
+    case kerdes::kovetes:
+      return kovetes_biral(b, v, e);
+    case kerdes::eredmeny:
+      return eredmeny_biral(b, v, e);
   }
 }
 
@@ -154,8 +168,8 @@ std::size_t helyes_db(const std::vector<biralat>& b) {
       b.begin(), b.end(), [](const biralat& e) { return e.ertek == minosites::helyes; }));
 }
 
-std::vector<biralat> valaszok_biral(const magyarazat& m, const std::vector<valasz>& valaszok,
-                                    bool felfed) {
+std::vector<biralat> valaszok_biral(const magyarazat& m,
+                                    const std::vector<valasz>& valaszok, bool felfed) {
   biralo b = uj_biralo(m, felfed);
   std::vector<biralat> lista;
   for (const valasz& v : valaszok) {

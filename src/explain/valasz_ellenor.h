@@ -27,15 +27,15 @@ enum class minosites : std::uint8_t {  // rating
 const char* minosites_szo(minosites m);  // rating word
 
 // One answer judged.
-struct biralat {                      // review
-  int sor = 0;                        // line in the answer file
-  kerdes fajta = kerdes::ismeretlen;  // kind
-  std::string kerdes_szoveg;          // question as written
-  std::string adott;                  // given: the answer as written
+struct biralat {                       // review
+  int sor = 0;                         // line in the answer file
+  kerdes fajta = kerdes::ismeretlen;   // kind
+  std::string kerdes_szoveg;           // question as written
+  std::string adott;                   // given: the answer as written
   minosites ertek = minosites::hibas;  // rating
-  std::vector<mondat> visszajelzes;   // feedback: one or two sentences
-  bool van_elvart = false;            // has expected: filled when revealed
-  mondat elvart;                      // expected answer, in the answer file's syntax
+  std::vector<mondat> visszajelzes;    // feedback: one or two sentences
+  bool van_elvart = false;             // has expected: filled when revealed
+  mondat elvart;                       // expected answer, in the answer file's syntax
 };
 
 // Judges `valaszok` on the exercise `m`, a first look of the input (see
@@ -44,7 +44,8 @@ struct biralat {                      // review
 // (reveal) each answer that is not correct gets the expected one too, when
 // it is known. Throws std::logic_error if a claim fails its own check (a
 // bug).
-std::vector<biralat> valaszok_biral(const magyarazat& m, const std::vector<valasz>& valaszok,
+std::vector<biralat> valaszok_biral(const magyarazat& m,
+                                    const std::vector<valasz>& valaszok,
                                     bool felfed);  // judge the answers
 
 // How many of `b` are correct.

@@ -20,7 +20,8 @@ std::vector<biralat> judge(const std::string& input, const std::string& answers,
 
 std::string feedback(const biralat& e, nyelv ny = kAngol) {
   std::string s;
-  for (const mondat& m : e.visszajelzes) s += (s.empty() ? "" : " ") + mondat_szoveg(m, ny);
+  for (const mondat& m : e.visszajelzes)
+    s += (s.empty() ? "" : " ") + mondat_szoveg(m, ny);
   return s;
 }
 
@@ -53,14 +54,16 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "{B} is not a key: {B}+ = {B, C, D}; A is missing."},
       {"a redundant dependency", kChain, "cover: A->B; B->C; C->D; A->C", "wrong",
        "A -> C is redundant: it follows from A -> B; B -> C."},
-      {"an extraneous attribute", "A,B,C\n\nA->B\nA,B->C\n", "cover: A->B; A,B->C", "wrong",
-       "B is extraneous in A, B -> C: A -> C already follows."},
+      {"an extraneous attribute", "A,B,C\n\nA->B\nA,B->C\n", "cover: A->B; A,B->C",
+       "wrong", "B is extraneous in A, B -> C: A -> C already follows."},
       {"a cover that is not equivalent", kChain, "cover: A->B; C->D", "wrong",
        "Your cover does not imply B -> C: it is not equivalent to the dependencies."},
       {"a cover with a dependency too many", kChain, "cover: A->B; B->C; C->D; D->A",
        "wrong",
-       "D -> A does not follow from the dependencies: the cover is not equivalent to them."},
-      {"a form that ignores a partial dependency", kPartial, "schema 1 form: 3NF", "wrong",
+       "D -> A does not follow from the dependencies: the cover is not equivalent to "
+       "them."},
+      {"a form that ignores a partial dependency", kPartial, "schema 1 form: 3NF",
+       "wrong",
        "Not in 3NF: in sub-schema 1, C -> T holds, {C} is part of a key and T is not "
        "prime."},
       {"a form that ignores a transitive dependency", kChain, "schema 1 form: BCNF",
@@ -81,8 +84,9 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "dependencies."},
       {"a decomposition that drops an attribute", kChain, "3NF: A,B; B,C", "wrong",
        "D is in no part: a decomposition keeps every attribute."},
-      {"a chase step on rows that do not agree", kChain, "chase: C->D rows 1,2; B->C rows 1,2",
-       "wrong", "Your step 2: rows 1 and 2 differ on B (a2 and b22)."},
+      {"a chase step on rows that do not agree", kChain,
+       "chase: C->D rows 1,2; B->C rows 1,2", "wrong",
+       "Your step 2: rows 1 and 2 differ on B (a2 and b22)."},
       {"a chase step that changes nothing", kChain, "chase: C->D rows 1,2; C->D rows 1,2",
        "wrong", "Your step 2 changes nothing: rows 1 and 2 already agree on {D}."},
       {"a chase step by a dependency of no line", kChain, "chase: A->D rows 1,2", "wrong",
@@ -98,7 +102,8 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "Your set is not closed yet: B -> C still applies to it."},
       {"a closure with too much", kChain, "closure B: A,B,C,D", "wrong",
        "A is not in the closure: no dependency brings it in from {B}."},
-      {"an unknown name", kChain, "keys: Q", "unreadable", "\"Q\" is not a name of the input."},
+      {"an unknown name", kChain, "keys: Q", "unreadable",
+       "\"Q\" is not a name of the input."},
       {"a sub-schema that is not there", kChain, "schema 3 form: 3NF", "unreadable",
        "There is no sub-schema 3: the input has 2."},
   };
@@ -160,7 +165,8 @@ TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {
   EXPECT_EQ(b[1].ertek, minosites::helyes) << feedback(b[1]);
   EXPECT_EQ(feedback(b[2]),
             "Your step 1 changes nothing: the row it would add is already row 3.");
-  EXPECT_EQ(mondat_szoveg(b[2].elvart, kAngol), "A ->> B rows 1,2");  // the chase revealed
+  EXPECT_EQ(mondat_szoveg(b[2].elvart, kAngol),
+            "A ->> B rows 1,2");  // the chase revealed
 }
 
 TEST(AnswerChecker, RevealGivesTheExpectedAnswerOfEachWrongOne) {
@@ -175,8 +181,14 @@ TEST(AnswerChecker, RevealGivesTheExpectedAnswerOfEachWrongOne) {
                                        "3NF: A,B,C; C,D\n"
                                        "keys: A\n",
                                        true);
-  const char* expected[] = {"A",   "{A, B, C, D}", "2NF", "B -> C", "yes", "row 1",
-                            "A -> B; B -> C; C -> D", "A, B; B, C; C, D"};
+  const char* expected[] = {"A",
+                            "{A, B, C, D}",
+                            "2NF",
+                            "B -> C",
+                            "yes",
+                            "row 1",
+                            "A -> B; B -> C; C -> D",
+                            "A, B; B, C; C, D"};
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_TRUE(b[i].van_elvart) << i;
     EXPECT_EQ(mondat_szoveg(b[i].elvart, kAngol), expected[i]) << i;
@@ -193,14 +205,15 @@ TEST(AnswerChecker, BeyondTheLimitsAnAnswerIsUndeterminedNeverWrong) {
     input += (i ? "," : "") + a + "," + b;
     deps += a + "->" + b + "\n" + b + "->" + a + "\n";
   }
-  const std::vector<biralat> k = judge(input + "\n\n" + deps, "keys: A0\nschema 1 form: BCNF\n");
+  const std::vector<biralat> k =
+      judge(input + "\n\n" + deps, "keys: A0\nschema 1 form: BCNF\n");
   EXPECT_EQ(k[0].ertek, minosites::nem_dontott) << feedback(k[0]);
   EXPECT_EQ(k[1].ertek, minosites::nem_dontott) << feedback(k[1]);
   // 150 sub-schemas: the tableau is not shown, nor the chase checked.
   std::string wide;
   for (int i = 0; i < 150; ++i) wide += "K,V" + std::to_string(100 + i) + "\n";
-  const std::vector<biralat> c =
-      judge(wide + "\nK->V100\n", "chase: K->V100 rows 1,2\nresult: none\nlossless: no\n");
+  const std::vector<biralat> c = judge(
+      wide + "\nK->V100\n", "chase: K->V100 rows 1,2\nresult: none\nlossless: no\n");
   EXPECT_EQ(c[0].ertek, minosites::nem_dontott);
   EXPECT_EQ(c[1].ertek, minosites::nem_dontott);
   EXPECT_EQ(c[2].ertek, minosites::helyes);

@@ -17,7 +17,7 @@ namespace {
 // in some part. False with the sentence when not.
 bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
                 biralat& e) {  // the parts are right
-  halmaz mind;  // all
+  halmaz mind;                 // all
   for (const halmaz& p : reszek) {
     const halmaz kivul = kulonbseg(p, b.r);  // outside
     if (!kivul.empty()) {
@@ -39,7 +39,7 @@ bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
 // within the explainer's limits and what is left of the budget: 1
 // lossless, 0 lossy, -1 not determined.
 int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossless?
-  std::vector<reszsema> sorok;  // rows
+  std::vector<reszsema> sorok;                                         // rows
   for (std::size_t i = 0; i < reszek.size(); ++i)
     sorok.push_back({static_cast<int>(i + 1), reszek[i]});
   const std::vector<fuggoseg> f =
@@ -65,7 +65,8 @@ int elveszett(const biralo& b, const std::vector<halmaz>& reszek) {  // lost
   for (std::size_t i = 0; i < reszek.size(); ++i)
     p.reszsemak.push_back({static_cast<int>(i + 1), reszek[i]});
   for (std::size_t i = 0; i < b.deps.size(); ++i)
-    p.fuggosegek.push_back({static_cast<int>(i + 1), false, b.deps[i].bal, b.deps[i].jobb});
+    p.fuggosegek.push_back(
+        {static_cast<int>(i + 1), false, b.deps[i].bal, b.deps[i].jobb});
   const megorzes_eredmeny e = megorzes_vizsgal(p, megorzes_munka(p));
   if (!e.meghatarozott) return -1;
   return e.nem_megorzott.empty() ? 0 : e.nem_megorzott.front();
@@ -113,7 +114,7 @@ void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decom
 
 void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
   const bool harmadik = v.fajta == kerdes::harmadik;  // 3NF
-  std::vector<halmaz> reszek;                          // parts
+  std::vector<halmaz> reszek;                         // parts
   for (const std::vector<std::string>& h : v.halmazok) {
     reszek.emplace_back();
     if (!oszlopokra(b, e, h, reszek.back())) return;
@@ -125,9 +126,10 @@ void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
                 N_("The chase of your decomposition reaches its limits, so this is not "
                    "determined."));
   if (v_e == 0) {
-    itel(e, minosites::hibas,
-         N_("This decomposition is not lossless: the chase ends with no row of only \"a\" "
-            "symbols."));
+    itel(
+        e, minosites::hibas,
+        N_("This decomposition is not lossless: the chase ends with no row of only \"a\" "
+           "symbols."));
     return elvart_felbontas(b, harmadik, e);
   }
   if (forma_hiba(b, reszek, harmadik ? normal_forma::harmadik : normal_forma::bcnf, e)) {

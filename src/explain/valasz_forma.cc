@@ -8,7 +8,6 @@ namespace lossless {
 
 namespace {
 
-
 normal_forma kovetkezo(normal_forma f) {  // the next form up
   return static_cast<normal_forma>(static_cast<int>(f) + 1);
 }
@@ -25,9 +24,9 @@ ff sertes_ff(const sertes& s) { return {s.bal, {s.jobb}}; }  // the violation as
 
 void sertes_mondat(const biralo& b, const sertes& s, normal_forma nem, int hol, bool resz,
                    biralat& e) {
-  const std::vector<std::string> ertekek = {forma_nev(nem), std::to_string(hol),
-                                            ff_szoveg(b, sertes_ff(s)),
-                                            halmaz_szoveg(b, s.bal), nev_szoveg(b, s.jobb)};
+  const std::vector<std::string> ertekek = {
+      forma_nev(nem), std::to_string(hol), ff_szoveg(b, sertes_ff(s)),
+      halmaz_szoveg(b, s.bal), nev_szoveg(b, s.jobb)};
   if (s.serti == normal_forma::bcnf)
     itel(e, minosites::hibas,
          resz ? N_("Not in {1}: in part {2}, {3} holds and {4} is not a superkey there.")
@@ -58,7 +57,8 @@ void forma_biral(biralo& b, const valasz& v, biralat& e) {
   if (v.forma == f.forma) return itel(e, minosites::helyes, N_("Right."));
   if (v.forma > f.forma) return sertes_mondat(b, f.s, v.forma, v.sema, false, e);
   itel(e, minosites::hibas,
-       N_("Sub-schema {1} is in a higher form: no dependency that holds in it breaks {2}."),
+       N_("Sub-schema {1} is in a higher form: no dependency that holds in it breaks "
+          "{2}."),
        {std::to_string(v.sema), forma_nev(kovetkezo(v.forma))});
 }
 
@@ -72,8 +72,8 @@ bool nem_serti(biralo& b, const ff& d, const halmaz& s, const kulcs_lista& k,
   const halmaz a = kulonbseg(d.jobb, d.bal);
   const bool szuper = resze(s, metszet(lezart(lezaro_f(b), d.bal), s));  // superkey
   const bool kulcs = std::find(k.lista.begin(), k.lista.end(), d.bal) != k.lista.end();
-  const std::vector<std::string> ertekek = {ff_szoveg(b, d), forma_nev(cel),
-                                            std::to_string(sema), halmaz_szoveg(b, d.bal)};
+  const std::vector<std::string> ertekek = {
+      ff_szoveg(b, d), forma_nev(cel), std::to_string(sema), halmaz_szoveg(b, d.bal)};
   if (cel != normal_forma::masodik && szuper) {
     itel(e, minosites::hibas,
          kulcs ? N_("{1} does not break {2} in sub-schema {3}: {4} is a key there.")
@@ -87,14 +87,16 @@ bool nem_serti(biralo& b, const ff& d, const halmaz& s, const kulcs_lista& k,
   });  // part of a key
   if (cel == normal_forma::masodik && !resz) {
     itel(e, minosites::hibas,
-         N_("{1} does not break {2} in sub-schema {3}: {4} is not a proper part of a key."),
+         N_("{1} does not break {2} in sub-schema {3}: {4} is not a proper part of a "
+            "key."),
          ertekek);
     return true;
   }
   if (resze(a, p)) {
     itel(e, minosites::hibas,
          N_("{1} does not break {2} in sub-schema {3}: {4} is prime (part of a key)."),
-         {ff_szoveg(b, d), forma_nev(cel), std::to_string(sema), nev_szoveg(b, a.front())});
+         {ff_szoveg(b, d), forma_nev(cel), std::to_string(sema),
+          nev_szoveg(b, a.front())});
     return true;
   }
   return false;
@@ -110,7 +112,8 @@ bool nem_fugg(biralo& b, const ff& d, const halmaz& s, int sema, biralat& e) {
     return true;
   }
   if (resze(d.jobb, d.bal)) {
-    itel(e, minosites::hibas, N_("{1} is trivial: it holds everywhere and breaks no form."),
+    itel(e, minosites::hibas,
+         N_("{1} is trivial: it holds everywhere and breaks no form."),
          {ff_szoveg(b, d)});
     return true;
   }
@@ -136,8 +139,9 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
   const sema_elemzes& a = sema_elemzes_i(b, v.sema);
   if (!a.forma.allapot.meghatarozott) return nem_dontott(e, a.forma.allapot);
   const bool van = a.forma.forma != normal_forma::bcnf;  // there is one
-  elvart_ad(b, e, van ? szo_szerint(ff_szoveg(b, sertes_ff(a.forma.s)))
-                      : mondat{N_("none"), {}});
+  elvart_ad(
+      b, e,
+      van ? szo_szerint(ff_szoveg(b, sertes_ff(a.forma.s))) : mondat{N_("none"), {}});
   if (!van)
     return g.empty() ? itel(e, minosites::helyes, N_("Right."))
                      : itel(e, minosites::hibas,
@@ -145,10 +149,11 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
                                "there."),
                             {std::to_string(v.sema)});
   if (g.empty())
-    return itel(e, minosites::hibas,
-                N_("Sub-schema {1} is not in BCNF: some dependency that holds in it breaks "
-                   "{2}."),
-                {std::to_string(v.sema), forma_nev(kovetkezo(a.forma.forma))});
+    return itel(
+        e, minosites::hibas,
+        N_("Sub-schema {1} is not in BCNF: some dependency that holds in it breaks "
+           "{2}."),
+        {std::to_string(v.sema), forma_nev(kovetkezo(a.forma.forma))});
   const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(v.sema - 1)].nevek);
   for (std::size_t i = 0; i < g.size(); ++i)
     if (v.fuggosegek[i].tobberteku)

@@ -27,11 +27,11 @@ bool tabla_van(biralo& b, biralat& e) {  // the tableau is there
   return true;
 }
 
-std::string jel_ki(const biralo& b, jel j, oszlop_t c) {  // a symbol shown
+std::string jel_szovege(const biralo& b, jel j, oszlop_t c) {  // a symbol shown
   return jel_rovid_szoveg(j, c, b.m.reszsemak.size(), b.m.oszlopok.size());
 }
 
-std::string fugg_ki(const biralo& b, const fuggoseg& d) {  // a dependency shown
+std::string fugg_szovege(const biralo& b, const fuggoseg& d) {  // a dependency shown
   const ff f{halmazza(d.bal), halmazza(d.jobb)};
   std::string s = ff_szoveg(b, f);
   if (d.tobberteku) s.insert(s.find(" -> ") + 3, ">");
@@ -51,29 +51,30 @@ const fuggoseg* fugg_keres(const biralo& b, bool tobb, const ff& f) {  // find
 
 // Step n on the student's tableau: false, with the sentence, when it
 // breaks the rule or changes nothing; otherwise applied.
-bool lepes_tesz(biralo& b, const irott_lepes& l, const ff& f, int n,
-                biralat& e) {  // take a step
+bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
+                   biralat& e) {  // take a step
   suru_tabla& t = b.tabla;
-  const std::string sz = std::to_string(n);
+  const std::string hanyadik = std::to_string(n);  // which step
   const fuggoseg* d = fugg_keres(b, l.fugg.tobberteku, f);
   if (d == nullptr) {
     itel(e, minosites::hibas, N_("Your step {1}: {2} is not in the input."),
-         {sz, l.fugg.szoveg});
+         {hanyadik, l.fugg.szoveg});
     return false;
   }
   for (int r : {l.r, l.s})
     if (static_cast<std::size_t>(r) > t.size()) {
       itel(e, minosites::hibas, N_("Your step {1}: there is no row {2}."),
-           {sz, std::to_string(r)});
+           {hanyadik, std::to_string(r)});
       return false;
     }
   const std::vector<jel>& u = t[static_cast<std::size_t>(l.r - 1)];
   const std::vector<jel>& w = t[static_cast<std::size_t>(l.s - 1)];
   for (oszlop_t c : f.bal)
     if (u[c] != w[c]) {
-      itel(e, minosites::hibas, N_("Your step {1}: rows {2} and {3} differ on {4} ({5} and {6})."),
-           {sz, std::to_string(l.r), std::to_string(l.s), nev_szoveg(b, c), jel_ki(b, u[c], c),
-            jel_ki(b, w[c], c)});
+      itel(e, minosites::hibas,
+           N_("Your step {1}: rows {2} and {3} differ on {4} ({5} and {6})."),
+           {hanyadik, std::to_string(l.r), std::to_string(l.s), nev_szoveg(b, c),
+            jel_szovege(b, u[c], c), jel_szovege(b, w[c], c)});
       return false;
     }
   if (l.fugg.tobberteku) {
@@ -86,7 +87,7 @@ bool lepes_tesz(biralo& b, const irott_lepes& l, const ff& f, int n,
     }
     itel(e, minosites::hibas,
          N_("Your step {1} changes nothing: the row it would add is already row {2}."),
-         {sz, std::to_string(hol - t.begin() + 1)});
+         {hanyadik, std::to_string(hol - t.begin() + 1)});
     return false;
   }
   bool valtozott = false;  // changed
@@ -94,13 +95,14 @@ bool lepes_tesz(biralo& b, const irott_lepes& l, const ff& f, int n,
     const jel x = t[static_cast<std::size_t>(l.r - 1)][c];
     const jel y = t[static_cast<std::size_t>(l.s - 1)][c];
     if (x == y) continue;
-    lepes_alkalmaz(t, {kAtnevez, d->sor, l.r, l.s, c, std::max(x, y), std::min(x, y), {}});
+    lepes_alkalmaz(t,
+                   {kAtnevez, d->sor, l.r, l.s, c, std::max(x, y), std::min(x, y), {}});
     valtozott = true;
   }
   if (!valtozott)
     itel(e, minosites::hibas,
          N_("Your step {1} changes nothing: rows {2} and {3} already agree on {4}."),
-         {sz, std::to_string(l.r), std::to_string(l.s), halmaz_szoveg(b, f.jobb)});
+         {hanyadik, std::to_string(l.r), std::to_string(l.s), halmaz_szoveg(b, f.jobb)});
   return valtozott;
 }
 
@@ -134,7 +136,8 @@ bool van_lepes(const biralo& b, const suru_tabla& t, biralat& e) {  // a step is
           if (!lep) continue;
           itel(e, minosites::hibas,
                N_("The chase is not over: {1} still applies to rows {2} and {3}."),
-               {fugg_ki(b, d), std::to_string(sorok[i] + 1), std::to_string(sorok[j] + 1)});
+               {fugg_szovege(b, d), std::to_string(sorok[i] + 1),
+                std::to_string(sorok[j] + 1)});
           return true;
         }
   }
@@ -163,8 +166,8 @@ void elvart_kovetes(biralo& b, biralat& e) {  // the expected chase
                                       [&](const fuggoseg& f) { return f.sor == l.sor; });
     fuggoseg ki = d;  // shown
     if (l.fajta == kAtnevez) ki.jobb = oszlop_vektor{l.oszlop};
-    s += (s.empty() ? "" : "; ") + fugg_ki(b, ki) + " rows " + std::to_string(l.r) + "," +
-         std::to_string(l.s);
+    s += (s.empty() ? "" : "; ") + fugg_szovege(b, ki) + " rows " + std::to_string(l.r) +
+         "," + std::to_string(l.s);
   }
   elvart_ad(b, e, szo_szerint(s));
 }
@@ -179,7 +182,7 @@ void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
   }
   if (!tabla_van(b, e)) return;
   for (std::size_t i = 0; i < f.size(); ++i)
-    if (!lepes_tesz(b, v.lepesek[i], f[i], static_cast<int>(i + 1), e))
+    if (!lepes_megtesz(b, v.lepesek[i], f[i], static_cast<int>(i + 1), e))
       return elvart_kovetes(b, e);
   itel(e, minosites::helyes, N_("Right: every step follows the rule."));
 }
@@ -191,12 +194,14 @@ void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {
   if (tanu != 0)
     elvart_ad(b, e, {N_("row {1}"), {std::to_string(tanu)}});
   else if (b.m.meghatarozott)
-    elvart_ad(b, e, b.m.vesztesegmentes && b.m.tanu != 0
-                        ? mondat{N_("row {1}"), {std::to_string(b.m.tanu)}}
-                        : mondat{N_("none"), {}});
+    elvart_ad(b, e,
+              b.m.vesztesegmentes && b.m.tanu != 0
+                  ? mondat{N_("row {1}"), {std::to_string(b.m.tanu)}}
+                  : mondat{N_("none"), {}});
   if (v.eredmeny_sor == 0) {
     if (tanu != 0)
-      return itel(e, minosites::hibas, N_("Row {1} of your tableau is all \"a\" already."),
+      return itel(e, minosites::hibas,
+                  N_("Row {1} of your tableau is all \"a\" already."),
                   {std::to_string(tanu)});
     if (van_lepes(b, t, e)) return;
     return itel(e, minosites::helyes,
@@ -208,10 +213,11 @@ void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {
                 {std::to_string(r)});
   if (tanu == v.eredmeny_sor || csupa_a(t[r - 1], b.m.attributumok))
     return itel(e, minosites::helyes, N_("Right: the row is all \"a\"."));
-  oszlop_t c = 0;  // the first column of R without "a" (R is not empty: no row is all "a")
+  oszlop_t c =
+      0;  // the first column of R without "a" (R is not empty: no row is all "a")
   while (c + 1 < b.m.attributumok && t[r - 1][c] == 0) ++c;
   itel(e, minosites::hibas, N_("Row {1} is not all \"a\": it holds {2} under {3}."),
-       {std::to_string(r), jel_ki(b, t[r - 1][c], c), nev_szoveg(b, c)});
+       {std::to_string(r), jel_szovege(b, t[r - 1][c], c), nev_szoveg(b, c)});
 }
 
 }  // namespace lossless

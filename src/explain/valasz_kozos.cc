@@ -106,7 +106,7 @@ meghatarozas keret_vege(const biralo& b) {  // the budget's end
 // What building engines over the whole of F and `tobb` more names costs,
 // as the explainer counts it.
 std::uint64_t felepites_ara(const biralo& b, std::size_t tobb) {  // cost of building
-  std::uint64_t nevek = tobb;  // names
+  std::uint64_t nevek = tobb;                                     // names
   for (const ff& d : b.deps) nevek += d.bal.size() + d.jobb.size();
   return kFelepitesSuly * nevek;
 }
@@ -161,7 +161,8 @@ sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s) {
 }
 
 bool sema_van(const biralo& b, const valasz& v, biralat& e) {
-  if (v.sema >= 1 && static_cast<std::size_t>(v.sema) <= b.m.reszsemak.size()) return true;
+  if (v.sema >= 1 && static_cast<std::size_t>(v.sema) <= b.m.reszsemak.size())
+    return true;
   itel(e, minosites::olvashatatlan, N_("There is no sub-schema {1}: the input has {2}."),
        {std::to_string(v.sema), std::to_string(b.m.reszsemak.size())});
   return false;

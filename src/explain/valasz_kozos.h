@@ -46,29 +46,32 @@ bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nev
 // A dependency's sides as columns, the same way.
 bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki);  // to a dependency
 
-std::string nev_szoveg(const biralo& b, oszlop_t c);            // a name, shown
-std::string halmaz_szoveg(const biralo& b, const halmaz& h);    // {A, B}
-std::string ff_szoveg(const biralo& b, const ff& f);            // A, B -> C
+std::string nev_szoveg(const biralo& b, oszlop_t c);          // a name, shown
+std::string halmaz_szoveg(const biralo& b, const halmaz& h);  // {A, B}
+std::string ff_szoveg(const biralo& b, const ff& f);          // A, B -> C
 std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h);  // sets; sets
-std::string ffek_szoveg(const biralo& b, const std::vector<ff>& g);  // deps; deps
+std::string ffek_szoveg(const biralo& b, const std::vector<ff>& g);          // deps; deps
 
 // ---- Verdicts.
 
-void itel(biralat& e, minosites m, forditando minta,
-          std::vector<std::string> ertekek = {});  // judge: sets the rating and a sentence
-void mond(biralat& e, forditando minta, std::vector<std::string> ertekek = {});  // say more
-void elvart_ad(const biralo& b, biralat& e, mondat elvart);  // give the expected, when asked
-mondat szo_szerint(std::string s);                        // word for word
+void itel(
+    biralat& e, minosites m, forditando minta,
+    std::vector<std::string> ertekek = {});  // judge: sets the rating and a sentence
+void mond(biralat& e, forditando minta,
+          std::vector<std::string> ertekek = {});  // say more
+void elvart_ad(const biralo& b, biralat& e,
+               mondat elvart);      // give the expected, when asked
+mondat szo_szerint(std::string s);  // word for word
 // Undetermined, with the reason of `h` in English (the analyses' own words).
 void nem_dontott(biralat& e, const meghatarozas& h);
 
 // ---- The engines, made on first use.
 
-lezaro& lezaro_f(biralo& b);                       // the engine over F, universe all
+lezaro& lezaro_f(biralo& b);  // the engine over F, universe all
 // What one analysis may spend: what is left of the budget, up to `sajat`.
 std::uint64_t adag(const biralo& b, std::uint64_t sajat);  // ration
-const sema_elemzes& egesz_elemzes(biralo& b);      // R's keys
-const fedes& fedes_f(biralo& b);                   // a minimal cover of F
+const sema_elemzes& egesz_elemzes(biralo& b);              // R's keys
+const fedes& fedes_f(biralo& b);                           // a minimal cover of F
 const sema_elemzes& sema_elemzes_i(biralo& b, int i);  // sub-schema i's, with its form
 // The analysis of the set `s` with its form, not kept.
 sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s);  // a set's analysis
@@ -83,13 +86,13 @@ void sertes_mondat(const biralo& b, const sertes& s, normal_forma nem, int hol, 
 
 // ---- The questions, one function each.
 
-void kulcsok_biral(biralo& b, const valasz& v, biralat& e);       // keys
-void fedes_biral(biralo& b, const valasz& v, biralat& e);         // cover
-void forma_biral(biralo& b, const valasz& v, biralat& e);         // schema N form
-void sertes_biral(biralo& b, const valasz& v, biralat& e);        // schema N violation
-void felbontas_biral(biralo& b, const valasz& v, biralat& e);     // 3NF, BCNF
-void kovetes_biral(biralo& b, const valasz& v, biralat& e);       // chase
-void eredmeny_biral(biralo& b, const valasz& v, biralat& e);      // result
+void kulcsok_biral(biralo& b, const valasz& v, biralat& e);    // keys
+void fedes_biral(biralo& b, const valasz& v, biralat& e);      // cover
+void forma_biral(biralo& b, const valasz& v, biralat& e);      // schema N form
+void sertes_biral(biralo& b, const valasz& v, biralat& e);     // schema N violation
+void felbontas_biral(biralo& b, const valasz& v, biralat& e);  // 3NF, BCNF
+void kovetes_biral(biralo& b, const valasz& v, biralat& e);    // chase
+void eredmeny_biral(biralo& b, const valasz& v, biralat& e);   // result
 
 }  // namespace lossless
 

@@ -26,7 +26,8 @@ struct Puzzle {
 
 std::string names(const halmaz& h) {
   std::string s;
-  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + std::string(1, 'A' + h[i]);
+  for (std::size_t i = 0; i < h.size(); ++i)
+    s += (i ? "," : "") + std::string(1, 'A' + h[i]);
   return s;
 }
 
@@ -105,7 +106,8 @@ void yes_no(const Puzzle&, Answers& a, const std::string& q, bool truth) {
   a.add(q + ": no", right(!truth));
 }
 
-const char* keys_result(const std::vector<halmaz>& given, const std::vector<halmaz>& keys) {
+const char* keys_result(const std::vector<halmaz>& given,
+                        const std::vector<halmaz>& keys) {
   std::set<halmaz> g(given.begin(), given.end());
   if (g.empty()) return "wrong";
   for (const halmaz& h : g)
@@ -127,15 +129,20 @@ void keys_answers(std::mt19937& rng, const Puzzle& p, Answers& a, const std::str
   some.push_back(random_set(rng, s, false));
   tries.push_back(some);
   tries.push_back({random_set(rng, s, false), random_set(rng, s, false)});
-  for (const std::vector<halmaz>& t : tries) a.add(q + ": " + sets_text(t), keys_result(t, keys));
+  for (const std::vector<halmaz>& t : tries)
+    a.add(q + ": " + sets_text(t), keys_result(t, keys));
 }
 
 void cover_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
   const std::vector<ff> cover = brute_cover(p.deps);
   std::vector<std::vector<ff>> tries = {cover, cover, cover, cover};
-  if (!tries[1].empty()) tries[1].erase(tries[1].begin() + static_cast<std::ptrdiff_t>(rng() % tries[1].size()));
-  tries[2].push_back({random_set(rng, p.r, false), {static_cast<std::uint32_t>(rng() % p.n)}});
-  if (!tries[3].empty()) tries[3][0].bal = unio(tries[3][0].bal, {static_cast<std::uint32_t>(rng() % p.n)});
+  if (!tries[1].empty())
+    tries[1].erase(tries[1].begin() +
+                   static_cast<std::ptrdiff_t>(rng() % tries[1].size()));
+  tries[2].push_back(
+      {random_set(rng, p.r, false), {static_cast<std::uint32_t>(rng() % p.n)}});
+  if (!tries[3].empty())
+    tries[3][0].bal = unio(tries[3][0].bal, {static_cast<std::uint32_t>(rng() % p.n)});
   for (const std::vector<ff>& g : tries) {
     std::string t;
     for (std::size_t i = 0; i < g.size(); ++i) t += (i ? "; " : "") + dep_text(g[i]);
@@ -197,7 +204,8 @@ Answers answers_for(std::mt19937& rng, const Puzzle& p) {
     a.add("closure {" + names(x) + "}: " + names(z), "correct");
     a.add("closure {" + names(x) + "}: " + names(other), right(other == z));
     const ff goal{random_set(rng, p.r, true), random_set(rng, p.r, true)};
-    yes_no(p, a, "implies " + dep_text(goal), nyers_lezarasban(p.deps, goal.bal, goal.jobb));
+    yes_no(p, a, "implies " + dep_text(goal),
+           nyers_lezarasban(p.deps, goal.bal, goal.jobb));
   }
   keys_answers(rng, p, a, "keys", p.r);
   cover_answers(rng, p, a);
@@ -228,7 +236,8 @@ std::vector<fuggoseg> lines_of(const Puzzle& p) {
 void chase_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
   suru_tabla t(p.schemas.size(), std::vector<jel>(p.n));
   for (std::size_t i = 0; i < t.size(); ++i)
-    for (std::uint32_t c = 0; c < p.n; ++c) t[i][c] = eleme(p.schemas[i], c) ? 0 : jel(i + 1);
+    for (std::uint32_t c = 0; c < p.n; ++c)
+      t[i][c] = eleme(p.schemas[i], c) ? 0 : jel(i + 1);
   const std::vector<fuggoseg> lines = lines_of(p);
   std::string steps;
   bool ok = true;
@@ -244,10 +253,11 @@ void chase_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
     std::size_t r = rng() % (t.size() + 1), s = rng() % (t.size() + 1);
     for (std::size_t i = 0; i < t.size() && rng() % 3 != 0; ++i)
       for (std::size_t j = i + 1; j < t.size(); ++j)
-        if (std::all_of(d.bal.begin(), d.bal.end(), [&](std::uint32_t c) { return t[i][c] == t[j][c]; }))
+        if (std::all_of(d.bal.begin(), d.bal.end(),
+                        [&](std::uint32_t c) { return t[i][c] == t[j][c]; }))
           r = i, s = j;
-    steps += (steps.empty() ? "" : "; ") + dep_text(d) + " rows " + std::to_string(r + 1) +
-             "," + std::to_string(s + 1);
+    steps += (steps.empty() ? "" : "; ") + dep_text(d) + " rows " +
+             std::to_string(r + 1) + "," + std::to_string(s + 1);
     if (!ok) continue;
     ok = known && r < t.size() && s < t.size();
     for (std::uint32_t c : d.bal) ok = ok && t[r][c] == t[s][c];
@@ -268,7 +278,8 @@ void chase_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
   const bool fixed = definicio_kovet(t, lines, 1000) == std::optional<suru_tabla>(t);
   a.add("result: none", right(witness == 0 && fixed));
   for (std::size_t k = 1; k <= t.size() + 1; ++k)
-    a.add("result: row " + std::to_string(k), right(k <= t.size() && csupa_a(t[k - 1], p.n)));
+    a.add("result: row " + std::to_string(k),
+          right(k <= t.size() && csupa_a(t[k - 1], p.n)));
 }
 
 std::vector<biralat> judge(const std::string& input, const std::string& answers) {
@@ -288,9 +299,12 @@ void revealed_are_correct(const Puzzle& p) {
       true);
   std::string again = "chase: " + mondat_szoveg(first[0].elvart, kAngol) + "\n";
   for (std::size_t i = 1; i < first.size(); ++i)
-    again += first[i].kerdes_szoveg + ": " + mondat_szoveg(first[i].elvart, kAngol) + "\n";
-  const std::vector<biralat> second = valaszok_biral(m, valaszok_olvas(again + "result: none\n"), true);
-  const std::string result = "result: " + mondat_szoveg(second.back().elvart, kAngol) + "\n";
+    again +=
+        first[i].kerdes_szoveg + ": " + mondat_szoveg(first[i].elvart, kAngol) + "\n";
+  const std::vector<biralat> second =
+      valaszok_biral(m, valaszok_olvas(again + "result: none\n"), true);
+  const std::string result =
+      "result: " + mondat_szoveg(second.back().elvart, kAngol) + "\n";
   for (const biralat& e : valaszok_biral(m, valaszok_olvas(again + result), false))
     EXPECT_EQ(e.ertek, minosites::helyes) << p.text << again << result;
 }
@@ -305,8 +319,10 @@ void compare(const Puzzle& p, const Answers& a) {
     std::string said;
     for (const mondat& m : b[i].visszajelzes) said += mondat_szoveg(m, kAngol) + " ";
     EXPECT_EQ(minosites_szo(b[i].ertek), a.results[i])
-        << p.text << "answer: " << b[i].kerdes_szoveg << ": " << b[i].adott << "\n" << said;
-    g_reached.insert(std::string(kerdes_szo(b[i].fajta)) + ":" + minosites_szo(b[i].ertek));
+        << p.text << "answer: " << b[i].kerdes_szoveg << ": " << b[i].adott << "\n"
+        << said;
+    g_reached.insert(std::string(kerdes_szo(b[i].fajta)) + ":" +
+                     minosites_szo(b[i].ertek));
   }
 }
 
@@ -323,9 +339,9 @@ TEST(AnswerCheckerOracle, EveryQuestionAgreesWithTheBruteForce) {
   }
   // Every question was met with right and wrong answers (and keys with
   // partly right ones), and nothing was left undetermined.
-  for (const char* q : {"lossless", "preserves", "closure", "implies", "keys", "schema-keys",
-                        "cover", "schema-form", "schema-violation", "3NF", "BCNF", "chase",
-                        "result"})
+  for (const char* q :
+       {"lossless", "preserves", "closure", "implies", "keys", "schema-keys", "cover",
+        "schema-form", "schema-violation", "3NF", "BCNF", "chase", "result"})
     for (const char* r : {"correct", "wrong"})
       EXPECT_EQ(g_reached.count(std::string(q) + ":" + r), 1u) << q << ":" << r;
   EXPECT_EQ(g_reached.count("keys:partly"), 1u);

@@ -74,8 +74,9 @@ void olvashatatlan(valasz& v, forditando minta, std::vector<std::string> ertekek
 // "schema N keys", "schema N form", "schema N violation".
 void sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema question
   if (w.size() != 3 || szam(w[1]) == 0) {
-    olvashatatlan(v, N_("Write the question as \"schema N keys\", \"schema N form\" or "
-                        "\"schema N violation\"."),
+    olvashatatlan(v,
+                  N_("Write the question as \"schema N keys\", \"schema N form\" or "
+                     "\"schema N violation\"."),
                   {});
     return;
   }
@@ -140,10 +141,12 @@ std::vector<std::string_view> darabok(std::string_view s) {  // pieces
 bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
   f.szoveg = std::string(vag(szoveg));
   const std::size_t kotojel = f.szoveg.find('-');  // hyphen
-  if (kotojel == std::string::npos || f.szoveg.compare(kotojel, 2, "->") != 0) return false;
+  if (kotojel == std::string::npos || f.szoveg.compare(kotojel, 2, "->") != 0)
+    return false;
   f.tobberteku = f.szoveg.compare(kotojel, 3, "->>") == 0;
   f.bal = halmaz_olvas(std::string_view(f.szoveg).substr(0, kotojel));
-  f.jobb = halmaz_olvas(std::string_view(f.szoveg).substr(kotojel + (f.tobberteku ? 3 : 2)));
+  f.jobb =
+      halmaz_olvas(std::string_view(f.szoveg).substr(kotojel + (f.tobberteku ? 3 : 2)));
   return !f.jobb.empty();
 }
 
@@ -193,8 +196,8 @@ void eredmeny_olvas(valasz& v) {  // read a result
 }
 
 void forma_olvas(valasz& v) {  // read a form
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
-                         normal_forma::bcnf})
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
+                         normal_forma::harmadik, normal_forma::bcnf})
     if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
       v.forma = f;
       return;
@@ -267,7 +270,8 @@ std::string nevelo_javit(std::string s) {  // fix the articles
       i += 4;
       continue;
     }
-    s.replace(i, 3, !bcnf && az_kell(std::string_view(s).substr(i + 4, j - i - 4)) ? "z" : "");
+    s.replace(i, 3,
+              !bcnf && az_kell(std::string_view(s).substr(i + 4, j - i - 4)) ? "z" : "");
   }
   return s;
 }
@@ -290,8 +294,8 @@ const char* kerdes_szo(kerdes k) {
 
 std::vector<std::string> halmaz_olvas(std::string_view szoveg) {
   std::string_view s = vag(szoveg);
-  if (s.size() >= 2 && ((s.front() == '{' && s.back() == '}') ||
-                        (s.front() == '(' && s.back() == ')')))
+  if (s.size() >= 2 &&
+      ((s.front() == '{' && s.back() == '}') || (s.front() == '(' && s.back() == ')')))
     s = s.substr(1, s.size() - 2);
   if (vag(s).empty()) return {};
   return bont_sema(std::string(s));

@@ -52,11 +52,11 @@ enum class kerdes : std::uint8_t {  // question
 const char* kerdes_szo(kerdes k);  // question word
 
 // A dependency as the answer wrote it: its names, and its text trimmed.
-struct irott_fugg {                  // written dependency
-  bool tobberteku = false;           // multivalued
-  std::vector<std::string> bal;      // left side
-  std::vector<std::string> jobb;     // right side
-  std::string szoveg;                // text
+struct irott_fugg {               // written dependency
+  bool tobberteku = false;        // multivalued
+  std::vector<std::string> bal;   // left side
+  std::vector<std::string> jobb;  // right side
+  std::string szoveg;             // text
 };
 
 // One step of the student's chase: a dependency applied to two rows.
@@ -66,22 +66,22 @@ struct irott_lepes {  // written step
 };
 
 // One answer line. Only the fields of its question are filled.
-struct valasz {                                  // answer
-  int sor = 0;                                   // line in the answer file
-  kerdes fajta = kerdes::ismeretlen;             // kind
-  std::string kerdes_szoveg;                     // question text, trimmed
-  std::string adott;                             // given: the answer text, trimmed
-  bool olvashatatlan = false;                    // unreadable: `hiba` says why
-  mondat hiba;                                   // error
-  bool igen = false;                             // yes (yes or no questions)
-  std::vector<std::string> halmaz;               // set: the closure's argument
-  irott_fugg kerdezett;                          // asked: the implication's goal
-  int sema = 0;                                  // sub-schema, 1-based
+struct valasz {                                    // answer
+  int sor = 0;                                     // line in the answer file
+  kerdes fajta = kerdes::ismeretlen;               // kind
+  std::string kerdes_szoveg;                       // question text, trimmed
+  std::string adott;                               // given: the answer text, trimmed
+  bool olvashatatlan = false;                      // unreadable: `hiba` says why
+  mondat hiba;                                     // error
+  bool igen = false;                               // yes (yes or no questions)
+  std::vector<std::string> halmaz;                 // set: the closure's argument
+  irott_fugg kerdezett;                            // asked: the implication's goal
+  int sema = 0;                                    // sub-schema, 1-based
   std::vector<std::vector<std::string>> halmazok;  // sets
-  std::vector<irott_fugg> fuggosegek;            // dependencies
-  normal_forma forma = normal_forma::elso;       // form
-  std::vector<irott_lepes> lepesek;              // steps
-  int eredmeny_sor = 0;                          // result row, 0 for none
+  std::vector<irott_fugg> fuggosegek;              // dependencies
+  normal_forma forma = normal_forma::elso;         // form
+  std::vector<irott_lepes> lepesek;                // steps
+  int eredmeny_sor = 0;                            // result row, 0 for none
 };
 
 // Reads every answer of `szoveg`, in line order: blank lines and lines

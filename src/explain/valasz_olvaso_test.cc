@@ -91,8 +91,9 @@ TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
       {": A", "The line names no question."},
       {"frobnicate: 3", "The question \"{1}\" is unknown."},
       {"keys please: A", "The question \"{1}\" is unknown."},
-      {"schema two keys: A", "Write the question as \"schema N keys\", \"schema N form\" or "
-                             "\"schema N violation\"."},
+      {"schema two keys: A",
+       "Write the question as \"schema N keys\", \"schema N form\" or "
+       "\"schema N violation\"."},
       {"schema 2 colour: A", "The question \"{1}\" is unknown."},
       {"lossless: maybe", "\"{1}\" is neither yes nor no."},
       {"implies A: yes", "\"{1}\" is not a dependency: write X->Y."},
@@ -102,7 +103,8 @@ TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
       {"chase: A->B rows 1,2; B->C", "Step {1}: write the step as X->Y rows i,j."},
       {"chase: AB rows 1,2", "Step {1}: \"{2}\" is not a dependency: write X->Y."},
       {"result: row one", "\"{1}\" is not a result: write row N or none."},
-      {"schema 1 form: 4NF", "\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."},
+      {"schema 1 form: 4NF",
+       "\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."},
   };
   for (const auto& [line, minta] : cases) {
     const std::vector<valasz> v = valaszok_olvas(std::string("\n") + line);
@@ -111,8 +113,7 @@ TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
     EXPECT_EQ(v[0].sor, 2) << line;
     EXPECT_STREQ(v[0].hiba.minta.angol, minta) << line;
   }
-  EXPECT_EQ(valaszok_olvas("chase: A->B rows 1,2; B->C")[0].hiba.ertekek,
-            (nevek{"2"}));
+  EXPECT_EQ(valaszok_olvas("chase: A->B rows 1,2; B->C")[0].hiba.ertekek, (nevek{"2"}));
 }
 
 TEST(AnswerReader, WordsOfTheOutput) {
@@ -123,18 +124,21 @@ TEST(AnswerReader, WordsOfTheOutput) {
   // The Hungarian article before a number is "az" when it is read with a
   // vowel first.
   const std::pair<const char*, const char*> articles[] = {
-      {"1", "Az 1."},       {"2", "A 2."},         {"5", "Az 5."},    {"10", "A 10."},
-      {"11", "A 11."},      {"50", "Az 50."},      {"100", "A 100."}, {"1000", "Az 1000."},
-      {"1999", "Az 1999."}, {"10000", "A 10000."}, {"512", "Az 512."}};
+      {"1", "Az 1."},        {"2", "A 2."},        {"5", "Az 5."},
+      {"10", "A 10."},       {"11", "A 11."},      {"50", "Az 50."},
+      {"100", "A 100."},     {"1000", "Az 1000."}, {"1999", "Az 1999."},
+      {"10000", "A 10000."}, {"512", "Az 512."}};
   for (const auto& [n, want] : articles)
-    EXPECT_EQ(mondat_szoveg({N_("Your step {1}: there is no row {2}."), {n, "3"}}, kMagyar),
-              std::string(want) + " lépésed: nincs 3. sor.");
-  EXPECT_EQ(mondat_szoveg({N_("Sub-schema {1} is in a higher form: no dependency that holds "
-                              "in it breaks {2}."),
-                           {"1", "BCNF"}},
-                          kMagyar),
-            "Az 1. részséma magasabb normálformában van: egyetlen benne teljesülő függőség "
-            "sem sérti a BCNF feltételét.");
+    EXPECT_EQ(
+        mondat_szoveg({N_("Your step {1}: there is no row {2}."), {n, "3"}}, kMagyar),
+        std::string(want) + " lépésed: nincs 3. sor.");
+  EXPECT_EQ(
+      mondat_szoveg({N_("Sub-schema {1} is in a higher form: no dependency that holds "
+                        "in it breaks {2}."),
+                     {"1", "BCNF"}},
+                    kMagyar),
+      "Az 1. részséma magasabb normálformában van: egyetlen benne teljesülő függőség "
+      "sem sérti a BCNF feltételét.");
 }
 
 }  // namespace

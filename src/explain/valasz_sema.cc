@@ -8,7 +8,6 @@ namespace lossless {
 
 namespace {
 
-
 halmaz sema_nevei(const biralo& b, int i) {  // the sub-schema's names
   return halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
 }
@@ -44,7 +43,7 @@ bool nem_kulcs(biralo& b, const halmaz& g, const halmaz& s,
 
 // Whether every name of `g` is in s; if not, the answer is wrong.
 bool benne_van(const biralo& b, const valasz& v, const halmaz& g, const halmaz& s,
-               biralat& e) {  // lies inside
+               biralat& e) {             // lies inside
   const halmaz kivul = kulonbseg(g, s);  // outside
   if (kivul.empty()) return true;
   if (v.sema > 0)
@@ -121,7 +120,8 @@ bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
   auto tul = [&] {  // past the budget
     if (munka(lg) <= keret) return false;
     itel(e, minosites::nem_dontott,
-         N_("Checking this cover reaches the analyses' work limit, so it is not determined."));
+         N_("Checking this cover reaches the analyses' work limit, so it is not "
+            "determined."));
     return true;
   };
   for (const ff& d : b.deps) {
@@ -138,7 +138,8 @@ bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
       if (tul()) return true;
       if (lezarasban(lg, nelkul(d.bal, c), d.jobb)) {
         itel(e, minosites::hibas, N_("{1} is extraneous in {2}: {3} already follows."),
-             {nev_szoveg(b, c), ff_szoveg(b, d), ff_szoveg(b, {nelkul(d.bal, c), d.jobb})});
+             {nev_szoveg(b, c), ff_szoveg(b, d),
+              ff_szoveg(b, {nelkul(d.bal, c), d.jobb})});
         return true;
       }
     }
@@ -158,7 +159,8 @@ bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
   return false;
 }
 
-bool fedes_hiba(biralo& b, const std::vector<ff>& g, biralat& e) {  // a fault of the cover
+bool fedes_hiba(biralo& b, const std::vector<ff>& g,
+                biralat& e) {  // a fault of the cover
   lezaro lg = uj_lezaro(b.m.oszlopok.size(), g);
   const bool hiba = fedes_hiba_lg(b, g, lg, e);  // a fault
   b.munka += munka(lg);
@@ -173,9 +175,10 @@ void fedes_biral(biralo& b, const valasz& v, biralat& e) {
     g.emplace_back();
     if (!ffre(b, e, f, g.back())) return;
     if (f.tobberteku)
-      return itel(e, minosites::hibas,
-                  N_("{1} is multivalued: a minimal cover holds functional dependencies."),
-                  {f.szoveg});
+      return itel(
+          e, minosites::hibas,
+          N_("{1} is multivalued: a minimal cover holds functional dependencies."),
+          {f.szoveg});
   }
   if (fedes_alak(b, g, e) || fedes_hiba(b, g, e)) {
     if (b.felfed && e.ertek == minosites::hibas) {

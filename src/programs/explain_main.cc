@@ -32,6 +32,7 @@ namespace {
 const char kUsage[] =
     "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--lang hu|en] "
     "INPUT\n"
+    "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
     "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
     "tableau, the chase step by step, a witness row or a counterexample, and\n"
     "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
@@ -54,8 +55,8 @@ struct options {
   lossless::nyelv lang = lossless::kAngol;
   std::string implies, input;
   int inputs = 0;
-  bool check = false;            // --check given
-  valasz_beallitas answers;      // its answers file and settings
+  bool check = false;        // --check given
+  valasz_beallitas answers;  // its answers file and settings
 };
 
 int usage_error(const std::string& message) {

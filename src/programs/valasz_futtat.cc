@@ -45,14 +45,16 @@ int valaszok_futtat(const valasz_beallitas& b, std::istream& input,
                     const std::string& input_nev) {
   std::string szoveg;
   if (!beolvas(b.fajl, szoveg)) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(),
+                 std::strerror(errno));
     return 2;
   }
   lossless::beallitasok settings;
   settings.elso_pillantas = true;
   const lossless::magyarazat m = lossless::magyaraz(input, settings);
   if (input.bad()) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", input_nev.c_str(), std::strerror(EIO));
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", input_nev.c_str(),
+                 std::strerror(EIO));
     return 2;
   }
   const std::vector<lossless::biralat> lista =

@@ -8,10 +8,10 @@
 #include "forditas.h"
 
 // How --check writes its answers.
-struct valasz_beallitas {      // answer settings
-  std::string fajl;            // file: the answers
-  bool json = false;           // as JSON rather than text
-  bool felfed = false;         // reveal the expected answers
+struct valasz_beallitas {                 // answer settings
+  std::string fajl;                       // file: the answers
+  bool json = false;                      // as JSON rather than text
+  bool felfed = false;                    // reveal the expected answers
   lossless::nyelv ny = lossless::kAngol;  // language
 };
 

@@ -12,17 +12,23 @@ namespace {
 
 std::string visszajelzes_szoveg(const biralat& e, nyelv ny) {  // the feedback as text
   std::string s;
-  for (const mondat& m : e.visszajelzes) s += (s.empty() ? "" : " ") + mondat_szoveg(m, ny);
+  for (const mondat& m : e.visszajelzes)
+    s += (s.empty() ? "" : " ") + mondat_szoveg(m, ny);
   return s;
 }
 
 const char* minosites_nev(minosites m, nyelv ny) {  // the rating, for people
   switch (m) {
-    case minosites::helyes: return ford(ny, N_("correct"));
-    case minosites::hibas: return ford(ny, N_("wrong"));
-    case minosites::reszben: return ford(ny, N_("partly"));
-    case minosites::olvashatatlan: return ford(ny, N_("unreadable"));
-    case minosites::nem_dontott: return ford(ny, N_("undetermined"));
+    case minosites::helyes:
+      return ford(ny, N_("correct"));
+    case minosites::hibas:
+      return ford(ny, N_("wrong"));
+    case minosites::reszben:
+      return ford(ny, N_("partly"));
+    case minosites::olvashatatlan:
+      return ford(ny, N_("unreadable"));
+    case minosites::nem_dontott:
+      return ford(ny, N_("undetermined"));
   }
   return "";
 }
@@ -33,12 +39,14 @@ void valaszok_szoveg(const std::vector<biralat>& b, std::ostream& out, nyelv ny)
   for (const biralat& e : b) {
     bekezdes(out,
              formaz(ny, N_("Line {1}, {2}: {3}."),
-                    {std::to_string(e.sor), lathato(e.kerdes_szoveg), minosites_nev(e.ertek, ny)}),
+                    {std::to_string(e.sor), lathato(e.kerdes_szoveg),
+                     minosites_nev(e.ertek, ny)}),
              2);
     const std::string v = visszajelzes_szoveg(e, ny);
     if (!v.empty()) bekezdes(out, "  " + v, 4);
     if (e.van_elvart)
-      bekezdes(out, "  " + formaz(ny, N_("Expected: {1}"), {mondat_szoveg(e.elvart, ny)}), 4);
+      bekezdes(out, "  " + formaz(ny, N_("Expected: {1}"), {mondat_szoveg(e.elvart, ny)}),
+               4);
   }
   if (!b.empty()) out << "\n";
   bekezdes(out,
