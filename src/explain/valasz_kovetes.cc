@@ -49,23 +49,24 @@ const fuggoseg* fugg_keres(const biralo& b, bool tobb, const ff& f) {  // find
   return nullptr;
 }
 
-// Step n on the student's tableau: false, with the sentence, when it
-// breaks the rule or changes nothing; otherwise applied.
-bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
-                   biralat& e) {  // take a step
-  suru_tabla& t = b.tabla;
-  const std::string hanyadik = std::to_string(n);  // which step
-  const fuggoseg* d = fugg_keres(b, l.fugg.tobberteku, f);
+// Why step `hanyadik` breaks the rule: its dependency is not in the input,
+// a row is missing, or the rows differ on the left side. False when it
+// keeps the rule; `d` is then the input's dependency.
+bool szabalytalan(const biralo& b, const irott_lepes& l, const ff& f,
+                  const std::string& hanyadik, const fuggoseg*& d,
+                  biralat& e) {  // against the rule
+  const suru_tabla& t = b.tabla;
+  d = fugg_keres(b, l.fugg.tobberteku, f);
   if (d == nullptr) {
     itel(e, minosites::hibas, N_("Your step {1}: {2} is not in the input."),
          {hanyadik, l.fugg.szoveg});
-    return false;
+    return true;
   }
   for (int r : {l.r, l.s})
     if (static_cast<std::size_t>(r) > t.size()) {
       itel(e, minosites::hibas, N_("Your step {1}: there is no row {2}."),
            {hanyadik, std::to_string(r)});
-      return false;
+      return true;
     }
   const std::vector<jel>& u = t[static_cast<std::size_t>(l.r - 1)];
   const std::vector<jel>& w = t[static_cast<std::size_t>(l.s - 1)];
@@ -75,28 +76,41 @@ bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
            N_("Your step {1}: rows {2} and {3} differ on {4} ({5} and {6})."),
            {hanyadik, std::to_string(l.r), std::to_string(l.s), nev_szoveg(b, c),
             jel_szovege(b, u[c], c), jel_szovege(b, w[c], c)});
-      return false;
-    }
-  if (l.fugg.tobberteku) {
-    std::vector<jel> uj = w;  // new row: X and Y from row r, the rest from row s
-    for (oszlop_t c : unio(f.bal, f.jobb)) uj[c] = u[c];
-    const auto hol = std::find(t.begin(), t.end(), uj);  // where
-    if (hol == t.end()) {
-      t.push_back(std::move(uj));
       return true;
     }
-    itel(e, minosites::hibas,
-         N_("Your step {1} changes nothing: the row it would add is already row {2}."),
-         {hanyadik, std::to_string(hol - t.begin() + 1)});
-    return false;
+  return false;
+}
+
+// A multivalued step: the row with X and Y from row r and the rest from
+// row s, added unless it is there.
+bool sor_hozzaad(biralo& b, const irott_lepes& l, const ff& f,
+                 const std::string& hanyadik,
+                 biralat& e) {  // add a row
+  suru_tabla& t = b.tabla;
+  std::vector<jel> uj = t[static_cast<std::size_t>(l.s - 1)];  // new row
+  for (oszlop_t c : unio(f.bal, f.jobb)) uj[c] = t[static_cast<std::size_t>(l.r - 1)][c];
+  const auto hol = std::find(t.begin(), t.end(), uj);  // where
+  if (hol == t.end()) {
+    t.push_back(std::move(uj));
+    return true;
   }
+  itel(e, minosites::hibas,
+       N_("Your step {1} changes nothing: the row it would add is already row {2}."),
+       {hanyadik, std::to_string(hol - t.begin() + 1)});
+  return false;
+}
+
+// A functional step: each right-side column where the rows differ renamed
+// by the one replay of a step (an "a" wins, else the smaller row number).
+bool atnevezesek(biralo& b, const irott_lepes& l, const ff& f, const fuggoseg& d,
+                 const std::string& hanyadik, biralat& e) {  // renames
+  suru_tabla& t = b.tabla;
   bool valtozott = false;  // changed
   for (oszlop_t c : f.jobb) {
     const jel x = t[static_cast<std::size_t>(l.r - 1)][c];
     const jel y = t[static_cast<std::size_t>(l.s - 1)][c];
     if (x == y) continue;
-    lepes_alkalmaz(t,
-                   {kAtnevez, d->sor, l.r, l.s, c, std::max(x, y), std::min(x, y), {}});
+    lepes_alkalmaz(t, {kAtnevez, d.sor, l.r, l.s, c, std::max(x, y), std::min(x, y), {}});
     valtozott = true;
   }
   if (!valtozott)
@@ -104,6 +118,17 @@ bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
          N_("Your step {1} changes nothing: rows {2} and {3} already agree on {4}."),
          {hanyadik, std::to_string(l.r), std::to_string(l.s), halmaz_szoveg(b, f.jobb)});
   return valtozott;
+}
+
+// Step n on the student's tableau: false, with the sentence, when it
+// breaks the rule or changes nothing; otherwise applied.
+bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
+                   biralat& e) {                   // take a step
+  const std::string hanyadik = std::to_string(n);  // which step
+  const fuggoseg* d = nullptr;
+  if (szabalytalan(b, l, f, hanyadik, d, e)) return false;
+  return l.fugg.tobberteku ? sor_hozzaad(b, l, f, hanyadik, e)
+                           : atnevezesek(b, l, f, *d, hanyadik, e);
 }
 
 // A step some dependency can still take on `t`, as a sentence; false at a

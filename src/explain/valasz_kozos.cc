@@ -83,8 +83,29 @@ void elvart_ad(const biralo& b, biralat& e, mondat elvart) {
 mondat szo_szerint(std::string s) { return {forditando(""), {std::move(s)}}; }
 
 void nem_dontott(biralat& e, const meghatarozas& h) {
-  itel(e, minosites::nem_dontott, N_("This lies beyond the analyses' limits ({1})."),
-       {angol_szoveg(h)});
+  const std::string korlat = std::to_string(h.korlat);
+  switch (h.ok) {
+    case indok::kulcsok:
+      return itel(e, minosites::nem_dontott,
+                  N_("Not determined: there are more than {1} candidate keys."),
+                  {korlat});
+    case indok::munka:
+      return itel(e, minosites::nem_dontott,
+                  N_("Not determined: the search needs more than {1} dependency visits."),
+                  {korlat});
+    case indok::szelesseg:
+      return itel(e, minosites::nem_dontott,
+                  N_("Not determined: {1} columns take part in the subset search, more "
+                     "than {2}."),
+                  {std::to_string(h.ertek), korlat});
+    case indok::keret:
+    case indok::nincs:
+      break;
+  }
+  itel(e, minosites::nem_dontott,
+       N_("Not determined: the analyses of this input need more than {1} dependency "
+          "visits in all."),
+       {std::to_string(h.korlat)});
 }
 
 lezaro& lezaro_f(biralo& b) {

@@ -110,6 +110,25 @@ bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover
   return false;
 }
 
+// A dependency of `g` that the others imply, with those that fired in its
+// closure; false when there is none.
+bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
+                     biralat& e) {  // find a redundant one
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    kapcsol(lg, i, false);
+    const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
+    std::vector<ff> miatta;                                      // because of these
+    for (std::uint32_t j : kivaltott(lg)) miatta.push_back(g[j]);
+    kapcsol(lg, i, true);
+    if (redundans) {
+      itel(e, minosites::hibas, N_("{1} is redundant: it follows from {2}."),
+           {ff_szoveg(b, g[i]), ffek_szoveg(b, miatta)});
+      return true;
+    }
+  }
+  return false;
+}
+
 // The first fault of `g` against F, or of its minimality: a dependency of F
 // that g does not imply, an extraneous left-side name, a redundant
 // dependency; by `lg`, the engine over g, within what is left of the
@@ -143,20 +162,7 @@ bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
         return true;
       }
     }
-  for (std::size_t i = 0; i < g.size(); ++i) {
-    if (tul()) return true;
-    kapcsol(lg, i, false);
-    const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
-    std::vector<ff> miatta;                                      // because of these
-    for (std::uint32_t j : kivaltott(lg)) miatta.push_back(g[j]);
-    kapcsol(lg, i, true);
-    if (redundans) {
-      itel(e, minosites::hibas, N_("{1} is redundant: it follows from {2}."),
-           {ff_szoveg(b, g[i]), ffek_szoveg(b, miatta)});
-      return true;
-    }
-  }
-  return false;
+  return tul() || redundans_keres(b, g, lg, e);
 }
 
 bool fedes_hiba(biralo& b, const std::vector<ff>& g,
