@@ -181,14 +181,14 @@ TEST(AnswerChecker, RevealGivesTheExpectedAnswerOfEachWrongOne) {
                                        "3NF: A,B,C; C,D\n"
                                        "keys: A\n",
                                        true);
-  const char* expected[] = {"A",
+  const char* expected[] = {"{A}",
                             "{A, B, C, D}",
                             "2NF",
                             "B -> C",
                             "yes",
                             "row 1",
                             "A -> B; B -> C; C -> D",
-                            "A, B; B, C; C, D"};
+                            "{A, B}; {B, C}; {C, D}"};
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_TRUE(b[i].van_elvart) << i;
     EXPECT_EQ(mondat_szoveg(b[i].elvart, kAngol), expected[i]) << i;

@@ -2,6 +2,7 @@
 // breaks the next form up, against the analyses' form and keys.
 #include <algorithm>
 
+#include "megjelenites.h"
 #include "valasz_kozos.h"
 
 namespace lossless {
@@ -160,7 +161,7 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
       return itel(e, minosites::hibas,
                   N_("{1} is multivalued: the normal forms here are about functional "
                      "dependencies."),
-                  {v.fuggosegek[i].szoveg});
+                  {lathato(v.fuggosegek[i].szoveg)});
   for (const ff& d : g)
     if (nem_fugg(b, d, s, v.sema, e) ||
         nem_serti(b, d, s, a.kulcsok, kovetkezo(a.forma.forma), v.sema, e))

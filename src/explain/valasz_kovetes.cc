@@ -59,7 +59,7 @@ bool szabalytalan(const biralo& b, const irott_lepes& l, const ff& f,
   d = fugg_keres(b, l.fugg.tobberteku, f);
   if (d == nullptr) {
     itel(e, minosites::hibas, N_("Your step {1}: {2} is not in the input."),
-         {hanyadik, l.fugg.szoveg});
+         {hanyadik, lathato(l.fugg.szoveg)});
     return true;
   }
   for (int r : {l.r, l.s})

@@ -55,7 +55,7 @@ std::string ff_szoveg(const biralo& b, const ff& f) {
 
 std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h) {
   std::string s;
-  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "; " : "") + nevsor(b, h[i]);
+  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "; " : "") + halmaz_szoveg(b, h[i]);
   return s;
 }
 

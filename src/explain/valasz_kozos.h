@@ -49,7 +49,7 @@ bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki);  // to a de
 std::string nev_szoveg(const biralo& b, oszlop_t c);          // a name, shown
 std::string halmaz_szoveg(const biralo& b, const halmaz& h);  // {A, B}
 std::string ff_szoveg(const biralo& b, const ff& f);          // A, B -> C
-std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h);  // sets; sets
+std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h);  // {A}; {B, C}
 std::string ffek_szoveg(const biralo& b, const std::vector<ff>& g);          // deps; deps
 
 // ---- Verdicts.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "input.h"
+#include "megjelenites.h"
 #include "nevformak.h"
 
 namespace lossless {
@@ -88,7 +89,7 @@ void sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema ques
   else if (egyik(w[2], {"violation", "sértő", "serto"}))
     v.fajta = kerdes::sema_sertes;
   else
-    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {v.kerdes_szoveg});
+    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
 }
 
 // The question's kind and argument, from the text before the colon.
@@ -111,7 +112,7 @@ void kerdes_olvas(valasz& v) {  // read the question
     return sema_kerdes(v, w);
   v.fajta = w.size() == 1 ? egyszeru_kerdes(w[0]) : kerdes::ismeretlen;
   if (v.fajta == kerdes::ismeretlen)
-    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {v.kerdes_szoveg});
+    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
 }
 
 // yes or no.
@@ -119,7 +120,7 @@ void igen_nem(valasz& v) {  // yes or no
   if (egyik(v.adott, {"yes", "igen"}))
     v.igen = true;
   else if (!egyik(v.adott, {"no", "nem"}))
-    olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {v.adott});
+    olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
 }
 
 // Pieces of `s` cut at ";", each trimmed; nothing for an empty text.
@@ -155,7 +156,7 @@ void fuggosegek_olvas(valasz& v) {  // read dependencies
     irott_fugg f;
     if (!fugg_olvas(d, f))
       return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
-                           {std::string(d)});
+                           {lathato(std::string(d))});
     v.fuggosegek.push_back(std::move(f));
   }
 }
@@ -179,8 +180,9 @@ void lepes_olvas(valasz& v, std::string_view d, std::size_t n) {  // read a step
     return olvashatatlan(v, N_("Step {1}: write the step as X->Y rows i,j."),
                          {std::to_string(n)});
   if (!fugg_olvas(d.substr(0, hol), l.fugg))
-    return olvashatatlan(v, N_("Step {1}: \"{2}\" is not a dependency: write X->Y."),
-                         {std::to_string(n), std::string(vag(d.substr(0, hol)))});
+    return olvashatatlan(
+        v, N_("Step {1}: \"{2}\" is not a dependency: write X->Y."),
+        {std::to_string(n), lathato(std::string(vag(d.substr(0, hol))))});
   v.lepesek.push_back(std::move(l));
 }
 
@@ -192,7 +194,8 @@ void eredmeny_olvas(valasz& v) {  // read a result
   if (w.size() == 2 && egyik(w[1], {"sor"}) && w[0].size() > 1 && w[0].back() == '.')
     v.eredmeny_sor = szam(std::string_view(w[0]).substr(0, w[0].size() - 1));
   if (v.eredmeny_sor == 0)
-    olvashatatlan(v, N_("\"{1}\" is not a result: write row N or none."), {v.adott});
+    olvashatatlan(v, N_("\"{1}\" is not a result: write row N or none."),
+                  {lathato(v.adott)});
 }
 
 void forma_olvas(valasz& v) {  // read a form
@@ -203,7 +206,7 @@ void forma_olvas(valasz& v) {  // read a form
       return;
     }
   olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."),
-                {v.adott});
+                {lathato(v.adott)});
 }
 
 // The answer by the question's kind.
@@ -217,7 +220,7 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::kovetkezmeny:
       if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
         return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
-                             {v.kerdezett.szoveg});
+                             {lathato(v.kerdezett.szoveg)});
       return igen_nem(v);
     case kerdes::lezart:
       v.halmazok.push_back(halmaz_olvas(v.adott));

@@ -2,6 +2,7 @@
 // answer set against the closure engine, and the analyses' keys and forms.
 #include <algorithm>
 
+#include "megjelenites.h"
 #include "valasz_kozos.h"
 
 namespace lossless {
@@ -184,7 +185,7 @@ void fedes_biral(biralo& b, const valasz& v, biralat& e) {
       return itel(
           e, minosites::hibas,
           N_("{1} is multivalued: a minimal cover holds functional dependencies."),
-          {f.szoveg});
+          {lathato(f.szoveg)});
   }
   if (fedes_alak(b, g, e) || fedes_hiba(b, g, e)) {
     if (b.felfed && e.ertek == minosites::hibas) {
