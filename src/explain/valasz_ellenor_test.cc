@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+
+#include "explain_output.h"
 
 namespace lossless {
 namespace {
@@ -217,6 +220,17 @@ TEST(AnswerChecker, BeyondTheLimitsAnAnswerIsUndeterminedNeverWrong) {
   EXPECT_EQ(c[0].ertek, minosites::nem_dontott);
   EXPECT_EQ(c[1].ertek, minosites::nem_dontott);
   EXPECT_EQ(c[2].ertek, minosites::helyes);
+}
+
+TEST(AnswerChecker, ChaseSymbolsAreTheExplainersOwn) {
+  // Ten columns: the explainer's text writes b symbols with a dot, and the
+  // feedback writes the same symbols of the same columns.
+  const char input[] = "A1,A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10,A2\n\nA2->A1\nA1->A3\n";
+  const std::vector<biralat> b = judge(input, "chase: A1->A3 rows 1,2\n");
+  EXPECT_EQ(feedback(b[0]), "Your step 1: rows 1 and 2 differ on A1 (a1 and b2.1).");
+  std::ostringstream text;
+  szoveg_forma(magyaraz(input), text);
+  EXPECT_NE(text.str().find(" b2.1 "), std::string::npos) << text.str();
 }
 
 TEST(AnswerChecker, HungarianFeedback) {
