@@ -306,6 +306,7 @@ std::vector<std::string> halmaz_olvas(std::string_view szoveg) {
 
 std::vector<valasz> valaszok_olvas(std::string_view szoveg) {
   std::vector<valasz> lista;
+  if (szoveg.substr(0, 3) == "\xEF\xBB\xBF") szoveg.remove_prefix(3);  // a byte-order mark
   int sor = 0;
   for (std::size_t i = 0; i <= szoveg.size();) {
     std::size_t j = szoveg.find('\n', i);

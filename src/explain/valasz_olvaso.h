@@ -84,8 +84,8 @@ struct valasz {                                    // answer
   int eredmeny_sor = 0;                            // result row, 0 for none
 };
 
-// Reads every answer of `szoveg`, in line order: blank lines and lines
-// starting with "#" are skipped. The question is what stands before the
+// Reads every answer of `szoveg`, in line order: a UTF-8 byte-order mark
+// at the start, blank lines and lines starting with "#" are skipped. The question is what stands before the
 // first ":", its words in English or Hungarian (see README.md); yes and no
 // may be written igen and nem; sets are names separated by commas,
 // optionally in {} or (), and several sets or dependencies are separated by

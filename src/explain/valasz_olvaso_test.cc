@@ -85,6 +85,14 @@ TEST(AnswerReader, SetsDependenciesAndStepsAsTheInputReadsThem) {
   EXPECT_EQ(v[7].halmazok, (std::vector<nevek>{{}}));
 }
 
+TEST(AnswerReader, AByteOrderMarkAndWindowsLineEndsAreNoPartOfTheAnswers) {
+  const std::vector<valasz> v = valaszok_olvas("\xEF\xBB\xBFlossless: yes\r\nkeys: A\r\n");
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].fajta, kerdes::vesztesegmentes);
+  EXPECT_TRUE(v[0].igen);
+  EXPECT_EQ(v[1].halmazok, (std::vector<nevek>{{"A"}}));
+}
+
 TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
   const std::pair<const char*, const char*> cases[] = {
       {"keys A", "No colon: write the line as \"question: answer\"."},
