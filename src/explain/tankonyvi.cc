@@ -232,6 +232,7 @@ kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t
       if (megall(a)) break;
     }
   }
+  a.e.munka = a.munka;
   return std::move(a.e);
 }
 

@@ -58,6 +58,7 @@ struct kovetes {            // chase (its result)
   int tanu = 0;             // witness: the first row all "a" in the attribute columns, or 0
   bool befejezett = true;   // finished: a fixed point or a witness was reached
   bool sorkorlat = false;   // the row limit stopped it (otherwise the work limit did)
+  std::uint64_t munka = 0;  // work: the cell visits it took
 };
 
 // Chases `t` under the dependencies, in passes over them in line order until

@@ -31,6 +31,17 @@ std::string text_of(const std::string& text) {  // the text form of an input
   return out.str();
 }
 
+// The text form on one line: each run of spaces and line breaks one space.
+std::string egy_sorban(const std::string& text) {  // on one line
+  std::string t;
+  for (char c : text)
+    if (c != ' ' && c != '\n')
+      t += c;
+    else if (!t.empty() && t.back() != ' ')
+      t += ' ';
+  return t;
+}
+
 json ff_json(std::vector<std::string> lhs, std::vector<std::string> rhs) {
   return {{"lhs", lhs}, {"rhs", rhs}};
 }
@@ -40,7 +51,7 @@ TEST(Elemzes, TextbookNormalForms) {
   struct eset {  // case
     const char* text;
     const char* form;
-    json violation;  // lhs, rhs, breaks; null in BCNF
+    json violation;  // lhs, rhs, kind, breaks; null at the top
     json keys;
     const char* reason;  // empty in BCNF
   } esetek[] = {
@@ -48,21 +59,29 @@ TEST(Elemzes, TextbookNormalForms) {
       // Street, city, zip: 3NF, not BCNF.
       {"S,C,Z\n\nS,C->Z\nZ->C\n",
        "3NF",
-       {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"breaks", "BCNF"}},
+       {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"kind", "fd"}, {"breaks", "BCNF"}},
        json::parse(R"([["C","S"],["S","Z"]])"),
        "Z is not a superkey"},
       // A transitive dependency: 2NF.
       {"A,B,C\n\nA->B\nB->C\n",
        "2NF",
-       {{"lhs", {"B"}}, {"rhs", {"C"}}, {"breaks", "3NF"}},
+       {{"lhs", {"B"}}, {"rhs", {"C"}}, {"kind", "fd"}, {"breaks", "3NF"}},
        json::parse(R"([["A"]])"),
        "B is not a superkey, and C is not part of any key"},
       // A partial one: 1NF.
       {"A,B,C,D\n\nA,B->C\nB->D\n",
        "1NF",
-       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"breaks", "2NF"}},
+       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"kind", "fd"}, {"breaks", "2NF"}},
        json::parse(R"([["A","B"]])"),
        "B is part of a key, and D is not part of any key"},
+      // Course ->> Teacher: BCNF, not 4NF.
+      {"Course,Teacher,Book\n\nCourse->>Teacher\n",
+       "BCNF",
+       {{"lhs", {"Course"}}, {"rhs", {"Book"}}, {"kind", "mvd"}, {"breaks", "4NF"}},
+       json::parse(R"([["Book","Course","Teacher"]])"),
+       "Course is not a superkey"},
+      // A ->> B follows from the key A: 4NF.
+      {"A,B,C\n\nA->B,C\nA->>B\n", "4NF", nullptr, json::parse(R"([["A"]])"), ""},
   };
   for (const eset& e : esetek) {
     SCOPED_TRACE(e.text);
@@ -96,7 +115,8 @@ TEST(Elemzes, CoverDecompositionsAndShortcut) {
   const json k = json_of("A,B\nB,C\n\nB->C\n");
   EXPECT_EQ(k["shortcut"], json::parse(R"({"common":["B"],"first_only":["A"],
       "second_only":["C"],"common_determines_first_only":false,
-      "common_determines_second_only":true,"lossless":true})"));
+      "common_determines_second_only":true,"common_multidetermines_first_only":true,
+      "common_multidetermines_second_only":true,"lossless":true})"));
   // A name met only in dependencies carries the implication A -> B.
   const json x = json_of("A,B\n\nA->X\nX->B\n");
   EXPECT_EQ(x["schemas"][0]["projected"], json({ff_json({"A"}, {"B"})}));
@@ -107,6 +127,39 @@ TEST(Elemzes, CoverDecompositionsAndShortcut) {
   const json m = json_of("A,B,C\n\nA->>B\nA->C\n");
   EXPECT_TRUE(m["analysis_note"].is_string());
   EXPECT_EQ(m["schemas"][0]["projected"], json({ff_json({"A"}, {"C"})}));
+}
+
+// The request's example: Course, Teacher / Course, Book with Course ->>
+// Teacher. Lossless by the chase and by the shortcut, each sub-schema in
+// 4NF, and the whole schema split into them.
+TEST(Elemzes, FourthNormalForm) {
+  const json j = json_of("Course,Teacher\nCourse,Book\n\nCourse->>Teacher\n");
+  EXPECT_EQ(j["lossless"], true);
+  EXPECT_EQ(j["shortcut"]["lossless"], true);
+  EXPECT_EQ(j["shortcut"]["common_determines_first_only"], false);
+  EXPECT_EQ(j["shortcut"]["common_multidetermines_first_only"], true);
+  for (const json& s : j["schemas"]) EXPECT_EQ(s["normal_form"], "4NF");
+  EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["Book","Course","Teacher"]])"));
+  EXPECT_EQ(j["synthesis"]["fourth_normal_form"],
+            json::parse(R"([["Book","Course"],["Course","Teacher"]])"));
+  const std::string t =
+      egy_sorban(text_of("Course,Teacher\nCourse,Book\n\nCourse->>Teacher\n"));
+  for (const char* s : {"{Course} ->> {Teacher} holds, so the decomposition is lossless",
+                        "each part in 4NF: {Book, Course}; {Course, Teacher}."})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  EXPECT_EQ(t.find("not lossless"), std::string::npos) << t;
+  // Split on Teacher, which multidetermines nothing: lossy, by both.
+  const json k = json_of("Course,Teacher\nTeacher,Book\n\nCourse->>Teacher\n");
+  EXPECT_EQ(k["lossless"], false);
+  EXPECT_EQ(k["shortcut"]["lossless"], false);
+  // Without multivalued dependencies the 4NF decomposition is the BCNF one,
+  // and the text says once that the two forms coincide.
+  const json b = json_of("S,C,Z\n\nS,C->Z\nZ->C\n");
+  EXPECT_EQ(b["synthesis"]["fourth_normal_form"], b["synthesis"]["bcnf"]);
+  const std::string u = text_of("S,C,Z\n\nS,C->Z\nZ->C\n");
+  const std::string egyszer = "4NF and BCNF coincide";  // once
+  ASSERT_NE(u.find(egyszer), std::string::npos) << u;
+  EXPECT_EQ(u.find(egyszer, u.find(egyszer) + 1), std::string::npos) << u;
 }
 
 TEST(Elemzes, TextSection) {

@@ -1,0 +1,163 @@
+// The 4NF search: one chase on two rows for each left side, read for every
+// multivalued dependency with that left side at once; and the textbook
+// decomposition built on it.
+#include "negyedik.h"
+
+#include <algorithm>
+
+#include "tankonyvi.h"
+
+namespace lossless {
+
+namespace {
+
+// The next `p.size()` positions out of n in lexicographic order; false
+// after the last.
+bool kovetkezo(std::vector<std::size_t>& p, std::size_t n) {  // next
+  const std::size_t k = p.size();
+  for (std::size_t i = k; i-- > 0;) {
+    if (p[i] >= n - k + i) continue;
+    ++p[i];
+    for (std::size_t j = i + 1; j < k; ++j) p[j] = p[j - 1] + 1;
+    return true;
+  }
+  return false;
+}
+
+// Two rows over every column that agree on X only: row 1 all "a", row 2
+// its own "b" outside X.
+suru_tabla ket_sor(std::size_t oszlop_db, const halmaz& x) {  // two rows
+  suru_tabla t(2, std::vector<jel>(oszlop_db, 0));
+  std::fill(t[1].begin(), t[1].end(), 2);
+  for (std::uint32_t c : x) t[1][c] = 0;
+  return t;
+}
+
+// What the chase on the two rows shows for X in s.
+struct x_vizsgalat {         // the test of X
+  bool kesz = false;         // done: the chase finished
+  bool szuperkulcs = false;  // superkey: the rows end equal on s
+  halmaz y;                  // the smallest nontrivial Y found, or empty
+  std::uint64_t munka = 0;   // work
+};
+
+// Whether `y` comes before `z`: the smaller first, then by columns.
+bool elobb(const halmaz& y, const halmaz& z) {  // before
+  return z.empty() || y.size() < z.size() || (y.size() == z.size() && y < z);
+}
+
+// The Y that row w shows, or empty: with the rest of s outside X, row w
+// must hold row 1's "a" wherever it differs from row 2 (those columns, L,
+// go into Y) and row 2's symbol everywhere else; any Y between L and the
+// columns where w holds "a" holds. Empty when only the trivial ones do.
+halmaz sor_y(const std::vector<jel>& w, const std::vector<jel>& masik,
+             const halmaz& maradek) {  // the Y of a row; row 2; the rest
+  halmaz l;
+  for (std::uint32_t c : maradek) {
+    if (w[c] == masik[c]) continue;
+    if (w[c] != 0) return {};
+    l.push_back(c);
+  }
+  if (!l.empty()) return l.size() < maradek.size() ? l : halmaz();
+  for (std::uint32_t c : maradek)
+    if (w[c] == 0) return {c};  // row 2 holds "a" here: X -> c
+  return {};
+}
+
+x_vizsgalat x_vizsgal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                      const halmaz& s, const halmaz& x, std::uint64_t keret) {  // test X
+  x_vizsgalat v;
+  const kovetes k = kovet(ket_sor(oszlop_db, x), f, 0, false,
+                          korlatok{~std::size_t{0}, keret});
+  v.munka = k.munka;
+  if (!k.befejezett) return v;
+  v.kesz = true;
+  const halmaz maradek = kulonbseg(s, x);  // rest
+  const std::vector<jel>& masik = k.t[1];  // row 2
+  v.szuperkulcs = true;
+  for (std::uint32_t c : maradek) v.szuperkulcs = v.szuperkulcs && masik[c] == 0;
+  if (v.szuperkulcs) return v;
+  for (const std::vector<jel>& w : k.t) {
+    const halmaz y = sor_y(w, masik, maradek);
+    if (!y.empty() && elobb(y, v.y)) v.y = y;
+  }
+  v.munka += k.t.size() * maradek.size();
+  return v;
+}
+
+}  // namespace
+
+negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                                 lezaro& l, const halmaz& s, std::uint64_t keret) {
+  negyedik_eredmeny e;
+  if (s.size() > kMaxNegyedikSzelesseg) {
+    e.allapot = nem_meghatarozott(indok::szelesseg, s.size(), kMaxNegyedikSzelesseg);
+    return e;
+  }
+  vilag(l, s);
+  const std::uint64_t kezdet = munka(l);  // the engine's work before
+  std::uint64_t sajat = 0;                // own: the chases' and the subsets'
+  auto eddig = [&] { return sajat + munka(l) - kezdet; };  // so far
+  for (std::size_t db = 0; db + 2 <= s.size(); ++db) {
+    std::vector<std::size_t> p(db);
+    for (std::size_t i = 0; i < db; ++i) p[i] = i;
+    do {
+      halmaz x;
+      for (std::size_t i : p) x.push_back(s[i]);
+      sajat += s.size();
+      if (eddig() > keret) {
+        e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);
+        e.munka = eddig();
+        return e;
+      }
+      if (lefedi(l, x)) continue;
+      const x_vizsgalat v = x_vizsgal(oszlop_db, f, s, x, keret - eddig());
+      sajat += v.munka;
+      if (!v.kesz) {
+        e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);
+        e.munka = eddig();
+        return e;
+      }
+      if (v.szuperkulcs || v.y.empty()) continue;
+      e.van_sertes = true;
+      e.bal = std::move(x);
+      e.jobb = v.y;
+      e.munka = eddig();
+      return e;
+    } while (kovetkezo(p, s.size()));
+  }
+  e.munka = eddig();
+  return e;
+}
+
+felbontas negyedik_felbontas(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                             lezaro& l, const halmaz& r, std::uint64_t keret) {
+  felbontas d;
+  std::vector<halmaz> verem{r}, kesz;  // stack, done
+  std::uint64_t eddig = 0;             // work so far
+  while (!verem.empty()) {
+    const halmaz s = std::move(verem.back());
+    verem.pop_back();
+    const negyedik_eredmeny e =
+        negyedik_keres(oszlop_db, f, l, s, keret > eddig ? keret - eddig : 0);
+    eddig += e.munka + s.size();
+    if (!e.allapot.meghatarozott) {
+      d.allapot = e.allapot.ok == indok::munka
+                      ? nem_meghatarozott(indok::munka, eddig, keret)
+                      : e.allapot;
+      d.munka = eddig;
+      return d;
+    }
+    if (!e.van_sertes) {
+      kesz.push_back(s);
+      continue;
+    }
+    verem.push_back(kulonbseg(s, e.jobb));
+    verem.push_back(unio(e.bal, e.jobb));
+  }
+  d.semak = tartalmazottak_nelkul(kesz);
+  d.munka = eddig + kesz.size() * kesz.size();
+  return d;
+}
+
+}  // namespace lossless
