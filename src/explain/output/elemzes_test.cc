@@ -237,7 +237,8 @@ TEST(Elemzes, WholeSchemaEnginesWaitForTheirBuildCost) {
 
 // ---- Random inputs against the oracle --------------------------------------
 
-std::string veletlen_szoveg(std::mt19937& rng) {  // random text
+// With `tobb` a dependency is multivalued now and then.
+std::string veletlen_szoveg(std::mt19937& rng, bool tobb = false) {  // random text
   const int n = 1 + static_cast<int>(rng() % 6);  // attributes A..
   auto nev = [&]() {  // a name: an attribute, or now and then X
     if (rng() % 8 == 0) return std::string("X");
@@ -266,7 +267,7 @@ std::string veletlen_szoveg(std::mt19937& rng) {  // random text
       t += nev() + "\n";
       continue;
     }
-    sor += "->" + nev();
+    sor += (tobb && rng() % 2 ? "->>" : "->") + nev();
     if (rng() % 2) sor += "," + nev();
     t += sor + "\n";
   }
@@ -363,6 +364,66 @@ TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
       EXPECT_EQ(j["shortcut"]["lossless"], j["lossless"]);
     }
   }
+}
+
+// With multivalued dependencies: each sub-schema's 4NF answer, its
+// violation, the 4NF decomposition and the shortcut against the oracle's
+// naive chase.
+TEST(Elemzes, MultivaluedInputsAgreeWithTheOracle) {
+  std::mt19937 rng(26);
+  int negyedik = 0, sertes = 0, ket = 0;  // 4NF answers, mvd violations, shortcuts
+  for (int i = 0; i < 800; ++i) {
+    const std::string text = veletlen_szoveg(rng, true);
+    SCOPED_TRACE(text);
+    const json j = json_of(text);
+    olvaso o;
+    for (std::size_t c = 0; c < j["columns"].size(); ++c)
+      o.oszlop[j["columns"][c].get<std::string>()] = static_cast<std::uint32_t>(c);
+    const std::size_t n = o.oszlop.size();
+    std::vector<nyers_fugg> deps;
+    for (const json& d : j["dependencies"])
+      deps.push_back({o.h(d["lhs"]), o.h(d["rhs"]), d["kind"] == "mvd"});
+    const bool tobb = j["analysis_note"].is_string();  // has a multivalued one
+    const std::vector<halmaz> semak = o.semak([&] {
+      json v = json::array();
+      for (const json& s : j["schemas"]) v.push_back(s["names"]);
+      return v;
+    }());
+    ASSERT_TRUE(j["determined"].get<bool>());
+    EXPECT_EQ(j["lossless"], nyers_tobb_vesztesegmentes(n, deps, semak));
+    if (semak.size() == 2) {
+      ++ket;
+      EXPECT_EQ(j["shortcut"]["lossless"], j["lossless"]);
+    }
+    for (const json& s : j["schemas"]) {
+      const halmaz r = o.h(s["names"]);
+      ASSERT_FALSE(s["normal_form"].is_null());
+      // Without a multivalued dependency BCNF is 4NF.
+      const bool negy = s["normal_form"] == (tobb ? "4NF" : "BCNF");  // in 4NF
+      negyedik += negy;
+      EXPECT_EQ(negy, nyers_negyedik(n, deps, r));
+      if (tobb && s["normal_form"] == "BCNF") {
+        EXPECT_EQ(s["violation"]["kind"], "mvd");
+      }
+      if (s["violation"].is_null() || s["violation"]["kind"] != "mvd") continue;
+      ++sertes;
+      const halmaz x = o.h(s["violation"]["lhs"]), y = o.h(s["violation"]["rhs"]);
+      EXPECT_EQ(s["violation"]["breaks"], "4NF");
+      EXPECT_TRUE(nyers_tobb_kovetkezik(n, deps, r, x, y));
+      EXPECT_FALSE(nyers_szuperkulcs(n, deps, r, x));
+    }
+    const std::vector<halmaz> d = o.semak(j["synthesis"]["fourth_normal_form"]);
+    halmaz unio_r;  // the union of the parts
+    for (const halmaz& s : d) {
+      EXPECT_TRUE(nyers_negyedik(n, deps, s));
+      unio_r = unio(unio_r, s);
+    }
+    EXPECT_EQ(unio_r.size(), j["attribute_count"].get<std::size_t>());
+    EXPECT_TRUE(nyers_tobb_vesztesegmentes(n, deps, d));
+  }
+  EXPECT_GT(negyedik, 100);
+  EXPECT_GT(sertes, 60);
+  EXPECT_GT(ket, 100);
 }
 
 }  // namespace
