@@ -27,6 +27,7 @@ struct menet {  // run
   halmaz r;              // R
   elemzes e;
   std::vector<fuggoseg> minden;  // every dependency, for the chase (with multivalued ones)
+  bool tobb = false;  // multivalued: one that is not trivial is among them
 };
 
 // What one analysis may spend: the `resz`-th part of what is left, up to its
@@ -86,6 +87,10 @@ std::uint64_t felepites_ara(const menet& m, std::size_t tobb) {  // cost of buil
 void negyedik_forma(menet& m, const halmaz& s, forma_eredmeny& fe,
                     std::uint64_t resz) {  // the 4NF form
   if (!fe.allapot.meghatarozott) return;
+  if (!m.tobb) {  // only trivial ones: 4NF is BCNF
+    if (!fe.van_sertes) fe.forma = normal_forma::negyedik;
+    return;
+  }
   const std::uint64_t adott = adag(m, kMaxNegyedikMunka, resz);  // given
   negyedik_eredmeny n = negyedik_keres(m.f.oszlopok.size(), m.minden, m.l, s, adott);
   konyvel(m, n.munka, adott, kMaxNegyedikMunka, n.allapot);
@@ -270,9 +275,9 @@ void ket_sema_keszit(menet& m, const bool* itelet) {  // the shortcut
   const halmaz r1 = halmazza(m.f.reszsemak[0].nevek), r2 = halmazza(m.f.reszsemak[1].nevek);
   m.e.ket = ket_sema_proba(m.l, r1, r2);
   // Without multivalued dependencies the functional halves decide alone.
-  m.e.ket.tobbertekuen = m.f.van_tobberteku ? tobbertekuen_meghataroz(m, r1, r2)
-                                            : m.e.ket.elso || m.e.ket.masodik;
-  if (m.f.van_tobberteku)
+  m.e.ket.tobbertekuen =
+      m.tobb ? tobbertekuen_meghataroz(m, r1, r2) : m.e.ket.elso || m.e.ket.masodik;
+  if (m.tobb)
     ellenoriz(m.e.ket.tobbertekuen || !(m.e.ket.elso || m.e.ket.masodik),
               "a functional half of the shortcut holds, and the multivalued one not");
   if (itelet != nullptr && !m.r.empty())
@@ -305,7 +310,7 @@ bool tobberteku_vesztesegmentes(menet& m, const std::vector<halmaz>& semak,
 
 void negyedik_keszit(menet& m) {  // the 4NF decomposition
   felbontas& d = m.e.negyedik;
-  if (!m.f.van_tobberteku) {  // 4NF is BCNF
+  if (!m.tobb) {  // 4NF is BCNF
     d = m.e.bcnf;
     return;
   }
@@ -387,6 +392,8 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   m.e.munka = f.oszlopok.size();
   if (f.van_tobberteku)
     m.minden = nem_trivialisak(ismetles_nelkul(f.fuggosegek), f.oszlopok.size());
+  m.tobb = std::any_of(m.minden.begin(), m.minden.end(),
+                       [](const fuggoseg& d) { return d.tobberteku; });
   for (const ff& d : m.deps) m.f_nevek += d.bal.size() + d.jobb.size();
   for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
   ket_sema_keszit(m, itelet);

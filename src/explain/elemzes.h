@@ -37,7 +37,8 @@ inline constexpr std::uint64_t kFelepitesSuly = 20;  // build weight
 // over every column, so a name met only in dependencies carries what it
 // implies. With multivalued dependencies, 4NF (the normal forms, the
 // decomposition `negyedik` and the shortcut) takes every dependency, by
-// the chase; without them 4NF is BCNF, and `negyedik` is `bcnf`.
+// the chase; without them (or with trivial ones only) 4NF is BCNF, and
+// `negyedik` is `bcnf`.
 struct elemzes {            // analysis
   std::uint64_t keret = 0;  // budget for the whole input
   std::uint64_t munka = 0;  // work spent

@@ -1,10 +1,12 @@
-// The 4NF search: one chase on two rows for each left side, read for every
-// multivalued dependency with that left side at once; and the textbook
+// The 4NF search: for each left side the dependency basis first, which can
+// show a violation at once, then one chase on two rows, read for every
+// multivalued dependency with that left side; and the textbook
 // decomposition built on it.
 #include "negyedik.h"
 
 #include <algorithm>
 
+#include "fuggoseg_bazis.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -64,12 +66,46 @@ halmaz sor_y(const std::vector<jel>& w, const std::vector<jel>& masik,
   return {};
 }
 
+// A violation that the dependency basis of X shows without the chase, or
+// false. X ->> B holds for each block B, and so X ->> B ∩ s within s: two
+// blocks meeting the rest of s give a nontrivial one. X is no superkey when
+// a column A of the rest shares its block (X -> A would make {A} a block)
+// or stands on no functional right side (`jobbon`: no step of the chase
+// could make row 2 agree with row 1 there).
+bool bazissal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+              const std::vector<char>& jobbon, const halmaz& s, const halmaz& x,
+              x_vizsgalat& v) {  // by the basis
+  std::vector<char> jel(oszlop_db, 0);  // marks X
+  for (std::uint32_t c : x) jel[c] = 1;
+  const bazis b = bazis_szamol(oszlop_db, f, jel);
+  v.munka += (static_cast<std::uint64_t>(b.blokk_db) + 1) * (f.size() + 1) * oszlop_db;
+  std::vector<std::size_t> meret(static_cast<std::size_t>(b.blokk_db), 0);  // block sizes
+  for (int k : b.blokk)
+    if (k >= 0) ++meret[static_cast<std::size_t>(k)];
+  const halmaz maradek = kulonbseg(s, x);  // rest
+  bool nem_kulcs = false;                  // no superkey
+  for (std::uint32_t c : maradek)
+    nem_kulcs = nem_kulcs || !jobbon[c] || meret[static_cast<std::size_t>(b.blokk[c])] > 1;
+  if (!nem_kulcs) return false;
+  std::vector<halmaz> reszek(static_cast<std::size_t>(b.blokk_db));  // B ∩ s per block
+  for (std::uint32_t c : maradek) reszek[static_cast<std::size_t>(b.blokk[c])].push_back(c);
+  for (const halmaz& y : reszek)
+    if (!y.empty() && y.size() < maradek.size() && elobb(y, v.y)) v.y = y;
+  return !v.y.empty();
+}
+
 x_vizsgalat x_vizsgal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
-                      const halmaz& s, const halmaz& x, std::uint64_t keret) {  // test X
+                      const std::vector<char>& jobbon, const halmaz& s, const halmaz& x,
+                      std::uint64_t keret) {  // test X
   x_vizsgalat v;
+  if (bazissal(oszlop_db, f, jobbon, s, x, v)) {
+    v.kesz = true;
+    return v;
+  }
+  if (v.munka > keret) return v;
   const kovetes k = kovet(ket_sor(oszlop_db, x), f, 0, false,
-                          korlatok{~std::size_t{0}, keret});
-  v.munka = k.munka;
+                          korlatok{~std::size_t{0}, keret - v.munka});
+  v.munka += k.munka;
   if (!k.befejezett) return v;
   v.kesz = true;
   const halmaz maradek = kulonbseg(s, x);  // rest
@@ -95,6 +131,10 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
     return e;
   }
   vilag(l, s);
+  std::vector<char> jobbon(oszlop_db, 0);  // on a functional right side
+  for (const fuggoseg& d : f)
+    if (!d.tobberteku)
+      for (oszlop_t c : d.jobb) jobbon[c] = 1;
   const std::uint64_t kezdet = munka(l);  // the engine's work before
   std::uint64_t sajat = 0;                // own: the chases' and the subsets'
   auto eddig = [&] { return sajat + munka(l) - kezdet; };  // so far
@@ -111,7 +151,7 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
         return e;
       }
       if (lefedi(l, x)) continue;
-      const x_vizsgalat v = x_vizsgal(oszlop_db, f, s, x, keret - eddig());
+      const x_vizsgalat v = x_vizsgal(oszlop_db, f, jobbon, s, x, keret - eddig());
       sajat += v.munka;
       if (!v.kesz) {
         e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);

@@ -35,8 +35,10 @@ struct negyedik_eredmeny {  // 4NF result
 // nem_trivialisak of ismetles_nelkul of the exercise's. For each X ⊂ s with
 // at least two columns of s outside it, the smaller first, that is not a
 // superkey of s by the functional dependencies alone (`l`, an engine over
-// them; its universe changes), the chase runs on two rows that agree on X
-// only. X is then a superkey when the rows end equal on s; and X ->> Y
+// them; its universe changes): first the dependency basis of X (Beeri),
+// whose blocks are the least sets X multidetermines, may show a violation
+// for certain (see negyedik.cc); else the chase runs on two rows that agree
+// on X only. X is then a superkey when the rows end equal on s; and X ->> Y
 // holds in s (the embedded test: the rows of the tableau with "a" on XY
 // and on X(s - XY) bring in the row all "a" on s) exactly when some row of
 // the result agrees with row 1 on Y and with row 2 on the rest of s. The
