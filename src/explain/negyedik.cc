@@ -8,6 +8,7 @@
 
 #include "fuggoseg_bazis.h"
 #include "tankonyvi.h"
+#include "tanusitvany.h"
 
 namespace lossless {
 
@@ -25,6 +26,11 @@ bool kovetkezo(std::vector<std::size_t>& p, std::size_t n) {  // next
   }
   return false;
 }
+
+// The work one chase on two rows may take before the dependency basis alone
+// decides (with multivalued dependencies the chase can double its rows for
+// each block of the basis).
+constexpr std::uint64_t kProbaMunka = 200'000;  // trial work
 
 // Two rows over every column that agree on X only: row 1 all "a", row 2
 // its own "b" outside X.
@@ -66,58 +72,83 @@ halmaz sor_y(const std::vector<jel>& w, const std::vector<jel>& masik,
   return {};
 }
 
-// A violation that the dependency basis of X shows without the chase, or
-// false. X ->> B holds for each block B, and so X ->> B ∩ s within s: two
-// blocks meeting the rest of s give a nontrivial one. X is no superkey when
-// a column A of the rest shares its block (X -> A would make {A} a block)
-// or stands on no functional right side (`jobbon`: no step of the chase
-// could make row 2 agree with row 1 there).
-bool bazissal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
-              const std::vector<char>& jobbon, const halmaz& s, const halmaz& x,
-              x_vizsgalat& v) {  // by the basis
+// What the dependency basis of X (Beeri) shows in s: X ->> B holds for each
+// block B, so X ->> B ∩ s holds within s, and nothing else does (a row of
+// the chase on two rows agreeing on X takes row 1's symbols on a union of
+// blocks), so a nontrivial one holds exactly when two blocks meet the rest
+// of s; `y` is the smallest such part. X is surely no superkey when a
+// column A of the rest shares its block (X -> A would make {A} a block) or
+// stands on no functional right side without its left (`jobbon`: no step
+// of the chase could make row 2 agree with row 1 there).
+struct bazis_kep {             // the basis's picture
+  halmaz y;                    // the smallest B ∩ (s - X) that is not all of it, or empty
+  bool nem_kulcs = false;      // surely no superkey
+};
+
+bazis_kep bazissal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                   const std::vector<char>& jobbon, const halmaz& s, const halmaz& x,
+                   std::uint64_t& munka) {  // by the basis
   std::vector<char> jel(oszlop_db, 0);  // marks X
   for (std::uint32_t c : x) jel[c] = 1;
   const bazis b = bazis_szamol(oszlop_db, f, jel);
-  v.munka += (static_cast<std::uint64_t>(b.blokk_db) + 1) * (f.size() + 1) * oszlop_db;
+  munka += (static_cast<std::uint64_t>(b.blokk_db) + 1) * (f.size() + 1) * oszlop_db;
   std::vector<std::size_t> meret(static_cast<std::size_t>(b.blokk_db), 0);  // block sizes
   for (int k : b.blokk)
     if (k >= 0) ++meret[static_cast<std::size_t>(k)];
   const halmaz maradek = kulonbseg(s, x);  // rest
-  bool nem_kulcs = false;                  // no superkey
+  bazis_kep kep;
   for (std::uint32_t c : maradek)
-    nem_kulcs = nem_kulcs || !jobbon[c] || meret[static_cast<std::size_t>(b.blokk[c])] > 1;
-  if (!nem_kulcs) return false;
+    kep.nem_kulcs = kep.nem_kulcs || !jobbon[c] || meret[static_cast<std::size_t>(b.blokk[c])] > 1;
   std::vector<halmaz> reszek(static_cast<std::size_t>(b.blokk_db));  // B ∩ s per block
   for (std::uint32_t c : maradek) reszek[static_cast<std::size_t>(b.blokk[c])].push_back(c);
   for (const halmaz& y : reszek)
-    if (!y.empty() && y.size() < maradek.size() && elobb(y, v.y)) v.y = y;
-  return !v.y.empty();
+    if (!y.empty() && y.size() < maradek.size() && elobb(y, kep.y)) kep.y = y;
+  return kep;
 }
 
-x_vizsgalat x_vizsgal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
-                      const std::vector<char>& jobbon, const halmaz& s, const halmaz& x,
-                      std::uint64_t keret) {  // test X
-  x_vizsgalat v;
-  if (bazissal(oszlop_db, f, jobbon, s, x, v)) {
-    v.kesz = true;
-    return v;
-  }
-  if (v.munka > keret) return v;
-  const kovetes k = kovet(ket_sor(oszlop_db, x), f, 0, false,
-                          korlatok{~std::size_t{0}, keret - v.munka});
-  v.munka += k.munka;
-  if (!k.befejezett) return v;
-  v.kesz = true;
+// Reads the finished chase `k` of the two rows for X: whether X is a
+// superkey of s, and the smallest nontrivial Y its rows show.
+void kovetesbol(const kovetes& k, const halmaz& s, const halmaz& x,
+                x_vizsgalat& v) {  // from the chase
   const halmaz maradek = kulonbseg(s, x);  // rest
   const std::vector<jel>& masik = k.t[1];  // row 2
   v.szuperkulcs = true;
   for (std::uint32_t c : maradek) v.szuperkulcs = v.szuperkulcs && masik[c] == 0;
-  if (v.szuperkulcs) return v;
   for (const std::vector<jel>& w : k.t) {
     const halmaz y = sor_y(w, masik, maradek);
     if (!y.empty() && elobb(y, v.y)) v.y = y;
   }
   v.munka += k.t.size() * maradek.size();
+}
+
+// The test of X: a violation the basis shows for certain stands; else the
+// chase on two rows decides, within kProbaMunka of its own, and must agree
+// with the basis on whether a nontrivial Y holds. A chase too long for that
+// leaves the basis to decide when no Y holds, and X undecided otherwise.
+x_vizsgalat x_vizsgal(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                      const std::vector<char>& jobbon, const halmaz& s, const halmaz& x,
+                      std::uint64_t keret) {  // test X
+  x_vizsgalat v;
+  const bazis_kep kep = bazissal(oszlop_db, f, jobbon, s, x, v.munka);
+  if (!kep.y.empty() && kep.nem_kulcs) {
+    v.kesz = true;
+    v.y = kep.y;
+    return v;
+  }
+  if (v.munka > keret) return v;
+  const std::uint64_t proba = std::min(keret - v.munka, kProbaMunka);  // the chase's own
+  const kovetes k = kovet(ket_sor(oszlop_db, x), f, 0, false,
+                          korlatok{~std::size_t{0}, proba});
+  v.munka += k.munka;
+  if (!k.befejezett) {
+    v.kesz = kep.y.empty();
+    return v;
+  }
+  v.kesz = true;
+  kovetesbol(k, s, x, v);
+  ellenoriz(v.szuperkulcs || v.y.empty() == kep.y.empty(),
+            "the chase and the dependency basis disagree on a multivalued dependency");
+  if (v.szuperkulcs) v.y.clear();
   return v;
 }
 
@@ -131,10 +162,11 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
     return e;
   }
   vilag(l, s);
-  std::vector<char> jobbon(oszlop_db, 0);  // on a functional right side
+  std::vector<char> jobbon(oszlop_db, 0);  // on a functional right side, not its left
   for (const fuggoseg& d : f)
     if (!d.tobberteku)
-      for (oszlop_t c : d.jobb) jobbon[c] = 1;
+      for (oszlop_t c : d.jobb)
+        if (std::find(d.bal.begin(), d.bal.end(), c) == d.bal.end()) jobbon[c] = 1;
   const std::uint64_t kezdet = munka(l);  // the engine's work before
   std::uint64_t sajat = 0;                // own: the chases' and the subsets'
   auto eddig = [&] { return sajat + munka(l) - kezdet; };  // so far
@@ -158,7 +190,7 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
         e.munka = eddig();
         return e;
       }
-      if (v.szuperkulcs || v.y.empty()) continue;
+      if (v.y.empty()) continue;
       e.van_sertes = true;
       e.bal = std::move(x);
       e.jobb = v.y;

@@ -32,19 +32,20 @@ struct negyedik_eredmeny {  // 4NF result
 
 // Whether the schema `s` (columns below `oszlop_db`) is in 4NF under `f`,
 // functional and multivalued dependencies over every column, such as
-// nem_trivialisak of ismetles_nelkul of the exercise's. For each X ⊂ s with
-// at least two columns of s outside it, the smaller first, that is not a
-// superkey of s by the functional dependencies alone (`l`, an engine over
-// them; its universe changes): first the dependency basis of X (Beeri),
-// whose blocks are the least sets X multidetermines, may show a violation
-// for certain (see negyedik.cc); else the chase runs on two rows that agree
-// on X only. X is then a superkey when the rows end equal on s; and X ->> Y
-// holds in s (the embedded test: the rows of the tableau with "a" on XY
-// and on X(s - XY) bring in the row all "a" on s) exactly when some row of
-// the result agrees with row 1 on Y and with row 2 on the rest of s. The
-// first X that is no superkey with such a Y is the violation, with the
-// smallest Y found. Exact up to kMaxNegyedikSzelesseg columns and `keret`
-// work.
+// nem_trivialisak of ismetles_nelkul of the exercise's. It tries each
+// X ⊂ s with at least two columns of s outside it, the smaller first, that
+// is not a superkey of s by the functional dependencies alone (`l`, an
+// engine over them; its universe changes). The dependency basis of X
+// (Beeri) shows which X ->> Y hold in s: those with Y a union of its blocks
+// cut to s. When it also shows X no superkey, that is a violation at once;
+// else the chase runs on two rows that agree on X only (the embedded test:
+// X ->> Y holds in s when a row of its result agrees with row 1 on Y and
+// with row 2 on the rest of s; X is a superkey when the rows end equal on
+// s), and must agree with the basis. A chase past its own trial work
+// leaves the basis to decide where no Y holds, and the search not
+// determined otherwise. The first X that is no superkey with a nontrivial
+// Y is the violation, with the smallest Y. Exact up to
+// kMaxNegyedikSzelesseg columns and `keret` work.
 negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
                                  lezaro& l, const halmaz& s,
                                  std::uint64_t keret = kMaxNegyedikMunka);  // search

@@ -103,6 +103,25 @@ TEST(Negyedik, CourseTeacherBook) {
   EXPECT_EQ(d.semak, (std::vector<halmaz>{{0, 1}, {1, 2}}));
 }
 
+// K ->> A0, ..., K ->> A8 over K, A0..A8, Y, Z: the chase on two rows that
+// agree on K doubles its rows for each Ai, past its trial work, and the
+// dependency basis decides alone: in {K, Y, Z} nothing nontrivial holds
+// (no Ai parts Y from Z), in {K, A0, Y} K ->> A0 breaks 4NF. (The oracle's
+// naive chase would take minutes here.)
+TEST(Negyedik, LongChaseLeavesTheBasisToDecide) {
+  const std::size_t n = 12;  // K 0, A0..A8 1..9, Y 10, Z 11
+  std::vector<fuggoseg> f;
+  for (std::uint32_t i = 1; i <= 9; ++i) f.push_back({static_cast<int>(i), true, {0}, {i}});
+  lezaro l = uj_lezaro(n, {});
+  const negyedik_eredmeny e = negyedik_keres(n, f, l, {0, 10, 11});
+  ASSERT_TRUE(e.allapot.meghatarozott);
+  EXPECT_FALSE(e.van_sertes);
+  const negyedik_eredmeny v = negyedik_keres(n, f, l, {0, 1, 10});
+  ASSERT_TRUE(v.van_sertes);
+  EXPECT_EQ(v.bal, halmaz{0});
+  EXPECT_EQ(v.jobb, halmaz{1});
+}
+
 // Past the width the search is not determined, and so is a search out of
 // work; neither guesses.
 TEST(Negyedik, LimitsLeaveItNotDetermined) {
