@@ -32,6 +32,32 @@ bool kovetkezo(std::vector<std::size_t>& p, std::size_t n) {  // next
 // each block of the basis).
 constexpr std::uint64_t kProbaMunka = 200'000;  // trial work
 
+// The subsets of `s` with `db` members in lexicographic order, each given
+// to `f` while it returns true; false when it stopped them.
+template <typename F>
+bool reszenkent(const halmaz& s, std::size_t db, F&& f) {  // subset by subset
+  std::vector<std::size_t> p(db);
+  for (std::size_t i = 0; i < db; ++i) p[i] = i;
+  do {
+    halmaz x;
+    for (std::size_t i : p) x.push_back(s[i]);
+    if (!f(std::move(x))) return false;
+  } while (kovetkezo(p, s.size()));
+  return true;
+}
+
+// Per column: whether it stands on the right side of a functional
+// dependency, not on its left.
+std::vector<char> jobb_oldalon(std::size_t oszlop_db,
+                               const std::vector<fuggoseg>& f) {  // on a right side
+  std::vector<char> jobbon(oszlop_db, 0);
+  for (const fuggoseg& d : f)
+    if (!d.tobberteku)
+      for (oszlop_t c : d.jobb)
+        if (std::find(d.bal.begin(), d.bal.end(), c) == d.bal.end()) jobbon[c] = 1;
+  return jobbon;
+}
+
 // Two rows over every column that agree on X only: row 1 all "a", row 2
 // its own "b" outside X.
 suru_tabla ket_sor(std::size_t oszlop_db, const halmaz& x) {  // two rows
@@ -162,42 +188,29 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
     return e;
   }
   vilag(l, s);
-  std::vector<char> jobbon(oszlop_db, 0);  // on a functional right side, not its left
-  for (const fuggoseg& d : f)
-    if (!d.tobberteku)
-      for (oszlop_t c : d.jobb)
-        if (std::find(d.bal.begin(), d.bal.end(), c) == d.bal.end()) jobbon[c] = 1;
+  const std::vector<char> jobbon = jobb_oldalon(oszlop_db, f);
   const std::uint64_t kezdet = munka(l);  // the engine's work before
   std::uint64_t sajat = 0;                // own: the chases' and the subsets'
   auto eddig = [&] { return sajat + munka(l) - kezdet; };  // so far
-  for (std::size_t db = 0; db + 2 <= s.size(); ++db) {
-    std::vector<std::size_t> p(db);
-    for (std::size_t i = 0; i < db; ++i) p[i] = i;
-    do {
-      halmaz x;
-      for (std::size_t i : p) x.push_back(s[i]);
-      sajat += s.size();
-      if (eddig() > keret) {
-        e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);
-        e.munka = eddig();
-        return e;
-      }
-      if (lefedi(l, x)) continue;
-      const x_vizsgalat v = x_vizsgal(oszlop_db, f, jobbon, s, x, keret - eddig());
-      sajat += v.munka;
-      if (!v.kesz) {
-        e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);
-        e.munka = eddig();
-        return e;
-      }
-      if (v.y.empty()) continue;
-      e.van_sertes = true;
-      e.bal = std::move(x);
-      e.jobb = v.y;
-      e.munka = eddig();
-      return e;
-    } while (kovetkezo(p, s.size()));
-  }
+  // One X: false when the search ends there (a violation, or the limit).
+  auto egy = [&](halmaz x) {
+    sajat += s.size();
+    if (eddig() > keret) {
+      e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);
+      return false;
+    }
+    if (lefedi(l, x)) return true;
+    const x_vizsgalat v = x_vizsgal(oszlop_db, f, jobbon, s, x, keret - eddig());
+    sajat += v.munka;
+    if (!v.kesz) e.allapot = nem_meghatarozott(indok::munka, eddig(), keret);
+    if (!v.kesz || v.y.empty()) return v.kesz;
+    e.van_sertes = true;
+    e.bal = std::move(x);
+    e.jobb = v.y;
+    return false;
+  };
+  for (std::size_t db = 0; db + 2 <= s.size(); ++db)
+    if (!reszenkent(s, db, egy)) break;
   e.munka = eddig();
   return e;
 }
