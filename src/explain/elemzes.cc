@@ -7,9 +7,9 @@
 #include <string>
 
 #include "chase.h"
+#include "fuggoseg_bazis.h"
 #include "ismetles.h"
 #include "kulcsok.h"
-#include "fuggoseg_bazis.h"
 #include "megorzes.h"
 #include "negyedik.h"
 #include "tanusitvany.h"
@@ -83,7 +83,8 @@ std::uint64_t felepites_ara(const menet& m, std::size_t tobb) {  // cost of buil
 // With multivalued dependencies, the form of `s` reaches 4NF or names a
 // multivalued violation by negyedik_keres with the `resz`-th part of what
 // is left. A violation the functional dependencies alone show below BCNF
-// stays; a schema the search finds in 4NF is in every form below it.
+// stays (also when the search is not determined); a schema the search
+// finds in 4NF is in every form below it.
 void negyedik_forma(menet& m, const halmaz& s, forma_eredmeny& fe,
                     std::uint64_t resz) {  // the 4NF form
   if (!fe.allapot.meghatarozott) return;
@@ -94,10 +95,13 @@ void negyedik_forma(menet& m, const halmaz& s, forma_eredmeny& fe,
   const std::uint64_t adott = adag(m, kMaxNegyedikMunka, resz);  // given
   negyedik_eredmeny n = negyedik_keres(m.f.oszlopok.size(), m.minden, m.l, s, adott);
   konyvel(m, n.munka, adott, kMaxNegyedikMunka, n.allapot);
-  if (!n.allapot.meghatarozott || !n.van_sertes) {
+  if (!n.allapot.meghatarozott) {
+    if (!fe.van_sertes) fe.allapot = n.allapot;  // BCNF, and 4NF not determined
+    return;
+  }
+  if (!n.van_sertes) {
     fe.van_sertes = false;
     fe.s = sertes();
-    fe.allapot = n.allapot;
     fe.forma = normal_forma::negyedik;
     return;
   }
