@@ -132,16 +132,20 @@ lossless::feladat exercise_of(const json& j, const json& columns,
   return f;
 }
 
-// Checks the implication's answer: its steps replay from its tableau, and a
-// counterexample is the replayed tableau, satisfies every dependency and
-// not the one tested.
+// Checks the implication's answer: its steps replay from its tableau, a
+// multivalued goal's chase stops at its row all "a", and a counterexample
+// is the replayed tableau, satisfies every dependency and not the one
+// tested.
 void check_implies(const json& j) {
   const json& k = j["implies"];
-  const lossless::feladat f = exercise_of(j, k["columns"], 0);
+  const bool mvd = k["kind"] == "mvd";
+  const lossless::feladat f = exercise_of(j, k["columns"], mvd ? k["columns"].size() : 0);
   const lossless::suru_tabla start = table_of(k["tableau"]);
   ASSERT_EQ(start.size(), 2u);
   lossless::suru_tabla final_table;
-  EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(k["steps"]), 0, final_table), "");
+  const int goal_row = k["goal_row"].is_null() ? 0 : k["goal_row"].get<int>();
+  EXPECT_EQ(lossless::kovetes_hiba(f, start, steps_of(k["steps"]), goal_row, final_table),
+            "");
   if (k["holds"] != false) {
     EXPECT_TRUE(k["counterexample"].is_null());
     return;
@@ -359,9 +363,12 @@ TEST(Explain, Implies) {
     EXPECT_EQ(j["implies"]["holds"], c.holds) << c.file << " " << c.dep;
     EXPECT_EQ(j["implies"]["kind"],
               std::string(c.dep).find("->>") != std::string::npos ? "mvd" : "fd");
+    // A multivalued goal that holds names its row all "a".
+    EXPECT_EQ(j["implies"]["goal_row"].is_null(), !c.holds || j["implies"]["kind"] == "fd")
+        << c.dep;
     const Result text = explain_run({"--implies", c.dep, (g_dir / c.file).string()});
     EXPECT_NE(
-        text.out.find(c.holds ? " follows from the dependencies." : " does not follow."),
+        text.out.find(c.holds ? " follows from the dependencies" : " does not follow."),
         std::string::npos)
         << text.out;
   }

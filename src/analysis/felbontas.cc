@@ -9,10 +9,6 @@
 
 namespace lossless {
 
-namespace {
-
-// `semak` without the sub-schemas inside another; of equal ones the first
-// stays ("tartalmazottak nelkul": without the contained ones).
 std::vector<halmaz> tartalmazottak_nelkul(const std::vector<halmaz>& semak) {
   std::vector<halmaz> h;
   for (std::size_t i = 0; i < semak.size(); ++i) {
@@ -23,6 +19,8 @@ std::vector<halmaz> tartalmazottak_nelkul(const std::vector<halmaz>& semak) {
   }
   return h;
 }
+
+namespace {
 
 bool megorzott(const ff& f, lezaro& l, const std::vector<halmaz>& semak) {  // preserved
   const halmaz xy = unio(f.bal, f.jobb);

@@ -26,6 +26,10 @@ struct felbontas {
   std::uint64_t munka = 0;  // work spent
 };
 
+// `semak` without the sub-schemas inside another; of equal ones the first
+// stays ("tartalmazottak nelkul": without the contained ones).
+std::vector<halmaz> tartalmazottak_nelkul(const std::vector<halmaz>& semak);
+
 // The positions in `deps` of the dependencies X -> Y that the decomposition
 // `semak` does not preserve: with Z := X, then Z := Z ∪ (closure(Z ∩ R) ∩ R)
 // for each sub-schema R until Z stops growing, Y is not inside Z. `l` must be
@@ -64,12 +68,22 @@ felbontas bcnf_reszek(const std::vector<ff>& deps, lezaro& l, const halmaz& r,
                       std::uint64_t keret = kMaxFelbontasMunka);
 
 // The shortcut test for two sub-schemas R1 and R2: their join is lossless iff
-// (R1 ∩ R2) -> (R1 - R2) or (R1 ∩ R2) -> (R2 - R1) is implied.
-struct ket_sema {        // two schemas
-  halmaz kozos;          // common: R1 ∩ R2
-  bool elso = false;     // first: (R1 ∩ R2) -> (R1 - R2) holds
-  bool masodik = false;  // second: (R1 ∩ R2) -> (R2 - R1) holds
+// (R1 ∩ R2) -> (R1 - R2) or (R1 ∩ R2) -> (R2 - R1) is implied. With
+// multivalued dependencies it is lossless iff (R1 ∩ R2) ->> (R1 - R2) holds
+// in R1 ∪ R2 (and then so does (R1 ∩ R2) ->> (R2 - R1)): the caller, which
+// knows them, fills `tobbertekuen`.
+struct ket_sema {            // two schemas
+  halmaz kozos;              // common: R1 ∩ R2
+  bool elso = false;         // first: (R1 ∩ R2) -> (R1 - R2) holds
+  bool masodik = false;      // second: (R1 ∩ R2) -> (R2 - R1) holds
+  bool tobbertekuen = false;  // multivaluedly: (R1 ∩ R2) ->> (R1 - R2) holds
 };
+
+// Whether the shortcut finds the join lossless: either functional half, or
+// the multivalued one.
+inline bool vesztesegmentes(const ket_sema& k) {  // lossless
+  return k.elso || k.masodik || k.tobbertekuen;
+}
 // Tests both; `l` as above.
 ket_sema ket_sema_proba(lezaro& l, const halmaz& r1, const halmaz& r2);  // test
 

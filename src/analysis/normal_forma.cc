@@ -18,9 +18,11 @@ const char* forma_nev(normal_forma f) {
     case normal_forma::harmadik:
       return "3NF";
     case normal_forma::bcnf:
+      return "BCNF";
+    case normal_forma::negyedik:
       break;
   }
-  return "BCNF";
+  return "4NF";
 }
 
 namespace {
@@ -74,6 +76,7 @@ std::string angol_indoklas(const sertes& s, const std::vector<std::string>& neve
   const std::string a = nevek.at(s.jobb);
   switch (s.serti) {
     case normal_forma::bcnf:
+    case normal_forma::negyedik:
       return x + " is not a superkey";
     case normal_forma::harmadik:
       return x + " is not a superkey, and " + a + " is not part of any key";

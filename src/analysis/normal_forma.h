@@ -21,19 +21,25 @@ enum class normal_forma : std::uint8_t {  // normal form
   masodik,                                // second: 2NF
   harmadik,                               // third: 3NF
   bcnf,                                   // Boyce-Codd: BCNF
+  negyedik,                               // fourth: 4NF (with multivalued dependencies)
 };
 
-// "1NF", "2NF", "3NF" or "BCNF".
+// "1NF", "2NF", "3NF", "BCNF" or "4NF".
 const char* forma_nev(normal_forma f);  // name of the form
 
 // A dependency X -> A that holds in the schema and breaks form `serti`, the
 // one above the schema's form. Breaking BCNF: X is not a superkey. Breaking
 // 3NF: X is not a superkey and A is not part of any key. Breaking 2NF: X is
 // part of a key (a proper subset of one) and A is not part of any key.
+// Breaking 4NF: a multivalued X ->> Y (`tobberteku`, Y in `jobb_oldal`,
+// neither empty nor the rest of the schema) with X not a superkey; `jobb`
+// then means nothing.
 struct sertes {                             // violation
   halmaz bal;                               // X
   std::uint32_t jobb = 0;                   // A
   normal_forma serti = normal_forma::bcnf;  // the form it breaks
+  bool tobberteku = false;                  // multivalued: X ->> Y
+  halmaz jobb_oldal = {};                   // right side: Y, when multivalued
 };
 
 // The reason in plain English, with `nevek` naming the columns, e.g.

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "chase.h"
+#include "fuggoseg_bazis.h"
 #include "ismetles.h"
 #include "kulcsok.h"
 #include "megorzes.h"
+#include "negyedik.h"
 #include "tanusitvany.h"
 
 namespace lossless {
@@ -24,6 +26,8 @@ struct menet {  // run
   lezaro l;              // the closure engine over F
   halmaz r;              // R
   elemzes e;
+  std::vector<fuggoseg> minden;  // every dependency, for the chase (with multivalued ones)
+  bool tobb = false;  // multivalued: one that is not trivial is among them
 };
 
 // What one analysis may spend: the `resz`-th part of what is left, up to its
@@ -76,6 +80,36 @@ std::uint64_t felepites_ara(const menet& m, std::size_t tobb) {  // cost of buil
   return kFelepitesSuly * (m.f_nevek + tobb);
 }
 
+// With multivalued dependencies, the form of `s` reaches 4NF or names a
+// multivalued violation by negyedik_keres with the `resz`-th part of what
+// is left. A violation the functional dependencies alone show below BCNF
+// stays (also when the search is not determined); a schema the search
+// finds in 4NF is in every form below it.
+void negyedik_forma(menet& m, const halmaz& s, forma_eredmeny& fe,
+                    std::uint64_t resz) {  // the 4NF form
+  if (!fe.allapot.meghatarozott) return;
+  if (!m.tobb) {  // only trivial ones: 4NF is BCNF
+    if (!fe.van_sertes) fe.forma = normal_forma::negyedik;
+    return;
+  }
+  const std::uint64_t adott = adag(m, kMaxNegyedikMunka, resz);  // given
+  negyedik_eredmeny n = negyedik_keres(m.f.oszlopok.size(), m.minden, m.l, s, adott);
+  konyvel(m, n.munka, adott, kMaxNegyedikMunka, n.allapot);
+  if (!n.allapot.meghatarozott) {
+    if (!fe.van_sertes) fe.allapot = n.allapot;  // BCNF, and 4NF not determined
+    return;
+  }
+  if (!n.van_sertes) {
+    fe.van_sertes = false;
+    fe.s = sertes();
+    fe.forma = normal_forma::negyedik;
+    return;
+  }
+  if (fe.van_sertes) return;
+  fe.van_sertes = true;
+  fe.s = sertes{std::move(n.bal), 0, normal_forma::negyedik, true, std::move(n.jobb)};
+}
+
 // One schema's analysis with the `resz`-th part of what is left, of which
 // `elore` is charged up front; when the part does not cover that, the
 // analysis does not start.
@@ -93,6 +127,7 @@ sema_elemzes elemez_keretben(menet& m, const halmaz& s, bool forma, std::uint64_
   if (adott < kMaxVetitesMunka)
     for (meghatarozas* h : {&a.vetulet.allapot, &a.kulcsok.allapot, &a.forma.allapot})
       if (!h->meghatarozott && h->ok == indok::munka) *h = keret_vege(m);
+  if (forma && m.f.van_tobberteku) negyedik_forma(m, s, a.forma, resz);
   return a;
 }
 
@@ -225,15 +260,80 @@ void bcnf_keszit(menet& m) {  // the BCNF decomposition
   bcnf_megorzes(m);
 }
 
+// Whether (R1 ∩ R2) ->> (R1 - R2) holds in R1 ∪ R2 under every
+// dependency: no block of the dependency basis of R1 ∩ R2 holds names of
+// both R1 - R2 and R2 - R1.
+bool tobbertekuen_meghataroz(const menet& m, const halmaz& r1,
+                             const halmaz& r2) {  // multi-determines
+  const std::size_t n = m.f.oszlopok.size();
+  std::vector<char> s1(n, 0), s2(n, 0), x(n, 0);
+  for (std::uint32_t c : r1) s1[c] = 1;
+  for (std::uint32_t c : r2) s2[c] = 1, x[c] = s1[c];
+  return kettevagott(bazis_szamol(n, m.minden, x), s1, s2, x) < 0;
+}
+
 void ket_sema_keszit(menet& m, const bool* itelet) {  // the shortcut
   if (m.f.reszsemak.size() != 2) return;
   vilag_mind(m.l);
   m.e.van_ket_sema = true;
-  m.e.ket = ket_sema_proba(m.l, halmazza(m.f.reszsemak[0].nevek),
-                           halmazza(m.f.reszsemak[1].nevek));
+  const halmaz r1 = halmazza(m.f.reszsemak[0].nevek), r2 = halmazza(m.f.reszsemak[1].nevek);
+  m.e.ket = ket_sema_proba(m.l, r1, r2);
+  // Without multivalued dependencies the functional halves decide alone.
+  m.e.ket.tobbertekuen =
+      m.tobb ? tobbertekuen_meghataroz(m, r1, r2) : m.e.ket.elso || m.e.ket.masodik;
+  if (m.tobb)
+    ellenoriz(m.e.ket.tobbertekuen || !(m.e.ket.elso || m.e.ket.masodik),
+              "a functional half of the shortcut holds, and the multivalued one not");
   if (itelet != nullptr && !m.r.empty())
-    ellenoriz((m.e.ket.elso || m.e.ket.masodik) == *itelet,
+    ellenoriz(vesztesegmentes(m.e.ket) == *itelet,
               "the shortcut test for two sub-schemas disagrees with the chase");
+}
+
+// Whether the chase with every dependency finds the decomposition `semak`
+// of R lossless: the targeted chases first, then the whole, within what is
+// left of the budget. False in `kesz` when it stopped at its limit.
+bool tobberteku_vesztesegmentes(menet& m, const std::vector<halmaz>& semak,
+                                bool& kesz) {  // lossless with multivalued ones
+  std::vector<reszsema> reszek;  // parts
+  for (std::size_t i = 0; i < semak.size(); ++i)
+    reszek.push_back({static_cast<int>(i + 1), oszlop_vektor(semak[i])});
+  kesz = true;
+  for (celzas cel : {kCsoportonkent, kParonkent, kTeljes}) {
+    const korlatok k{korlatok().sorok, adag(m, kMaxFelbontasMunka)};
+    const kovetes c = kovet(kezdo_suru_tabla(reszek, m.f.oszlopok.size()), m.minden,
+                            m.f.attributumok, false, k, cel);
+    m.e.munka += c.munka;
+    if (c.tanu != 0) {
+      tanu_ellenoriz(c.t, c.tanu, m.f.attributumok);
+      return true;
+    }
+    if (cel == kTeljes) kesz = c.befejezett;
+  }
+  return false;
+}
+
+void negyedik_keszit(menet& m) {  // the 4NF decomposition
+  felbontas& d = m.e.negyedik;
+  if (!m.tobb) {  // 4NF is BCNF
+    d = m.e.bcnf;
+    return;
+  }
+  if (kifogyott(m)) {
+    d.allapot = keret_vege(m);
+    return;
+  }
+  const std::uint64_t adott = adag(m, kMaxFelbontasMunka);  // given
+  d = negyedik_felbontas(m.f.oszlopok.size(), m.minden, m.l, m.r, adott);
+  konyvel(m, d.munka, adott, kMaxFelbontasMunka, d.allapot);
+  if (!d.allapot.meghatarozott || m.r.empty()) return;
+  bool kesz = true;  // done
+  const bool mentes = tobberteku_vesztesegmentes(m, d.semak, kesz);  // lossless
+  if (!kesz) {
+    d = felbontas();
+    d.allapot = keret_vege(m);
+    return;
+  }
+  ellenoriz(mentes, "the 4NF decomposition is not lossless by the chase");
 }
 
 void fedes_keszit(menet& m) {                              // the minimal cover
@@ -290,10 +390,14 @@ std::uint64_t elemzes_keret(const feladat& f) {
 }
 
 elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet) {
-  menet m{f, ff_lista(f), 0, {}, {}, {}};
+  menet m{f, ff_lista(f), 0, {}, {}, {}, {}};
   m.e.keret = keret;
   m.l = uj_lezaro(f.oszlopok.size(), m.deps);
   m.e.munka = f.oszlopok.size();
+  if (f.van_tobberteku)
+    m.minden = nem_trivialisak(ismetles_nelkul(f.fuggosegek), f.oszlopok.size());
+  m.tobb = std::any_of(m.minden.begin(), m.minden.end(),
+                       [](const fuggoseg& d) { return d.tobberteku; });
   for (const ff& d : m.deps) m.f_nevek += d.bal.size() + d.jobb.size();
   for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
   ket_sema_keszit(m, itelet);
@@ -302,6 +406,7 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   semak_keszit(m);
   harmadik_keszit(m);
   bcnf_keszit(m);
+  negyedik_keszit(m);
   return std::move(m.e);
 }
 

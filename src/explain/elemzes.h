@@ -35,7 +35,10 @@ inline constexpr std::uint64_t kFelepitesSuly = 20;  // build weight
 // The analyses run over R, the attributes (columns 0..attributumok-1), and F,
 // the functional dependencies (multivalued ones are left out); closures run
 // over every column, so a name met only in dependencies carries what it
-// implies.
+// implies. With multivalued dependencies, 4NF (the normal forms, the
+// decomposition `negyedik` and the shortcut) takes every dependency, by
+// the chase; without them (or with trivial ones only) 4NF is BCNF, and
+// `negyedik` is `bcnf`.
 struct elemzes {            // analysis
   std::uint64_t keret = 0;  // budget for the whole input
   std::uint64_t munka = 0;  // work spent
@@ -50,6 +53,7 @@ struct elemzes {            // analysis
   sema_elemzes kimaradt;            // skipped: the analysis of the rest
   felbontas harmadik;               // the 3NF synthesis of R
   felbontas bcnf;                   // a BCNF decomposition of R
+  felbontas negyedik;               // fourth: a 4NF decomposition of R
   std::vector<ff> bcnf_elveszett;   // lost: those of egesz.vetulet BCNF does not preserve
   bool van_ket_sema = false;        // has two sub-schemas: `ket` holds the shortcut
   ket_sema ket;                     // the shortcut test for two sub-schemas
@@ -64,10 +68,11 @@ std::uint64_t elemzes_keret(const feladat& f);  // analysis budget
 // Runs every analysis of `f` within `keret`. The decompositions are shown
 // only once checked: the core's chase must find each lossless, the
 // preservation test must find that the 3NF synthesis preserves the cover of
-// R and name what the BCNF decomposition loses; a check that cannot finish
-// leaves the decomposition not determined. With `itelet` (the verdict under
-// the functional dependencies, when known) the shortcut for two sub-schemas
-// must agree with it. Throws std::logic_error when a check fails (a bug).
+// R and name what the BCNF decomposition loses, and the chase with the
+// multivalued dependencies must find the 4NF decomposition lossless; a
+// check that cannot finish leaves the decomposition not determined. With
+// `itelet` (the verdict, when known) the shortcut for two sub-schemas must
+// agree with it. Throws std::logic_error when a check fails (a bug).
 elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet);
 
 }  // namespace lossless

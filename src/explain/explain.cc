@@ -191,11 +191,13 @@ void kovetes_fut(magyarazat& m, const beallitasok& b,
   m.tanu = m.meghatarozott ? fd.tanu : 0;
 }
 
-// The schema analyses, with the verdict under the functional dependencies
-// for their shortcut test to agree with.
+// The schema analyses, with the verdict for their shortcut test to agree
+// with: the core's without multivalued dependencies, the chase's with them
+// when it finished.
 void elemzes_fut(magyarazat& m) {  // run the analyses
-  const bool itelet = m.mag_itelet;  // verdict
-  m.elemzesek = elemzes_keszit(m, elemzes_keret(m), m.van_tobberteku ? nullptr : &itelet);
+  const bool itelet = m.van_tobberteku ? m.vesztesegmentes : m.mag_itelet;  // verdict
+  const bool ismert = !m.van_tobberteku || m.meghatarozott;                 // known
+  m.elemzesek = elemzes_keszit(m, elemzes_keret(m), ismert ? &itelet : nullptr);
 }
 
 }  // namespace

@@ -341,7 +341,8 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   const json j = json_of(m);
   EXPECT_EQ(keys(ordered(m)["implies"]),
             (std::vector<std::string>{"lhs", "rhs", "kind", "holds", "columns", "truncated",
-                                      "tableau", "steps", "counterexample"}));
+                                      "tableau", "steps", "counterexample", "goal_row",
+                                      "goal_steps"}));
   EXPECT_EQ(j["implies"]["truncated"], false);
   EXPECT_EQ(j["implies"]["holds"], true);
   EXPECT_EQ(j["implies"]["kind"], "fd");

@@ -68,9 +68,10 @@ std::vector<char> oldal(const feladat& f, unsigned long maszk, bool csoport) {  
   return s;
 }
 
-// A block of `b` holding columns of both s1 and s2 outside x, or -1.
+}  // namespace
+
 int kettevagott(const bazis& b, const std::vector<char>& s1, const std::vector<char>& s2,
-                const std::vector<char>& x) {  // cut in two
+                const std::vector<char>& x) {
   std::vector<char> egyben(static_cast<std::size_t>(b.blokk_db), 0);  // met by s1
   for (std::size_t c = 0; c < x.size(); ++c)
     if (s1[c] && !x[c]) egyben[static_cast<std::size_t>(b.blokk[c])] = 1;
@@ -78,8 +79,6 @@ int kettevagott(const bazis& b, const std::vector<char>& s1, const std::vector<c
     if (s2[c] && !x[c] && egyben[static_cast<std::size_t>(b.blokk[c])]) return b.blokk[c];
   return -1;
 }
-
-}  // namespace
 
 bool trivialis(const fuggoseg& f, std::size_t oszlop_db) {
   const std::vector<char> bal = jelol(oszlop_db, f.bal);

@@ -37,6 +37,12 @@ struct bazis {                  // basis
 bazis bazis_szamol(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
                    const std::vector<char>& x);  // compute the basis
 
+// A block of `b` (the basis of x) holding columns of both s1 and s2 outside
+// x, or -1 (all three marked per column). With none, x ->> (s1 - x) holds
+// in s1 ∪ s2, so that its two projections join back without loss.
+int kettevagott(const bazis& b, const std::vector<char>& s1, const std::vector<char>& s2,
+                const std::vector<char>& x);  // cut in two
+
 // A split of the sub-schemas in two that loses information: the first
 // group (`elso[i]` for sub-schema i), the columns both groups hold (`kozos`)
 // and a block of the basis of `kozos` that holds attributes of both sides

@@ -45,16 +45,36 @@ suru_tabla ket_sor(const fuggoseg& cel, std::size_t oszlop_db) {  // two rows
   return t;
 }
 
+// The two rows of a multivalued goal X ->> Y: row 1 "a" on XY, row 2 "a"
+// on X and outside XY, each its own "b" elsewhere.
+suru_tabla ket_sor_tobb(const fuggoseg& cel, std::size_t oszlop_db) {  // two rows, multivalued
+  std::vector<char> x(oszlop_db, 0), y(oszlop_db, 0);
+  for (oszlop_t c : cel.bal) x[c] = 1;
+  for (oszlop_t c : cel.jobb) y[c] = 1;
+  suru_tabla t(2, std::vector<jel>(oszlop_db, 0));
+  for (std::size_t c = 0; c < oszlop_db; ++c) {
+    if (x[c]) continue;
+    (y[c] ? t[1][c] : t[0][c]) = y[c] ? 2 : 1;
+  }
+  return t;
+}
+
 // The chase of the goal under every dependency of `f`, with the limits
-// `k`: the only test when a multivalued dependency takes part.
+// `k`: the only test when a multivalued dependency takes part. A
+// multivalued goal's chase stops at the row all "a".
 void kovetessel(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by the chase
-  e.kezdo = ket_sor(e.cel, e.oszlopok.size());
+  const std::size_t n = e.oszlopok.size();
+  const bool tobb = e.cel.tobberteku;  // multivalued goal
+  e.kezdo = tobb ? ket_sor_tobb(e.cel, n) : ket_sor(e.cel, n);
   // The exercise's dependencies over the wider columns: the same numbers.
-  kovetes k2 = kovet(e.kezdo, ismetles_nelkul(f.fuggosegek), 0, true, k);
+  kovetes k2 = kovet(e.kezdo, ismetles_nelkul(f.fuggosegek), tobb ? n : 0, true, k);
   e.lepesek = std::move(k2.lepesek);
   e.meghatarozott = k2.befejezett;
   if (!e.meghatarozott) return;
-  e.teljesul = teljesul(k2.t, e.cel);
+  if (tobb && k2.tanu != 0) tanu_ellenoriz(k2.t, k2.tanu, n);
+  e.cel_sor = tobb ? k2.tanu : 0;
+  // With no column at all, X ->> Y is trivial.
+  e.teljesul = tobb ? k2.tanu != 0 || n == 0 : teljesul(k2.t, e.cel);
   if (!e.teljesul) {
     kovetkezmeny_ellenpelda_ellenoriz(k2.t, f.fuggosegek, e.cel);
     e.ellenpelda = std::move(k2.t);

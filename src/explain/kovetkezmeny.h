@@ -30,13 +30,18 @@ struct kovetkezmeny {               // implication (its test)
   suru_tabla ellenpelda;              // counterexample: the final relation, when it does not hold
   std::vector<oszlop_t> hianyzo;    // missing: the goal's right-side columns outside
                                     // the closure (functional goal, functional dependencies)
+  int cel_sor = 0;                  // goal row: a multivalued goal's all-"a" row
+                                    // (1-based) where the chase stopped, or 0
 };
 
 // Tests whether the dependencies of `f` imply `dep`, a dependency written as
 // in the input (`X->Y`, or `X->>Y` for a multivalued one; without an arrow
-// the comma rule applies). Row 1 holds "a" everywhere but row 2 holds "a" on
-// X only; X -> Y follows when the chase makes the rows agree on Y, and
-// X ->> Y when it brings in the row with row 1's X and Y and row 2's rest.
+// the comma rule applies). For X -> Y row 1 holds "a" everywhere but row 2
+// holds "a" on X only; it follows when the chase makes the rows agree on Y.
+// For X ->> Y row 1 holds "a" on XY and row 2 on X and the rest (each its
+// own "b" elsewhere); it follows when the chase brings in the row all "a",
+// row 1's X and Y with row 2's rest, and the chase stops at that row
+// (`cel_sor`).
 // When both the goal and every dependency of `f` are functional, the
 // closure X+ decides, always (Y ⊆ X+), in time linear in the input; the
 // chase then runs within kLathatoMunka (and `k`) only to be shown, and must

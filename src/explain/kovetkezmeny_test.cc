@@ -17,15 +17,31 @@ namespace {
 // Everything the test promises about its answer to `goal` on `f`.
 void check_answer(const feladat& f, const std::string& goal, const kovetkezmeny& k) {
   ASSERT_TRUE(k.meghatarozott) << goal;
-  // Two rows: row 1 all "a", row 2 "a" only on the left side.
+  // Two rows that agree on the left side: for X -> Y row 1 all "a" and row
+  // 2 "a" only there; for X ->> Y row 1 "a" on XY, row 2 on X and the rest.
   ASSERT_EQ(k.kezdo.size(), 2u) << goal;
   for (std::size_t c = 0; c < k.oszlopok.size(); ++c) {
-    EXPECT_EQ(k.kezdo[0][c], 0) << goal;
     const bool left = std::count(k.cel.bal.begin(), k.cel.bal.end(), c) > 0;
-    EXPECT_EQ(k.kezdo[1][c] == 0, left) << goal;
+    const bool right = std::count(k.cel.jobb.begin(), k.cel.jobb.end(), c) > 0;
+    EXPECT_EQ(k.kezdo[0][c] == 0, !k.cel.tobberteku || left || right) << goal;
+    EXPECT_EQ(k.kezdo[1][c] == 0, left || (k.cel.tobberteku && !right)) << goal;
   }
   suru_tabla t = k.kezdo;
   EXPECT_EQ(visszajatszas_hiba(t, k.lepesek, f.fuggosegek), "") << goal;
+  // A multivalued goal that holds: the chase stops at its row all "a",
+  // which the last step made (or row 1 or 2 holds it from the start).
+  EXPECT_EQ(k.cel_sor != 0, k.cel.tobberteku && k.teljesul && !t.empty() &&
+                                !t[0].empty()) << goal;
+  if (k.cel_sor != 0) {
+    const std::size_t w = static_cast<std::size_t>(k.cel_sor - 1);
+    ASSERT_LT(w, t.size()) << goal;
+    EXPECT_TRUE(csupa_a(t[w], t[w].size())) << goal;
+    suru_tabla elotte = k.kezdo;  // before the last step
+    for (std::size_t i = 0; i + 1 < k.lepesek.size(); ++i) lepes_alkalmaz(elotte, k.lepesek[i]);
+    for (const std::vector<jel>& sor : elotte) {
+      EXPECT_TRUE(k.lepesek.empty() || !csupa_a(sor, sor.size())) << goal;
+    }
+  }
   EXPECT_EQ(definicio_kovetkezik(k.oszlopok.size(), f.fuggosegek, k.cel, 2000),
             k.teljesul)
       << goal;
@@ -77,6 +93,31 @@ TEST(Implies, InferenceRules) {
     const kovetkezmeny k = kovetkezik(f, c.goal);
     EXPECT_EQ(k.teljesul, c.holds) << c.what;
     check_answer(f, c.goal, k);
+  }
+}
+
+// The steps that made the goal row: the one that added it, and those that
+// made its source rows; not the steps that made other rows.
+TEST(Implies, StepsThatMadeTheGoalRow) {
+  const feladat f = feladat_szovegbol("A,B,C,D\n\nA->>B\nB->>C\n");
+  const kovetkezmeny k = kovetkezik(f, "A->>C");
+  ASSERT_TRUE(k.teljesul);
+  ASSERT_EQ(k.lepesek.size(), 4u);
+  EXPECT_EQ(k.cel_sor, 6);
+  EXPECT_EQ(sor_lepesei(k.kezdo, k.lepesek, k.cel_sor), (std::vector<std::size_t>{1, 3}));
+  // Renames count for the row they change, from the start to the end.
+  const feladat g = feladat_szovegbol("A,B\nA,C\nB,C\n\nA->B\nB->C\n");
+  const kovetes c = kovet(kezdo_suru_tabla(g.reszsemak, 3), g.fuggosegek, 0, true);
+  suru_tabla t = kezdo_suru_tabla(g.reszsemak, 3);
+  for (int sor = 1; sor <= 3; ++sor) {
+    std::vector<std::size_t> varhato;  // expected: the renames that changed it
+    suru_tabla u = t;
+    for (std::size_t i = 0; i < c.lepesek.size(); ++i) {
+      if (u[static_cast<std::size_t>(sor - 1)][c.lepesek[i].oszlop] == c.lepesek[i].honnan)
+        varhato.push_back(i);
+      lepes_alkalmaz(u, c.lepesek[i]);
+    }
+    EXPECT_EQ(sor_lepesei(t, c.lepesek, sor), varhato) << sor;
   }
 }
 

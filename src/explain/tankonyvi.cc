@@ -227,6 +227,42 @@ void lepes_alkalmaz(suru_tabla& t, const lepes& l) {
     if (row[l.oszlop] == l.honnan) row[l.oszlop] = l.hova;
 }
 
+std::vector<std::size_t> sor_lepesei(const suru_tabla& kezdo,
+                                     const std::vector<lepes>& lepesek, int sor) {
+  // Forward: the rows each rename changed. Backward: the rows that count,
+  // from the last step to the first; a step that added one of them brings
+  // in its source rows for the steps before it.
+  suru_tabla t = kezdo;
+  std::vector<std::vector<std::size_t>> valtozott(lepesek.size());  // changed
+  for (std::size_t i = 0; i < lepesek.size(); ++i) {
+    const lepes& l = lepesek[i];
+    if (l.fajta == kAtnevez)
+      for (std::size_t q = 0; q < t.size(); ++q)
+        if (t[q][l.oszlop] == l.honnan) valtozott[i].push_back(q);
+    lepes_alkalmaz(t, l);
+  }
+  std::vector<char> kell(t.size(), 0);  // counts
+  if (sor >= 1 && static_cast<std::size_t>(sor) <= t.size())
+    kell[static_cast<std::size_t>(sor - 1)] = 1;
+  std::vector<std::size_t> v;
+  std::size_t sorok = t.size();  // rows after step i
+  for (std::size_t i = lepesek.size(); i-- > 0;) {
+    const lepes& l = lepesek[i];
+    bool erinti = false;  // touches a row that counts
+    if (l.fajta == kUjSor) {
+      --sorok;
+      erinti = kell[sorok] != 0;
+      if (erinti)
+        kell[static_cast<std::size_t>(l.r - 1)] = kell[static_cast<std::size_t>(l.s - 1)] = 1;
+    } else {
+      for (std::size_t q : valtozott[i]) erinti = erinti || kell[q] != 0;
+    }
+    if (erinti) v.push_back(i);
+  }
+  std::reverse(v.begin(), v.end());
+  return v;
+}
+
 kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t a_db,
               bool naplo, const korlatok& k, celzas cel) {
   allapot a(std::move(t));
@@ -248,6 +284,7 @@ kovetes kovet(suru_tabla t, const std::vector<fuggoseg>& fuggosegek, std::size_t
       if (megall(a)) break;
     }
   }
+  a.e.munka = a.munka;
   return std::move(a.e);
 }
 

@@ -37,6 +37,14 @@ struct lepes {                // step
 // Applies one step to `t`: the one replay, used by the output and the tests.
 void lepes_alkalmaz(suru_tabla& t, const lepes& l);  // apply a step
 
+// The steps of `lepesek`, replayed from `kezdo`, that led to row `sor`
+// (1-based) as it ends: the renames that changed a cell of it, and, when a
+// step added it, that step and, the same way, the steps that led to its two
+// source rows up to then. Their positions in `lepesek`, ascending.
+std::vector<std::size_t> sor_lepesei(const suru_tabla& kezdo,
+                                     const std::vector<lepes>& lepesek,
+                                     int sor);  // the row's steps
+
 // How far the chase may go. With multivalued dependencies the tableau can
 // grow exponentially: above `sorok` rows, or after `munka` cell visits, the
 // chase stops unfinished.
@@ -58,6 +66,7 @@ struct kovetes {            // chase (its result)
   int tanu = 0;             // witness: the first row all "a" in the attribute columns, or 0
   bool befejezett = true;   // finished: a fixed point or a witness was reached
   bool sorkorlat = false;   // the row limit stopped it (otherwise the work limit did)
+  std::uint64_t munka = 0;  // work: the cell visits it took
 };
 
 // Chases `t` under the dependencies, in passes over them in line order until

@@ -22,6 +22,77 @@ halmaz rendez(halmaz h) {  // sort
   return h;
 }
 
+// A tableau of the naive chase: t[i][c] is 0 for "a", anything else a "b".
+using nyers_tabla = std::vector<std::vector<std::size_t>>;  // raw tableau
+
+bool egyezik(const std::vector<std::size_t>& u, const std::vector<std::size_t>& v,
+             const halmaz& x) {  // agree on x
+  for (std::uint32_t c : x)
+    if (u[c] != v[c]) return false;
+  return true;
+}
+
+// One functional dependency on rows i and j: their right sides made one.
+bool nyers_egyesit(nyers_tabla& t, const nyers_fugg& f, std::size_t i, std::size_t j) {
+  bool valtozott = false;
+  for (std::uint32_t c : f.jobb) {
+    if (t[i][c] == t[j][c]) continue;
+    const std::size_t marad = std::min(t[i][c], t[j][c]), el = std::max(t[i][c], t[j][c]);
+    for (auto& sor : t)
+      if (sor[c] == el) sor[c] = marad;
+    valtozott = true;
+  }
+  return valtozott;
+}
+
+// The naive chase to the end: every dependency on every pair of rows.
+void nyers_kovet(nyers_tabla& t, const std::vector<nyers_fugg>& deps) {
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const nyers_fugg& f : deps)
+      for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = 0; j < t.size(); ++j) {
+          if (i == j || !egyezik(t[i], t[j], f.bal)) continue;
+          if (!f.tobberteku) {
+            valtozott = nyers_egyesit(t, f, i, j) || valtozott;
+            continue;
+          }
+          std::vector<std::size_t> uj = t[j];  // new: XY from row i
+          for (std::uint32_t c : f.bal) uj[c] = t[i][c];
+          for (std::uint32_t c : f.jobb) uj[c] = t[i][c];
+          if (std::find(t.begin(), t.end(), uj) != t.end()) continue;
+          assert(t.size() < 100000);
+          t.push_back(uj);
+          valtozott = true;
+        }
+  }
+}
+
+// Rows holding "a" on the columns of each schema, their own "b" elsewhere.
+nyers_tabla nyers_kezdo(std::size_t n, const std::vector<halmaz>& schemas) {  // initial
+  nyers_tabla t(schemas.size(), std::vector<std::size_t>(n));
+  for (std::size_t i = 0; i < schemas.size(); ++i)
+    for (std::size_t c = 0; c < n; ++c)
+      t[i][c] = resze_nyers({static_cast<std::uint32_t>(c)}, schemas[i]) ? 0 : i + 1;
+  return t;
+}
+
+bool van_csupa_a(const nyers_tabla& t, const halmaz& s) {  // has a row all "a" on s
+  for (const auto& sor : t) {
+    bool mind_a = true;
+    for (std::uint32_t c : s) mind_a = mind_a && sor[c] == 0;
+    if (mind_a) return true;
+  }
+  return false;
+}
+
+halmaz kulonbseg_nyers(const halmaz& a, const halmaz& b) {  // a - b
+  halmaz d;
+  for (std::uint32_t c : a)
+    if (!resze_nyers({c}, b)) d.push_back(c);
+  return d;
+}
+
 }  // namespace
 
 halmaz nyers_lezart(const std::vector<ff>& deps, const halmaz& x) {
@@ -215,6 +286,66 @@ std::vector<ff> veletlen_ff(std::mt19937& rng, std::size_t n, std::size_t db) {
     const std::size_t jobb_db = 1 + kockadobas(2);
     for (std::size_t k = 0; k < jobb_db; ++k)
       d.jobb.push_back(static_cast<std::uint32_t>(kockadobas(jobb_n)));
+    d.bal = rendez(d.bal);
+    d.jobb = rendez(d.jobb);
+    f.push_back(d);
+  }
+  return f;
+}
+
+bool nyers_tobb_kovetkezik(std::size_t n, const std::vector<nyers_fugg>& deps,
+                           const halmaz& s, const halmaz& x, const halmaz& y) {
+  halmaz xy = rendez(x), xz = rendez(x);
+  xy.insert(xy.end(), y.begin(), y.end());
+  for (std::uint32_t c : kulonbseg_nyers(kulonbseg_nyers(s, x), y)) xz.push_back(c);
+  nyers_tabla t = nyers_kezdo(n, {rendez(xy), rendez(xz)});
+  nyers_kovet(t, deps);
+  return van_csupa_a(t, s);
+}
+
+bool nyers_szuperkulcs(std::size_t n, const std::vector<nyers_fugg>& deps,
+                       const halmaz& s, const halmaz& x) {
+  halmaz minden;  // every column
+  for (std::uint32_t c = 0; c < n; ++c) minden.push_back(c);
+  nyers_tabla t = nyers_kezdo(n, {minden, rendez(x)});
+  nyers_kovet(t, deps);
+  for (std::uint32_t c : s)
+    if (t[1][c] != 0) return false;
+  return true;
+}
+
+bool nyers_negyedik(std::size_t n, const std::vector<nyers_fugg>& deps, const halmaz& s) {
+  for (const halmaz& x : nyers_reszek(s)) {
+    const halmaz maradek = kulonbseg_nyers(s, x);  // rest
+    if (maradek.size() < 2 || nyers_szuperkulcs(n, deps, s, x)) continue;
+    for (const halmaz& y : nyers_reszek(maradek))
+      if (!y.empty() && y.size() < maradek.size() && nyers_tobb_kovetkezik(n, deps, s, x, y))
+        return false;
+  }
+  return true;
+}
+
+bool nyers_tobb_vesztesegmentes(std::size_t n, const std::vector<nyers_fugg>& deps,
+                                const std::vector<halmaz>& schemas) {
+  halmaz r;  // the whole schema
+  for (const halmaz& s : schemas) r.insert(r.end(), s.begin(), s.end());
+  nyers_tabla t = nyers_kezdo(n, schemas);
+  nyers_kovet(t, deps);
+  return van_csupa_a(t, rendez(r));
+}
+
+std::vector<nyers_fugg> veletlen_fugg(std::mt19937& rng, std::size_t n, std::size_t db) {
+  auto kockadobas = [&](std::size_t k) { return static_cast<std::size_t>(rng() % k); };
+  std::vector<nyers_fugg> f;
+  for (std::size_t i = 0; i < db; ++i) {
+    nyers_fugg d;
+    d.tobberteku = kockadobas(2) == 0;
+    const std::size_t bal_db = kockadobas(8) == 0 ? 0 : 1 + kockadobas(2);
+    for (std::size_t k = 0; k < bal_db; ++k)
+      d.bal.push_back(static_cast<std::uint32_t>(kockadobas(n)));
+    const std::size_t jobb_db = 1 + kockadobas(2);
+    for (std::size_t k = 0; k < jobb_db; ++k)
+      d.jobb.push_back(static_cast<std::uint32_t>(kockadobas(n)));
     d.bal = rendez(d.bal);
     d.jobb = rendez(d.jobb);
     f.push_back(d);

@@ -83,6 +83,40 @@ bool nyers_megorzott(const std::vector<ff>& deps, const std::vector<halmaz>& sch
 // them.
 std::vector<ff> veletlen_ff(std::mt19937& rng, std::size_t n, std::size_t db);
 
+// With multivalued dependencies: a dependency X -> Y, or X ->> Y when
+// `tobberteku` ("nyers fugg": raw dependency).
+struct nyers_fugg {
+  halmaz bal, jobb;
+  bool tobberteku = false;
+};
+
+// Whether `deps` imply X ->> Y within `s` (X, Y ⊆ s): the naive chase,
+// every rule on every pair of rows until nothing changes, of the two rows
+// holding "a" on XY and on X(s - XY) (their own "b" elsewhere, over
+// columns 0..n-1) brings in a row all "a" on s.
+bool nyers_tobb_kovetkezik(std::size_t n, const std::vector<nyers_fugg>& deps,
+                           const halmaz& s, const halmaz& x, const halmaz& y);
+
+// Whether `deps` imply X -> s (X a superkey of s), by the naive chase on two
+// rows that agree on X.
+bool nyers_szuperkulcs(std::size_t n, const std::vector<nyers_fugg>& deps,
+                       const halmaz& s, const halmaz& x);  // superkey
+
+// Whether `s` is in 4NF under `deps`: for every X ⊆ s and every Y ⊆ s - X
+// neither empty nor all of s - X, X ->> Y within s implies that X is a
+// superkey of s.
+bool nyers_negyedik(std::size_t n, const std::vector<nyers_fugg>& deps, const halmaz& s);
+
+// Whether the decomposition of the union of `schemas` into `schemas` is
+// lossless under `deps`, by the naive chase.
+bool nyers_tobb_vesztesegmentes(std::size_t n, const std::vector<nyers_fugg>& deps,
+                                const std::vector<halmaz>& schemas);
+
+// `db` random dependencies over columns 0..n-1, multivalued with
+// probability 1/2: left sides of 0 to 2 columns (empty now and then),
+// right sides of 1 or 2.
+std::vector<nyers_fugg> veletlen_fugg(std::mt19937& rng, std::size_t n, std::size_t db);
+
 }  // namespace lossless
 
 #endif  // LOSSLESS_NYERS_ERO_H_

@@ -31,10 +31,17 @@ function violationText(v) {
   return t(key in catalogues.en ? key : 'violation', params);
 }
 
-// For two sub-schemas: R1 ∩ R2 -> R1 - R2 or R2 - R1, the shortcut test.
-function shortcutPart(s) {
+// For two sub-schemas: R1 ∩ R2 -> R1 - R2 or R2 - R1, the shortcut test;
+// with multivalued dependencies, R1 ∩ R2 ->> R1 - R2.
+function shortcutPart(s, mvd) {
   if (!s) return [];
   const yes = (b) => t(b ? 'yes' : 'no');
+  if (mvd) {
+    return [el('h3', null, t('shortcut')),
+            el('p', null, t('shortcut_mvd_text', {
+              common: namesText(s.common), first: namesText(s.first_only), second: namesText(s.second_only),
+              holds: yes(s.common_multidetermines_first_only), verdict: verdictWord(s.lossless) }))];
+  }
   return [el('h3', null, t('shortcut')),
           el('p', null, t('shortcut_text', {
             common: namesText(s.common), first: namesText(s.first_only), second: namesText(s.second_only),
@@ -47,6 +54,13 @@ function bcnfPart(synthesis) {
   const out = [el('h3', null, t('synthesis_bcnf')), decompositionList(synthesis.bcnf)];
   if (lost && lost.length) out.push(el('p', null, t('bcnf_not_preserved')), depsList(lost));
   return out;
+}
+
+// The 4NF decomposition, or, with no multivalued dependency, the one
+// sentence that 4NF is BCNF.
+function fourthPart(synthesis, mvd) {
+  if (!mvd) return [el('p', { class: 'note' }, t('synthesis_4nf_same'))];
+  return [el('h3', null, t('synthesis_4nf')), decompositionList(synthesis.fourth_normal_form)];
 }
 
 // The normal form comes right after the sub-schema: on a phone, the first
@@ -82,6 +96,7 @@ export function renderAnalysis(result) {
   if (!('keys' in result) || !result.schemas.length) { box.replaceChildren(); return; }
   const large = result.schemas.length > FOLD_ROWS || result.columns.length > FOLD_COLUMNS;
   const synthesis = result.synthesis || {};
+  const mvd = result.dependencies.some((d) => d.kind === 'mvd');
   const details = el('details', large ? { id: 'analysis-details' } : { id: 'analysis-details', open: '' },
     el('summary', null, t('analysis_summary')),
     el('p', null, t('keys_of_all'), ' ', keysText(result.keys)),
@@ -90,7 +105,8 @@ export function renderAnalysis(result) {
     el('h3', null, t('minimal_cover')), depsList(result.minimal_cover),
     el('h3', null, t('synthesis_3nf')), decompositionList(synthesis.third_normal_form),
     ...bcnfPart(synthesis),
-    ...shortcutPart(result.shortcut),
+    ...fourthPart(synthesis, mvd),
+    ...shortcutPart(result.shortcut, mvd),
     ...(result.analysis_limits || []).map((m) => el('p', { class: 'note' }, visible(m))));
   box.replaceChildren(el('h2', null, t('analysis_heading')), details);
 }

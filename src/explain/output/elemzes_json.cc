@@ -62,6 +62,7 @@ void szintezis_ki(const iro& j, const elemzes& e) {  // synthesis
     ff_lista_ki(j, e.bcnf_elveszett);
   else
     null_ertek(j.w);
+  felbontas_ki(j, "fourth_normal_form", e.negyedik);
   objektum_zar(j.w);
 }
 
@@ -83,8 +84,13 @@ void ket_sema_ki(const iro& j, const elemzes& e, const feladat& m) {  // the sho
   logikai(j.w, e.ket.elso);
   mezo(j.w, "common_determines_second_only");
   logikai(j.w, e.ket.masodik);
+  // (R1 ∩ R2) ->> (R1 - R2) and (R1 ∩ R2) ->> (R2 - R1) hold together.
+  mezo(j.w, "common_multidetermines_first_only");
+  logikai(j.w, e.ket.tobbertekuen);
+  mezo(j.w, "common_multidetermines_second_only");
+  logikai(j.w, e.ket.tobbertekuen);
   mezo(j.w, "lossless");
-  logikai(j.w, e.ket.elso || e.ket.masodik);
+  logikai(j.w, vesztesegmentes(e.ket));
   objektum_zar(j.w);
 }
 
@@ -99,10 +105,13 @@ void sertes_ki(const iro& j, const feladat& m, const forma_eredmeny& f,
   mezo(j.w, "lhs");
   nevek_ki(j, f.s.bal);
   mezo(j.w, "rhs");
-  nevek_ki(j, {f.s.jobb});
+  nevek_ki(j, f.s.tobberteku ? f.s.jobb_oldal : halmaz{f.s.jobb});
+  mezo(j.w, "kind");
+  szoveg(j.w, f.s.tobberteku ? "mvd" : "fd");
   mezo(j.w, "breaks");
   szoveg(j.w, forma_nev(f.s.serti));
-  // The reason names only X and A: they are numbered 0, 1, ... for it.
+  // The reason names only X and A: they are numbered 0, 1, ... for it (a
+  // multivalued violation's reason names X alone).
   sertes sajat = f.s;              // own
   std::vector<std::string> nevek;  // names
   sajat.bal.clear();
@@ -111,7 +120,7 @@ void sertes_ki(const iro& j, const feladat& m, const forma_eredmeny& f,
     nevek.push_back(megjelenit(m.oszlopok[c]));
   }
   sajat.jobb = static_cast<std::uint32_t>(nevek.size());
-  nevek.push_back(megjelenit(m.oszlopok[f.s.jobb]));
+  nevek.push_back(f.s.tobberteku ? std::string() : megjelenit(m.oszlopok[f.s.jobb]));
   mezo(j.w, "reason");
   szoveg(j.w, sertes_indok(sajat, nevek, ny));
   objektum_zar(j.w);

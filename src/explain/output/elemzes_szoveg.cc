@@ -40,6 +40,13 @@ std::string ff_szoveg(const szoveg_iras& k, const ff& f) {  // a dependency
          nevsor(k.nevek, f.jobb);
 }
 
+// The violation X -> A, or X ->> Y when it is multivalued.
+std::string sertes_fuggoseg(const szoveg_iras& k, const sertes& v) {  // the violation's dependency
+  if (!v.tobberteku) return ff_szoveg(k, {v.bal, {v.jobb}});
+  return (v.bal.empty() ? std::string("{}") : nevsor(k.nevek, v.bal)) + " ->> " +
+         nevsor(k.nevek, v.jobb_oldal);
+}
+
 std::string ff_lista_szoveg(const szoveg_iras& k, const std::vector<ff>& g) {  // dependencies
   if (g.empty()) return ford(k.ny, N_("none"));
   std::string s;
@@ -108,7 +115,7 @@ void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
     const sertes& v = a.forma.s;
     bekezdes(k.out,
              "    " + formaz(k.ny, N_("{1} breaks {2}: {3}."),
-                             {ff_szoveg(k, {v.bal, {v.jobb}}), forma_nev(v.serti),
+                             {sertes_fuggoseg(k, v), forma_nev(v.serti),
                               sertes_indok(v, k.nevek, k.ny)}),
              4);
   }
@@ -162,11 +169,57 @@ void felbontasok_ki(const szoveg_iras& k) {  // the decompositions
   bekezdes(k.out, "  " + t, 4);
 }
 
+void negyedik_ki(const szoveg_iras& k) {  // the 4NF decomposition
+  const felbontas& d = k.e.negyedik;
+  if (!k.m.van_tobberteku)
+    bekezdes(k.out,
+             "  " + std::string(ford(k.ny, N_("With no multivalued dependency, 4NF and "
+                                               "BCNF coincide: what is in BCNF here is in "
+                                               "4NF too."))),
+             4);
+  else if (d.allapot.meghatarozott)
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           N_("A 4NF decomposition, lossless (checked by the chase with "
+                              "the multivalued dependencies), each part in 4NF: {1}."),
+                           {semak_szoveg(k, d.semak)}),
+             4);
+  else
+    bekezdes(k.out,
+             "  " + formaz(k.ny, N_("A 4NF decomposition: {1}."),
+                           {ok_szoveg(d.allapot, k.ny)}),
+             4);
+}
+
+// The shortcut with multivalued dependencies: the common part
+// multidetermines the rest of one side exactly when it does the other's.
+void tobb_ket_sema_ki(const szoveg_iras& k, const halmaz& r1,
+                      const halmaz& r2) {  // the shortcut, multivalued
+  const bool all = k.e.ket.tobbertekuen;   // holds
+  bekezdes(
+      k.out,
+      "  " + formaz(k.ny,
+                    N_("Two sub-schemas: with multivalued dependencies they are lossless "
+                       "exactly when their common part multidetermines the rest of one "
+                       "of them (and then of the other too). Here {1}, so the "
+                       "decomposition is {2}."),
+                    {formaz(k.ny, all ? N_("{1} ->> {2} holds") : N_("{1} ->> {2} does not hold"),
+                            {kapcsos(k.nevek, k.e.ket.kozos),
+                             kapcsos(k.nevek, kulonbseg(r1, r2))}),
+                     ford(k.ny, vesztesegmentes(k.e.ket) ? N_("lossless")
+                                                         : N_("not lossless"))}),
+      4);
+}
+
 void ket_sema_ki(const szoveg_iras& k) {  // the shortcut
   const elemzes& e = k.e;
   if (!e.van_ket_sema) return;
   const halmaz r1 = halmazza(k.m.reszsemak[0].nevek),
                r2 = halmazza(k.m.reszsemak[1].nevek);
+  if (k.m.van_tobberteku) {
+    tobb_ket_sema_ki(k, r1, r2);
+    return;
+  }
   const std::string kozos = kapcsos(k.nevek, e.ket.kozos);       // common
   auto resz = [&](const halmaz& a, const halmaz& b, bool all) {  // one half
     return formaz(k.ny, all ? N_("{1} -> {2} holds") : N_("{1} -> {2} does not hold"),
@@ -192,6 +245,7 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
   const std::string& a = nevek[s.jobb];
   switch (s.serti) {
     case normal_forma::bcnf:
+    case normal_forma::negyedik:
       return formaz(ny, N_("{1} is not a superkey"), {x});
     case normal_forma::harmadik:
       return formaz(ny, N_("{1} is not a superkey, and {2} is not part of any key"),
@@ -205,9 +259,9 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
 
 const char* elemzes_megjegyzes(const feladat& m, nyelv ny) {
   if (!m.van_tobberteku) return nullptr;
-  return ford(
-      ny, N_("Keys, covers and normal forms concern the functional dependencies only; "
-             "the multivalued ones are left out."));
+  return ford(ny, N_("Keys, covers and the normal forms up to BCNF concern the "
+                     "functional dependencies only; 4NF, its decomposition and the "
+                     "shortcut for two sub-schemas take the multivalued ones too."));
 }
 
 std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, nyelv ny) {
@@ -241,6 +295,7 @@ std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, ny
   }
   egy(N_("The 3NF decomposition: {1}."), e.harmadik.allapot);
   egy(N_("The BCNF decomposition: {1}."), e.bcnf.allapot);
+  if (m.van_tobberteku) egy(N_("The 4NF decomposition: {1}."), e.negyedik.allapot);
   return v;
 }
 
@@ -259,6 +314,7 @@ void elemzes_szoveg(std::ostream& out, const elemzes& e, const feladat& m,
                            {std::to_string(m.reszsemak.size() - mutat)}),
              4);
   felbontasok_ki(k);
+  negyedik_ki(k);
   ket_sema_ki(k);
   const std::vector<std::string> korlatok = elemzes_korlatok(e, m, ny);
   if (!korlatok.empty()) out << "  " << ford(ny, N_("Limits reached:")) << "\n";

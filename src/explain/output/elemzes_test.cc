@@ -31,6 +31,17 @@ std::string text_of(const std::string& text) {  // the text form of an input
   return out.str();
 }
 
+// The text form on one line: each run of spaces and line breaks one space.
+std::string egy_sorban(const std::string& text) {  // on one line
+  std::string t;
+  for (char c : text)
+    if (c != ' ' && c != '\n')
+      t += c;
+    else if (!t.empty() && t.back() != ' ')
+      t += ' ';
+  return t;
+}
+
 json ff_json(std::vector<std::string> lhs, std::vector<std::string> rhs) {
   return {{"lhs", lhs}, {"rhs", rhs}};
 }
@@ -40,7 +51,7 @@ TEST(Elemzes, TextbookNormalForms) {
   struct eset {  // case
     const char* text;
     const char* form;
-    json violation;  // lhs, rhs, breaks; null in BCNF
+    json violation;  // lhs, rhs, kind, breaks; null at the top
     json keys;
     const char* reason;  // empty in BCNF
   } esetek[] = {
@@ -48,21 +59,29 @@ TEST(Elemzes, TextbookNormalForms) {
       // Street, city, zip: 3NF, not BCNF.
       {"S,C,Z\n\nS,C->Z\nZ->C\n",
        "3NF",
-       {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"breaks", "BCNF"}},
+       {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"kind", "fd"}, {"breaks", "BCNF"}},
        json::parse(R"([["C","S"],["S","Z"]])"),
        "Z is not a superkey"},
       // A transitive dependency: 2NF.
       {"A,B,C\n\nA->B\nB->C\n",
        "2NF",
-       {{"lhs", {"B"}}, {"rhs", {"C"}}, {"breaks", "3NF"}},
+       {{"lhs", {"B"}}, {"rhs", {"C"}}, {"kind", "fd"}, {"breaks", "3NF"}},
        json::parse(R"([["A"]])"),
        "B is not a superkey, and C is not part of any key"},
       // A partial one: 1NF.
       {"A,B,C,D\n\nA,B->C\nB->D\n",
        "1NF",
-       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"breaks", "2NF"}},
+       {{"lhs", {"B"}}, {"rhs", {"D"}}, {"kind", "fd"}, {"breaks", "2NF"}},
        json::parse(R"([["A","B"]])"),
        "B is part of a key, and D is not part of any key"},
+      // Course ->> Teacher: BCNF, not 4NF.
+      {"Course,Teacher,Book\n\nCourse->>Teacher\n",
+       "BCNF",
+       {{"lhs", {"Course"}}, {"rhs", {"Book"}}, {"kind", "mvd"}, {"breaks", "4NF"}},
+       json::parse(R"([["Book","Course","Teacher"]])"),
+       "Course is not a superkey"},
+      // A ->> B follows from the key A: 4NF.
+      {"A,B,C\n\nA->B,C\nA->>B\n", "4NF", nullptr, json::parse(R"([["A"]])"), ""},
   };
   for (const eset& e : esetek) {
     SCOPED_TRACE(e.text);
@@ -96,7 +115,8 @@ TEST(Elemzes, CoverDecompositionsAndShortcut) {
   const json k = json_of("A,B\nB,C\n\nB->C\n");
   EXPECT_EQ(k["shortcut"], json::parse(R"({"common":["B"],"first_only":["A"],
       "second_only":["C"],"common_determines_first_only":false,
-      "common_determines_second_only":true,"lossless":true})"));
+      "common_determines_second_only":true,"common_multidetermines_first_only":true,
+      "common_multidetermines_second_only":true,"lossless":true})"));
   // A name met only in dependencies carries the implication A -> B.
   const json x = json_of("A,B\n\nA->X\nX->B\n");
   EXPECT_EQ(x["schemas"][0]["projected"], json({ff_json({"A"}, {"B"})}));
@@ -107,6 +127,39 @@ TEST(Elemzes, CoverDecompositionsAndShortcut) {
   const json m = json_of("A,B,C\n\nA->>B\nA->C\n");
   EXPECT_TRUE(m["analysis_note"].is_string());
   EXPECT_EQ(m["schemas"][0]["projected"], json({ff_json({"A"}, {"C"})}));
+}
+
+// The request's example: Course, Teacher / Course, Book with Course ->>
+// Teacher. Lossless by the chase and by the shortcut, each sub-schema in
+// 4NF, and the whole schema split into them.
+TEST(Elemzes, FourthNormalForm) {
+  const json j = json_of("Course,Teacher\nCourse,Book\n\nCourse->>Teacher\n");
+  EXPECT_EQ(j["lossless"], true);
+  EXPECT_EQ(j["shortcut"]["lossless"], true);
+  EXPECT_EQ(j["shortcut"]["common_determines_first_only"], false);
+  EXPECT_EQ(j["shortcut"]["common_multidetermines_first_only"], true);
+  for (const json& s : j["schemas"]) EXPECT_EQ(s["normal_form"], "4NF");
+  EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["Book","Course","Teacher"]])"));
+  EXPECT_EQ(j["synthesis"]["fourth_normal_form"],
+            json::parse(R"([["Book","Course"],["Course","Teacher"]])"));
+  const std::string t =
+      egy_sorban(text_of("Course,Teacher\nCourse,Book\n\nCourse->>Teacher\n"));
+  for (const char* s : {"{Course} ->> {Teacher} holds, so the decomposition is lossless",
+                        "each part in 4NF: {Book, Course}; {Course, Teacher}."})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  EXPECT_EQ(t.find("not lossless"), std::string::npos) << t;
+  // Split on Teacher, which multidetermines nothing: lossy, by both.
+  const json k = json_of("Course,Teacher\nTeacher,Book\n\nCourse->>Teacher\n");
+  EXPECT_EQ(k["lossless"], false);
+  EXPECT_EQ(k["shortcut"]["lossless"], false);
+  // Without multivalued dependencies the 4NF decomposition is the BCNF one,
+  // and the text says once that the two forms coincide.
+  const json b = json_of("S,C,Z\n\nS,C->Z\nZ->C\n");
+  EXPECT_EQ(b["synthesis"]["fourth_normal_form"], b["synthesis"]["bcnf"]);
+  const std::string u = text_of("S,C,Z\n\nS,C->Z\nZ->C\n");
+  const std::string egyszer = "4NF and BCNF coincide";  // once
+  ASSERT_NE(u.find(egyszer), std::string::npos) << u;
+  EXPECT_EQ(u.find(egyszer, u.find(egyszer) + 1), std::string::npos) << u;
 }
 
 TEST(Elemzes, TextSection) {
@@ -184,7 +237,8 @@ TEST(Elemzes, WholeSchemaEnginesWaitForTheirBuildCost) {
 
 // ---- Random inputs against the oracle --------------------------------------
 
-std::string veletlen_szoveg(std::mt19937& rng) {  // random text
+// With `tobb` a dependency is multivalued now and then.
+std::string veletlen_szoveg(std::mt19937& rng, bool tobb = false) {  // random text
   const int n = 1 + static_cast<int>(rng() % 6);  // attributes A..
   auto nev = [&]() {  // a name: an attribute, or now and then X
     if (rng() % 8 == 0) return std::string("X");
@@ -213,7 +267,7 @@ std::string veletlen_szoveg(std::mt19937& rng) {  // random text
       t += nev() + "\n";
       continue;
     }
-    sor += "->" + nev();
+    sor += (tobb && rng() % 2 ? "->>" : "->") + nev();
     if (rng() % 2) sor += "," + nev();
     t += sor + "\n";
   }
@@ -319,6 +373,66 @@ TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
       EXPECT_EQ(j["shortcut"]["lossless"], j["lossless"]);
     }
   }
+}
+
+// With multivalued dependencies: each sub-schema's 4NF answer, its
+// violation, the 4NF decomposition and the shortcut against the oracle's
+// naive chase.
+TEST(Elemzes, MultivaluedInputsAgreeWithTheOracle) {
+  std::mt19937 rng(26);
+  int negyedik = 0, sertes = 0, ket = 0;  // 4NF answers, mvd violations, shortcuts
+  for (int i = 0; i < 800; ++i) {
+    const std::string text = veletlen_szoveg(rng, true);
+    SCOPED_TRACE(text);
+    const json j = json_of(text);
+    olvaso o;
+    for (std::size_t c = 0; c < j["columns"].size(); ++c)
+      o.oszlop[j["columns"][c].get<std::string>()] = static_cast<std::uint32_t>(c);
+    const std::size_t n = o.oszlop.size();
+    std::vector<nyers_fugg> deps;
+    for (const json& d : j["dependencies"])
+      deps.push_back({o.h(d["lhs"]), o.h(d["rhs"]), d["kind"] == "mvd"});
+    const bool tobb = j["analysis_note"].is_string();  // has a multivalued one
+    const std::vector<halmaz> semak = o.semak([&] {
+      json v = json::array();
+      for (const json& s : j["schemas"]) v.push_back(s["names"]);
+      return v;
+    }());
+    ASSERT_TRUE(j["determined"].get<bool>());
+    EXPECT_EQ(j["lossless"], nyers_tobb_vesztesegmentes(n, deps, semak));
+    if (semak.size() == 2) {
+      ++ket;
+      EXPECT_EQ(j["shortcut"]["lossless"], j["lossless"]);
+    }
+    for (const json& s : j["schemas"]) {
+      const halmaz r = o.h(s["names"]);
+      ASSERT_FALSE(s["normal_form"].is_null());
+      // Without a multivalued dependency BCNF is 4NF.
+      const bool negy = s["normal_form"] == (tobb ? "4NF" : "BCNF");  // in 4NF
+      negyedik += negy;
+      EXPECT_EQ(negy, nyers_negyedik(n, deps, r));
+      if (tobb && s["normal_form"] == "BCNF") {
+        EXPECT_EQ(s["violation"]["kind"], "mvd");
+      }
+      if (s["violation"].is_null() || s["violation"]["kind"] != "mvd") continue;
+      ++sertes;
+      const halmaz x = o.h(s["violation"]["lhs"]), y = o.h(s["violation"]["rhs"]);
+      EXPECT_EQ(s["violation"]["breaks"], "4NF");
+      EXPECT_TRUE(nyers_tobb_kovetkezik(n, deps, r, x, y));
+      EXPECT_FALSE(nyers_szuperkulcs(n, deps, r, x));
+    }
+    const std::vector<halmaz> d = o.semak(j["synthesis"]["fourth_normal_form"]);
+    halmaz unio_r;  // the union of the parts
+    for (const halmaz& s : d) {
+      EXPECT_TRUE(nyers_negyedik(n, deps, s));
+      unio_r = unio(unio_r, s);
+    }
+    EXPECT_EQ(unio_r.size(), j["attribute_count"].get<std::size_t>());
+    EXPECT_TRUE(nyers_tobb_vesztesegmentes(n, deps, d));
+  }
+  EXPECT_GT(negyedik, 100);
+  EXPECT_GT(sertes, 60);
+  EXPECT_GT(ket, 100);
 }
 
 }  // namespace

@@ -286,6 +286,21 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   lepesek_ki(j.w, nevek, !k.csonkitva, k.lepesek);
   mezo(j.w, "counterexample");
   tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul && !k.csonkitva, k.ellenpelda);
+  // A multivalued goal's all-"a" row, and every step that led to it.
+  mezo(j.w, "goal_row");
+  if (k.cel_sor != 0)
+    szam(j.w, k.cel_sor);
+  else
+    null_ertek(j.w);
+  mezo(j.w, "goal_steps");
+  if (k.cel_sor != 0) {
+    tomb_kezd(j.w);
+    for (std::size_t i : sor_lepesei(k.kezdo, k.lepesek, k.cel_sor))
+      szam(j.w, static_cast<int>(i + 1));
+    tomb_zar(j.w);
+  } else {
+    null_ertek(j.w);
+  }
   objektum_zar(j.w);
 }
 

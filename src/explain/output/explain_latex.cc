@@ -238,6 +238,23 @@ void itelet(const latex_iras& k) {  // the verdict
           << "\n";
 }
 
+// With multivalued dependencies, the 4NF decomposition of R, as the text
+// shows it.
+void negyedik_latex(const latex_iras& k) {  // the 4NF decomposition
+  const felbontas& d = k.m.elemzesek.negyedik;
+  if (!k.m.van_tobberteku || !d.allapot.meghatarozott) return;
+  std::string reszek;  // parts
+  for (const halmaz& h : d.semak)
+    reszek += (reszek.empty() ? "\\{" : "; \\{") +
+              nevsor(k, h) + "\\}";
+  k.out << "\n"
+        << lformaz(k.ny,
+                   N_("A 4NF decomposition, lossless (checked by the chase with the "
+                      "multivalued dependencies), each part in 4NF: {1}."),
+                   {reszek})
+        << "\n";
+}
+
 }  // namespace
 
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
@@ -265,6 +282,7 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     tabla_latex(k, m.van_ellenpelda ? m.ellenpelda : vegso, m.tanu);
   }
   itelet(k);
+  negyedik_latex(k);
 }
 
 }  // namespace lossless

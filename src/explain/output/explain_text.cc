@@ -181,6 +181,23 @@ std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
        jel_rovid(k, l.hova, l.oszlop)});
 }
 
+// "The steps that made row N: ...", every step that led to it, when any did.
+void sor_lepesei_ki(const szoveg_iras& k, const suru_tabla& kezdo,
+                    const std::vector<lepes>& lepesek, int sor) {  // the row's steps
+  if (sor == 0) return;
+  std::string sorszamok;  // step numbers
+  for (std::size_t i : sor_lepesei(kezdo, lepesek, sor))
+    sorszamok += (sorszamok.empty() ? "" : ", ") + std::to_string(i + 1);
+  if (sorszamok.empty()) return;
+  bekezdes(k.out,
+           "  " + formaz(k.ny,
+                         sorszamok.find(',') == std::string::npos
+                             ? N_("The step that made row {1}: {2}.")
+                             : N_("The steps that made row {1}: {2}."),
+                         {std::to_string(sor), sorszamok}),
+           4);
+}
+
 void lepesek_ki(const szoveg_iras& k) {  // the steps
   const magyarazat& m = k.m;
   k.out << "\n";
@@ -220,25 +237,13 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
                                     "differ: no step.")))
           << "\n";
   suru_tabla t = m.kezdo;
-  std::string tanu_lepesei;  // the witness row's steps
   for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
     const lepes& l = m.lepesek[i];
     bekezdes(k.out,
              "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
-    const std::size_t w = static_cast<std::size_t>(m.tanu - 1);
-    if (m.tanu != 0 &&
-        (l.fajta == kUjSor ? t.size() == w : w < t.size() && t[w][l.oszlop] == l.honnan))
-      tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
     lepes_alkalmaz(t, l);
   }
-  if (!tanu_lepesei.empty())
-    bekezdes(k.out,
-             "  " + formaz(k.ny,
-                           tanu_lepesei.find(',') == std::string::npos
-                               ? N_("The step that made row {1}: {2}.")
-                               : N_("The steps that made row {1}: {2}."),
-                           {std::to_string(m.tanu), tanu_lepesei}),
-             4);
+  sor_lepesei_ki(k, m.kezdo, m.lepesek, m.tanu);
 }
 
 // The split that decided without the chase, and why its rows are a
@@ -344,8 +349,14 @@ void kovetkezmeny_lanc(const szoveg_iras& k, const kovetkezmeny& e,
   bekezdes(
       k.out,
       formaz(k.ny,
-             N_("Does {1} follow? The chase starts from two rows that agree on the left "
-                "side (row 1 holds \"a\" everywhere):"),
+             e.cel.tobberteku
+                 ? N_("Does {1} follow? The chase starts from two rows that agree on the "
+                      "left side: row 1 holds \"a\" on the left and the right side, row 2 "
+                      "on the left side and the rest. It follows exactly when the chase "
+                      "brings in the row all \"a\", which takes the right side from row 1 "
+                      "and the rest from row 2; the chase stops there:")
+                 : N_("Does {1} follow? The chase starts from two rows that agree on the "
+                      "left side (row 1 holds \"a\" everywhere):"),
              {dep}),
       0);
   tabla_szoveg(k, e.kezdo);
@@ -356,6 +367,7 @@ void kovetkezmeny_lanc(const szoveg_iras& k, const kovetkezmeny& e,
              "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
     lepes_alkalmaz(t, l);
   }
+  sor_lepesei_ki(k, e.kezdo, e.lepesek, e.cel_sor);
 }
 
 // Whether the implication holds, and its counterexample or what is missing.
@@ -363,6 +375,11 @@ void kovetkezmeny_valasz(const szoveg_iras& k, const kovetkezmeny& e,
                          const std::string& dep) {  // the implication's answer
   if (!e.meghatarozott) {
     bekezdes(k.out, formaz(k.ny, N_("Not determined: the chase reached its limit."), {}),
+             0);
+  } else if (e.teljesul && e.cel_sor != 0) {
+    bekezdes(k.out,
+             formaz(k.ny, N_("{1} follows from the dependencies: row {2} is all \"a\"."),
+                    {dep, std::to_string(e.cel_sor)}),
              0);
   } else if (e.teljesul) {
     bekezdes(k.out, formaz(k.ny, N_("{1} follows from the dependencies."), {dep}), 0);
