@@ -74,6 +74,7 @@ std::vector<std::uint32_t> sulyok(const terv& t) {  // weights
   std::vector<std::uint32_t> s(kFajtaDb, 1);
   if (t.forma != nullptr) {
     switch (t.forma->forma) {
+      case normal_forma::negyedik:  // not a want: the wants name functional forms
       case normal_forma::bcnf: s = {1, 0, 0, 0, 4, 0}; break;
       case normal_forma::harmadik: s = {1, 0, 0, 3, 2, 0}; break;
       case normal_forma::masodik: s = {2, 0, 3, 1, 1, 0}; break;
