@@ -464,6 +464,74 @@ TEST(Explain, CommandLine) {
             std::string::npos);
 }
 
+// lossless-explain --check on the cases in tests/explain/check: each
+// NAME.answers against NAME.in gives NAME.out (English text), NAME.hu.out
+// (Hungarian, revealed) and NAME.json (revealed); the exit status is 0 only
+// when every answer is correct.
+TEST(Check, EveryCaseGivesItsExpectedOutput) {
+  int cases = 0;
+  for (const auto& entry : fs::directory_iterator(g_dir / "check")) {
+    if (entry.path().extension() != ".answers") continue;
+    ++cases;
+    fs::path stem = entry.path();
+    stem.replace_extension();
+    const std::string answers = entry.path().string(), input = stem.string() + ".in";
+    struct Form {
+      std::vector<std::string> args;
+      const char* expected;
+    };
+    const Form forms[] = {{{"--lang", "en"}, ".out"},
+                          {{"--lang", "hu", "--reveal"}, ".hu.out"},
+                          {{"--lang", "en", "--json", "--reveal"}, ".json"}};
+    for (const Form& f : forms) {
+      std::vector<std::string> args = f.args;
+      args.insert(args.end(), {"--check", answers, input});
+      const Result r = explain_run(args);
+      EXPECT_EQ(r.err, "") << answers;
+      EXPECT_EQ(r.out, slurp(stem.string() + f.expected)) << answers << " " << f.expected;
+      if (std::string(f.expected) != ".json") continue;
+      const json j = json::parse(r.out);
+      EXPECT_EQ(r.status, j["correct"] == j["total"] ? 0 : 1) << answers;
+      EXPECT_EQ(j["total"], j["answers"].size());
+      for (const json& a : j["answers"]) {
+        EXPECT_EQ(a.size(), 6u) << a;
+        EXPECT_EQ(a["expected"].is_null(), a["result"] == "correct" || a["result"] == "unreadable")
+            << a;
+      }
+    }
+  }
+  EXPECT_GE(cases, 3);
+}
+
+TEST(Check, CommandLine) {
+  const std::string input = (g_dir / "check" / "chain.in").string();
+  const std::string answers = (g_dir / "check" / "chain.answers").string();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--reveal", input},
+        {"--check", answers, "--format", "latex", input},
+        {"--check", answers, "--implies", "A->B", input},
+        {"--check", answers},
+        {input, "--check"}}) {
+    const Result r = explain_run(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Usage: lossless-explain"), std::string::npos) << r.err;
+  }
+  const Result missing = explain_run({"--check", "no-such-answers.txt", input});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "lossless-explain: no-such-answers.txt: No such file or directory\n");
+  const Result no_input = explain_run({"--check", answers, "no-such-input.txt"});
+  EXPECT_EQ(no_input.status, 2);
+  EXPECT_EQ(no_input.err, "lossless-explain: no-such-input.txt: No such file or directory\n");
+  // The language from the locale, as for the explanation.
+  folyamat::Command c;
+  c.argv = {g_explain, "--check", answers, input};
+  c.wrapper = {"env", "LC_ALL=", "LC_MESSAGES=hu_HU.UTF-8", "LANG=en_US.UTF-8"};
+  const Result hu = folyamat::run(c);
+  EXPECT_EQ(hu.status, 1);
+  EXPECT_NE(hu.out.find("Pontszám: 15 válaszból 8 jó."), std::string::npos) << hu.out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -120,6 +120,12 @@ std::string jel_szoveg(jel j, std::size_t c) {
   return "b" + std::to_string(j) + "." + std::to_string(c + 1);
 }
 
+std::string jel_rovid_szoveg(jel j, std::size_t c, std::size_t sor_db,
+                             std::size_t oszlop_db) {
+  if (j == 0 || sor_db >= 10 || oszlop_db >= 10) return jel_szoveg(j, c);
+  return "b" + std::to_string(j) + std::to_string(c + 1);
+}
+
 std::string idezett(const std::string& name) {
   std::string s;
   s.reserve(name.size() + 2);

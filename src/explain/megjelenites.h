@@ -44,6 +44,12 @@ unsigned kodpont(std::string_view s, std::size_t i, std::size_t n);  // code poi
 // A symbol as text: "a3", "b2.3" (column c counted from 0 here, shown from 1).
 std::string jel_szoveg(jel j, std::size_t c);  // symbol text
 
+// A symbol as the text form's tableau shows it: with the compact subscripts
+// (b13) while the tableau has fewer than ten rows (sub-schemas, `sor_db`)
+// and ten columns (`oszlop_db`), otherwise as jel_szoveg writes it.
+std::string jel_rovid_szoveg(jel j, std::size_t c, std::size_t sor_db,
+                             std::size_t oszlop_db);  // short symbol text
+
 // Characters on screen, roughly: the code points of UTF-8 text.
 std::size_t szelesseg(const std::string& s);  // width
 

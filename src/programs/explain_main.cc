@@ -12,6 +12,7 @@
 
 #include "explain.h"
 #include "explain_output.h"
+#include "valasz_futtat.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -41,6 +42,10 @@ const char kUsage[] =
     "  --json         the same as --format json\n"
     "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
     "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
+    "  --check ANSWERS  check a student's answers (one \"question: answer\" a line)\n"
+    "                 against INPUT instead of explaining; text or json; exit status\n"
+    "                 0 when every answer is correct, 1 when any is not\n"
+    "  --reveal       with --check, add the expected answer to each wrong one\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -49,6 +54,8 @@ struct options {
   lossless::nyelv lang = lossless::kAngol;
   std::string implies, input;
   int inputs = 0;
+  bool check = false;            // --check given
+  valasz_beallitas answers;      // its answers file and settings
 };
 
 int usage_error(const std::string& message) {
@@ -68,6 +75,16 @@ lossless::nyelv locale_language() {
     return std::strncmp(value, "hu", 2) == 0 ? lossless::kMagyar : lossless::kAngol;
   }
   return lossless::kAngol;
+}
+
+// --check and --reveal against the other options; -1 to go on.
+int check_options(options& o) {
+  if (!o.check) return o.answers.felfed ? usage_error("--reveal needs --check") : -1;
+  if (o.format == "latex") return usage_error("--check writes text or json");
+  if (!o.implies.empty()) return usage_error("--check and --implies do not go together");
+  o.answers.json = o.format == "json";
+  o.answers.ny = o.lang;
+  return -1;
 }
 
 // Parses the arguments; returns -1 to go on, or the exit status.
@@ -90,7 +107,13 @@ int parse(int argc, char** argv, options& o) {
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
     } else if (arg == "--json") {
       o.format = "json";
-    } else if ((arg == "--implies" || arg == "--lang" || arg == "--format") &&
+    } else if (arg == "--reveal") {
+      o.answers.felfed = true;
+    } else if (arg == "--check" && i + 1 < argc) {
+      o.check = true;
+      o.answers.fajl = argv[++i];
+    } else if ((arg == "--implies" || arg == "--lang" || arg == "--format" ||
+                arg == "--check") &&
                i + 1 >= argc) {
       return usage_error(arg + " needs a value");
     } else if (arg == "--implies") {
@@ -110,7 +133,7 @@ int parse(int argc, char** argv, options& o) {
   }
   if (o.inputs != 1)
     return usage_error(o.inputs == 0 ? "no input file" : "more than one input file");
-  return -1;
+  return check_options(o);
 }
 
 // A large explanation builds and frees big blocks one after another (the
@@ -145,6 +168,7 @@ int main(int argc, char** argv) {
   }
   std::ios::sync_with_stdio(false);
   try {
+    if (o.check) return valaszok_futtat(o.answers, input, o.input);
     lossless::beallitasok settings;
     settings.kovetkezmeny = o.implies;
     const lossless::magyarazat m = lossless::magyaraz(input, settings);

@@ -126,6 +126,21 @@ int nyers_forma(const std::vector<ff>& deps, const halmaz& s) {
   return !masodik ? 1 : !harmadik ? 2 : !bcnf ? 3 : 4;
 }
 
+bool nyers_serti(const std::vector<ff>& deps, const halmaz& s, const halmaz& x,
+                 std::uint32_t a, int forma) {
+  const std::vector<halmaz> kulcsok = nyers_kulcsok(deps, s);
+  bool prim = false;  // prime
+  bool resz = false;  // part of a key
+  for (const halmaz& k : kulcsok) {
+    prim = prim || resze_nyers({a}, k);
+    resz = resz || (x.size() < k.size() && resze_nyers(x, k));
+  }
+  const bool szuperkulcs = resze_nyers(s, nyers_lezart(deps, x));
+  if (forma == 4) return !szuperkulcs;
+  if (forma == 3) return !szuperkulcs && !prim;
+  return resz && !prim;
+}
+
 bool nyers_vesztesegmentes(std::size_t n, const std::vector<ff>& deps,
                            const std::vector<halmaz>& schemas) {
   halmaz r;  // the whole schema

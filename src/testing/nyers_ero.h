@@ -43,6 +43,14 @@ std::vector<halmaz> nyers_kulcsok(const std::vector<ff>& deps, const halmaz& s);
 // 2 for 2NF, 1 for 1NF.
 int nyers_forma(const std::vector<ff>& deps, const halmaz& s);
 
+// Whether X -> A, which holds in `s` (A in X+, not in X), breaks the form
+// `forma` there (2, 3 or 4 as nyers_forma counts), by the definitions over
+// the keys nyers_kulcsok finds: BCNF when X is not a superkey of s; 3NF
+// when, besides, A is in no key; 2NF when X is a proper part of a key and A
+// is in no key.
+bool nyers_serti(const std::vector<ff>& deps, const halmaz& s, const halmaz& x,
+                 std::uint32_t a, int forma);  // breaks
+
 // Whether the decomposition of the union of `schemas` into `schemas` is
 // lossless under `deps`, by the textbook chase on a dense tableau over
 // columns 0..n-1.

@@ -40,9 +40,7 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a l
 // Symbols with the compact subscripts (b13) while rows and columns stay
 // below ten, otherwise with a dot between them (b1.13).
 std::string jel_rovid(const szoveg_iras& k, jel j, std::size_t c) {  // short symbol
-  const bool tomor = k.m.reszsemak.size() < 10 && k.nevek.size() < 10;
-  if (j == 0 || !tomor) return jel_szoveg(j, c);
-  return "b" + std::to_string(j) + std::to_string(c + 1);
+  return jel_rovid_szoveg(j, c, k.m.reszsemak.size(), k.nevek.size());
 }
 
 std::string sor_szoveg(const szoveg_iras& k, const std::vector<jel>& row) {  // a row

@@ -1,0 +1,55 @@
+// The answer checker: each answer of a student judged by the explainer's own
+// engines, with one or two sentences that teach without giving the answer
+// away, and the expected answer for those who ask for it.
+#ifndef LOSSLESS_VALASZ_ELLENOR_H_
+#define LOSSLESS_VALASZ_ELLENOR_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "explain.h"
+#include "valasz_olvaso.h"
+
+namespace lossless {
+
+// How an answer fares. Beyond the analyses' documented limits the truth is
+// not known, and the answer is "undetermined", never wrong.
+enum class minosites : std::uint8_t {  // rating
+  helyes,                              // correct
+  hibas,                               // wrong
+  reszben,                             // partly: right as far as it goes
+  olvashatatlan,                       // unreadable
+  nem_dontott,                         // undetermined
+};
+
+// "correct", "wrong", "partly", "unreadable", "undetermined".
+const char* minosites_szo(minosites m);  // rating word
+
+// One answer judged.
+struct biralat {                      // review
+  int sor = 0;                        // line in the answer file
+  kerdes fajta = kerdes::ismeretlen;  // kind
+  std::string kerdes_szoveg;          // question as written
+  std::string adott;                  // given: the answer as written
+  minosites ertek = minosites::hibas;  // rating
+  std::vector<mondat> visszajelzes;   // feedback: one or two sentences
+  bool van_elvart = false;            // has expected: filled when revealed
+  mondat elvart;                      // expected answer, in the answer file's syntax
+};
+
+// Judges `valaszok` on the exercise `m`, a first look of the input (see
+// magyaraz; the verdict is all it must hold). Each question runs only the
+// analyses it needs, within the explainer's own limits. With `felfed`
+// (reveal) each answer that is not correct gets the expected one too, when
+// it is known. Throws std::logic_error if a claim fails its own check (a
+// bug).
+std::vector<biralat> valaszok_biral(const magyarazat& m, const std::vector<valasz>& valaszok,
+                                    bool felfed);  // judge the answers
+
+// How many of `b` are correct.
+std::size_t helyes_db(const std::vector<biralat>& b);  // correct count
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_VALASZ_ELLENOR_H_

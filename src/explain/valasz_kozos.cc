@@ -1,0 +1,160 @@
+// The answer checker's shared helpers: names found and shown, verdicts
+// written, and the engines made once, on first use, within the analyses'
+// budget for the input.
+#include "valasz_kozos.h"
+
+#include <algorithm>
+
+#include "megjelenites.h"
+
+namespace lossless {
+
+bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nevek,
+                halmaz& ki) {
+  ki.clear();
+  for (const std::string& n : nevek) {
+    const auto it = b.oszlop.find(n);
+    if (it == b.oszlop.end()) {
+      e.visszajelzes.clear();
+      itel(e, minosites::olvashatatlan, N_("{1} is not a name of the input."),
+           {idezett(n)});
+      return false;
+    }
+    ki.push_back(it->second);
+  }
+  ki = halmazza(std::move(ki));
+  return true;
+}
+
+bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki) {
+  return oszlopokra(b, e, f.bal, ki.bal) && oszlopokra(b, e, f.jobb, ki.jobb);
+}
+
+std::string nev_szoveg(const biralo& b, oszlop_t c) {
+  const std::string& n = b.m.oszlopok[c];
+  return n.empty() ? "\"\"" : lathato(n);
+}
+
+namespace {
+
+std::string nevsor(const biralo& b, const halmaz& h) {  // name list
+  std::string s;
+  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? ", " : "") + nev_szoveg(b, h[i]);
+  return s;
+}
+
+}  // namespace
+
+std::string halmaz_szoveg(const biralo& b, const halmaz& h) {
+  return "{" + nevsor(b, h) + "}";
+}
+
+std::string ff_szoveg(const biralo& b, const ff& f) {
+  return nevsor(b, f.bal) + " -> " + nevsor(b, f.jobb);
+}
+
+std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h) {
+  std::string s;
+  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "; " : "") + nevsor(b, h[i]);
+  return s;
+}
+
+std::string ffek_szoveg(const biralo& b, const std::vector<ff>& g) {
+  std::string s;
+  for (std::size_t i = 0; i < g.size(); ++i) s += (i ? "; " : "") + ff_szoveg(b, g[i]);
+  return s;
+}
+
+void itel(biralat& e, minosites m, forditando minta, std::vector<std::string> ertekek) {
+  e.ertek = m;
+  e.visszajelzes.push_back({minta, std::move(ertekek)});
+}
+
+void mond(biralat& e, forditando minta, std::vector<std::string> ertekek) {
+  e.visszajelzes.push_back({minta, std::move(ertekek)});
+}
+
+void elvart_ad(const biralo& b, biralat& e, mondat elvart) {
+  if (!b.felfed) return;
+  e.van_elvart = true;
+  e.elvart = std::move(elvart);
+}
+
+mondat szo_szerint(std::string s) { return {forditando(""), {std::move(s)}}; }
+
+void nem_dontott(biralat& e, const meghatarozas& h) {
+  itel(e, minosites::nem_dontott, N_("This lies beyond the analyses' limits ({1})."),
+       {angol_szoveg(h)});
+}
+
+lezaro& lezaro_f(biralo& b) {
+  if (!b.l) b.l = std::make_unique<lezaro>(uj_lezaro(b.m.oszlopok.size(), b.deps));
+  vilag_mind(*b.l);
+  return *b.l;
+}
+
+namespace {
+
+// What one analysis may spend: what is left of the budget, up to `sajat`.
+std::uint64_t adag(const biralo& b, std::uint64_t sajat) {  // ration
+  return std::min(b.keret > b.munka ? b.keret - b.munka : 0, sajat);
+}
+
+meghatarozas keret_vege(const biralo& b) {  // the budget's end
+  return nem_meghatarozott(indok::keret, b.munka, b.keret);
+}
+
+sema_elemzes elemez_keretben(biralo& b, const halmaz& s, bool forma) {
+  sema_elemzes a;
+  const std::uint64_t adott = adag(b, kMaxVetitesMunka);  // given
+  if (adott == 0) {
+    a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(b);
+    return a;
+  }
+  a = elemez(b.m.oszlopok.size(), b.deps, lezaro_f(b), s, adott, forma);
+  b.munka += a.munka;
+  vilag_mind(*b.l);
+  if (adott < kMaxVetitesMunka)
+    for (meghatarozas* h : {&a.vetulet.allapot, &a.kulcsok.allapot, &a.forma.allapot})
+      if (!h->meghatarozott && h->ok == indok::munka) *h = keret_vege(b);
+  return a;
+}
+
+}  // namespace
+
+const sema_elemzes& egesz_elemzes(biralo& b) {
+  if (!b.egesz) b.egesz = elemez_keretben(b, b.r, false);
+  return *b.egesz;
+}
+
+const fedes& fedes_f(biralo& b) {
+  if (b.minimalis) return *b.minimalis;
+  const std::uint64_t adott = adag(b, kMaxFedesMunka);  // given
+  b.minimalis = minimalis_fedes(b.m.oszlopok.size(), b.deps, adott);
+  b.munka += b.minimalis->munka;
+  if (!b.minimalis->allapot.meghatarozott && adott < kMaxFedesMunka)
+    b.minimalis->allapot = keret_vege(b);
+  return *b.minimalis;
+}
+
+sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s) {
+  return elemez_keretben(b, s, true);
+}
+
+bool sema_van(const biralo& b, const valasz& v, biralat& e) {
+  if (v.sema >= 1 && static_cast<std::size_t>(v.sema) <= b.m.reszsemak.size()) return true;
+  itel(e, minosites::olvashatatlan, N_("There is no sub-schema {1}: the input has {2}."),
+       {std::to_string(v.sema), std::to_string(b.m.reszsemak.size())});
+  return false;
+}
+
+const sema_elemzes& sema_elemzes_i(biralo& b, int i) {
+  auto it = b.semak.find(i);
+  if (it == b.semak.end()) {
+    const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
+    it = b.semak.emplace(i, elemez_keretben(b, s, true)).first;
+  }
+  return it->second;
+}
+
+}  // namespace lossless

@@ -1,0 +1,72 @@
+// lossless-explain --check: the answers read, judged and written; the exit
+// status from how they fared.
+#include "valasz_futtat.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "explain.h"
+#include "valasz_ellenor.h"
+#include "valasz_iras.h"
+
+namespace {
+
+// The whole answer file, or false with errno set.
+bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
+  std::error_code ec;
+  errno = 0;
+  if (std::filesystem::is_directory(fajl, ec)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::ifstream f(fajl, std::ios::binary);
+  if (!f.is_open()) {
+    if (errno == 0) errno = ENOENT;
+    return false;
+  }
+  std::ostringstream s;
+  s << f.rdbuf();
+  if (f.bad()) {
+    errno = EIO;
+    return false;
+  }
+  szoveg = s.str();
+  return true;
+}
+
+}  // namespace
+
+int valaszok_futtat(const valasz_beallitas& b, std::istream& input,
+                    const std::string& input_nev) {
+  std::string szoveg;
+  if (!beolvas(b.fajl, szoveg)) {
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(), std::strerror(errno));
+    return 2;
+  }
+  lossless::beallitasok settings;
+  settings.elso_pillantas = true;
+  const lossless::magyarazat m = lossless::magyaraz(input, settings);
+  if (input.bad()) {
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", input_nev.c_str(), std::strerror(EIO));
+    return 2;
+  }
+  const std::vector<lossless::biralat> lista =
+      lossless::valaszok_biral(m, lossless::valaszok_olvas(szoveg), b.felfed);
+  if (b.json) {
+    lossless::valaszok_json(lista, std::cout, b.ny);
+    std::cout << '\n';
+  } else {
+    lossless::valaszok_szoveg(lista, std::cout, b.ny);
+  }
+  std::cout.flush();
+  if (!std::cout) {
+    std::fprintf(stderr, "lossless-explain: standard output: %s\n", std::strerror(errno));
+    return 2;
+  }
+  return lossless::helyes_db(lista) == lista.size() ? 0 : 1;
+}
