@@ -297,7 +297,7 @@ elemzes elemzes_keszit(const feladat& f, std::uint64_t keret, const bool* itelet
   for (const ff& d : m.deps) m.f_nevek += d.bal.size() + d.jobb.size();
   for (std::uint32_t c = 0; c < f.attributumok; ++c) m.r.push_back(c);
   ket_sema_keszit(m, itelet);
-  m.e.egesz = elemez_keretben(m, m.r, false, 4, felepites_ara(m, m.r.size()));
+  m.e.egesz = elemez_keretben(m, m.r, true, 4, felepites_ara(m, m.r.size()));
   fedes_keszit(m);
   semak_keszit(m);
   harmadik_keszit(m);

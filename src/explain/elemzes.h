@@ -39,7 +39,7 @@ inline constexpr std::uint64_t kFelepitesSuly = 20;  // build weight
 struct elemzes {            // analysis
   std::uint64_t keret = 0;  // budget for the whole input
   std::uint64_t munka = 0;  // work spent
-  sema_elemzes egesz;       // whole: R's projected cover and keys (no form)
+  sema_elemzes egesz;       // whole: R's projected cover, keys and normal form
   fedes minimalis;          // minimal: a minimal cover of F
   // The sub-schemas analysed, a prefix of them in line order: hol[i] is the
   // position in `semak` of sub-schema i's analysis, shared by sub-schemas

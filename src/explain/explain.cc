@@ -71,12 +71,16 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd) {  // read
   semak schemas;
   tabla tableau;
   fuggosegek deps;
-  figyelo w = uj_figyelo(nevek);
+  sor_terkep terkep;  // where the lines read stand in the file
+  megjegyzes_szuro szuro(input.rdbuf(), terkep);
+  std::istream be(&szuro);  // the input without its comment lines
+  figyelo w = uj_figyelo(nevek, &terkep);
   nyelo sink;
   std::ostream echo(&sink);
-  feltolt_oszlop(input, echo, schemas, tableau, nevek, horog(w));
-  feltolt_sor(input, echo, deps, nevek, horog(w));
-  olvasatlan(w, input);
+  feltolt_oszlop(be, echo, schemas, tableau, nevek, horog(w));
+  feltolt_sor(be, echo, deps, nevek, horog(w));
+  olvasatlan(w, be);
+  if (be.bad()) input.setstate(std::ios::badbit);
   befejez(w, schemas);
   const std::vector<bool>& tobb = fugg_sorai(w).tobberteku;
   const bool van_tobb = std::find(tobb.begin(), tobb.end(), true) != tobb.end();

@@ -405,8 +405,8 @@ TEST(Json, KeysInOrderAndNamesConverted) {
                 "diagnostics",  "columns",        "attribute_count", "schemas",
                 "dependencies", "truncated",      "tableau",         "steps",
                 "witness",      "counterexample", "preserves",       "not_preserved",
-                "keys",         "minimal_cover",  "synthesis",       "shortcut",
-                "analysis_note", "analysis_limits"}));
+                "keys",         "normal_form",    "violation",       "minimal_cover",
+                "synthesis",    "shortcut",       "analysis_note",   "analysis_limits"}));
   EXPECT_EQ(keys(o["schemas"][0]),
             (std::vector<std::string>{"line", "names", "keys", "projected", "normal_form",
                                       "violation"}));

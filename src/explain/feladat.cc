@@ -63,10 +63,11 @@ void attributumok_rendez(epito& e) {  // sort the attributes
   e.f.attributumok = a;
 }
 
-void sorok_epit(epito& e, const semak& schemas) {  // build the rows
+void sorok_epit(epito& e, const semak& schemas,
+                const sor_terkep* terkep) {  // build the rows
   e.f.reszsemak.resize(sorok_szama(schemas));
   for (std::size_t r = 0; r < e.f.reszsemak.size(); ++r)
-    e.f.reszsemak[r].sor = static_cast<int>(r + 1);
+    e.f.reszsemak[r].sor = eredeti_sor(terkep, static_cast<int>(r + 1));
   bejar(schemas, [&](std::size_t r, std::uint32_t c) {
     e.f.reszsemak[r].nevek.push_back(e.sajat[c]);
   });
@@ -78,7 +79,7 @@ void fuggosegek_epit(epito& e, const fuggosegek& deps,
   e.f.fuggosegek.resize(fugg_db(deps));
   for (std::size_t i = 0; i < e.f.fuggosegek.size(); ++i) {
     fuggoseg& d = e.f.fuggosegek[i];
-    d.sor = sorok.elso + static_cast<int>(i);
+    d.sor = eredeti_sor(sorok.terkep, sorok.elso + static_cast<int>(i));
     d.tobberteku = i < tobb.size() && tobb[i];
     e.f.van_tobberteku = e.f.van_tobberteku || d.tobberteku;
     const oszlop_lista b = bal(deps, i), j = jobb(deps, i);
@@ -172,7 +173,7 @@ feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps
   epito e{nevek, {}, {}};
   e.sajat.assign(nevek_szama(nevek), kNincs);
   attributumok_rendez(e);
-  sorok_epit(e, schemas);
+  sorok_epit(e, schemas, sorok.terkep);
   fuggosegek_epit(e, deps, sorok);
   return std::move(e.f);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input.h"
+#include "megjegyzes.h"
 #include "oszlop_vektor.h"
 
 namespace lossless {
@@ -44,8 +45,10 @@ struct feladat {                          // exercise
 // observer fills it line by line with fugg_sor_jegyez. ("fugg sorok":
 // dependency lines)
 struct fugg_sorok {
-  int elso = 0;                  // first: the first dependency line's number, 0 when none
+  int elso = 0;                  // first: the first dependency line's number among the
+                                 // lines read (comments left out), 0 when none
   std::vector<bool> tobberteku;  // multivalued: per dependency line, in line order
+  const sor_terkep* terkep = nullptr;  // map: where the lines read stand in the file
 };
 
 // Notes the non-empty dependency line `line`, which is line `sor` of the

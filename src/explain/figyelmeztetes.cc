@@ -18,7 +18,8 @@ namespace lossless {
 // (each is made after those it uses) and so destroyed in reverse.
 struct figyelo_allapot {
   olvaso_figyelo hook;
-  int sor = 0;                    // lines read
+  int olvasott = 0;               // lines read (comments left out)
+  int sor = 0;                    // the file's number of the last line read
   bool kesz = false;              // finished: befejez has run
   fugg_sorok modell;              // the model's note of the dependency lines
   gyujto g;                       // the warnings
@@ -35,15 +36,16 @@ namespace {
 // A non-empty dependency line: the model decides whether it is multivalued,
 // and the checks read it so.
 void fugg_hir(figyelo_allapot& a, const sor_hir& h) {  // a dependency line's report
-  const bool tobberteku = fugg_sor_jegyez(a.modell, a.sor, h.szoveg);
+  const bool tobberteku = fugg_sor_jegyez(a.modell, a.olvasott, h.szoveg);
   fugg_sor(*a.fugg, h, tobberteku);
 }
 
 void hir(void* kornyezet, const sor_hir& h) {  // a line's report
   figyelo_allapot& a = *static_cast<figyelo_allapot*>(kornyezet);
-  sorra_all(*a.g, ++a.sor);
+  a.sor = eredeti_sor(a.modell.terkep, ++a.olvasott);
+  sorra_all(*a.g, a.sor);
   if (h.szoveg.empty())
-    szakasz_vege(*a.olvasatlan, h.szakasz, a.sor);
+    szakasz_vege(*a.olvasatlan, h.szakasz, a.sor, a.olvasott == 1);
   else if (h.szakasz == 1)
     sema_sor(*a.sema, h);
   else
@@ -61,8 +63,9 @@ std::string uzenet(const figyelmeztetes& f, nyelv ny) {
   return formaz(ny, f.minta, f.ertekek);
 }
 
-figyelo uj_figyelo(const nevtar& nevek) {
+figyelo uj_figyelo(const nevtar& nevek, const sor_terkep* terkep) {
   figyelo f(new figyelo_allapot);
+  f->modell.terkep = terkep;
   f->hook = {&hir, f.get(), &atszamoz};
   f->g = uj_gyujto();
   f->h = uj_hasonmasok(nevek);
@@ -75,7 +78,7 @@ figyelo uj_figyelo(const nevtar& nevek) {
 const olvaso_figyelo* horog(figyelo& f) { return &f->hook; }
 
 void olvasatlan(figyelo& f, std::istream& input) {
-  olvasatlan_sorok(*f->olvasatlan, input, f->sor, f->modell);
+  olvasatlan_sorok(*f->olvasatlan, input, f->olvasott, f->modell);
 }
 
 void befejez(figyelo& f, const semak& s) {

@@ -16,6 +16,7 @@
 #include "feladat.h"
 #include "forditas.h"
 #include "input.h"
+#include "megjegyzes.h"
 
 namespace lossless {
 
@@ -55,7 +56,10 @@ struct figyelo_torlo {   // deleter
 using figyelo = std::unique_ptr<figyelo_allapot, figyelo_torlo>;  // observer
 
 // A new observer over the core's names `nevek`, which the readers fill.
-figyelo uj_figyelo(const nevtar& nevek);  // new observer
+// `terkep`, when given, tells where the lines read stand in the file (the
+// comment filter fills it as the reading goes on).
+figyelo uj_figyelo(const nevtar& nevek,
+                   const sor_terkep* terkep = nullptr);  // new observer
 
 // The hook to hand to feltolt_oszlop and feltolt_sor; it lives as long as `f`.
 const olvaso_figyelo* horog(figyelo& f);  // hook

@@ -72,16 +72,16 @@ olvasatlan_ellenor uj_olvasatlan_ellenor(gyujto_allapot& g) {
   return a;
 }
 
-void szakasz_vege(olvasatlan_allapot& a, int szakasz, int sor) {
+void szakasz_vege(olvasatlan_allapot& a, int szakasz, int sor, bool elso) {
   if (szakasz == 1)
-    a.ures_kezdet = sor == 1;
+    a.ures_kezdet = elso;
   else
     a.masodik_vege = sor;
 }
 
-void olvasatlan_sorok(olvasatlan_allapot& a, std::istream& input, int sor,
+void olvasatlan_sorok(olvasatlan_allapot& a, std::istream& input, int olvasott,
                       const fugg_sorok& sorok) {
-  int db = 0, elso = 0, utolso = 0, n = sor;  // count, first, last, lines
+  int db = 0, elso = 0, utolso = 0, n = olvasott;  // count, first, last, lines
   std::string line;
   while (input.good()) {
     sor_olvas(input, line);
@@ -90,7 +90,9 @@ void olvasatlan_sorok(olvasatlan_allapot& a, std::istream& input, int sor,
     if (db++ == 0) elso = n;
     utolso = n;
   }
-  if (db > 0) olvasatlan_figyel(a, db, elso, utolso, sorok);
+  if (db > 0)
+    olvasatlan_figyel(a, db, eredeti_sor(sorok.terkep, elso), eredeti_sor(sorok.terkep, utolso),
+                      sorok);
 }
 
 }  // namespace lossless

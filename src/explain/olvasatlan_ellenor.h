@@ -25,16 +25,17 @@ using olvasatlan_ellenor =
 olvasatlan_ellenor uj_olvasatlan_ellenor(gyujto_allapot& g);
 
 // Notes that the empty line on line `sor` ended section `szakasz` (1 the
-// sub-schemas, 2 the dependencies).
-void szakasz_vege(olvasatlan_allapot& a, int szakasz, int sor);
+// sub-schemas, 2 the dependencies); `elso` when it was the first line read.
+void szakasz_vege(olvasatlan_allapot& a, int szakasz, int sor, bool elso);
 
-// Reads the rest of `input`, whose lines follow line `sor`, and when any of
+// Reads the rest of `input`, whose lines follow line `olvasott` of those
+// read (comments left out; sorok.terkep tells where they stand), and when any of
 // them is not empty, gives one warning, on the first such line, that says
 // how many there are up to the last and why they went unread: the file
 // started with an empty line, or no dependency was read (as `sorok`, the
 // model's note of the dependency lines, tells), or an empty line ended the
 // dependencies.
-void olvasatlan_sorok(olvasatlan_allapot& a, std::istream& input, int sor,
+void olvasatlan_sorok(olvasatlan_allapot& a, std::istream& input, int olvasott,
                       const fugg_sorok& sorok);
 
 }  // namespace lossless

@@ -13,6 +13,7 @@
 #include "explain.h"
 #include "explain_output.h"
 #include "valasz_futtat.h"
+#include "gyartas_parancs.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -46,6 +47,7 @@ const char kUsage[] =
     "                 against INPUT instead of explaining; text or json; exit status\n"
     "                 0 when every answer is correct, 1 when any is not\n"
     "  --reveal       with --check, add the expected answer to each wrong one\n"
+    "  --generate     make exercises instead (lossless-explain --generate --help)\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -152,6 +154,7 @@ void kupac_ujrahasznal() {  // reuse the heap
 
 int main(int argc, char** argv) {
   kupac_ujrahasznal();
+  if (gyartas_kert(argc, argv)) return gyartas_parancs(argc, argv);
   options o;
   if (const int status = parse(argc, argv, o); status >= 0) return status;
   std::error_code ec;

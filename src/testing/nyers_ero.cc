@@ -223,3 +223,78 @@ std::vector<ff> veletlen_ff(std::mt19937& rng, std::size_t n, std::size_t db) {
 }
 
 }  // namespace lossless
+
+namespace lossless {
+
+namespace {
+
+using nyers_tabla = std::vector<std::vector<std::size_t>>;  // rows of symbols, 0 is "a"
+
+bool egyezik(const std::vector<std::size_t>& x, const std::vector<std::size_t>& y,
+             const halmaz& h) {  // agree on h
+  for (std::uint32_t c : h)
+    if (x[c] != y[c]) return false;
+  return true;
+}
+
+// The chase by definition: a functional dependency makes the right sides
+// of two rows agreeing on its left side one symbol (the smaller), a
+// multivalued one adds the row with X and Y from one of them and the rest
+// from the other, until nothing changes.
+void nyers_kovet(nyers_tabla& t, const std::vector<ff>& fds, const std::vector<ff>& mvds) {
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const ff& f : fds)
+      for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = 0; j < t.size(); ++j) {
+          if (i == j || !egyezik(t[i], t[j], f.bal)) continue;
+          for (std::uint32_t c : f.jobb) {
+            if (t[i][c] == t[j][c]) continue;
+            const std::size_t marad = std::min(t[i][c], t[j][c]), el = std::max(t[i][c], t[j][c]);
+            for (auto& sor : t)
+              if (sor[c] == el) sor[c] = marad;
+            valtozott = true;
+          }
+        }
+    for (const ff& f : mvds)
+      for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = 0; j < t.size(); ++j) {
+          if (i == j || !egyezik(t[i], t[j], f.bal)) continue;
+          std::vector<std::size_t> uj = t[j];  // new
+          for (std::uint32_t c : f.bal) uj[c] = t[i][c];
+          for (std::uint32_t c : f.jobb) uj[c] = t[i][c];
+          if (std::find(t.begin(), t.end(), uj) != t.end()) continue;
+          t.push_back(std::move(uj));
+          valtozott = true;
+        }
+  }
+}
+
+}  // namespace
+
+bool nyers_tobb_vesztesegmentes(std::size_t n, const std::vector<ff>& fds,
+                                const std::vector<ff>& mvds, const std::vector<halmaz>& schemas) {
+  nyers_tabla t(schemas.size(), std::vector<std::size_t>(n));
+  for (std::size_t i = 0; i < schemas.size(); ++i)
+    for (std::size_t c = 0; c < n; ++c)
+      t[i][c] = resze_nyers({static_cast<std::uint32_t>(c)}, schemas[i]) ? 0 : i + 1;
+  nyers_kovet(t, fds, mvds);
+  for (const auto& sor : t)
+    if (std::all_of(sor.begin(), sor.end(), [](std::size_t x) { return x == 0; })) return true;
+  return false;
+}
+
+bool nyers_kovetkezik(std::size_t n, const std::vector<ff>& fds, const std::vector<ff>& mvds,
+                      const ff& cel, bool tobb) {
+  nyers_tabla t{std::vector<std::size_t>(n, 0), std::vector<std::size_t>(n, 1)};
+  for (std::uint32_t c : cel.bal) t[1][c] = 0;
+  nyers_kovet(t, fds, mvds);
+  if (!tobb) return egyezik(t[0], t[1], cel.jobb);
+  std::vector<std::size_t> kell(n, 1);  // needed: row 1's rest
+  for (std::size_t c = 0; c < n; ++c) kell[c] = t[1][c];
+  for (std::uint32_t c : cel.bal) kell[c] = t[0][c];
+  for (std::uint32_t c : cel.jobb) kell[c] = t[0][c];
+  return std::find(t.begin(), t.end(), kell) != t.end();
+}
+
+}  // namespace lossless

@@ -57,6 +57,18 @@ bool nyers_serti(const std::vector<ff>& deps, const halmaz& s, const halmaz& x,
 bool nyers_vesztesegmentes(std::size_t n, const std::vector<ff>& deps,
                            const std::vector<halmaz>& schemas);
 
+// The same with the multivalued dependencies `mvds` (X ->> Y) as well: the
+// chase by definition also adds, for two rows agreeing on X, the row with
+// X and Y from the first and the rest from the second.
+bool nyers_tobb_vesztesegmentes(std::size_t n, const std::vector<ff>& fds,
+                                const std::vector<ff>& mvds, const std::vector<halmaz>& schemas);
+
+// Whether `fds` and `mvds` over columns 0..n-1 imply `cel`, functional or,
+// when `tobb`, multivalued: by the chase on two rows that agree on its left
+// side.
+bool nyers_kovetkezik(std::size_t n, const std::vector<ff>& fds, const std::vector<ff>& mvds,
+                      const ff& cel, bool tobb);  // follows
+
 // Whether dependency f follows from the union of the projections of deps+
 // onto `schemas` (Z := X; Z := Z ∪ (closure(Z ∩ R) ∩ R) for each schema R
 // until Z stops growing; preserved when Y ⊆ Z).

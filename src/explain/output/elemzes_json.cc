@@ -117,12 +117,23 @@ void sertes_ki(const iro& j, const feladat& m, const forma_eredmeny& f,
   objektum_zar(j.w);
 }
 
+// "normal_form" and "violation" of one schema's analysis.
+void forma_ki(const iro& j, const feladat& m, const forma_eredmeny& f, nyelv ny) {  // form
+  mezo(j.w, "normal_form");
+  if (f.allapot.meghatarozott)
+    szoveg(j.w, forma_nev(f.forma));
+  else
+    null_ertek(j.w);
+  sertes_ki(j, m, f, ny);
+}
+
 }  // namespace
 
 void elemzes_json(json_iro& w, const elemzes& e, const feladat& m,
                   const std::vector<std::string>& nevek_json, nyelv ny) {
   const iro j{w, nevek_json};
   kulcsok_ki(j, e.egesz.kulcsok);
+  forma_ki(j, m, e.egesz.forma, ny);
   mezo(w, "minimal_cover");
   if (e.minimalis.allapot.meghatarozott)
     ff_lista_ki(j, e.minimalis.lista);
@@ -155,12 +166,7 @@ void elemzes_sema_json(json_iro& w, const elemzes& e, const feladat& m, std::siz
     ff_lista_ki(j, a.vetulet.lista);
   else
     null_ertek(w);
-  mezo(w, "normal_form");
-  if (a.forma.allapot.meghatarozott)
-    szoveg(w, forma_nev(a.forma.forma));
-  else
-    null_ertek(w);
-  sertes_ki(j, m, a.forma, ny);
+  forma_ki(j, m, a.forma, ny);
 }
 
 }  // namespace lossless

@@ -245,17 +245,25 @@ int forma_szam(const json& f) {  // a form's number, as nyers_forma gives it
   return s == "BCNF" ? 4 : s == "3NF" ? 3 : s == "2NF" ? 2 : 1;
 }
 
+// "normal_form" and "violation" of schema `r`, the whole one or a sub-schema.
+void forma_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const halmaz& r,
+                     const json& s) {
+  EXPECT_EQ(forma_szam(s["normal_form"]), nyers_forma(deps, r));
+  EXPECT_EQ(s["violation"].is_null(), nyers_forma(deps, r) == 4);
+  if (s["violation"].is_null()) return;
+  const halmaz x = o.h(s["violation"]["lhs"]), a = o.h(s["violation"]["rhs"]);
+  EXPECT_TRUE(resze(x, r) && resze(a, r));
+  EXPECT_TRUE(nyers_lezarasban(deps, x, a));
+  EXPECT_EQ(forma_szam(s["violation"]["breaks"]), forma_szam(s["normal_form"]) + 1);
+}
+
 void sema_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const json& s) {
   const halmaz r = o.h(s["names"]);
   const std::vector<ff> g = o.g(s["projected"]);
   EXPECT_TRUE(nyers_minimalis(g));
   EXPECT_TRUE(nyers_fedi_a_vetuletet(deps, r, g));
   EXPECT_EQ(o.semak(s["keys"]), nyers_kulcsok(deps, r));
-  EXPECT_EQ(forma_szam(s["normal_form"]), nyers_forma(deps, r));
-  if (s["violation"].is_null()) return;
-  const halmaz x = o.h(s["violation"]["lhs"]), a = o.h(s["violation"]["rhs"]);
-  EXPECT_TRUE(nyers_lezarasban(deps, x, a));
-  EXPECT_EQ(forma_szam(s["violation"]["breaks"]), forma_szam(s["normal_form"]) + 1);
+  forma_ellenoriz(o, deps, r, s);
 }
 
 void felbontas_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const json& j,
@@ -297,6 +305,7 @@ TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
       r.push_back(c);
     ASSERT_EQ(j["analysis_limits"], json::array());
     EXPECT_EQ(o.semak(j["keys"]), nyers_kulcsok(deps, r));
+    forma_ellenoriz(o, deps, r, j);  // the whole schema's form
     const std::vector<ff> fedes = o.g(j["minimal_cover"]);
     EXPECT_TRUE(nyers_minimalis(fedes));
     EXPECT_TRUE(nyers_ekvivalens(fedes, deps));

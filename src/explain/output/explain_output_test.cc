@@ -265,7 +265,8 @@ TEST(Language, PlacesFilledIn) {
 TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
   const std::set<std::string> kimarad_felul = {  // left out at the top
       "tableau", "steps", "witness", "counterexample", "preserves", "not_preserved", "keys",
-      "minimal_cover", "synthesis", "shortcut", "analysis_note", "analysis_limits"};
+      "normal_form", "violation", "minimal_cover", "synthesis", "shortcut", "analysis_note",
+      "analysis_limits"};
   const std::set<std::string> kimarad_semaban = {  // left out in a sub-schema
       "keys", "projected", "normal_form", "violation"};
   const char* const bemenetek[] = {  // inputs
