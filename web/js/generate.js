@@ -23,7 +23,7 @@ function settingsShown() {
   if (keys) wants.push('keys=' + keys);
   if ($('gen-mvd').checked) wants.push('mvd');
   const ranges = {};
-  for (const r of RANGES) ranges[r.name] = [$(r.from).value.trim(), $(r.to).value.trim()];
+  for (const r of RANGES) ranges[r.name] = [$(r.from).value.trim() || String(r.low), $(r.to).value.trim() || String(r.high)];
   const seed = $('gen-seed').value.trim() || String(Math.floor(Math.random() * SEED_LIMIT));
   return { seed, wants, ranges, names: $('gen-names').value };
 }
@@ -70,6 +70,7 @@ export function settingsFromAddress(params) {
 // or null with the reason shown.
 export function makeExercise(s) {
   const settings = s || settingsShown();
+  if (!/^\d{1,19}$/.test(settings.seed)) return refuse(t('gen_bad_seed'));
   const lang = settings.names === 'words' && settings.lang ? settings.lang : state.lang;
   const numbers = RANGES.map((r) => settings.ranges[r.name].join(' ')).join(' ');
   let result;
@@ -79,11 +80,8 @@ export function makeExercise(s) {
   } catch (e) {
     result = { error: String(e) };
   }
-  $('gen-error').hidden = !result.error;
-  if (result.error) {
-    $('gen-error').textContent = t('generate_failed', { error: visible(String(result.error)) });
-    return null;
-  }
+  if (result.error) return refuse(visible(String(result.error)));
+  $('gen-error').hidden = true;
   if (s) showSettings(s);
   state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed };
   showSeed();
@@ -92,7 +90,16 @@ export function makeExercise(s) {
 
 // The seed of the exercise made last, in the page's language.
 export function showSeed() {
-  if (state.generated) $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed });
+  if (!state.generated) return;
+  $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed });
+  $('gen-seed-note').hidden = false;
+}
+
+// No exercise, and why.
+function refuse(why) {
+  $('gen-error').textContent = t('generate_failed', { error: why });
+  $('gen-error').hidden = false;
+  return null;
 }
 
 // The control's defaults.

@@ -33,8 +33,8 @@ export function addressParams() {
 }
 
 // {text} from an input= link, {broken: true} when it cannot be decoded, else null.
-export function inputFromAddress() {
-  const written = addressParams().get('input');
+export function inputFromAddress(params = addressParams()) {
+  const written = params.get('input');
   if (written === undefined) return null;
   try { return { text: decodeURIComponent(written) }; } catch (e) { return { broken: true }; }
 }

@@ -7,13 +7,13 @@ import { el, shorten, t, visible } from './text.js';
 
 export const MODES = ['explain', 'practise'];
 
-// Switches the page to `mode`; the solution is hidden again.
+// Switches the page to `mode`; the solution is hidden again. The address
+// is the caller's to keep.
 export function setMode(mode) {
   state.mode = MODES.includes(mode) ? mode : 'explain';
   $('mode').value = state.mode;
   document.body.classList.toggle('practise', state.mode === 'practise');
   showSolution(false);
-  if (state.ready) keepInAddress(inputBox.value);
 }
 
 export function showSolution(shown) {
@@ -94,7 +94,10 @@ export function refreshFeedback() {
 }
 
 export function wirePractise() {
-  $('mode').addEventListener('change', (e) => setMode(e.target.value));
+  $('mode').addEventListener('change', (e) => {
+    setMode(e.target.value);
+    if (state.ready) keepInAddress(inputBox.value);
+  });
   $('check').addEventListener('click', checkAnswers);
   $('show-solution').addEventListener('click', () =>
     showSolution(!document.body.classList.contains('solution-shown')));

@@ -27,7 +27,7 @@ function linkedInput() {
   const params = addressParams();
   setMode(params.get('mode'));
   const settings = settingsFromAddress(params);
-  if (!settings) return inputFromAddress();
+  if (!settings) return inputFromAddress(params);
   const text = makeExercise(settings);
   return text === null ? null : { text };
 }
