@@ -133,6 +133,20 @@ export function renderStudentChase(result, text) {
   drawAll();
 }
 
+// The steps of the "chase:" line typed in the answers box, once checked:
+// the chase goes on from them (the tableau drawn as far as they follow the
+// rule).
+function takeStepsFromAnswers() {
+  const line = $('answers').value.split('\n').find((l) => /^\s*chase\s*:/i.test(l));
+  const steps = line ? line.slice(line.indexOf(':') + 1).split(';').map((s) => s.trim()).filter((s) => s) : [];
+  if (!built.result || steps.join('; ') === built.steps.join('; ')) return;
+  built.steps = steps;
+  built.picked = [];
+  say('', null);
+  drawAll();
+}
+
 export function wireStudentChase() {
   $('chase-undo').addEventListener('click', undoStep);
+  $('check').addEventListener('click', takeStepsFromAnswers);
 }

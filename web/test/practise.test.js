@@ -155,6 +155,14 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await page.waitForSelector('#feedback li');
     assert.deepEqual((await feedback(page)).map((a) => [a.question, a.result]),
                      [['chase', 'correct'], ['result', 'correct']]);
+
+    // A chase typed and checked: the clicks go on from it.
+    await page.fill('#answers', 'chase: B->C rows 1,2');
+    await page.click('#check');
+    await page.waitForFunction(() => document.getElementById('chase-steps').textContent === 'chase: B->C rows 1,2');
+    assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'b1,4']);
+    await step(page, 1, 3, 'A->D');
+    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
     await close(page);
   }
 });
