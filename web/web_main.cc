@@ -89,7 +89,7 @@ std::string valaszok_vagy_hiba(const std::string& input_text,  // answers or err
 // The student's tableau after the steps of `chase` (an answer line's
 // "chase: ..." text) that follow the rule, as the checker replays them:
 // {"rows": [[symbol, ...], ...]} with the symbols as the explanation writes
-// them, "rows" null when a step names what the input lacks or the tableau
+// them, "rows" null when a step names a name the input lacks or the tableau
 // is too large to be shown.
 std::string tanulo_tabla_json(const std::string& input_text, const std::string& chase) {  // student's tableau
   try {

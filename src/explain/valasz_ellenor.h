@@ -49,7 +49,7 @@ std::vector<biralat> valaszok_biral(const magyarazat& m, const std::vector<valas
 
 // The student's tableau after the steps of the chase answer `v` that follow
 // the rule, up to the first that does not, replayed as the checker replays
-// them (for the page, which draws it); false when a step names what the
+// them (for the page, which draws it); false when a step names a name the
 // input lacks or the tableau is too large to be shown.
 bool tanulo_tablaja(const magyarazat& m, const valasz& v, suru_tabla& t);  // the student's tableau
 

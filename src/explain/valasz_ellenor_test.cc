@@ -177,7 +177,9 @@ TEST(AnswerChecker, TheStudentsTableauGoesAsFarAsTheRuleAllows) {
   ASSERT_EQ(t.size(), 2u);
   EXPECT_TRUE(csupa_a(t[0], 4));  // C->D took row 2's a4 into row 1
   EXPECT_EQ(t[1], kezdo[1]);      // B->C on rows that differ on B: not taken
-  EXPECT_FALSE(tanulo_tablaja(chain, valaszok_olvas("chase: B->A rows 1,2")[0], t));  // not in the input
+  ASSERT_TRUE(tanulo_tablaja(chain, valaszok_olvas("chase: B->A rows 1,2")[0], t));  // not in the input
+  EXPECT_EQ(t, kezdo);  // nothing taken
+  EXPECT_FALSE(tanulo_tablaja(chain, valaszok_olvas("chase: Q->A rows 1,2")[0], t));  // no such name
   const magyarazat mvd = magyaraz(std::string("A,B\nA,C\n\nA->>B\n"), s);
   ASSERT_TRUE(tanulo_tablaja(mvd, valaszok_olvas("chase: A->>B rows 1,2")[0], t));
   ASSERT_EQ(t.size(), 3u);

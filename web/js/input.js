@@ -45,7 +45,12 @@ export function inputFromAddress(params = addressParams()) {
 export function keepInAddress(text) {
   if (state.keepBrokenLink) return;
   let fragment = '';
-  if (state.generated && state.generated.text === text) {
+  const generated = Boolean(state.generated && state.generated.text === text);
+  if ($('share').dataset.i18n !== (generated ? 'share_seed' : 'share')) {
+    $('share').dataset.i18n = generated ? 'share_seed' : 'share';
+    $('share').textContent = t($('share').dataset.i18n);
+  }
+  if (generated) {
     fragment = state.generated.fragment;
     $('share').hidden = false;
   } else {

@@ -10,7 +10,7 @@ import { dependencyText, el, t, visible } from './text.js';
 
 // The chase being built: its steps (answer-file text), the rows picked so
 // far (1-based), and the explanation it is built on with its input.
-const built = { steps: [], picked: [], result: null, text: '' };
+const built = { steps: [], picked: [], result: null, text: '', tried: null };
 
 // A dependency as an answer writes it: A,B->C or A->>B.
 function answerText(dep) {
@@ -46,6 +46,7 @@ function keepInAnswers() {
 }
 
 function say(text, result) {
+  built.tried = null;
   const said = $('chase-said');
   said.textContent = text;
   if (result) said.dataset.result = result; else delete said.dataset.result;
@@ -66,19 +67,28 @@ function tryStep(dep) {
     return;
   }
   const step = `${answerText(dep)} rows ${built.picked[0]},${built.picked[1]}`;
-  const judged = judgeAnswers(chaseLine([...built.steps, step]));
-  const answer = judged.answers && judged.answers[0];
-  if (!answer) {
-    say(t('failed', { error: visible(String(judged.error)) }), null);
-    return;
-  }
-  if (answer.result === 'correct') {
-    built.steps.push(step);
+  const steps = [...built.steps, step];
+  if (!sayJudged(steps)) return;
+  if ($('chase-said').dataset.result === 'correct') {
+    built.steps = steps;
     built.picked = [];
     keepInAnswers();
   }
-  say(visible(answer.feedback), answer.result);
   drawAll();
+}
+
+// The checker's word on the chase `steps`, said (again, in the page's
+// language, after a switch); false when the checker failed.
+function sayJudged(steps) {
+  const judged = judgeAnswers(chaseLine(steps));
+  const answer = judged.answers && judged.answers[0];
+  if (!answer) {
+    say(t('failed', { error: visible(String(judged.error)) }), null);
+    return false;
+  }
+  say(visible(answer.feedback), answer.result);
+  built.tried = steps;
+  return true;
 }
 
 function undoStep() {
@@ -130,6 +140,7 @@ export function renderStudentChase(result, text) {
   }
   built.result = result;
   built.text = text;
+  if (built.tried) sayJudged(built.tried);
   drawAll();
 }
 

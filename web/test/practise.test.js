@@ -120,7 +120,7 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await page.click(`#chase-table tr[data-row="${s}"]`);
     await page.click(`#chase-deps button[data-dep="${dep}"]`);
   };
-  for (const { lang, locale } of LANGUAGES) {
+  for (const { lang, locale, other } of LANGUAGES) {
     const page = await open('#input=' + encodeURIComponent(input) + '&mode=practise', { locale });
     await page.waitForSelector('#chase-table tbody tr');
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'b1,3', 'b1,4']);
@@ -163,6 +163,14 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'b1,4']);
     await step(page, 1, 3, 'A->D');
     assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+
+    // What was said on the last step is said again in the other language.
+    await step(page, 1, 2, 'B->C');
+    const said = await page.textContent('#chase-said');
+    await page.selectOption('#lang', other);
+    await page.waitForFunction((s) => document.getElementById('chase-said').textContent !== s, said);
+    assert.equal(await page.getAttribute('#chase-said', 'data-result'), 'wrong');
+    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
     await close(page);
   }
 });
@@ -195,6 +203,7 @@ test('a new exercise is the one lossless-explain --generate makes from the seed,
     await page.click('#new-exercise');
     await page.waitForFunction((t) => document.getElementById('input').value === t, expected);
     assert.equal(await page.textContent('#gen-seed-note'), text(c.lang, 'generated_seed', { seed: c.seed }));
+    assert.equal(await page.textContent('#share'), text(c.lang, 'share_seed'));
     const link = page.url();
     assert.match(link, new RegExp(`#seed=${c.seed}&`));
     assert.ok(!link.includes('input='), link);
@@ -209,6 +218,7 @@ test('a new exercise is the one lossless-explain --generate makes from the seed,
     await student.fill('#input', expected + 'A->B\n');
     await student.waitForFunction(() => location.hash.startsWith('#input='));
     assert.match(student.url(), /&mode=practise$/);
+    assert.equal(await student.textContent('#share'), text(c.lang, 'share'));
     await close(student);
   }
 });
