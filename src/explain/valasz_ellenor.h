@@ -48,6 +48,12 @@ std::vector<biralat> valaszok_biral(const magyarazat& m,
                                     const std::vector<valasz>& valaszok,
                                     bool felfed);  // judge the answers
 
+// The student's tableau after the steps of the chase answer `v` that follow
+// the rule, up to the first that does not, replayed as the checker replays
+// them (for the page, which draws it); false when a step names a name the
+// input lacks or the tableau is too large to be shown.
+bool tanulo_tablaja(const magyarazat& m, const valasz& v, suru_tabla& t);  // the student's tableau
+
 // How many of `b` are correct.
 std::size_t helyes_db(const std::vector<biralat>& b);  // correct count
 

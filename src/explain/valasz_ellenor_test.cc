@@ -9,6 +9,7 @@
 #include <string>
 
 #include "explain_output.h"
+#include "tankonyvi.h"
 
 namespace lossless {
 namespace {
@@ -170,6 +171,27 @@ TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {
             "Your step 1 changes nothing: the row it would add is already row 3.");
   EXPECT_EQ(mondat_szoveg(b[2].elvart, kAngol),
             "A ->> B rows 1,2");  // the chase revealed
+}
+
+// The tableau the page draws for a chase built by clicks: the steps that
+// follow the rule taken, the first that breaks it and those after it not.
+TEST(AnswerChecker, TheStudentsTableauGoesAsFarAsTheRuleAllows) {
+  beallitasok s;
+  s.elso_pillantas = true;
+  const magyarazat chain = magyaraz(kChain, s);
+  const suru_tabla kezdo = kezdo_suru_tabla(chain.reszsemak, chain.oszlopok.size());
+  suru_tabla t;
+  ASSERT_TRUE(tanulo_tablaja(chain, valaszok_olvas("chase: C->D rows 1,2; B->C rows 1,2")[0], t));
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_TRUE(csupa_a(t[0], 4));  // C->D took row 2's a4 into row 1
+  EXPECT_EQ(t[1], kezdo[1]);      // B->C on rows that differ on B: not taken
+  ASSERT_TRUE(tanulo_tablaja(chain, valaszok_olvas("chase: B->A rows 1,2")[0], t));  // not in the input
+  EXPECT_EQ(t, kezdo);  // nothing taken
+  EXPECT_FALSE(tanulo_tablaja(chain, valaszok_olvas("chase: Q->A rows 1,2")[0], t));  // no such name
+  const magyarazat mvd = magyaraz(std::string("A,B\nA,C\n\nA->>B\n"), s);
+  ASSERT_TRUE(tanulo_tablaja(mvd, valaszok_olvas("chase: A->>B rows 1,2")[0], t));
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_TRUE(csupa_a(t[2], 3));  // the added row, numbered next
 }
 
 TEST(AnswerChecker, RevealGivesTheExpectedAnswerOfEachWrongOne) {

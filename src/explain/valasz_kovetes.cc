@@ -3,6 +3,7 @@
 // explainer's text shows its tableau, over the model's own columns.
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "fuggoseg_bazis.h"
 #include "megjelenites.h"
@@ -199,17 +200,40 @@ void elvart_kovetes(biralo& b, biralat& e) {  // the expected chase
 
 }  // namespace
 
-void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
+namespace {
+
+// The steps of `v` taken on the student's tableau, from the initial one, up
+// to the first that breaks the rule (its sentence in `e`); how many were
+// taken in `lepett`. False, with `e` said, when a step cannot be read or the
+// tableau is too large to be shown.
+bool lepesek_tesz(biralo& b, const valasz& v, biralat& e, std::size_t& lepett) {  // take the steps
   std::vector<ff> f;
   for (const irott_lepes& l : v.lepesek) {
     f.emplace_back();
-    if (!ffre(b, e, l.fugg, f.back())) return;
+    if (!ffre(b, e, l.fugg, f.back())) return false;
   }
-  if (!tabla_van(b, e)) return;
-  for (std::size_t i = 0; i < f.size(); ++i)
-    if (!lepes_megtesz(b, v.lepesek[i], f[i], static_cast<int>(i + 1), e))
-      return elvart_kovetes(b, e);
+  if (!tabla_van(b, e)) return false;
+  for (lepett = 0; lepett < f.size(); ++lepett)
+    if (!lepes_megtesz(b, v.lepesek[lepett], f[lepett], static_cast<int>(lepett + 1), e)) break;
+  return true;
+}
+
+}  // namespace
+
+void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
+  std::size_t lepett = 0;  // steps taken
+  if (!lepesek_tesz(b, v, e, lepett)) return;
+  if (lepett < v.lepesek.size()) return elvart_kovetes(b, e);
   itel(e, minosites::helyes, N_("Right: every step follows the rule."));
+}
+
+bool tanulo_tablaja(const magyarazat& m, const valasz& v, suru_tabla& t) {
+  biralo b = uj_biralo(m, false);
+  biralat e;
+  std::size_t lepett = 0;  // steps taken
+  if (!lepesek_tesz(b, v, e, lepett)) return false;
+  t = std::move(b.tabla);
+  return true;
 }
 
 void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {

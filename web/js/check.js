@@ -5,10 +5,12 @@ import { fillMenus } from './exercises.js';
 import { scheduleHandout } from './handout.js';
 import { renderImplies } from './implication.js';
 import { inputBox, keepInAddress } from './input.js';
+import { refreshFeedback } from './practise.js';
 import { renderCounterexample, renderDiagnostics, renderLegend, renderPreservation, renderTableau, renderVerdict,
          showFailure } from './render.js';
 import { scheduleScrollCues } from './scroll.js';
 import { $, state } from './state.js';
+import { renderStudentChase } from './student_chase.js';
 import { keptLanguage, setLanguage, t, visible } from './text.js';
 
 // The core (compiled to WebAssembly) reads the input, runs the chase and
@@ -93,6 +95,8 @@ function render(result, text) {
   }
   renderImplies(result);
   renderAnalysis(result);
+  refreshFeedback();
+  renderStudentChase(result, text);
   scheduleScrollCues();
   scheduleHandout();
   if (settled) markFirstVerdict();

@@ -9,18 +9,57 @@ export const inputBox = $('input');
 // The bundled examples (examples/*.txt, put in by web/pack.js): file name -> text, sorted by name.
 export const exampleTexts = JSON.parse($('example-texts').textContent || '{}');
 
-// {text} from a #input= link, {broken: true} when it cannot be decoded, else null.
-export function inputFromAddress() {
-  const hash = location.hash;
-  if (!hash.startsWith('#input=')) return null;
-  try { return { text: decodeURIComponent(hash.slice(7)) }; } catch (e) { return { broken: true }; }
+// What a link's fragment may say: the input, or the settings of a new
+// exercise (generate.js), and the mode.
+const ADDRESS_KEYS = ['input', 'mode', 'seed', 'want', 'attributes', 'schemas', 'dependencies', 'names', 'lang'];
+
+// The fragment's parameters, key -> its text as written. The page writes
+// each value encoded; a raw "&" inside a hand-made link's input stays with
+// the input.
+export function addressParams() {
+  const params = new Map();
+  let last = null;
+  for (const piece of location.hash.slice(1).split('&')) {
+    const eq = piece.indexOf('=');
+    const key = eq < 0 ? null : piece.slice(0, eq);
+    if (key !== null && ADDRESS_KEYS.includes(key) && !params.has(key)) {
+      params.set(key, piece.slice(eq + 1));
+      last = key;
+    } else if (last !== null) {
+      params.set(last, params.get(last) + '&' + piece);
+    }
+  }
+  return params;
 }
 
+// {text} from an input= link, {broken: true} when it cannot be decoded, else null.
+export function inputFromAddress(params = addressParams()) {
+  const written = params.get('input');
+  if (written === undefined) return null;
+  try { return { text: decodeURIComponent(written) }; } catch (e) { return { broken: true }; }
+}
+
+// The input in the address; or, while it is the exercise made here last, the
+// settings that make it again; and the mode when it is not the default. The
+// answers never go into a link.
 export function keepInAddress(text) {
   if (state.keepBrokenLink) return;
-  const encoded = encodeURIComponent(text);
-  const url = location.href.split('#')[0] + (encoded.length <= LINK_LIMIT ? '#input=' + encoded : '');
-  $('share').hidden = encoded.length > LINK_LIMIT;
+  let fragment = '';
+  const generated = Boolean(state.generated && state.generated.text === text);
+  if ($('share').dataset.i18n !== (generated ? 'share_seed' : 'share')) {
+    $('share').dataset.i18n = generated ? 'share_seed' : 'share';
+    $('share').textContent = t($('share').dataset.i18n);
+  }
+  if (generated) {
+    fragment = state.generated.fragment;
+    $('share').hidden = false;
+  } else {
+    const encoded = encodeURIComponent(text);
+    if (encoded.length <= LINK_LIMIT) fragment = 'input=' + encoded;
+    $('share').hidden = encoded.length > LINK_LIMIT;
+  }
+  if (state.mode === 'practise') fragment += (fragment ? '&' : '') + 'mode=practise';
+  const url = location.href.split('#')[0] + (fragment ? '#' + fragment : '');
   if (url === location.href) return;
   try { history.replaceState(null, '', url); } catch (e) { location.replace(url); }
 }

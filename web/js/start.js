@@ -2,17 +2,39 @@
 import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
+import { makeExercise, resetGenerator, settingsFromAddress, showSeed } from './generate.js';
 import { buildHandout } from './handout.js';
-import { decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped, showBrokenLink } from './input.js';
+import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped,
+         showBrokenLink } from './input.js';
+import { forgetFeedback, setMode, showSolution, wirePractise } from './practise.js';
 import { renderLegend, showFailure } from './render.js';
 import { wireScrollCues } from './scroll.js';
 import { $, state } from './state.js';
+import { wireStudentChase } from './student_chase.js';
 import { setLanguage, startLanguage, t } from './text.js';
 
-// The input replaced by an example, a file or a link, and checked.
+// The input replaced by an example, a file, a link or a new exercise, and
+// checked; feedback on the answers to the one before goes.
 function load(text, file) {
   replaceInput(text, file);
+  forgetFeedback();
   check();
+}
+
+// What the link gives: its mode, and its input ({text} or {broken}) or the
+// exercise its settings make; null for neither.
+function linkedInput() {
+  const params = addressParams();
+  setMode(params.get('mode'));
+  const settings = settingsFromAddress(params);
+  if (!settings) return inputFromAddress(params);
+  const text = makeExercise(settings);
+  return text === null ? null : { text };
+}
+
+function newExercise() {
+  const text = makeExercise(null);
+  if (text !== null) load(text);
 }
 
 async function readFile(file) {
@@ -58,10 +80,15 @@ function wireEvents() {
   $('lang').addEventListener('change', (e) => {
     setLanguage(e.target.value, true);
     fillMenus();
+    showSolution(document.body.classList.contains('solution-shown'));
+    showSeed();
     if (state.ready) check(); else showLoading();
   });
+  $('new-exercise').addEventListener('click', () => { if (state.ready) newExercise(); });
+  wirePractise();
+  wireStudentChase();
   window.addEventListener('hashchange', () => {
-    const linked = inputFromAddress();
+    const linked = linkedInput();
     if (linked && linked.broken) { showBrokenLink(); check(); }
     else if (linked && linked.text !== inputBox.value) load(linked.text);
   });
@@ -88,7 +115,7 @@ function start() {
   performance.mark('lossless-engine-ready');
   const names = Object.keys(exampleTexts);
   fillMenus();
-  const linked = inputFromAddress();
+  const linked = linkedInput();
   if (linked && linked.broken) showBrokenLink();
   else if (linked) inputBox.value = linked.text;
   else if (!inputBox.value && names.length) inputBox.value = exampleTexts[names[0]];
@@ -103,6 +130,8 @@ function showLoading() {
 
 setLanguage(startLanguage(), false);
 $('lang').value = state.lang;
+resetGenerator();
+setMode(addressParams().get('mode'));
 showLoading();
 wireEvents();
 // emscripten's loader, next in the page, reads its Module: the engine's

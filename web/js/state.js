@@ -16,6 +16,9 @@ export const state = {
   handoutFor: null,       // the explanation the printed handout was built for
   firstVerdict: true,     // the first verdict is not yet shown
   firstLook: true,        // the next explanation is the page's first: a first look
+  mode: 'explain',        // 'explain', or 'practise': the student answers, the solution hidden until asked for
+  generated: null,        // {text, fragment}: the exercise made here last, and the link that makes it again
+  checkedAnswers: false,  // the answers have been checked: checked again when the input or the language changes
 };
 
 export const $ = (id) => document.getElementById(id);

@@ -1,0 +1,108 @@
+// New exercises: the wants and sizes of lossless-explain --generate, the exercise made by the same engine from a seed,
+// put into the input, and the seed with its settings into the link, so that the link makes the same exercise again.
+import { engine } from './engine.js';
+import { $, state } from './state.js';
+import { t, visible } from './text.js';
+
+// The ranges, as the command names them, with their controls and defaults.
+const RANGES = [
+  { name: 'attributes', from: 'gen-attributes-from', to: 'gen-attributes-to', low: 5, high: 7 },
+  { name: 'schemas', from: 'gen-schemas-from', to: 'gen-schemas-to', low: 2, high: 4 },
+  { name: 'dependencies', from: 'gen-dependencies-from', to: 'gen-dependencies-to', low: 3, high: 6 },
+];
+// The menus whose choice is one want each, '' for none.
+const WANT_MENUS = ['gen-verdict', 'gen-preserving', 'gen-form'];
+const SEED_LIMIT = 1000000000;  // a new seed is below this, as the command's from the clock
+
+// The settings on screen: {seed, wants, ranges: {name: [from, to]}, names}.
+// An empty seed field means a new seed each time; a link's seed is shown
+// beside the control, not put into the field.
+function settingsShown() {
+  const wants = WANT_MENUS.map((id) => $(id).value).filter((w) => w);
+  const keys = $('gen-keys').value.trim();
+  if (keys) wants.push('keys=' + keys);
+  if ($('gen-mvd').checked) wants.push('mvd');
+  const ranges = {};
+  for (const r of RANGES) ranges[r.name] = [$(r.from).value.trim() || String(r.low), $(r.to).value.trim() || String(r.high)];
+  const seed = $('gen-seed').value.trim() || String(Math.floor(Math.random() * SEED_LIMIT));
+  return { seed, wants, ranges, names: $('gen-names').value };
+}
+
+function showSettings(s) {
+  const wants = new Set(s.wants);
+  for (const id of WANT_MENUS) {
+    const choice = [...$(id).options].find((o) => wants.has(o.value));
+    $(id).value = choice ? choice.value : '';
+  }
+  const keys = s.wants.find((w) => w.startsWith('keys='));
+  $('gen-keys').value = keys ? keys.slice(5) : '';
+  $('gen-mvd').checked = wants.has('mvd');
+  for (const r of RANGES) [$(r.from).value, $(r.to).value] = s.ranges[r.name];
+  $('gen-names').value = s.names;
+}
+
+// The link's part that makes the exercise again; the language only where
+// it chooses the names.
+function fragmentOf(s, lang) {
+  const parts = ['seed=' + s.seed];
+  if (s.wants.length) parts.push('want=' + encodeURIComponent(s.wants.join(',')));
+  for (const r of RANGES) parts.push(r.name + '=' + s.ranges[r.name].join('..'));
+  if (s.names === 'words') parts.push('names=words', 'lang=' + lang);
+  return parts.join('&');
+}
+
+// The settings a link gives, or null when it gives no seed.
+export function settingsFromAddress(params) {
+  if (!params.has('seed')) return null;
+  const range = (r) => {
+    const written = (params.get(r.name) || '').split('..');
+    return written.length === 2 ? written : [String(r.low), String(r.high)];
+  };
+  let wants = [];
+  try { wants = decodeURIComponent(params.get('want') || '').split(',').filter((w) => w); } catch (e) { /* none */ }
+  const ranges = {};
+  for (const r of RANGES) ranges[r.name] = range(r);
+  return { seed: params.get('seed'), wants, ranges, names: params.get('names') === 'words' ? 'words' : 'letters',
+           lang: params.get('lang') === 'hu' ? 'hu' : params.get('lang') === 'en' ? 'en' : null };
+}
+
+// Makes the exercise of settings `s` (the shown ones without it): its text,
+// or null with the reason shown.
+export function makeExercise(s) {
+  const settings = s || settingsShown();
+  if (!/^\d{1,19}$/.test(settings.seed)) return refuse(t('gen_bad_seed'));
+  const lang = settings.names === 'words' && settings.lang ? settings.lang : state.lang;
+  const numbers = RANGES.map((r) => settings.ranges[r.name].join(' ')).join(' ');
+  let result;
+  try {
+    result = JSON.parse(engine.feladat_json(settings.seed, settings.wants.join(','), numbers,
+                                            settings.names === 'words', lang));
+  } catch (e) {
+    result = { error: String(e) };
+  }
+  if (result.error) return refuse(visible(String(result.error)));
+  $('gen-error').hidden = true;
+  if (s) showSettings(s);
+  state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed };
+  showSeed();
+  return result.text;
+}
+
+// The seed of the exercise made last, in the page's language.
+export function showSeed() {
+  if (!state.generated) return;
+  $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed });
+  $('gen-seed-note').hidden = false;
+}
+
+// No exercise, and why.
+function refuse(why) {
+  $('gen-error').textContent = t('generate_failed', { error: why });
+  $('gen-error').hidden = false;
+  return null;
+}
+
+// The control's defaults.
+export function resetGenerator() {
+  for (const r of RANGES) [$(r.from).value, $(r.to).value] = [String(r.low), String(r.high)];
+}
