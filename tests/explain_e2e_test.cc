@@ -282,8 +282,13 @@ TEST(Explain, FourSubSchemas) {
   const json j = explain(g_source / "examples" / "lossless_in_four_steps.txt");
   EXPECT_TRUE(j["lossless"]);
   EXPECT_EQ(j["witness"], 3);
-  EXPECT_EQ(j["columns"], json({"P", "Q", "W", "Y", "Z"}));
+  // In the order the sub-schemas first name them, as textbooks number them.
+  EXPECT_EQ(j["columns"], json({"P", "W", "Q", "Z", "Y"}));
   EXPECT_EQ(j["not_preserved"], json({6, 7}));
+  for (const json& d : j["lost_dependencies"]) {
+    EXPECT_EQ(d["rhs"].size(), 1u);
+    EXPECT_TRUE(d["working"].is_object());
+  }
 }
 
 TEST(Explain, MultivaluedDependencies) {
@@ -311,8 +316,8 @@ TEST(Explain, MultivaluedDependencies) {
   EXPECT_EQ(split["core_lossless"], false);
   EXPECT_EQ(kinds(split), std::vector<std::string>{"4:mvd"});
   const json mixed = explain(g_dir / "mvd_mixed.txt");
-  EXPECT_EQ(mixed["dependencies"][1], json::parse(R"({"line":6,"kind":"mvd","lhs":["C"],
-      "rhs":["D"]})"));
+  EXPECT_EQ(mixed["dependencies"][1], json::parse(R"({"line":6,"number":2,"kind":"mvd",
+      "lhs":["C"],"rhs":["D"]})"));
 }
 
 TEST(Explain, SplitDecidesWhereTheChaseWouldGrow) {
@@ -321,7 +326,7 @@ TEST(Explain, SplitDecidesWhereTheChaseWouldGrow) {
   EXPECT_EQ(j["determined"], true);
   EXPECT_EQ(j["lossless"], false);
   EXPECT_EQ(j["split"], json::parse(R"({"schemas":[1,2,3,4,5],"common":["K"],
-      "block":["Y","Z"]})"));
+      "block":["Z","Y"]})"));
   const Result text = explain_run({(g_dir / "mvd_split_lossy.txt").string()});
   EXPECT_NE(text.out.find("Counterexample without the chase"), std::string::npos);
 }

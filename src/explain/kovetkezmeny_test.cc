@@ -82,13 +82,13 @@ TEST(Implies, InferenceRules) {
 
 TEST(Implies, ReadsTheGoalAsALineOfTheInput) {
   const feladat f = feladat_szovegbol("B,A\n\nA->Q\n");
-  ASSERT_EQ(f.oszlopok, (std::vector<std::string>{"A", "B", "Q"}));
+  ASSERT_EQ(f.oszlopok, (std::vector<std::string>{"B", "A", "Q"}));
   const kovetkezmeny mv = kovetkezik(f, "Q, A ->> R, B");
   EXPECT_TRUE(mv.cel.tobberteku);
   EXPECT_EQ(mv.cel.sor, 0);
-  EXPECT_EQ(mv.cel.bal, (std::vector<oszlop_t>{2, 0}));
-  EXPECT_EQ(mv.cel.jobb, (std::vector<oszlop_t>{3, 1}));
-  EXPECT_EQ(mv.oszlopok, (std::vector<std::string>{"A", "B", "Q", "R"}));
+  EXPECT_EQ(mv.cel.bal, (std::vector<oszlop_t>{2, 1}));
+  EXPECT_EQ(mv.cel.jobb, (std::vector<oszlop_t>{3, 0}));
+  EXPECT_EQ(mv.oszlopok, (std::vector<std::string>{"B", "A", "Q", "R"}));
   const kovetkezmeny fd = kovetkezik(f, "B->A");
   EXPECT_FALSE(fd.cel.tobberteku);
   EXPECT_EQ(fd.oszlopok, f.oszlopok);
