@@ -209,8 +209,11 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   kovetes_fut(m, b, fd);
   if (!m.elso_pillantas) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
+    if (!m.csonkitva) m.megorzes_menetek = megorzes_menetek(m, m.megorzes);
     elemzes_fut(m);
   }
+  if (b.van_lezaras)
+    m.lezaras_teszt = std::make_unique<lezaras_menet>(lezaras_menete(m, b.lezaras));
   if (!b.kovetkezmeny.empty())
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));

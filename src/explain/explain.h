@@ -16,6 +16,7 @@
 #include "fuggoseg_bazis.h"
 #include "kovetkezmeny.h"
 #include "megorzes.h"
+#include "menet.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -51,6 +52,9 @@ struct magyarazat : feladat {                    // explanation
   bool van_ellenpelda = false;   // has a counterexample
   suru_tabla ellenpelda;           // counterexample: the final tableau, every row
   megorzes_eredmeny megorzes;    // preservation
+  std::vector<megorzes_menet> megorzes_menetek;  // the working of the first lost
+                                                 // dependencies (not when truncated)
+  std::unique_ptr<lezaras_menet> lezaras_teszt;  // the closure asked for, if any
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
   bool elso_pillantas = false;   // first look: made with that setting (see magyaraz)
@@ -60,6 +64,8 @@ struct beallitasok {         // settings
   std::string kovetkezmeny;  // implication: a dependency to test, or empty
   korlatok korlat;           // the chase's limits
   bool elso_pillantas = false;  // first look: only what the verdict needs
+  bool van_lezaras = false;  // has a closure: X+ is asked for
+  std::string lezaras;       // closure: X, names separated by commas
 };
 
 // Explains one input, read by the core's own readers exactly as lossless

@@ -405,8 +405,8 @@ TEST(Json, KeysInOrderAndNamesConverted) {
                 "diagnostics",  "columns",        "attribute_count", "schemas",
                 "dependencies", "truncated",      "tableau",         "steps",
                 "witness",      "counterexample", "preserves",       "not_preserved",
-                "keys",         "minimal_cover",  "synthesis",       "shortcut",
-                "analysis_note", "analysis_limits"}));
+                "lost_dependencies", "keys",      "minimal_cover",   "synthesis",
+                "shortcut",     "analysis_note",  "analysis_limits"}));
   EXPECT_EQ(keys(o["schemas"][0]),
             (std::vector<std::string>{"line", "names", "keys", "projected", "normal_form",
                                       "violation"}));
@@ -417,16 +417,16 @@ TEST(Json, KeysInOrderAndNamesConverted) {
   EXPECT_EQ(j["determined"], true);
   EXPECT_TRUE(j["limit"].is_null());
   EXPECT_EQ(j["core_lossless"], true);
-  // The byte 0xE9 (no UTF-8) sorts before the ASCII names and is written
+  // The byte 0xE9 (no UTF-8), written first, is the first column, written
   // as the text output writes it.
   EXPECT_EQ(j["columns"], json({"\\xE9", "B", "C", "Q"}));
   EXPECT_EQ(j["attribute_count"], 3);
   EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\\xE9","B"],
       "keys":[["\\xE9","B"]],"projected":[],"normal_form":"BCNF","violation":null})"));
-  EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"kind":"fd","lhs":["B"],
+  EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"number":2,"kind":"fd","lhs":["B"],
       "rhs":["Q"]})"));
   EXPECT_EQ(keys(o["dependencies"][0]),
-            (std::vector<std::string>{"line", "kind", "lhs", "rhs"}));
+            (std::vector<std::string>{"line", "number", "kind", "lhs", "rhs"}));
   EXPECT_EQ(j["tableau"][0], json({"a1", "a2", "b1.3", "b1.4"}));
   EXPECT_EQ(j["steps"][0], json::parse(R"({"kind":"rename","line":4,"rows":[1,2],
       "column":"C","column_index":3,"from":"b1.3","to":"a3"})"));
@@ -504,16 +504,16 @@ TEST(Text, VerdictStepsAndCounterexample) {
   EXPECT_NE(lossy_text.find("not lossless (nem vesztes\xC3\xA9gmentes)"),
             std::string::npos);
   EXPECT_NE(lossy_text.find("Counterexample"), std::string::npos);
-  EXPECT_NE(lossy_text.find("line 4: A -> C"), std::string::npos);
+  EXPECT_NE(lossy_text.find("F1 (line 4): A -> C"), std::string::npos);
   const std::string mvd_text = text_of(magyaraz("A,B\nA,C\n\nA ->> B\n"));
-  EXPECT_NE(mvd_text.find("line 4: A ->> B"), std::string::npos);
+  EXPECT_NE(mvd_text.find("F1 (line 4): A ->> B"), std::string::npos);
   EXPECT_NE(mvd_text.find("is added as row 3: a1 a2 a3."), std::string::npos);
   EXPECT_NE(mvd_text.find("says: nem vesztes\xC3\xA9gmentes"), std::string::npos);
   // Every line fits in 79 characters where it can.
   for (const std::string* t : {&lossless_text, &lossy_text, &mvd_text}) {
     std::istringstream lines(*t);
     for (std::string line; std::getline(lines, line);)
-      EXPECT_LE(line.size(), 79u) << line;
+      EXPECT_LE(szelesseg(line), 79u) << line;  // characters, not bytes
   }
 }
 

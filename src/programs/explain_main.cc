@@ -29,8 +29,8 @@ int _dowildcard = -1;
 namespace {
 
 const char kUsage[] =
-    "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--lang hu|en] "
-    "INPUT\n"
+    "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
+    "                        [--lang hu|en] INPUT\n"
     "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
     "tableau, the chase step by step, a witness row or a counterexample, and\n"
     "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
@@ -40,6 +40,8 @@ const char kUsage[] =
     "                 fragment for worksheets)\n"
     "  --json         the same as --format json\n"
     "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
+    "  --closure X    also show the closure X+ step by step (names separated by\n"
+    "                 commas, such as A,B)\n"
     "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
@@ -48,13 +50,15 @@ struct options {
   std::string format = "text";
   lossless::nyelv lang = lossless::kAngol;
   std::string implies, input;
+  bool has_closure = false;
+  std::string closure;
   int inputs = 0;
 };
 
 int usage_error(const std::string& message) {
   std::fprintf(stderr,
                "lossless-explain: %s\nUsage: lossless-explain [--format text|json|latex] "
-               "[--implies DEP] [--lang hu|en] INPUT\n",
+               "[--implies DEP] [--closure X] [--lang hu|en] INPUT\n",
                message.c_str());
   return 2;
 }
@@ -90,12 +94,16 @@ int parse(int argc, char** argv, options& o) {
       return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
     } else if (arg == "--json") {
       o.format = "json";
-    } else if ((arg == "--implies" || arg == "--lang" || arg == "--format") &&
+    } else if ((arg == "--implies" || arg == "--lang" || arg == "--format" ||
+                arg == "--closure") &&
                i + 1 >= argc) {
       return usage_error(arg + " needs a value");
     } else if (arg == "--implies") {
       o.implies = argv[++i];
       if (o.implies.empty()) return usage_error("--implies needs a dependency");
+    } else if (arg == "--closure") {
+      o.has_closure = true;
+      o.closure = argv[++i];
     } else if (arg == "--format") {
       o.format = argv[++i];
       if (o.format != "text" && o.format != "json" && o.format != "latex")
@@ -147,6 +155,8 @@ int main(int argc, char** argv) {
   try {
     lossless::beallitasok settings;
     settings.kovetkezmeny = o.implies;
+    settings.van_lezaras = o.has_closure;
+    settings.lezaras = o.closure;
     const lossless::magyarazat m = lossless::magyaraz(input, settings);
     if (input.bad()) {
       std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(),

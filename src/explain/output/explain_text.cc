@@ -6,17 +6,9 @@
 #include "elemzes_iras.h"
 #include "explain_output.h"
 #include "megjelenites.h"
+#include "szoveg_iras.h"
 
 namespace lossless {
-
-namespace {
-
-struct szoveg_iras {  // text output
-  std::ostream& out;
-  const magyarazat& m;
-  nyelv ny;
-  std::vector<std::string> nevek;  // names: each column as shown
-};
 
 const char* T(const szoveg_iras& k, forditando angol) { return ford(k.ny, angol); }
 
@@ -25,6 +17,12 @@ std::string nevsor(const szoveg_iras& k, oszlop_szelet v) {  // name list
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
   return s;
+}
+
+std::string kapcsos_szoveg(const szoveg_iras& k, oszlop_szelet v) {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
+  return "{" + s + "}";
 }
 
 std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f) {  // dependency text
@@ -36,6 +34,12 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a l
   return *std::lower_bound(m.fuggosegek.begin(), m.fuggosegek.end(), sor,
                            [](const fuggoseg& f, int s) { return f.sor < s; });
 }
+
+std::string f_nev(const magyarazat& m, int sor) {
+  return "F" + std::to_string(&fugg_soron(m, sor) - m.fuggosegek.data() + 1);
+}
+
+namespace {
 
 // Symbols with the compact subscripts (b13) while rows and columns stay
 // below ten, otherwise with a dot between them (b1.13).
@@ -51,6 +55,8 @@ std::string sor_szoveg(const szoveg_iras& k, const std::vector<jel>& row) {  // 
     s += (c ? " " : "") + jel_rovid(k, row[c], c);
   return s;
 }
+
+}  // namespace
 
 void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   if (t.empty()) {
@@ -82,6 +88,8 @@ void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
     k.out << "\n";
   }
 }
+
+namespace {
 
 void figyelmeztetesek_ki(const szoveg_iras& k) {  // the warnings
   if (k.m.figyelmeztetesek.empty()) {
@@ -146,10 +154,11 @@ void bemenet_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
              6);
   if (m.reszsemak.empty()) k.out << "  " << T(k, N_("none")) << "\n";
   k.out << "\n" << T(k, N_("Dependencies:")) << "\n";
-  for (const fuggoseg& f : m.fuggosegek)
+  for (std::size_t i = 0; i < m.fuggosegek.size(); ++i)
     bekezdes(k.out,
-             "  " + formaz(k.ny, N_("line {1}: {2}"),
-                           {std::to_string(f.sor), fugg_szoveg(k, f)}),
+             "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),
+                           {"F" + std::to_string(i + 1), std::to_string(m.fuggosegek[i].sor),
+                            fugg_szoveg(k, m.fuggosegek[i])}),
              6);
   if (m.fuggosegek.empty()) k.out << "  " << T(k, N_("none")) << "\n";
 }
@@ -169,16 +178,16 @@ std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
   if (l.fajta == kUjSor)
     return formaz(
         k.ny,
-        N_("line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
+        N_("{1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
            "row {3} and the rest from row {4} is added as row {7}: {8}."),
-        {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
+        {f_nev(k.m, l.sor), fugg_szoveg(k, f), std::to_string(l.r),
          std::to_string(l.s), bal, xy_szoveg(k, f), std::to_string(uj),
          sor_szoveg(k, l.uj_sor)});
   return formaz(
       k.ny,
-      N_("line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
+      N_("{1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
          "{8}."),
-      {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r), std::to_string(l.s),
+      {f_nev(k.m, l.sor), fugg_szoveg(k, f), std::to_string(l.r), std::to_string(l.s),
        bal, k.nevek[l.oszlop], jel_rovid(k, l.honnan, l.oszlop),
        jel_rovid(k, l.hova, l.oszlop)});
 }
@@ -332,11 +341,16 @@ void megorzes_ki(const szoveg_iras& k) {  // preservation
              T(k, N_("Dependency preservation: not preserved. These dependencies do not "
                      "follow from the dependencies that hold within the sub-schemas:")),
              2);
-    for (int sor : p.nem_megorzott)
+    for (const elveszett_fuggoseg& e : p.elveszettek) {
+      fuggoseg f;
+      f.bal = e.bal;
+      f.jobb = {e.jobb};
       bekezdes(k.out,
-               "  " + formaz(k.ny, N_("line {1}: {2}"),
-                             {std::to_string(sor), fugg_szoveg(k, fugg_soron(k.m, sor))}),
+               "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),
+                             {f_nev(k.m, e.sor), std::to_string(e.sor), fugg_szoveg(k, f)}),
                6);
+    }
+    megorzes_menet_szoveg(k);
   }
 }
 
@@ -448,6 +462,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   itelet_ki(k);
   megorzes_ki(k);
   elemzes_szoveg(k.out, m.elemzesek, m, k.nevek, ny);
+  if (m.lezaras_teszt) lezaras_szoveg(k, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
 }
 

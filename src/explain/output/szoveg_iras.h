@@ -1,0 +1,44 @@
+// What the text form's parts share: the writer's state, names and
+// dependencies as text, and the tableau. Only the text form's sources
+// include it.
+#ifndef LOSSLESS_SZOVEG_IRAS_H_
+#define LOSSLESS_SZOVEG_IRAS_H_
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "explain.h"
+#include "forditas.h"
+
+namespace lossless {
+
+struct szoveg_iras {  // text output
+  std::ostream& out;
+  const magyarazat& m;
+  nyelv ny;
+  std::vector<std::string> nevek;  // names: each column as shown
+};
+
+const char* T(const szoveg_iras& k, forditando angol);
+std::string nevsor(const szoveg_iras& k, oszlop_szelet v);        // name list
+std::string kapcsos_szoveg(const szoveg_iras& k, oszlop_szelet v);  // in braces
+std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f);  // dependency text
+
+// A dependency's number F1, F2, ... (its place among the dependency lines)
+// from its line, and the dependency itself.
+std::string f_nev(const magyarazat& m, int sor);  // F name
+const fuggoseg& fugg_soron(const magyarazat& m, int sor);  // dependency on a line
+
+// A tableau, each row headed by its number.
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t);
+
+// The closure asked for with its steps, and the preservation test's working
+// for each lost dependency shown.
+void lezaras_szoveg(const szoveg_iras& k, const lezaras_menet& l);
+void megorzes_menet_szoveg(const szoveg_iras& k);
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_SZOVEG_IRAS_H_
