@@ -137,6 +137,10 @@ lossless::feladat exercise_of(const json& j, const json& columns,
 // not the one tested.
 void check_implies(const json& j) {
   const json& k = j["implies"];
+  if (!k["error"].is_null()) {  // not tested: nothing to check but that
+    EXPECT_TRUE(k["holds"].is_null() && k["tableau"].is_null());
+    return;
+  }
   const lossless::feladat f = exercise_of(j, k["columns"], 0);
   const lossless::suru_tabla start = table_of(k["tableau"]);
   ASSERT_EQ(start.size(), 2u);
@@ -355,7 +359,6 @@ TEST(Explain, Implies) {
       {"mvd_coalescence.txt", "A->>D", true},     // complementation
       {"mvd_split_lossless.txt", "A->>C", true},  // complementation
       {"mvd_split_lossless.txt", "A->B", false},
-      {"mvd_split_lossless.txt", "A->>Q", false},  // a new name widens the relation
       {"lossless_textbook.txt", "B ->> C", true},  // replication
   };
   for (const Case& c : cases) {
@@ -370,6 +373,17 @@ TEST(Explain, Implies) {
         std::string::npos)
         << text.out;
   }
+  // A name outside the input is an error, not a new column; the goal's line
+  // gets the warnings of a dependency line.
+  const json q = explain(g_dir / "mvd_split_lossless.txt", {"--implies", "A->>Q"});
+  EXPECT_TRUE(q["implies"]["holds"].is_null());
+  EXPECT_EQ(q["implies"]["unknown_names"], json({"Q"}));
+  EXPECT_TRUE(q["implies"]["error"].is_string());
+  const json arrow = explain(g_dir / "mvd_split_lossless.txt", {"--implies", "A\u2192B"});
+  EXPECT_EQ(arrow["implies"]["diagnostics"][0]["kind"], "arrow");
+  const Result text = explain_run(
+      {"--lang", "hu", "--implies", "A,Q->B", (g_dir / "mvd_split_lossless.txt").string()});
+  EXPECT_NE(text.out.find("nem oszlopa a bemenetnek"), std::string::npos) << text.out;
 }
 
 TEST(Explain, OneFilePerWarningKind) {
@@ -377,6 +391,7 @@ TEST(Explain, OneFilePerWarningKind) {
       {"warn_bom.txt", {"1:bom"}},
       {"warn_arrow.txt", {"4:arrow"}},
       {"warn_no_arrow.txt", {"4:no-arrow"}},
+      {"warn_empty_right_side.txt", {"4:empty-right-side"}},
       {"warn_unknown_name.txt", {"4:unknown-name"}},
       {"warn_concatenated.txt", {"4:concatenated"}},
       {"warn_blank_looking.txt", {"3:blank-looking"}},

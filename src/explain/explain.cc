@@ -62,11 +62,34 @@ fd_itelet mag_fut(tabla& t, const nevtar& nevek, const fuggosegek& deps,
   return e;
 }
 
+// The warnings that the goal of the implication test gets as a dependency
+// line of the input would: it is read after the input's own dependencies,
+// by the core's reader, over a copy of the input's names, with a listener
+// of its own. The note on multivalued lines (about lossless, which the goal
+// never meets) and the one on unknown names (an error for the goal) are
+// left out.
+std::vector<figyelmeztetes> cel_figyel(const nevtar& nevek,
+                                       const std::string& cel) {  // warn about the goal
+  nevtar t = nevek;
+  figyelo w = uj_figyelo(t);
+  fuggosegek deps;
+  nyelo sink;
+  std::ostream echo(&sink);
+  std::istringstream sor(cel);
+  feltolt_sor(sor, echo, deps, t, horog(w));
+  befejez(w, semak());
+  std::vector<figyelmeztetes> v;
+  for (figyelmeztetes& f : figyelmeztetesek(w))
+    if (f.fajta != "mvd" && f.fajta != "unknown-name") v.push_back(std::move(f));
+  return v;
+}
+
 // Reads the input with the core's readers, its warnings listening, and
 // decides as lossless does; fills everything the reading gives. `fd` is the
 // core's verdict without the multivalued lines (lossless's own when there
 // are none), for when only trivial ones are left.
-void olvas(std::istream& input, magyarazat& m, fd_itelet& fd) {  // read
+void olvas(std::istream& input, magyarazat& m, fd_itelet& fd, const std::string& cel,
+           std::vector<figyelmeztetes>& cel_fig) {  // read; the goal's warnings
   nevtar nevek;
   semak schemas;
   tabla tableau;
@@ -89,6 +112,7 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd) {  // read
   if (!van_tobb) fd = mag;
   tableau = tabla();  // done with: its memory goes before the model is built
   static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
+  if (!cel.empty()) cel_fig = cel_figyel(nevek, cel);
   m.figyelmeztetesek = figyelmeztetesek(w);
 }
 
@@ -199,7 +223,8 @@ void elemzes_fut(magyarazat& m) {  // run the analyses
 magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   magyarazat m;
   fd_itelet fd;
-  olvas(input, m, fd);
+  std::vector<figyelmeztetes> cel_fig;  // the goal's warnings
+  olvas(input, m, fd, b.kovetkezmeny, cel_fig);
   m.korlat = b.korlat;
   m.hianyzik = m.reszsemak.empty()    ? kNincsSema
                : m.fuggosegek.empty() ? kNincsFuggoseg
@@ -207,16 +232,21 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   m.csonkitva = tul_nagy(m);
   m.elso_pillantas = b.elso_pillantas;
   kovetes_fut(m, b, fd);
-  if (!m.elso_pillantas) {
+  // Without sub-schemas there is nothing to analyse, nor a counterexample.
+  if (m.reszsemak.empty()) m.van_ellenpelda = false;
+  m.elemezve = !m.elso_pillantas && !m.reszsemak.empty();
+  if (m.elemezve) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
     if (!m.csonkitva) m.megorzes_menetek = megorzes_menetek(m, m.megorzes);
     elemzes_fut(m);
   }
   if (b.van_lezaras)
     m.lezaras_teszt = std::make_unique<lezaras_menet>(lezaras_menete(m, b.lezaras));
-  if (!b.kovetkezmeny.empty())
+  if (!b.kovetkezmeny.empty()) {
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));
+    m.kovetkezmeny_teszt->figyelmeztetesek = std::move(cel_fig);
+  }
   return m;
 }
 

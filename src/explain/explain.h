@@ -57,6 +57,8 @@ struct magyarazat : feladat {                    // explanation
   std::unique_ptr<lezaras_menet> lezaras_teszt;  // the closure asked for, if any
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
+  bool elemezve = false;         // analysed: preservation and the analyses ran (not on a
+                                 // first look, nor without sub-schemas)
   bool elso_pillantas = false;   // first look: made with that setting (see magyaraz)
 };
 

@@ -82,7 +82,8 @@ void check_chase(const magyarazat& m, const std::string& text) {
   suru_tabla final_table;
   EXPECT_EQ(kovetes_hiba(m, m.kezdo, m.lepesek, m.tanu, final_table), "") << text;
   EXPECT_EQ(m.vesztesegmentes, m.tanu != 0) << text;
-  EXPECT_EQ(m.van_ellenpelda, !m.vesztesegmentes) << text;
+  // Without sub-schemas there is no counterexample to show.
+  EXPECT_EQ(m.van_ellenpelda, !m.vesztesegmentes && !m.reszsemak.empty()) << text;
   if (!m.van_ellenpelda) return;
   EXPECT_EQ(m.ellenpelda, final_table) << text;
   for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
@@ -332,6 +333,22 @@ TEST(Pipeline, PreservationWorkLimitGivesNull) {
   EXPECT_EQ(lossy["not_preserved"], json({4}));
 }
 
+// With no sub-schemas there is nothing to analyse: no counterexample, and
+// every analysis null in the JSON and absent from the text.
+TEST(Pipeline, EmptyInputHasNoAnalyses) {
+  for (const char* text : {"", "\nA->B\n"}) {
+    const magyarazat m = magyaraz(text);
+    const json j = json_of(m);
+    EXPECT_EQ(j["missing"], "schemas") << text;
+    for (const char* k : {"counterexample", "preserves", "not_preserved", "lost_dependencies",
+                          "keys", "minimal_cover", "synthesis", "shortcut"})
+      EXPECT_TRUE(j[k].is_null()) << k;
+    const std::string t = text_of(m);
+    for (const char* s : {"Counterexample", "Keys and normal forms", "preservation"})
+      EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+  }
+}
+
 TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   beallitasok b;
   b.kovetkezmeny = "A->B";
@@ -340,8 +357,9 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   EXPECT_TRUE(m.kovetkezmeny_teszt->teljesul);
   const json j = json_of(m);
   EXPECT_EQ(keys(ordered(m)["implies"]),
-            (std::vector<std::string>{"lhs", "rhs", "kind", "holds", "columns", "truncated",
-                                      "tableau", "steps", "counterexample"}));
+            (std::vector<std::string>{"lhs", "rhs", "kind", "diagnostics", "unknown_names",
+                                      "error", "holds", "columns", "truncated", "tableau",
+                                      "steps", "counterexample"}));
   EXPECT_EQ(j["implies"]["truncated"], false);
   EXPECT_EQ(j["implies"]["holds"], true);
   EXPECT_EQ(j["implies"]["kind"], "fd");
@@ -350,19 +368,25 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
       ["a1","b2.2","b2.3","b2.4"]])"));
   EXPECT_NE(text_of(m).find("A -> B follows from the dependencies."), std::string::npos);
 
-  // Q widens the relation: the complement of B is C, D, Q, and C, Q alone
-  // does not follow.
-  b.kovetkezmeny = "A->>C,Q";
+  // The complement of B is C, D, and C alone does not follow.
+  b.kovetkezmeny = "A->>C";
   const magyarazat no = magyaraz("A,B,C,D\n\nA->>B\n", b);
   const json n = json_of(no);
   EXPECT_EQ(n["implies"]["holds"], false);
   EXPECT_EQ(n["implies"]["kind"], "mvd");
-  EXPECT_EQ(n["implies"]["rhs"], json({"C", "Q"}));
-  EXPECT_EQ(n["implies"]["columns"], json({"A", "B", "C", "D", "Q"}));
-  EXPECT_EQ(n["columns"], json({"A", "B", "C", "D"}));
+  EXPECT_EQ(n["implies"]["rhs"], json({"C"}));
+  EXPECT_TRUE(n["implies"]["error"].is_null());
   EXPECT_EQ(n["implies"]["counterexample"].size(),
             no.kovetkezmeny_teszt->ellenpelda.size());
-  EXPECT_NE(text_of(no).find("A ->> C, Q does not follow."), std::string::npos);
+  EXPECT_NE(text_of(no).find("A ->> C does not follow."), std::string::npos);
+  // Q is no column: an error, not a column of its own.
+  b.kovetkezmeny = "A->>C,Q";
+  const magyarazat q = magyaraz("A,B,C,D\n\nA->>B\n", b);
+  const json qj = json_of(q);
+  EXPECT_TRUE(qj["implies"]["holds"].is_null());
+  EXPECT_EQ(qj["implies"]["unknown_names"], json({"Q"}));
+  EXPECT_TRUE(qj["implies"]["tableau"].is_null());
+  EXPECT_NE(text_of(q).find("\"Q\" is not a column of the input"), std::string::npos);
   EXPECT_FALSE(json_of(magyaraz("A,B\n\n")).contains("implies"));
 }
 

@@ -370,8 +370,28 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   tomb_zar(j.w);
   mezo(j.w, "kind");
   szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
+  mezo(j.w, "diagnostics");  // the goal's line warned about as a dependency line
+  tomb_kezd(j.w);
+  for (const figyelmeztetes& f : k.figyelmeztetesek) {
+    objektum_kezd(j.w);
+    mezo(j.w, "kind");
+    szoveg(j.w, f.fajta);
+    mezo(j.w, "message");
+    szoveg(j.w, uzenet(f, j.ny));
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+  mezo(j.w, "unknown_names");
+  tomb_kezd(j.w);
+  for (const std::string& n : k.ismeretlen) szoveg(j.w, megjelenit(n));
+  tomb_zar(j.w);
+  mezo(j.w, "error");  // why it was not tested, or null
+  if (tesztelve(k))
+    null_ertek(j.w);
+  else
+    szoveg(j.w, kovetkezmeny_hiba(k, j.ny));
   mezo(j.w, "holds");
-  if (k.meghatarozott)
+  if (k.meghatarozott && tesztelve(k))
     logikai(j.w, k.teljesul);
   else
     null_ertek(j.w);
@@ -379,12 +399,13 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   oszlopok_ki(j, nevek);
   mezo(j.w, "truncated");
   logikai(j.w, k.csonkitva);
+  const bool lathato = !k.csonkitva && tesztelve(k);  // shown
   mezo(j.w, "tableau");
-  tabla_vagy_null(j.w, !k.csonkitva, k.kezdo);
+  tabla_vagy_null(j.w, lathato, k.kezdo);
   mezo(j.w, "steps");
-  lepesek_ki(j.w, nevek, !k.csonkitva, k.lepesek);
+  lepesek_ki(j.w, nevek, lathato, k.lepesek);
   mezo(j.w, "counterexample");
-  tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul && !k.csonkitva, k.ellenpelda);
+  tabla_vagy_null(j.w, lathato && k.meghatarozott && !k.teljesul, k.ellenpelda);
   objektum_zar(j.w);
 }
 
@@ -415,9 +436,14 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   if (m.elso_pillantas) {
     mezo(j.w, "first_look");
     logikai(j.w, true);
-  } else {
+  } else if (m.elemezve) {
     megorzes_ki(j);
     elemzes_json(j.w, m.elemzesek, m, j.nevek_json, ny);
+  } else {  // nothing to analyse: every analysis null
+    nyers_tagok(j.w,
+                R"("preserves":null,"not_preserved":null,"lost_dependencies":null,)"
+                R"("keys":null,"minimal_cover":null,"synthesis":null,"shortcut":null,)"
+                R"("analysis_note":null,"analysis_limits":null)");
   }
   if (m.lezaras_teszt) lezaras_ki(j, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);

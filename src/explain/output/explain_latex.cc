@@ -378,6 +378,13 @@ void kovetkezmeny_latex(const latex_iras& k0, const kovetkezmeny& e) {  // the i
   for (const std::string& n : e.oszlopok) k.nevek.push_back(nev_latex(n));
   const std::string dep = fugg_latex(k, e.cel);
   cim(k, N_("Does a dependency follow?"));
+  for (const figyelmeztetes& f : e.figyelmeztetesek)
+    k.out << proza(k.ny, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}))
+          << "\n\n";
+  if (!tesztelve(e)) {
+    k.out << proza(k.ny, kovetkezmeny_hiba(e, k.ny)) << "\n";
+    return;
+  }
   if (e.csonkitva) {
     k.out << lformaz(k.ny,
                      N_("Does {1} follow? Its chase is too long to show here; the closure "
@@ -443,7 +450,7 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     tabla_latex(k, m.van_ellenpelda ? m.ellenpelda : vegso, m.tanu);
   }
   itelet(k);
-  megorzes_latex(k);
+  if (m.elemezve) megorzes_latex(k);
   if (m.lezaras_teszt) lezaras_latex(k, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_latex(k, *m.kovetkezmeny_teszt);
 }

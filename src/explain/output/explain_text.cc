@@ -406,6 +406,12 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   const std::string dep = fugg_szoveg(k, e.cel);
   k.out << "\n";
+  for (const figyelmeztetes& f : e.figyelmeztetesek)
+    bekezdes(k.out, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}), 2);
+  if (!tesztelve(e)) {
+    bekezdes(k.out, kovetkezmeny_hiba(e, k.ny), 0);
+    return;
+  }
   if (e.csonkitva)
     bekezdes(k.out,
              formaz(k.ny,
@@ -419,6 +425,19 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
 }
 
 }  // namespace
+
+std::string kovetkezmeny_hiba(const kovetkezmeny& e, nyelv ny) {
+  if (!e.ismeretlen.empty()) {
+    std::string nevek;
+    for (const std::string& n : e.ismeretlen) nevek += (nevek.empty() ? "" : ", ") + idezett(n);
+    return formaz(ny,
+                  N_("The dependency is not tested: {1} is not a column of the input. A "
+                     "name outside the schema would add a column of its own."),
+                  {nevek});
+  }
+  return ford(ny, N_("The dependency is not tested: nothing stands on its right side. Write "
+                     "the right side after \"->\"."));
+}
 
 std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
   switch (m.hianyzik) {
@@ -460,8 +479,10 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     lepesek_ki(k);
   }
   itelet_ki(k);
-  megorzes_ki(k);
-  elemzes_szoveg(k.out, m.elemzesek, m, k.nevek, ny);
+  if (m.elemezve) {
+    megorzes_ki(k);
+    elemzes_szoveg(k.out, m.elemzesek, m, k.nevek, ny);
+  }
   if (m.lezaras_teszt) lezaras_szoveg(k, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
 }
