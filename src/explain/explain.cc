@@ -234,6 +234,7 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   kovetes_fut(m, b, fd);
   // Without sub-schemas there is nothing to analyse, nor a counterexample.
   if (m.reszsemak.empty()) m.van_ellenpelda = false;
+  if (m.van_ellenpelda) m.vetuletek = osszekapcsol(m, m.ellenpelda);
   m.elemezve = !m.elso_pillantas && !m.reszsemak.empty();
   if (m.elemezve) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));

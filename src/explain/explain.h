@@ -17,6 +17,7 @@
 #include "kovetkezmeny.h"
 #include "megorzes.h"
 #include "menet.h"
+#include "osszekapcsolas.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -51,6 +52,7 @@ struct magyarazat : feladat {                    // explanation
   int tanu = 0;                  // witness: a row (1-based) all "a", or 0
   bool van_ellenpelda = false;   // has a counterexample
   suru_tabla ellenpelda;           // counterexample: the final tableau, every row
+  osszekapcsolas vetuletek;      // its projections and their join (with a counterexample)
   megorzes_eredmeny megorzes;    // preservation
   std::vector<megorzes_menet> megorzes_menetek;  // the working of the first lost
                                                  // dependencies (not when truncated)

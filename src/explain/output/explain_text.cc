@@ -59,6 +59,16 @@ std::string sor_szoveg(const szoveg_iras& k, const std::vector<jel>& row) {  // 
 }  // namespace
 
 void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
+  tabla_szoveg(k, t, nullptr);
+}
+
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelolesek* jelolt) {
+  // A cell's text: its symbol, and its mark when it has one.
+  const auto cella = [&](std::size_t r, std::size_t c) {
+    std::string x = jel_rovid(k, t[r][c], c);
+    if (jelolt != nullptr && (*jelolt)[r][c] != 0) x += (*jelolt)[r][c];
+    return x;
+  };
   if (t.empty()) {
     k.out << "  " << T(k, N_("(no rows)")) << "\n";
     return;
@@ -67,8 +77,7 @@ void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   std::vector<std::size_t> w(c_db);
   for (std::size_t c = 0; c < c_db; ++c) {
     w[c] = szelesseg(k.nevek[c]);
-    for (const std::vector<jel>& row : t)
-      w[c] = std::max(w[c], jel_rovid(k, row[c], c).size());
+    for (std::size_t r = 0; r < t.size(); ++r) w[c] = std::max(w[c], cella(r, c).size());
   }
   auto sor_cim = [&](std::size_t r) {  // a row's label
     return formaz(k.ny, N_("row {1}"), {std::to_string(r)});
@@ -84,7 +93,7 @@ void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   for (std::size_t r = 0; r < t.size(); ++r) {
     pad(sor_cim(r + 1), rw);
     for (std::size_t c = 0; c < c_db; ++c)
-      k.out << "  ", pad(jel_rovid(k, t[r][c], c), w[c]);
+      k.out << "  ", pad(cella(r, c), w[c]);
     k.out << "\n";
   }
 }
@@ -192,6 +201,29 @@ std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
        jel_rovid(k, l.hova, l.oszlop)});
 }
 
+// Whether each step is followed by its marked tableau: while the tableaux
+// stay small enough to read one after another.
+bool jelolt_lepesek(const magyarazat& m) {  // marked steps
+  return m.lepesek.size() <= kMaxJeloltLepes && m.oszlopok.size() <= kMaxJeloltOszlop &&
+         m.reszsemak.size() + m.lepesek.size() <= kMaxJeloltSor;
+}
+
+// Applies step `l` to `t` and shows the result: "=" where rows r and s agree
+// on the left side, "*" on every cell the step changed.
+void lepes_tablaja(const szoveg_iras& k, suru_tabla& t, const lepes& l) {  // a step's tableau
+  const fuggoseg& f = fugg_soron(k.m, l.sor);
+  jelolesek j(t.size() + (l.fajta == kUjSor ? 1 : 0), std::vector<char>(k.nevek.size(), 0));
+  for (oszlop_t c : f.bal) j[l.r - 1][c] = j[l.s - 1][c] = '=';
+  if (l.fajta == kUjSor) {
+    std::fill(j.back().begin(), j.back().end(), '*');
+  } else {
+    for (std::size_t r = 0; r < t.size(); ++r)
+      if (t[r][l.oszlop] == l.honnan) j[r][l.oszlop] = '*';
+  }
+  lepes_alkalmaz(t, l);
+  tabla_szoveg(k, t, &j);
+}
+
 void lepesek_ki(const szoveg_iras& k) {  // the steps
   const magyarazat& m = k.m;
   k.out << "\n";
@@ -231,16 +263,30 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
                                     "differ: no step.")))
           << "\n";
   suru_tabla t = m.kezdo;
+  const bool jelolve = jelolt_lepesek(m);  // marked: each step's tableau shown
+  if (jelolve && !m.lepesek.empty())
+    bekezdes(k.out,
+             "  " + std::string(T(k, N_("After each step the tableau follows: \"=\" marks "
+                                        "the cells where the two rows agree on the left "
+                                        "side, \"*\" the cells the step changed."))),
+             2);
   std::string tanu_lepesei;  // the witness row's steps
   for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
     const lepes& l = m.lepesek[i];
     bekezdes(k.out,
              "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
+    if (jelolve) lepes_tablaja(k, t, l);
     const std::size_t w = static_cast<std::size_t>(m.tanu - 1);
     if (m.tanu != 0 &&
         (l.fajta == kUjSor ? t.size() == w : w < t.size() && t[w][l.oszlop] == l.honnan))
       tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
-    lepes_alkalmaz(t, l);
+    if (!jelolve) lepes_alkalmaz(t, l);
+  }
+  if (m.tanu != 0 && !m.lepesek.empty()) {
+    k.out << "  " << formaz(k.ny, N_("The final tableau; row {1} is all \"a\":"),
+                            {std::to_string(m.tanu)})
+          << "\n";
+    tabla_szoveg(k, t);
   }
   if (!tanu_lepesei.empty())
     bekezdes(k.out,
@@ -267,6 +313,63 @@ std::string vagas_szoveg(const szoveg_iras& k) {  // the split's text
          "symbols in one of them, so the join of the projections holds the all-\"a\" "
          "row that the relation lacks."),
       {sorok, nevsor(k, v.kozos), nevsor(k, v.blokk)});
+}
+
+// A projection: its rows over the columns `cs`, each symbol as in the
+// whole tableau, under the columns' names.
+void vetulet_szoveg(const szoveg_iras& k, const suru_tabla& t,
+                    const oszlop_vektor& cs) {  // a projection
+  std::vector<std::size_t> w(cs.size());
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    w[i] = szelesseg(k.nevek[cs[i]]);
+    for (const std::vector<jel>& row : t) w[i] = std::max(w[i], jel_rovid(k, row[i], cs[i]).size());
+  }
+  const auto pad = [&](const std::string& x, std::size_t width) {
+    const std::size_t n = szelesseg(x);
+    k.out << "  " << std::string(width > n ? width - n : 0, ' ') << x;
+  };
+  k.out << "  ";
+  for (std::size_t i = 0; i < cs.size(); ++i) pad(k.nevek[cs[i]], w[i]);
+  k.out << "\n";
+  for (const std::vector<jel>& row : t) {
+    k.out << "  ";
+    for (std::size_t i = 0; i < cs.size(); ++i) pad(jel_rovid(k, row[i], cs[i]), w[i]);
+    k.out << "\n";
+  }
+}
+
+// The counterexample's projections onto the sub-schemas and their natural
+// join, which holds the all-"a" row the relation lacks.
+void vetuletek_ki(const szoveg_iras& k) {  // the projections
+  const osszekapcsolas& o = k.m.vetuletek;
+  if (o.vetuletek.empty()) return;
+  bekezdes(k.out, "  " + std::string(T(k, N_("Its projections onto the sub-schemas:"))), 2);
+  for (std::size_t r = 0; r < o.vetuletek.size(); ++r) {
+    k.out << "  " << formaz(k.ny, N_("row {1} ({2}):"), {std::to_string(r + 1),
+                                                         nevsor(k, o.oszlopok[r])})
+          << "\n";
+    vetulet_szoveg(k, o.vetuletek[r], o.oszlopok[r]);
+  }
+  if (!o.teljes) {
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           N_("Their natural join has more than {1} rows, too many to show; "
+                              "it holds the all-\"a\" row all the same."),
+                           {std::to_string(kMaxOsszekapcsolt)}),
+             2);
+    return;
+  }
+  bekezdes(k.out,
+           "  " + formaz(k.ny,
+                         N_("Their natural join; its row {1} is all \"a\", which the "
+                            "relation lacks:"),
+                         {std::to_string(o.csupa_a)}),
+           2);
+  szoveg_iras p{k.out, k.m, k.ny,
+                std::vector<std::string>(k.nevek.begin(),
+                                         k.nevek.begin() + static_cast<std::ptrdiff_t>(
+                                                               k.m.attributumok))};
+  tabla_szoveg(p, o.sorok);
 }
 
 void itelet_ki(const szoveg_iras& k) {  // the verdict
@@ -300,6 +403,7 @@ void itelet_ki(const szoveg_iras& k) {  // the verdict
   } else if (!m.vesztesegmentes && m.van_ellenpelda && m.van_vagas) {
     bekezdes(k.out, "  " + vagas_szoveg(k), 2);
     tabla_szoveg(k, m.ellenpelda);
+    vetuletek_ki(k);
   } else if (!m.vesztesegmentes && m.van_ellenpelda) {
     bekezdes(
         k.out,
@@ -312,6 +416,7 @@ void itelet_ki(const szoveg_iras& k) {  // the verdict
                    "projections holds the all-\"a\" row that the relation lacks."))),
         2);
     tabla_szoveg(k, m.ellenpelda);
+    vetuletek_ki(k);
   }
   if (m.van_tobberteku && m.mag_itelet != m.vesztesegmentes)
     bekezdes(

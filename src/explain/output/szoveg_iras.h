@@ -31,8 +31,17 @@ std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f);  // dependency
 std::string f_nev(const magyarazat& m, int sor);  // F name
 const fuggoseg& fugg_soron(const magyarazat& m, int sor);  // dependency on a line
 
-// A tableau, each row headed by its number.
+// A tableau, each row headed by its number; with `jelolt`, each cell
+// followed by its mark (0 for none), row by row as `t`.
+using jelolesek = std::vector<std::vector<char>>;  // marks
 void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t);
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelolesek* jelolt);
+
+// Each step of the chase is followed by its marked tableau up to these
+// sizes: steps, columns, and rows at the end.
+inline constexpr std::size_t kMaxJeloltLepes = 40;
+inline constexpr std::size_t kMaxJeloltOszlop = 12;
+inline constexpr std::size_t kMaxJeloltSor = 24;
 
 // The closure asked for with its steps, and the preservation test's working
 // for each lost dependency shown.
