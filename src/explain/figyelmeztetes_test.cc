@@ -381,5 +381,23 @@ TEST(NameForms, DisplayTellsLookAlikesApartAndEscapesControls) {
   EXPECT_NE(lathato("\xE9"), lathato("\xC3\xA9"));
 }
 
+// A tab between names is called a tab, not spaces.
+TEST(Warnings, TabsAreCalledTabs) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"A,B\nB,C\n\nA\tB->C\n", "with a tab between them"},
+      {"A,B\nB,C\n\nA B->C\n", "with spaces between them"},
+      {"A\tB\nC\n\nA->C\nB->C\n", "holds a tab"},
+      {"A B\nC\n\nA->C\nB->C\n", "holds spaces"},
+  };
+  for (const auto& c : cases) {
+    std::string all;
+    for (const figyelmeztetes& f : read(c.text).warnings) all += uzenet(f, kAngol) + "\n";
+    EXPECT_NE(all.find(c.says), std::string::npos) << c.text << "\n" << all;
+  }
+}
+
 }  // namespace
 }  // namespace lossless

@@ -67,8 +67,11 @@ std::size_t ismeretlen_reszek(fugg_allapot& a,
   if (name.find_first_of(" \t") != std::string::npos)
     return figyel(
         *a.g, "separator",
-        N_("{1} is in no sub-schema, but it is the attributes {2} with spaces between "
-           "them. Separate names with commas: {3}."),
+        name.find(' ') == std::string::npos
+            ? N_("{1} is in no sub-schema, but it is the attributes {2} with a tab between "
+                 "them. Separate names with commas: {3}.")
+            : N_("{1} is in no sub-schema, but it is the attributes {2} with spaces between "
+                 "them. Separate names with commas: {3}."),
         [&] {
           return ertek_lista{idezett(name), listed, joined};
         });

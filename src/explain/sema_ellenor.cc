@@ -187,10 +187,13 @@ void sema_szokozos(sema_allapot& a,
     i = j + 1;
   }
   if (!fuggben) return;
+  const bool tab = name.find(' ') == std::string_view::npos;  // only tabs between
   a.vegso_fig.push_back(figyel(
       *a.g, "separator",
-      N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
-         "names on either side. Separate names with commas: {2}."),
+      tab ? N_("{1} holds a tab, so it is read as one name, while the dependencies use the "
+               "names on either side. Separate names with commas: {2}.")
+          : N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
+               "names on either side. Separate names with commas: {2}."),
       [&] {
         return ertek_lista{idezett(std::string(name)), vesszovel(name, " \t")};
       }));

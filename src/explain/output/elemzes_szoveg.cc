@@ -200,7 +200,7 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
     case normal_forma::elso:
       break;
   }
-  return formaz(ny, N_("{1} is part of a key, and {2} is not part of any key"), {x, a});
+  return formaz(ny, N_("{1} is a proper part of a key, and {2} is not part of any key"), {x, a});
 }
 
 const char* elemzes_megjegyzes(const feladat& m, nyelv ny) {

@@ -62,7 +62,7 @@ TEST(Elemzes, TextbookNormalForms) {
        "1NF",
        {{"lhs", {"B"}}, {"rhs", {"D"}}, {"breaks", "2NF"}},
        json::parse(R"([["A","B"]])"),
-       "B is part of a key, and D is not part of any key"},
+       "B is a proper part of a key, and D is not part of any key"},
   };
   for (const eset& e : esetek) {
     SCOPED_TRACE(e.text);
