@@ -19,7 +19,14 @@ struct latex_iras {  // LaTeX output
 
 // Prose in LaTeX: as latex_vedett, with the straight double quotes made
 // typographic quotes of the language, opening and closing in turn.
-std::string proza(nyelv ny, std::string_view szoveg) {  // prose
+std::string proza(nyelv ny, std::string_view be) {  // prose
+  // The catalogue's own typographic quotes („a”) become straight ones here,
+  // to be made the language's quotes below like any other.
+  std::string egyenes(be);  // straight
+  for (const char* q : {"\xE2\x80\x9E", "\xE2\x80\x9D"})
+    for (std::size_t p = egyenes.find(q); p != std::string::npos; p = egyenes.find(q, p))
+      egyenes.replace(p, 3, "\"");
+  const std::string_view szoveg = egyenes;
   std::string s;
   bool nyitva = false;  // a quotation is open
   for (std::size_t i = 0;; ++i) {

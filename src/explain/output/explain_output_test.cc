@@ -161,7 +161,7 @@ TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
             std::string::npos);
   const std::string hu = latex(input, kMagyar);
   EXPECT_NE(hu.find("\\textbf{vesztes\xC3\xA9gmentes}."), std::string::npos);
-  EXPECT_NE(hu.find("\\subsection*{\xC3\x8Dt\xC3\xA9let}"), std::string::npos);  // Ítélet
+  EXPECT_NE(hu.find("\\subsection*{Eredm\xC3\xA9ny}"), std::string::npos);  // Eredmény
   EXPECT_NE(hu.find("\xE2\x80\x9E"
                     "a\xE2\x80\x9D"),
             std::string::npos);  // „a”
@@ -223,13 +223,35 @@ TEST(Language, HungarianVerdictMessagesAndKeys) {
   EXPECT_EQ(en_keys, hu_keys);
 
   const std::string text = text_form(input, kMagyar);
-  EXPECT_NE(text.find("\xC3\x8Dt\xC3\xA9let: vesztes\xC3\xA9gmentes."), std::string::npos)
+  EXPECT_NE(text.find("Eredm\xC3\xA9ny: vesztes\xC3\xA9gmentes."), std::string::npos)
       << text;
   EXPECT_NE(text.find("amelyiknek az indexében kisebb a sorszám"), std::string::npos);
   EXPECT_NE(
       text_form(input).find("of two \"b\", the one with the smaller row number in its "
                             "subscript"),
       std::string::npos);
+}
+
+// The Hungarian catalogue speaks as a teacher does: one term for each
+// thing, never "nem eldönthető" (which claims undecidability), never a bare
+// "chase", and a number's article fitted to it rather than "a(z) 1.".
+TEST(Language, HungarianTermsAreTheTeachersOnes) {
+  const char* const tilos[] = {  // forbidden
+      "eld\xC3\xB6nthet\xC5\x91",  // eldönthető
+      "t\xC3\xA1" "bla",             // tábla (the tableau is a tabló)
+      "T\xC3\xA1" "bla",
+      "\xC3\xADt\xC3\xA9let",       // ítélet (the verdict is the eredmény)
+      "\xC3\x8Dt\xC3\xA9let",
+      "illeszt",                       // the join is a természetes összekapcsolás
+      "chase",                         // tablómódszer
+      "Chase",
+      "\\\"a\\\"",                   // the symbol is written „a”
+  };
+  for (std::size_t i = 0; i < kMagyarKatalogusDb; ++i) {
+    const std::string t = kMagyarKatalogus[i].forditas;
+    for (const char* szo : tilos) EXPECT_EQ(t.find(szo), std::string::npos) << szo << ": " << t;
+    EXPECT_EQ(t.find("\"a\""), std::string::npos) << t;
+  }
 }
 
 TEST(Language, CatalogueLookUp) {

@@ -111,9 +111,9 @@ void figyelmeztetesek_ki(const szoveg_iras& k) {  // the warnings
     for (std::size_t i = 0; i < f.sorok.size(); ++i)
       hol += (i ? ", " : "") + std::to_string(f.sorok[i]);
     const forditando minta = f.sorok.size() == 1 ? N_("line {1}") : N_("lines {1}");
-    bekezdes(k.out,
-             "  " + formaz(k.ny, minta, {hol}) + " (" + f.fajta + "): " + uzenet(f, k.ny),
-             6);
+    // The kind's code is English: Hungarian sentences go without it.
+    const std::string fajta = k.ny == kMagyar ? "" : " (" + f.fajta + ")";  // kind
+    bekezdes(k.out, "  " + formaz(k.ny, minta, {hol}) + fajta + ": " + uzenet(f, k.ny), 6);
   }
 }
 
