@@ -238,11 +238,11 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   m.elemezve = !m.elso_pillantas && !m.reszsemak.empty();
   if (m.elemezve) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
-    if (!m.csonkitva) m.megorzes_menetek = megorzes_menetek(m, m.megorzes);
+    if (!m.csonkitva) m.megorzes_levezetesek = megorzes_levezetesek(m, m.megorzes);
     elemzes_fut(m);
   }
   if (b.van_lezaras)
-    m.lezaras_teszt = std::make_unique<lezaras_menet>(lezaras_menete(m, b.lezaras));
+    m.lezaras_teszt = std::make_unique<lezaras_levezetes>(lezaras_levezetese(m, b.lezaras));
   if (!b.kovetkezmeny.empty()) {
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));

@@ -16,7 +16,7 @@
 #include "fuggoseg_bazis.h"
 #include "kovetkezmeny.h"
 #include "megorzes.h"
-#include "menet.h"
+#include "levezetes.h"
 #include "osszekapcsolas.h"
 #include "tankonyvi.h"
 
@@ -54,9 +54,9 @@ struct magyarazat : feladat {                    // explanation
   suru_tabla ellenpelda;           // counterexample: the final tableau, every row
   osszekapcsolas vetuletek;      // its projections and their join (with a counterexample)
   megorzes_eredmeny megorzes;    // preservation
-  std::vector<megorzes_menet> megorzes_menetek;  // the working of the first lost
+  std::vector<megorzes_levezetes> megorzes_levezetesek;  // the working of the first lost
                                                  // dependencies (not when truncated)
-  std::unique_ptr<lezaras_menet> lezaras_teszt;  // the closure asked for, if any
+  std::unique_ptr<lezaras_levezetes> lezaras_teszt;  // the closure asked for, if any
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
   bool elemezve = false;         // analysed: preservation and the analyses ran (not on a

@@ -244,10 +244,10 @@ void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
 
 // The preservation test's working for lost dependency i: where Z starts,
 // what each sub-schema adds, where it stops; null when it is not shown.
-void menet_ki(json_iras& j, std::size_t i) {  // the working
+void levezetes_ki(json_iras& j, std::size_t i) {  // the working
   const megorzes_eredmeny& p = j.m.megorzes;
-  const megorzes_menet* w = nullptr;
-  for (const megorzes_menet& v : j.m.megorzes_menetek)
+  const megorzes_levezetes* w = nullptr;
+  for (const megorzes_levezetes& v : j.m.megorzes_levezetesek)
     if (v.elveszett == i) w = &v;
   if (w == nullptr) {
     null_ertek(j.w);
@@ -261,7 +261,7 @@ void menet_ki(json_iras& j, std::size_t i) {  // the working
   nevlista(j, z);
   mezo(j.w, "steps");
   tomb_kezd(j.w);
-  for (const megorzes_menet_lepes& s : w->lepesek) {
+  for (const megorzes_levezetes_lepes& s : w->lepesek) {
     objektum_kezd(j.w);
     mezo(j.w, "row");
     szam(j.w, static_cast<long long>(s.sema + 1));
@@ -292,7 +292,7 @@ void elveszettek_ki(json_iras& j) {  // the lost dependencies
     mezo(j.w, "rhs");
     nevlista(j, oszlop_vektor{e.jobb});
     mezo(j.w, "working");
-    menet_ki(j, i);
+    levezetes_ki(j, i);
     objektum_zar(j.w);
   }
   tomb_zar(j.w);
@@ -320,7 +320,7 @@ void megorzes_ki(json_iras& j) {  // preservation
 
 // The closure asked for: X, its steps and X+, or the names that are no
 // column.
-void lezaras_ki(json_iras& j, const lezaras_menet& l) {  // the closure
+void lezaras_ki(json_iras& j, const lezaras_levezetes& l) {  // the closure
   mezo(j.w, "closure");
   objektum_kezd(j.w);
   mezo(j.w, "unknown_names");
@@ -335,7 +335,7 @@ void lezaras_ki(json_iras& j, const lezaras_menet& l) {  // the closure
   nevlista(j, l.x);
   mezo(j.w, "steps");
   tomb_kezd(j.w);
-  for (const lezaras_menet_lepes& s : l.lepesek) {
+  for (const lezaras_levezetes_lepes& s : l.lepesek) {
     objektum_kezd(j.w);
     mezo(j.w, "number");
     szam(j.w, static_cast<long long>(s.fuggoseg + 1));

@@ -271,8 +271,8 @@ std::string kapcsos_latex(const latex_iras& k, oszlop_szelet v) {  // in braces
 }
 
 // The working of one lost dependency: Z from X through the sub-schemas.
-void menet_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fuggoseg& f,
-                 const megorzes_menet& w) {  // the working
+void levezetes_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fuggoseg& f,
+                 const megorzes_levezetes& w) {  // the working
   oszlop_vektor z;  // Z so far
   for (oszlop_t c : e.bal)
     if (std::find(z.begin(), z.end(), c) == z.end()) z.push_back(c);
@@ -284,7 +284,7 @@ void menet_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fuggose
                     "$(Z \\cap R)^+ \\cap R$"})
         << "\n";
   if (!w.lepesek.empty()) k.out << "\\begin{itemize}\n";
-  for (const megorzes_menet_lepes& s : w.lepesek) {
+  for (const megorzes_levezetes_lepes& s : w.lepesek) {
     for (oszlop_t c : s.uj) z.push_back(c);
     k.out << "\\item "
           << lformaz(k.ny, N_("row {1} ({2}) adds {3}: Z = {4}."),
@@ -328,14 +328,14 @@ void megorzes_latex(const latex_iras& k) {  // preservation
           << lformaz(k.ny, N_("{1} (line {2}): {3}"),
                      {f_latex(k.m, e.sor), std::to_string(e.sor), fugg_latex(k, f)})
           << "\n";
-    for (const megorzes_menet& w : k.m.megorzes_menetek)
-      if (w.elveszett == i) menet_latex(k, e, f, w);
+    for (const megorzes_levezetes& w : k.m.megorzes_levezetesek)
+      if (w.elveszett == i) levezetes_latex(k, e, f, w);
   }
   k.out << "\\end{itemize}\n";
 }
 
 // The closure asked for, step by step.
-void lezaras_latex(const latex_iras& k, const lezaras_menet& l) {  // the closure
+void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the closure
   cim(k, N_("Closure"));
   if (!l.ismeretlen.empty()) {
     std::string nevek;
@@ -355,7 +355,7 @@ void lezaras_latex(const latex_iras& k, const lezaras_menet& l) {  // the closur
         << "\n";
   std::size_t db = l.x.size();  // names so far
   for (std::size_t i = 0; i < l.lepesek.size(); ++i) {
-    const lezaras_menet_lepes& s = l.lepesek[i];
+    const lezaras_levezetes_lepes& s = l.lepesek[i];
     db += s.uj.size();
     k.out << (i == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
           << lformaz(k.ny, N_("{1}, {2}, adds {3}: {4}."),

@@ -62,7 +62,7 @@ void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   tabla_szoveg(k, t, nullptr);
 }
 
-void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelolesek* jelolt) {
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelzesek* jelolt) {
   // A cell's text: its symbol, and its mark when it has one.
   const auto cella = [&](std::size_t r, std::size_t c) {
     std::string x = jel_rovid(k, t[r][c], c);
@@ -152,7 +152,7 @@ void csonka_ki(const szoveg_iras& k) {  // the truncation note
       0);
 }
 
-void bemenet_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
+void belevezetes_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
   const magyarazat& m = k.m;
   k.out << "\n" << T(k, N_("Sub-schemas, one tableau row each:")) << "\n";
   for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
@@ -203,16 +203,16 @@ std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
 
 // Whether each step is followed by its marked tableau: while the tableaux
 // stay small enough to read one after another.
-bool jelolt_lepesek(const magyarazat& m) {  // marked steps
-  return m.lepesek.size() <= kMaxJeloltLepes && m.oszlopok.size() <= kMaxJeloltOszlop &&
-         m.reszsemak.size() + m.lepesek.size() <= kMaxJeloltSor;
+bool jelzett_lepesek(const magyarazat& m) {  // marked steps
+  return m.lepesek.size() <= kMaxJelzettLepes && m.oszlopok.size() <= kMaxJelzettOszlop &&
+         m.reszsemak.size() + m.lepesek.size() <= kMaxJelzettSor;
 }
 
 // Applies step `l` to `t` and shows the result: "=" where rows r and s agree
 // on the left side, "*" on every cell the step changed.
 void lepes_tablaja(const szoveg_iras& k, suru_tabla& t, const lepes& l) {  // a step's tableau
   const fuggoseg& f = fugg_soron(k.m, l.sor);
-  jelolesek j(t.size() + (l.fajta == kUjSor ? 1 : 0), std::vector<char>(k.nevek.size(), 0));
+  jelzesek j(t.size() + (l.fajta == kUjSor ? 1 : 0), std::vector<char>(k.nevek.size(), 0));
   for (oszlop_t c : f.bal) j[l.r - 1][c] = j[l.s - 1][c] = '=';
   if (l.fajta == kUjSor) {
     std::fill(j.back().begin(), j.back().end(), '*');
@@ -263,8 +263,8 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
                                     "differ: no step.")))
           << "\n";
   suru_tabla t = m.kezdo;
-  const bool jelolve = jelolt_lepesek(m);  // marked: each step's tableau shown
-  if (jelolve && !m.lepesek.empty())
+  const bool jelezve = jelzett_lepesek(m);  // marked: each step's tableau shown
+  if (jelezve && !m.lepesek.empty())
     bekezdes(k.out,
              "  " + std::string(T(k, N_("After each step the tableau follows: \"=\" marks "
                                         "the cells where the two rows agree on the left "
@@ -275,12 +275,12 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
     const lepes& l = m.lepesek[i];
     bekezdes(k.out,
              "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
-    if (jelolve) lepes_tablaja(k, t, l);
+    if (jelezve) lepes_tablaja(k, t, l);
     const std::size_t w = static_cast<std::size_t>(m.tanu - 1);
     if (m.tanu != 0 &&
         (l.fajta == kUjSor ? t.size() == w : w < t.size() && t[w][l.oszlop] == l.honnan))
       tanu_lepesei += (tanu_lepesei.empty() ? "" : ", ") + std::to_string(i + 1);
-    if (!jelolve) lepes_alkalmaz(t, l);
+    if (!jelezve) lepes_alkalmaz(t, l);
   }
   if (m.tanu != 0 && !m.lepesek.empty()) {
     k.out << "  " << formaz(k.ny, N_("The final tableau; row {1} is all \"a\":"),
@@ -455,7 +455,7 @@ void megorzes_ki(const szoveg_iras& k) {  // preservation
                              {f_nev(k.m, e.sor), std::to_string(e.sor), fugg_szoveg(k, f)}),
                6);
     }
-    megorzes_menet_szoveg(k);
+    megorzes_levezetes_szoveg(k);
   }
 }
 
@@ -575,7 +575,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   if (m.csonkitva) {
     csonka_ki(k);
   } else {
-    bemenet_ki(k);
+    belevezetes_ki(k);
     k.out << "\n"
           << T(k, N_("Initial tableau (\"a\" where the sub-schema has the column, \"b\" "
                      "elsewhere):"))

@@ -33,20 +33,20 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor);  // dependency on a li
 
 // A tableau, each row headed by its number; with `jelolt`, each cell
 // followed by its mark (0 for none), row by row as `t`.
-using jelolesek = std::vector<std::vector<char>>;  // marks
+using jelzesek = std::vector<std::vector<char>>;  // marks
 void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t);
-void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelolesek* jelolt);
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelzesek* jelolt);
 
 // Each step of the chase is followed by its marked tableau up to these
 // sizes: steps, columns, and rows at the end.
-inline constexpr std::size_t kMaxJeloltLepes = 40;
-inline constexpr std::size_t kMaxJeloltOszlop = 12;
-inline constexpr std::size_t kMaxJeloltSor = 24;
+inline constexpr std::size_t kMaxJelzettLepes = 40;
+inline constexpr std::size_t kMaxJelzettOszlop = 12;
+inline constexpr std::size_t kMaxJelzettSor = 24;
 
 // The closure asked for with its steps, and the preservation test's working
 // for each lost dependency shown.
-void lezaras_szoveg(const szoveg_iras& k, const lezaras_menet& l);
-void megorzes_menet_szoveg(const szoveg_iras& k);
+void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l);
+void megorzes_levezetes_szoveg(const szoveg_iras& k);
 
 }  // namespace lossless
 

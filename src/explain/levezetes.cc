@@ -1,6 +1,6 @@
 // The closure and the preservation test written out step by step, both by
 // the one closure engine.
-#include "menet.h"
+#include "levezetes.h"
 
 #include <algorithm>
 
@@ -38,8 +38,8 @@ halmaz attributumai(const feladat& f) {  // the attributes as a set
 
 }  // namespace
 
-lezaras_menet lezaras_menete(const feladat& f, const std::vector<oszlop_t>& x) {
-  lezaras_menet m;
+lezaras_levezetes lezaras_levezetese(const feladat& f, const std::vector<oszlop_t>& x) {
+  lezaras_levezetes m;
   m.x = oszlop_vektor(x);
   const funkcionalis g = funkcionalisak(f);
   lezaro l = uj_lezaro(f.oszlopok.size(), g.fuggosegek);
@@ -61,7 +61,7 @@ lezaras_menet lezaras_menete(const feladat& f, const std::vector<oszlop_t>& x) {
   return m;
 }
 
-lezaras_menet lezaras_menete(const feladat& f, const std::string& x) {
+lezaras_levezetes lezaras_levezetese(const feladat& f, const std::string& x) {
   std::vector<oszlop_t> oszlopok;
   std::vector<std::string> ismeretlen;
   for (const std::string& name : bont_sema(x)) {
@@ -76,19 +76,19 @@ lezaras_menet lezaras_menete(const feladat& f, const std::string& x) {
       oszlopok.push_back(c);
   }
   if (!ismeretlen.empty()) {
-    lezaras_menet m;
+    lezaras_levezetes m;
     m.ismeretlen = std::move(ismeretlen);
     return m;
   }
-  return lezaras_menete(f, oszlopok);
+  return lezaras_levezetese(f, oszlopok);
 }
 
 namespace {
 
 // One lost dependency's working, by the engine `l` over every functional
 // dependency; false when the engine's work passed `korlat` first.
-bool menet_keszit(const feladat& f, lezaro& l, const elveszett_fuggoseg& d,
-                  std::uint64_t korlat, megorzes_menet& m) {  // make the working
+bool levezetes_keszit(const feladat& f, lezaro& l, const elveszett_fuggoseg& d,
+                  std::uint64_t korlat, megorzes_levezetes& m) {  // make the working
   std::vector<std::uint8_t> bent(f.oszlopok.size(), 0);  // in Z
   for (oszlop_t c : d.bal)
     if (!bent[c]) bent[c] = 1, m.z.push_back(c);
@@ -100,7 +100,7 @@ bool menet_keszit(const feladat& f, lezaro& l, const elveszett_fuggoseg& d,
         if (bent[c] && std::find(mag.begin(), mag.end(), c) == mag.end()) mag.push_back(c);
       lezar(l, mag.data(), mag.data() + mag.size());
       if (munka(l) > korlat) return false;
-      megorzes_menet_lepes s{r, {}};
+      megorzes_levezetes_lepes s{r, {}};
       for (oszlop_t c : f.reszsemak[r].nevek)
         if (!bent[c] && benne(l, c)) bent[c] = 1, s.uj.push_back(c), m.z.push_back(c);
       if (s.uj.empty()) continue;
@@ -114,15 +114,15 @@ bool menet_keszit(const feladat& f, lezaro& l, const elveszett_fuggoseg& d,
 
 }  // namespace
 
-std::vector<megorzes_menet> megorzes_menetek(const feladat& f, const megorzes_eredmeny& e) {
-  std::vector<megorzes_menet> v;
+std::vector<megorzes_levezetes> megorzes_levezetesek(const feladat& f, const megorzes_eredmeny& e) {
+  std::vector<megorzes_levezetes> v;
   if (e.elveszettek.empty()) return v;
   lezaro l = uj_lezaro(f.oszlopok.size(), funkcionalisak(f).fuggosegek);
   vilag_mind(l);
-  for (std::size_t i = 0; i < e.elveszettek.size() && i < kMaxMenet; ++i) {
-    megorzes_menet m;
+  for (std::size_t i = 0; i < e.elveszettek.size() && i < kMaxLevezetes; ++i) {
+    megorzes_levezetes m;
     m.elveszett = i;
-    if (!menet_keszit(f, l, e.elveszettek[i], kMenetMunka, m)) break;
+    if (!levezetes_keszit(f, l, e.elveszettek[i], kLevezetesMunka, m)) break;
     v.push_back(std::move(m));
   }
   return v;

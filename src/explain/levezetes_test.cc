@@ -1,6 +1,6 @@
 // Tests of the working shown for a closure and for a lost dependency,
 // against closures computed from their definitions.
-#include "menet.h"
+#include "levezetes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ std::string names(const feladat& f, oszlop_szelet v) {
 }
 
 // Each step written "F<n>:<names>".
-std::string steps(const feladat& f, const lezaras_menet& m) {
+std::string steps(const feladat& f, const lezaras_levezetes& m) {
   std::string s;
-  for (const lezaras_menet_lepes& l : m.lepesek)
+  for (const lezaras_levezetes_lepes& l : m.lepesek)
     s += (s.empty() ? "" : " ") + ("F" + std::to_string(l.fuggoseg + 1)) + ":" +
          names(f, l.uj);
   return s;
@@ -47,7 +47,7 @@ TEST(ClosureWorking, KnownCases) {
   };
   for (const Case& c : cases) {
     const feladat f = feladat_szovegbol(c.text);
-    const lezaras_menet m = lezaras_menete(f, std::string(c.x));
+    const lezaras_levezetes m = lezaras_levezetese(f, std::string(c.x));
     EXPECT_TRUE(m.ismeretlen.empty()) << c.text << c.x;
     EXPECT_EQ(steps(f, m), c.steps) << c.text << c.x;
     EXPECT_EQ(names(f, m.lezart), c.closure) << c.text << c.x;
@@ -58,9 +58,9 @@ TEST(ClosureWorking, KnownCases) {
 
 TEST(ClosureWorking, UnknownNamesAreErrors) {
   const feladat f = feladat_szovegbol("A,B\n\nA->B\n");
-  EXPECT_EQ(lezaras_menete(f, std::string("A,Q,Q,AB")).ismeretlen,
+  EXPECT_EQ(lezaras_levezetese(f, std::string("A,Q,Q,AB")).ismeretlen,
             (std::vector<std::string>{"Q", "AB"}));
-  EXPECT_TRUE(lezaras_menete(f, std::string("A")).ismeretlen.empty());
+  EXPECT_TRUE(lezaras_levezetese(f, std::string("A")).ismeretlen.empty());
 }
 
 using fd_set = std::vector<std::pair<std::set<oszlop_t>, std::set<oszlop_t>>>;
@@ -100,12 +100,12 @@ TEST(PreservationWorking, StopsAtTheClosureUnderWhatHoldsWithin) {
       }
     }
     const megorzes_eredmeny p = megorzes_vizsgal(f, megorzes_munka(f));
-    const std::vector<megorzes_menet> v = megorzes_menetek(f, p);
-    ASSERT_EQ(v.size(), std::min(p.elveszettek.size(), kMaxMenet)) << text;
-    for (const megorzes_menet& m : v) {
+    const std::vector<megorzes_levezetes> v = megorzes_levezetesek(f, p);
+    ASSERT_EQ(v.size(), std::min(p.elveszettek.size(), kMaxLevezetes)) << text;
+    for (const megorzes_levezetes& m : v) {
       const elveszett_fuggoseg& d = p.elveszettek[m.elveszett];
       std::set<oszlop_t> z(d.bal.begin(), d.bal.end());
-      for (const megorzes_menet_lepes& s : m.lepesek)
+      for (const megorzes_levezetes_lepes& s : m.lepesek)
         for (oszlop_t c : s.uj) {
           ASSERT_TRUE(std::count(f.reszsemak[s.sema].nevek.begin(),
                                  f.reszsemak[s.sema].nevek.end(), c)) << text;

@@ -11,14 +11,14 @@ namespace lossless {
 namespace {
 
 // The names of `l.lezart` up to and with step i's (i = 0: X alone).
-std::string eddig(const szoveg_iras& k, const lezaras_menet& l, std::size_t lepes) {  // so far
+std::string eddig(const szoveg_iras& k, const lezaras_levezetes& l, std::size_t lepes) {  // so far
   std::size_t db = l.x.size();
   for (std::size_t i = 0; i < lepes; ++i) db += l.lepesek[i].uj.size();
   return kapcsos_szoveg(k, oszlop_szelet(l.lezart.data(), l.lezart.data() + db));
 }
 
 // What the closure says of X as a key of the attributes.
-std::string kulcs_mondat(const szoveg_iras& k, const lezaras_menet& l) {  // key sentence
+std::string kulcs_mondat(const szoveg_iras& k, const lezaras_levezetes& l) {  // key sentence
   const std::string x = kapcsos_szoveg(k, l.x);
   if (l.kulcs)
     return formaz(k.ny,
@@ -35,7 +35,7 @@ std::string kulcs_mondat(const szoveg_iras& k, const lezaras_menet& l) {  // key
 
 }  // namespace
 
-void lezaras_szoveg(const szoveg_iras& k, const lezaras_menet& l) {
+void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l) {
   k.out << "\n";
   if (!l.ismeretlen.empty()) {
     std::string nevek;
@@ -54,7 +54,7 @@ void lezaras_szoveg(const szoveg_iras& k, const lezaras_menet& l) {
                   {x + "+", x}),
            0);
   for (std::size_t i = 0; i < l.lepesek.size(); ++i) {
-    const lezaras_menet_lepes& s = l.lepesek[i];
+    const lezaras_levezetes_lepes& s = l.lepesek[i];
     bekezdes(k.out,
              "  " + std::to_string(i + 1) + ". " +
                  formaz(k.ny, N_("{1}, {2}, adds {3}: {4}."),
@@ -70,9 +70,9 @@ void lezaras_szoveg(const szoveg_iras& k, const lezaras_menet& l) {
            2);
 }
 
-void megorzes_menet_szoveg(const szoveg_iras& k) {
+void megorzes_levezetes_szoveg(const szoveg_iras& k) {
   const magyarazat& m = k.m;
-  for (const megorzes_menet& w : m.megorzes_menetek) {
+  for (const megorzes_levezetes& w : m.megorzes_levezetesek) {
     const elveszett_fuggoseg& e = m.megorzes.elveszettek[w.elveszett];
     fuggoseg f;
     f.bal = e.bal;
@@ -88,7 +88,7 @@ void megorzes_menet_szoveg(const szoveg_iras& k) {
                            {f_nev(m, e.sor), fugg_szoveg(k, f), kapcsos_szoveg(k, z),
                             "(Z \xE2\x88\xA9 R)+ \xE2\x88\xA9 R"}),
              4);
-    for (const megorzes_menet_lepes& s : w.lepesek) {
+    for (const megorzes_levezetes_lepes& s : w.lepesek) {
       for (oszlop_t c : s.uj) z.push_back(c);
       bekezdes(k.out,
                "    " + formaz(k.ny, N_("row {1} ({2}) adds {3}: Z = {4}."),
@@ -102,10 +102,10 @@ void megorzes_menet_szoveg(const szoveg_iras& k) {
              6);
   }
   const std::size_t db = m.megorzes.elveszettek.size();
-  if (db > m.megorzes_menetek.size() && !m.csonkitva)
+  if (db > m.megorzes_levezetesek.size() && !m.csonkitva)
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("The working is shown for the first {1} of them."),
-                           {std::to_string(m.megorzes_menetek.size())}),
+                           {std::to_string(m.megorzes_levezetesek.size())}),
              4);
 }
 
