@@ -114,6 +114,7 @@ TEST(Elemzes, TextSection) {
   for (const char* s :
        {"Keys and normal forms:", "Candidate keys of the schema: {S, C}; {S, Z}.",
         "Z -> C breaks BCNF: Z is not a superkey.", "Z -> C breaks BCNF",
+        "The closure {Z}+ = {C, Z} lacks S",
         "BCNF decomposition"})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   for (std::size_t i = 0, j; i < t.size(); i = j + 1) {
