@@ -138,6 +138,10 @@ lossless::feladat exercise_of(const json& j, const json& columns,
 // tested.
 void check_implies(const json& j) {
   const json& k = j["implies"];
+  if (!k["error"].is_null()) {  // not tested: nothing to check but that
+    EXPECT_TRUE(k["holds"].is_null() && k["tableau"].is_null());
+    return;
+  }
   const bool mvd = k["kind"] == "mvd";
   const lossless::feladat f = exercise_of(j, k["columns"], mvd ? k["columns"].size() : 0);
   const lossless::suru_tabla start = table_of(k["tableau"]);
@@ -286,8 +290,13 @@ TEST(Explain, FourSubSchemas) {
   const json j = explain(g_source / "examples" / "lossless_in_four_steps.txt");
   EXPECT_TRUE(j["lossless"]);
   EXPECT_EQ(j["witness"], 3);
-  EXPECT_EQ(j["columns"], json({"P", "Q", "W", "Y", "Z"}));
+  // In the order the sub-schemas first name them, as textbooks number them.
+  EXPECT_EQ(j["columns"], json({"P", "W", "Q", "Z", "Y"}));
   EXPECT_EQ(j["not_preserved"], json({6, 7}));
+  for (const json& d : j["lost_dependencies"]) {
+    EXPECT_EQ(d["rhs"].size(), 1u);
+    EXPECT_TRUE(d["working"].is_object());
+  }
 }
 
 TEST(Explain, MultivaluedDependencies) {
@@ -315,8 +324,8 @@ TEST(Explain, MultivaluedDependencies) {
   EXPECT_EQ(split["core_lossless"], false);
   EXPECT_EQ(kinds(split), std::vector<std::string>{"4:mvd"});
   const json mixed = explain(g_dir / "mvd_mixed.txt");
-  EXPECT_EQ(mixed["dependencies"][1], json::parse(R"({"line":6,"kind":"mvd","lhs":["C"],
-      "rhs":["D"]})"));
+  EXPECT_EQ(mixed["dependencies"][1], json::parse(R"({"line":6,"number":2,"kind":"mvd",
+      "lhs":["C"],"rhs":["D"]})"));
 }
 
 TEST(Explain, SplitDecidesWhereTheChaseWouldGrow) {
@@ -325,7 +334,7 @@ TEST(Explain, SplitDecidesWhereTheChaseWouldGrow) {
   EXPECT_EQ(j["determined"], true);
   EXPECT_EQ(j["lossless"], false);
   EXPECT_EQ(j["split"], json::parse(R"({"schemas":[1,2,3,4,5],"common":["K"],
-      "block":["Y","Z"]})"));
+      "block":["Z","Y"]})"));
   const Result text = explain_run({(g_dir / "mvd_split_lossy.txt").string()});
   EXPECT_NE(text.out.find("Counterexample without the chase"), std::string::npos);
 }
@@ -354,7 +363,6 @@ TEST(Explain, Implies) {
       {"mvd_coalescence.txt", "A->>D", true},     // complementation
       {"mvd_split_lossless.txt", "A->>C", true},  // complementation
       {"mvd_split_lossless.txt", "A->B", false},
-      {"mvd_split_lossless.txt", "A->>Q", false},  // a new name widens the relation
       {"lossless_textbook.txt", "B ->> C", true},  // replication
   };
   for (const Case& c : cases) {
@@ -372,6 +380,17 @@ TEST(Explain, Implies) {
         std::string::npos)
         << text.out;
   }
+  // A name outside the input is an error, not a new column; the goal's line
+  // gets the warnings of a dependency line.
+  const json q = explain(g_dir / "mvd_split_lossless.txt", {"--implies", "A->>Q"});
+  EXPECT_TRUE(q["implies"]["holds"].is_null());
+  EXPECT_EQ(q["implies"]["unknown_names"], json({"Q"}));
+  EXPECT_TRUE(q["implies"]["error"].is_string());
+  const json arrow = explain(g_dir / "mvd_split_lossless.txt", {"--implies", "A\u2192B"});
+  EXPECT_EQ(arrow["implies"]["diagnostics"][0]["kind"], "arrow");
+  const Result text = explain_run(
+      {"--lang", "hu", "--implies", "A,Q->B", (g_dir / "mvd_split_lossless.txt").string()});
+  EXPECT_NE(text.out.find("nem oszlopa a bemenetnek"), std::string::npos) << text.out;
 }
 
 TEST(Explain, OneFilePerWarningKind) {
@@ -379,6 +398,7 @@ TEST(Explain, OneFilePerWarningKind) {
       {"warn_bom.txt", {"1:bom"}},
       {"warn_arrow.txt", {"4:arrow"}},
       {"warn_no_arrow.txt", {"4:no-arrow"}},
+      {"warn_empty_right_side.txt", {"4:empty-right-side"}},
       {"warn_unknown_name.txt", {"4:unknown-name"}},
       {"warn_concatenated.txt", {"4:concatenated"}},
       {"warn_blank_looking.txt", {"3:blank-looking"}},

@@ -385,6 +385,22 @@ bool benne(const lezaro& l, std::uint32_t c) {
 
 const std::vector<std::uint32_t>& kivaltott(const lezaro& l) { return l.adat->kivaltott; }
 
+std::vector<lezaras_lepes> lezaras_lepesei(lezaro& l, const halmaz& x) {
+  vilag_mind(l);
+  lezar(l, x);
+  const lezaro_adat& a = *l.adat;
+  std::vector<std::uint8_t> bent(a.n, 0);  // in: found by X or an earlier step
+  for (std::uint32_t c : x) bent[c] = 1;
+  std::vector<lezaras_lepes> v;
+  for (std::uint32_t d : a.kivaltott) {
+    lezaras_lepes lepes{d, {}};
+    for (const std::uint32_t* p = a.jobb.begin(d); p != a.jobb.end(d); ++p)
+      if (!bent[*p]) bent[*p] = 1, lepes.uj.push_back(*p);
+    if (!lepes.uj.empty()) v.push_back(std::move(lepes));
+  }
+  return v;
+}
+
 void kapcsol(lezaro& l, std::size_t d, bool be) {
   assert(d < l.adat->ki.size());
   l.adat->ki[d] = be ? 0 : 1;

@@ -133,6 +133,20 @@ bool benne(const lezaro& l, std::uint32_t c);  // inside
 // it is switched on.
 const std::vector<std::uint32_t>& kivaltott(const lezaro& l);  // fired
 
+// One step of a closure as a textbook writes it: dependency `fuggoseg` (its
+// position in the list given to uj_lezaro) fired, its left side already in,
+// and brought the columns `uj` (new), in the order it lists them.
+struct lezaras_lepes {        // closure step
+  std::uint32_t fuggoseg = 0;  // dependency
+  std::vector<std::uint32_t> uj;  // new
+};
+
+// X+ under every column, step by step: the dependencies that fired and
+// brought something, in the order they fired, so that each step's left side
+// lies in X and the columns of the steps before it. X+ is X and every
+// step's columns. Lifts any restriction of the universe (vilag_mind).
+std::vector<lezaras_lepes> lezaras_lepesei(lezaro& l, const halmaz& x);  // closure steps
+
 // Switches dependency d (its position in the list given to uj_lezaro) off
 // or back on; a dependency switched off never fires. All start on.
 void kapcsol(lezaro& l, std::size_t d, bool be);  // switch

@@ -191,5 +191,42 @@ TEST(Lezaro, MatchesFixedPointOnRandomDependencies) {
   }
 }
 
+// Every step's left side lies in what came before it, its columns are new,
+// and X with all the steps' columns is X+, whatever the universe was.
+TEST(Lezaro, StepsRebuildTheClosure) {
+  std::mt19937 rng(26);
+  for (int eset = 0; eset < 300; ++eset) {  // case
+    const std::size_t n = 2 + rng() % 9;
+    const std::vector<ff> f = veletlen_ff(rng, n, rng() % (2 * n + 1));
+    lezaro l = uj_lezaro(n, f);
+    halmaz x, u;
+    for (std::uint32_t c = 0; c < n; ++c) {
+      if (rng() % 3 == 0) x.push_back(c);
+      if (rng() % 2 == 0) u.push_back(c);
+    }
+    vilag(l, u);
+    halmaz z = x;  // grows step by step
+    for (const lezaras_lepes& s : lezaras_lepesei(l, x)) {
+      ASSERT_LT(s.fuggoseg, f.size());
+      ASSERT_TRUE(resze(f[s.fuggoseg].bal, z)) << eset;
+      ASSERT_FALSE(s.uj.empty());
+      for (std::uint32_t c : s.uj) {
+        ASSERT_TRUE(eleme(f[s.fuggoseg].jobb, c));
+        ASSERT_FALSE(eleme(z, c)) << eset;
+        z = unio(z, {c});
+      }
+    }
+    ASSERT_EQ(z, nyers_lezart(f, x)) << eset;
+  }
+  // The textbook order: A -> B fires before B,C -> D.
+  lezaro l = uj_lezaro(8, pelda());
+  const std::vector<lezaras_lepes> v = lezaras_lepesei(l, {0, 2});
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_EQ(v[0].fuggoseg, 3u);  // the empty left side fires first
+  EXPECT_EQ(v[1].fuggoseg, 0u);
+  EXPECT_EQ(v[1].uj, (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(v[2].fuggoseg, 1u);
+}
+
 }  // namespace
 }  // namespace lossless

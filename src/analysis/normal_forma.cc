@@ -84,7 +84,7 @@ std::string angol_indoklas(const sertes& s, const std::vector<std::string>& neve
     case normal_forma::elso:
       break;
   }
-  return x + " is part of a key, and " + a + " is not part of any key";
+  return x + " is a proper part of a key, and " + a + " is not part of any key";
 }
 
 // The form below BCNF from the complete list of keys: 1NF with a partial

@@ -40,7 +40,7 @@ TEST(Elemez, TextbookCases) {
        {0, 1, 2, 3},
        normal_forma::elso,
        {{1}, 3, normal_forma::masodik},
-       "B is part of a key, and D is not part of any key"},
+       "B is a proper part of a key, and D is not part of any key"},
       {"BCNF", {{{0}, {1, 2}}, {{1, 2}, {0}}}, {0, 1, 2}, normal_forma::bcnf, {}, ""},
       // The transitive chain seen from a sub-schema without B: A -> C holds
       // in {A, C, D} through B, and C -> D makes it 2NF.
@@ -56,7 +56,7 @@ TEST(Elemez, TextbookCases) {
        {0, 1},
        normal_forma::elso,
        {{}, 0, normal_forma::masodik},
-       "{} is part of a key, and A is not part of any key"},
+       "{} is a proper part of a key, and A is not part of any key"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

@@ -62,11 +62,34 @@ fd_itelet mag_fut(tabla& t, const nevtar& nevek, const fuggosegek& deps,
   return e;
 }
 
+// The warnings that the goal of the implication test gets as a dependency
+// line of the input would: it is read after the input's own dependencies,
+// by the core's reader, over a copy of the input's names, with a listener
+// of its own. The note on multivalued lines (about lossless, which the goal
+// never meets) and the one on unknown names (an error for the goal) are
+// left out.
+std::vector<figyelmeztetes> cel_figyel(const nevtar& nevek,
+                                       const std::string& cel) {  // warn about the goal
+  nevtar t = nevek;
+  figyelo w = uj_figyelo(t);
+  fuggosegek deps;
+  nyelo sink;
+  std::ostream echo(&sink);
+  std::istringstream sor(cel);
+  feltolt_sor(sor, echo, deps, t, horog(w));
+  befejez(w, semak());
+  std::vector<figyelmeztetes> v;
+  for (figyelmeztetes& f : figyelmeztetesek(w))
+    if (f.fajta != "mvd" && f.fajta != "unknown-name") v.push_back(std::move(f));
+  return v;
+}
+
 // Reads the input with the core's readers, its warnings listening, and
 // decides as lossless does; fills everything the reading gives. `fd` is the
 // core's verdict without the multivalued lines (lossless's own when there
 // are none), for when only trivial ones are left.
-void olvas(std::istream& input, magyarazat& m, fd_itelet& fd) {  // read
+void olvas(std::istream& input, magyarazat& m, fd_itelet& fd, const std::string& cel,
+           std::vector<figyelmeztetes>& cel_fig) {  // read; the goal's warnings
   nevtar nevek;
   semak schemas;
   tabla tableau;
@@ -93,6 +116,7 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd) {  // read
   if (!van_tobb) fd = mag;
   tableau = tabla();  // done with: its memory goes before the model is built
   static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
+  if (!cel.empty()) cel_fig = cel_figyel(nevek, cel);
   m.figyelmeztetesek = figyelmeztetesek(w);
 }
 
@@ -205,7 +229,8 @@ void elemzes_fut(magyarazat& m) {  // run the analyses
 magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   magyarazat m;
   fd_itelet fd;
-  olvas(input, m, fd);
+  std::vector<figyelmeztetes> cel_fig;  // the goal's warnings
+  olvas(input, m, fd, b.kovetkezmeny, cel_fig);
   m.korlat = b.korlat;
   m.hianyzik = m.reszsemak.empty()    ? kNincsSema
                : m.fuggosegek.empty() ? kNincsFuggoseg
@@ -213,13 +238,22 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   m.csonkitva = tul_nagy(m);
   m.elso_pillantas = b.elso_pillantas;
   kovetes_fut(m, b, fd);
-  if (!m.elso_pillantas) {
+  // Without sub-schemas there is nothing to analyse, nor a counterexample.
+  if (m.reszsemak.empty()) m.van_ellenpelda = false;
+  if (m.van_ellenpelda) m.vetuletek = osszekapcsol(m, m.ellenpelda);
+  m.elemezve = !m.elso_pillantas && !m.reszsemak.empty();
+  if (m.elemezve) {
     m.megorzes = megorzes_vizsgal(m, megorzes_munka(m));
+    if (!m.csonkitva) m.megorzes_levezetesek = megorzes_levezetesek(m, m.megorzes);
     elemzes_fut(m);
   }
-  if (!b.kovetkezmeny.empty())
+  if (b.van_lezaras)
+    m.lezaras_teszt = std::make_unique<lezaras_levezetes>(lezaras_levezetese(m, b.lezaras));
+  if (!b.kovetkezmeny.empty()) {
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));
+    m.kovetkezmeny_teszt->figyelmeztetesek = std::move(cel_fig);
+  }
   return m;
 }
 

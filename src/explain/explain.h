@@ -16,6 +16,8 @@
 #include "fuggoseg_bazis.h"
 #include "kovetkezmeny.h"
 #include "megorzes.h"
+#include "levezetes.h"
+#include "osszekapcsolas.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -50,9 +52,15 @@ struct magyarazat : feladat {                    // explanation
   int tanu = 0;                  // witness: a row (1-based) all "a", or 0
   bool van_ellenpelda = false;   // has a counterexample
   suru_tabla ellenpelda;           // counterexample: the final tableau, every row
+  osszekapcsolas vetuletek;      // its projections and their join (with a counterexample)
   megorzes_eredmeny megorzes;    // preservation
+  std::vector<megorzes_levezetes> megorzes_levezetesek;  // the working of the first lost
+                                                 // dependencies (not when truncated)
+  std::unique_ptr<lezaras_levezetes> lezaras_teszt;  // the closure asked for, if any
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
+  bool elemezve = false;         // analysed: preservation and the analyses ran (not on a
+                                 // first look, nor without sub-schemas)
   bool elso_pillantas = false;   // first look: made with that setting (see magyaraz)
 };
 
@@ -60,6 +68,8 @@ struct beallitasok {         // settings
   std::string kovetkezmeny;  // implication: a dependency to test, or empty
   korlatok korlat;           // the chase's limits
   bool elso_pillantas = false;  // first look: only what the verdict needs
+  bool van_lezaras = false;  // has a closure: X+ is asked for
+  std::string lezaras;       // closure: X, names separated by commas
 };
 
 // Explains one input, read by the core's own readers exactly as lossless

@@ -82,7 +82,8 @@ void check_chase(const magyarazat& m, const std::string& text) {
   suru_tabla final_table;
   EXPECT_EQ(kovetes_hiba(m, m.kezdo, m.lepesek, m.tanu, final_table), "") << text;
   EXPECT_EQ(m.vesztesegmentes, m.tanu != 0) << text;
-  EXPECT_EQ(m.van_ellenpelda, !m.vesztesegmentes) << text;
+  // Without sub-schemas there is no counterexample to show.
+  EXPECT_EQ(m.van_ellenpelda, !m.vesztesegmentes && !m.reszsemak.empty()) << text;
   if (!m.van_ellenpelda) return;
   EXPECT_EQ(m.ellenpelda, final_table) << text;
   for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
@@ -332,6 +333,22 @@ TEST(Pipeline, PreservationWorkLimitGivesNull) {
   EXPECT_EQ(lossy["not_preserved"], json({4}));
 }
 
+// With no sub-schemas there is nothing to analyse: no counterexample, and
+// every analysis null in the JSON and absent from the text.
+TEST(Pipeline, EmptyInputHasNoAnalyses) {
+  for (const char* text : {"", "\nA->B\n"}) {
+    const magyarazat m = magyaraz(text);
+    const json j = json_of(m);
+    EXPECT_EQ(j["missing"], "schemas") << text;
+    for (const char* k : {"counterexample", "preserves", "not_preserved", "lost_dependencies",
+                          "keys", "minimal_cover", "synthesis", "shortcut"})
+      EXPECT_TRUE(j[k].is_null()) << k;
+    const std::string t = text_of(m);
+    for (const char* s : {"Counterexample", "Keys and normal forms", "preservation"})
+      EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+  }
+}
+
 TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   beallitasok b;
   b.kovetkezmeny = "A->B";
@@ -340,9 +357,9 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   EXPECT_TRUE(m.kovetkezmeny_teszt->teljesul);
   const json j = json_of(m);
   EXPECT_EQ(keys(ordered(m)["implies"]),
-            (std::vector<std::string>{"lhs", "rhs", "kind", "holds", "columns", "truncated",
-                                      "tableau", "steps", "counterexample", "goal_row",
-                                      "goal_steps"}));
+            (std::vector<std::string>{"lhs", "rhs", "kind", "diagnostics", "unknown_names",
+                                      "error", "holds", "columns", "truncated", "tableau",
+                                      "steps", "counterexample", "goal_row", "goal_steps"}));
   EXPECT_EQ(j["implies"]["truncated"], false);
   EXPECT_EQ(j["implies"]["holds"], true);
   EXPECT_EQ(j["implies"]["kind"], "fd");
@@ -351,19 +368,25 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
       ["a1","b2.2","b2.3","b2.4"]])"));
   EXPECT_NE(text_of(m).find("A -> B follows from the dependencies."), std::string::npos);
 
-  // Q widens the relation: the complement of B is C, D, Q, and C, Q alone
-  // does not follow.
-  b.kovetkezmeny = "A->>C,Q";
+  // The complement of B is C, D, and C alone does not follow.
+  b.kovetkezmeny = "A->>C";
   const magyarazat no = magyaraz("A,B,C,D\n\nA->>B\n", b);
   const json n = json_of(no);
   EXPECT_EQ(n["implies"]["holds"], false);
   EXPECT_EQ(n["implies"]["kind"], "mvd");
-  EXPECT_EQ(n["implies"]["rhs"], json({"C", "Q"}));
-  EXPECT_EQ(n["implies"]["columns"], json({"A", "B", "C", "D", "Q"}));
-  EXPECT_EQ(n["columns"], json({"A", "B", "C", "D"}));
+  EXPECT_EQ(n["implies"]["rhs"], json({"C"}));
+  EXPECT_TRUE(n["implies"]["error"].is_null());
   EXPECT_EQ(n["implies"]["counterexample"].size(),
             no.kovetkezmeny_teszt->ellenpelda.size());
-  EXPECT_NE(text_of(no).find("A ->> C, Q does not follow."), std::string::npos);
+  EXPECT_NE(text_of(no).find("A ->> C does not follow."), std::string::npos);
+  // Q is no column: an error, not a column of its own.
+  b.kovetkezmeny = "A->>C,Q";
+  const magyarazat q = magyaraz("A,B,C,D\n\nA->>B\n", b);
+  const json qj = json_of(q);
+  EXPECT_TRUE(qj["implies"]["holds"].is_null());
+  EXPECT_EQ(qj["implies"]["unknown_names"], json({"Q"}));
+  EXPECT_TRUE(qj["implies"]["tableau"].is_null());
+  EXPECT_NE(text_of(q).find("\"Q\" is not a column of the input"), std::string::npos);
   EXPECT_FALSE(json_of(magyaraz("A,B\n\n")).contains("implies"));
 }
 
@@ -406,8 +429,9 @@ TEST(Json, KeysInOrderAndNamesConverted) {
                 "diagnostics",  "columns",        "attribute_count", "schemas",
                 "dependencies", "truncated",      "tableau",         "steps",
                 "witness",      "counterexample", "preserves",       "not_preserved",
-                "keys",         "normal_form",    "violation",       "minimal_cover",
-                "synthesis",    "shortcut",       "analysis_note",   "analysis_limits"}));
+                "lost_dependencies", "keys",      "normal_form",     "violation",
+                "minimal_cover", "synthesis",     "shortcut",        "analysis_note",
+                "analysis_limits"}));
   EXPECT_EQ(keys(o["schemas"][0]),
             (std::vector<std::string>{"line", "names", "keys", "projected", "normal_form",
                                       "violation"}));
@@ -418,16 +442,16 @@ TEST(Json, KeysInOrderAndNamesConverted) {
   EXPECT_EQ(j["determined"], true);
   EXPECT_TRUE(j["limit"].is_null());
   EXPECT_EQ(j["core_lossless"], true);
-  // The byte 0xE9 (no UTF-8) sorts before the ASCII names and is written
+  // The byte 0xE9 (no UTF-8), written first, is the first column, written
   // as the text output writes it.
   EXPECT_EQ(j["columns"], json({"\\xE9", "B", "C", "Q"}));
   EXPECT_EQ(j["attribute_count"], 3);
   EXPECT_EQ(j["schemas"][0], json::parse(R"({"line":1,"names":["\\xE9","B"],
       "keys":[["\\xE9","B"]],"projected":[],"normal_form":"BCNF","violation":null})"));
-  EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"kind":"fd","lhs":["B"],
+  EXPECT_EQ(j["dependencies"][1], json::parse(R"({"line":5,"number":2,"kind":"fd","lhs":["B"],
       "rhs":["Q"]})"));
   EXPECT_EQ(keys(o["dependencies"][0]),
-            (std::vector<std::string>{"line", "kind", "lhs", "rhs"}));
+            (std::vector<std::string>{"line", "number", "kind", "lhs", "rhs"}));
   EXPECT_EQ(j["tableau"][0], json({"a1", "a2", "b1.3", "b1.4"}));
   EXPECT_EQ(j["steps"][0], json::parse(R"({"kind":"rename","line":4,"rows":[1,2],
       "column":"C","column_index":3,"from":"b1.3","to":"a3"})"));
@@ -505,16 +529,16 @@ TEST(Text, VerdictStepsAndCounterexample) {
   EXPECT_NE(lossy_text.find("not lossless (nem vesztes\xC3\xA9gmentes)"),
             std::string::npos);
   EXPECT_NE(lossy_text.find("Counterexample"), std::string::npos);
-  EXPECT_NE(lossy_text.find("line 4: A -> C"), std::string::npos);
+  EXPECT_NE(lossy_text.find("F1 (line 4): A -> C"), std::string::npos);
   const std::string mvd_text = text_of(magyaraz("A,B\nA,C\n\nA ->> B\n"));
-  EXPECT_NE(mvd_text.find("line 4: A ->> B"), std::string::npos);
+  EXPECT_NE(mvd_text.find("F1 (line 4): A ->> B"), std::string::npos);
   EXPECT_NE(mvd_text.find("is added as row 3: a1 a2 a3."), std::string::npos);
   EXPECT_NE(mvd_text.find("says: nem vesztes\xC3\xA9gmentes"), std::string::npos);
   // Every line fits in 79 characters where it can.
   for (const std::string* t : {&lossless_text, &lossy_text, &mvd_text}) {
     std::istringstream lines(*t);
     for (std::string line; std::getline(lines, line);)
-      EXPECT_LE(line.size(), 79u) << line;
+      EXPECT_LE(szelesseg(line), 79u) << line;  // characters, not bytes
   }
 }
 

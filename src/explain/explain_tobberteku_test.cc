@@ -92,7 +92,9 @@ TEST(MultivaluedPipeline, TrivialOnesChangeNothing) {
       std::string all = trivial;
       if (std::string(trivial) == "A0->>") all += names("A", 30) + "\n";
       const std::string text = chain + "\n" + (first ? all + deps : deps + all);
-      const magyarazat m = magyaraz(text, beallitasok{"", {4096, 200'000}, false});
+      beallitasok b;
+      b.korlat = {4096, 200'000};
+      const magyarazat m = magyaraz(text, b);
       ASSERT_TRUE(m.meghatarozott) << text;
       EXPECT_TRUE(m.vesztesegmentes) << text;
       EXPECT_EQ(m.tanu, plain.tanu) << text;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <numeric>
 
 #include "tabla.h"
 
@@ -44,23 +43,17 @@ struct epito {                     // builder
   }
 };
 
-void attributumok_rendez(epito& e) {  // sort the attributes
-  const std::uint32_t a = e.t.attributumok;
-  std::vector<std::uint32_t> rend(a);  // order
-  std::iota(rend.begin(), rend.end(), 0u);
-  const auto kisebb_nev = [&](std::uint32_t x, std::uint32_t y) {
-    return termeszetes_kisebb(nev(e.t, x), nev(e.t, y));
-  };
-  // The core's byte order often is the natural order already (names without
-  // digits, or with numbers of one width): then one pass tells.
-  if (!std::is_sorted(rend.begin(), rend.end(), kisebb_nev))
-    std::sort(rend.begin(), rend.end(), kisebb_nev);
+// The attributes as columns in the order the sub-schemas first name them,
+// as textbooks number them (the first name of the first sub-schema is a1).
+void attributumok_sorban(epito& e, const semak& schemas) {  // the attributes in order
   // Every core name becomes a column: room for all of them at once, so that
   // growing the list never holds two copies of it.
   e.f.oszlopok.reserve(nevek_szama(e.t));
   e.sajat.reserve(nevek_szama(e.t));
-  for (std::uint32_t c : rend) e.oszlop(c);
-  e.f.attributumok = a;
+  bejar(schemas, [&](std::size_t, std::uint32_t c) { e.oszlop(c); });
+  // A core attribute that no row names (none today) still gets its column.
+  for (std::uint32_t c = 0; c < e.t.attributumok; ++c) e.oszlop(c);
+  e.f.attributumok = e.t.attributumok;
 }
 
 void sorok_epit(epito& e, const semak& schemas,
@@ -172,7 +165,7 @@ feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps
                      const fugg_sorok& sorok) {
   epito e{nevek, {}, {}};
   e.sajat.assign(nevek_szama(nevek), kNincs);
-  attributumok_rendez(e);
+  attributumok_sorban(e, schemas);
   sorok_epit(e, schemas, sorok.terkep);
   fuggosegek_epit(e, deps, sorok);
   return std::move(e.f);

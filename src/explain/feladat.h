@@ -1,5 +1,5 @@
 // The input as the explainer sees it: the core's reading, with `X->>Y` lines
-// taken as multivalued dependencies and the columns in natural order.
+// taken as multivalued dependencies and the columns in the order written.
 #ifndef LOSSLESS_FELADAT_H_
 #define LOSSLESS_FELADAT_H_
 
@@ -15,7 +15,8 @@
 namespace lossless {
 
 // Columns (oszlop_t) are counted from 0: first the attributes (the names of
-// the sub-schemas) in natural order, then the names met only in
+// the sub-schemas) in order of first appearance, line by line, as textbooks
+// number them, then the names met only in
 // dependencies, in the order they first appear.
 
 // One sub-schema line: its names as columns, in line order, repeats kept.

@@ -1,4 +1,4 @@
-// Tests of the explainer's view of the input: columns in natural order,
+// Tests of the explainer's view of the input: columns in the order written,
 // sub-schemas and dependencies as lines, `X->>Y` read as multivalued, and
 // the note of the dependency lines taken while the core reads them.
 #include "feladat.h"
@@ -77,19 +77,20 @@ TEST(NaturalOrder, IsAStrictTotalOrder) {
 }
 
 TEST(Exercise, ColumnsRowsAndLines) {
-  // Attributes in natural order (a prefix first), then dependency-only names
-  // in order of first appearance; line numbers count every line read.
+  // Attributes in the order the sub-schemas first name them, as textbooks
+  // number them, then dependency-only names in order of first appearance;
+  // line numbers count every line read.
   const feladat f = feladat_szovegbol("B,AB\nA10, B ,B\nA2\n\nA10,X->Y\nB->X\n\nA->B\n");
-  EXPECT_EQ(f.oszlopok, (std::vector<std::string>{"A2", "A10", "AB", "B", "X", "Y"}));
+  EXPECT_EQ(f.oszlopok, (std::vector<std::string>{"B", "AB", "A10", "A2", "X", "Y"}));
   EXPECT_EQ(f.attributumok, 4u);
   ASSERT_EQ(f.reszsemak.size(), 3u);
   EXPECT_EQ(f.reszsemak[0].sor, 1);
-  EXPECT_EQ(f.reszsemak[0].nevek, (std::vector<oszlop_t>{3, 2}));
-  EXPECT_EQ(f.reszsemak[1].nevek, (std::vector<oszlop_t>{1, 3, 3}));  // repeats kept
+  EXPECT_EQ(f.reszsemak[0].nevek, (std::vector<oszlop_t>{0, 1}));
+  EXPECT_EQ(f.reszsemak[1].nevek, (std::vector<oszlop_t>{2, 0, 0}));  // repeats kept
   EXPECT_EQ(f.reszsemak[2].sor, 3);
   ASSERT_EQ(f.fuggosegek.size(), 2u);
   EXPECT_EQ(f.fuggosegek[0].sor, 5);
-  EXPECT_EQ(f.fuggosegek[0].bal, (std::vector<oszlop_t>{1, 4}));
+  EXPECT_EQ(f.fuggosegek[0].bal, (std::vector<oszlop_t>{2, 4}));
   EXPECT_EQ(f.fuggosegek[0].jobb, (std::vector<oszlop_t>{5}));
   EXPECT_EQ(f.fuggosegek[1].sor, 6);
   EXPECT_FALSE(f.van_tobberteku);

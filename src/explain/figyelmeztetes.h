@@ -39,7 +39,8 @@ struct figyelmeztetes {              // warning
                                      // "missing-separator", "schema-notation",
                                      // "separator", "concatenated", "letter-case",
                                      // "empty-name", "invisible", "encoding", "arrow",
-                                     // "no-arrow", "mvd", "unknown-name", "unread"
+                                     // "no-arrow", "empty-right-side", "mvd",
+                                     // "unknown-name", "unread"
   forditando minta{""};              // pattern: the English message, with {1}, {2}, ...
   std::vector<std::string> ertekek;  // values for the pattern's places
 };

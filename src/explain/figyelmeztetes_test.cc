@@ -53,6 +53,11 @@ TEST(Warnings, OneKindPerSlip) {
       {"A,B\nB,C\n\nB,C\n", {"4:no-arrow"}},
       {"A,B\nB,C\n\nB->D\n->C\n", {"4:unknown-name", "5:empty-name"}},
       {"A,B\nB,C\n\nAB->C\nA B->C\n", {"4:concatenated", "5:separator"}},
+      // Letters run together where the dependencies name only some of them.
+      {"AB\nBC\n\nB->C\n",
+       {"1:concatenated", "2:concatenated", "4:unknown-name", "4:unknown-name"}},
+      {"Ab\nXY\n\nb->Q\n", {"4:unknown-name", "4:unknown-name"}},  // not capitals;
+                                                                    // no letter used
       {"A,B\n  \nB,C\n\nB->C\n\t\n", {"2:blank-looking", "6:blank-looking"}},
       {"A,B\nB,C\n\nB->C\n\nC->A\n\nA->C\n", {"6:unread"}},
       {"A,B\nB,C\n\n\nB->C\n", {"5:unread"}},
@@ -62,7 +67,10 @@ TEST(Warnings, OneKindPerSlip) {
       // Each multivalued line is named; its right side is read without ">".
       {"A,B,C\n\nA->>B\nA ->> C\nA->B\n", {"3:mvd", "4:mvd"}},
       {"A,B\n\nA->>Q\n", {"3:mvd", "3:unknown-name"}},
-      {"A,B\n\nA->>\n", {"3:mvd"}},
+      {"A,B\n\nA->>\n", {"3:mvd", "3:empty-right-side"}},
+      // An arrow with nothing after it; a line without an arrow is another kind.
+      {"A,B\n\nB->\nA->B\nB ->  \n", {"3:empty-right-side", "5:empty-name"}},
+      {"A,B\n\nA,\n", {"3:no-arrow"}},
       // Only the first "-" decides: this is a functional dependency on a name
       // "B>>C", which no sub-schema holds.
       {"A,B,C\n\nA->B>>C\n", {"3:unknown-name"}},
@@ -371,6 +379,24 @@ TEST(NameForms, DisplayTellsLookAlikesApartAndEscapesControls) {
   };
   for (const Shown& c : cases) EXPECT_EQ(lathato(c.name), c.shown) << c.name;
   EXPECT_NE(lathato("\xE9"), lathato("\xC3\xA9"));
+}
+
+// A tab between names is called a tab, not spaces.
+TEST(Warnings, TabsAreCalledTabs) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"A,B\nB,C\n\nA\tB->C\n", "with a tab between them"},
+      {"A,B\nB,C\n\nA B->C\n", "with spaces between them"},
+      {"A\tB\nC\n\nA->C\nB->C\n", "holds a tab"},
+      {"A B\nC\n\nA->C\nB->C\n", "holds spaces"},
+  };
+  for (const auto& c : cases) {
+    std::string all;
+    for (const figyelmeztetes& f : read(c.text).warnings) all += uzenet(f, kAngol) + "\n";
+    EXPECT_NE(all.find(c.says), std::string::npos) << c.text << "\n" << all;
+  }
 }
 
 }  // namespace

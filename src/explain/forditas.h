@@ -28,7 +28,22 @@ struct forditando {
 // translation, or the English itself when there is none.
 const char* ford(nyelv ny, forditando angol);
 
-// ford(ny, minta) with "{1}", "{2}", ... replaced by the values in order
+// The Hungarian definite article for `ertek` as it is read aloud: "az"
+// before a vowel, otherwise "a". A number is read as a number (az 1., az 5.,
+// a 10., az 50., a 100., az 1000.); a name of capitals, or a capital
+// followed by no letter (F1, BCNF), letter by letter (az F1, a BCNF); any
+// other name as a word. Leading signs of quoting or markup ($ \ { " ( „)
+// are passed over.
+const char* nevelo(std::string_view ertek);  // article
+
+// When `s` ends in "a(z) " or "A(z) " (not inside a word), puts the article
+// of `ertek` there instead, capital as it was. ("nevelot tesz": puts the
+// article)
+void nevelot_tesz(std::string& s, std::string_view ertek);
+
+// ford(ny, minta) with "{1}", "{2}", ... replaced by the values in order; a
+// place written right after "a(z) " or "A(z) " gets the article that its
+// value takes instead (nevelo).
 std::string formaz(nyelv ny, forditando minta, const std::vector<std::string>& ertekek);
 std::string formaz(nyelv ny, forditando minta,
                    std::initializer_list<std::string_view> ertekek);

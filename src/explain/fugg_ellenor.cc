@@ -67,8 +67,11 @@ std::size_t ismeretlen_reszek(fugg_allapot& a,
   if (name.find_first_of(" \t") != std::string::npos)
     return figyel(
         *a.g, "separator",
-        N_("{1} is in no sub-schema, but it is the attributes {2} with spaces between "
-           "them. Separate names with commas: {3}."),
+        name.find(' ') == std::string::npos
+            ? N_("{1} is in no sub-schema, but it is the attributes {2} with a tab between "
+                 "them. Separate names with commas: {3}.")
+            : N_("{1} is in no sub-schema, but it is the attributes {2} with spaces between "
+                 "them. Separate names with commas: {3}."),
         [&] {
           return ertek_lista{idezett(name), listed, joined};
         });
@@ -261,6 +264,22 @@ bool fugg_sor_nez(fugg_allapot& a, const sor_hir& h, unsigned jel,
   return true;
 }
 
+// An arrow with nothing after it: "X->" (or "X->>") reads as X -> ∅, which
+// says nothing; most likely the right side was forgotten.
+void ures_jobb_nez(fugg_allapot& a, const sor_hir& h, bool tobberteku) {  // empty right side
+  if (h.szoveg.find("->") == std::string_view::npos) return;
+  const std::size_t db = h.nevek.size() - h.bal_db;  // right-side names
+  const bool ures = db == 0 || (tobberteku && db == 1 && kacsa_nelkul(h.nevek[h.bal_db]).empty());
+  if (!ures) return;
+  figyel(*a.g, "empty-right-side",
+         N_("Nothing follows the arrow, so the line reads as {1}, a dependency that says "
+            "nothing. Write the right side after the arrow."),
+         [&] {
+           return ertek_lista{oldal(h.nevek.data(), h.bal_db) +
+                              (tobberteku ? " ->> " : " -> ") + oldal(nullptr, 0)};
+         });
+}
+
 }  // namespace
 
 fugg_ellenor uj_fugg_ellenor(const nevtar& t, gyujto_allapot& g, hasonmas_allapot& h) {
@@ -273,6 +292,7 @@ fugg_ellenor uj_fugg_ellenor(const nevtar& t, gyujto_allapot& g, hasonmas_allapo
 
 void fugg_sor(fugg_allapot& a, const sor_hir& h, bool tobberteku) {
   if (!fugg_sor_nez(a, h, sor_jelei(h.szoveg), tobberteku)) return;
+  ures_jobb_nez(a, h, tobberteku);
   if (a.fuggben.size() < nevek_szama(*a.t)) a.fuggben.resize(nevek_szama(*a.t), 0);
   for (std::size_t i = 0; i < h.nevek.size(); ++i) {
     if (tobberteku && i == h.bal_db) {  // ">Y": the name is Y, whatever its column

@@ -138,6 +138,10 @@ kovetkezmeny kovetkezik(const feladat& f, const std::string& dep, const korlatok
   kovetkezmeny e;
   e.oszlopok = f.oszlopok;
   e.cel = cel_olvas(dep, e.oszlopok);
+  for (std::size_t c = f.oszlopok.size(); c < e.oszlopok.size(); ++c)
+    e.ismeretlen.push_back(e.oszlopok[c]);
+  e.ures_jobb = e.cel.jobb.empty();
+  if (!tesztelve(e)) return e;
   if (f.van_tobberteku || e.cel.tobberteku)
     kovetessel(f, e, k);
   else

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "feladat.h"
+#include "figyelmeztetes.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -32,7 +33,19 @@ struct kovetkezmeny {               // implication (its test)
                                     // the closure (functional goal, functional dependencies)
   int cel_sor = 0;                  // goal row: a multivalued goal's all-"a" row
                                     // (1-based) where the chase stopped, or 0
+  // What the goal's line gets as a dependency line would (but the notes on
+  // multivalued lines and on unknown names, which `ismeretlen` makes an
+  // error); set by the caller, who hears the core read it.
+  std::vector<figyelmeztetes> figyelmeztetesek;
+  std::vector<std::string> ismeretlen;  // unknown: goal names that are no column
+  bool ures_jobb = false;               // empty right: nothing after the arrow
 };
+
+// Whether the goal was tested: none of its names is unknown and its right
+// side is not empty. An untested goal has no chase, no answer.
+inline bool tesztelve(const kovetkezmeny& e) {  // tested
+  return e.ismeretlen.empty() && !e.ures_jobb;
+}
 
 // Tests whether the dependencies of `f` imply `dep`, a dependency written as
 // in the input (`X->Y`, or `X->>Y` for a multivalued one; without an arrow
@@ -45,7 +58,9 @@ struct kovetkezmeny {               // implication (its test)
 // When both the goal and every dependency of `f` are functional, the
 // closure X+ decides, always (Y ⊆ X+), in time linear in the input; the
 // chase then runs within kLathatoMunka (and `k`) only to be shown, and must
-// agree. A counterexample is checked before it is returned.
+// agree. A counterexample is checked before it is returned. A goal that
+// names a column `f` does not have, or has nothing on its right side, is
+// not tested (tesztelve).
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep,
                         const korlatok& k = korlatok());
 

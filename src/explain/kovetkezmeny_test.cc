@@ -81,10 +81,8 @@ TEST(Implies, InferenceRules) {
       {"trivial: X and Y hold every column", "A,B,C\n\n", "A->>B,C", true},
       {"not trivial", "A,B,C\n\n", "A->>B", false},
       {"reflexivity", "A,B\n\n", "A,B->A", true},
-      {"an empty right side", "A,B\n\nA->B\n", "A->>", true},
       {"spaces around the arrow and the names", "A,B,C\n\nA ->> B\n", " A  ->>  C ",
        true},
-      {"a name new to the exercise", "A,B\n\nA->B\n", "A->Q", false},
       {"the comma rule without an arrow", "A,B,C\n\nA->B\nB->C\n", "A,C", true},
       {"a dependency-only name", "A,B\n\nA->X\nX->B\n", "A->B", true},
   };
@@ -118,18 +116,45 @@ TEST(Implies, StepsThatMadeTheGoalRow) {
       lepes_alkalmaz(u, c.lepesek[i]);
     }
     EXPECT_EQ(sor_lepesei(t, c.lepesek, sor), varhato) << sor;
+// A goal with a name the input does not have, or nothing on its right
+// side, is not tested: no chase, no answer.
+TEST(Implies, SlipsAreNotTested) {
+  struct Case {
+    const char* goal;
+    std::vector<std::string> unknown;
+    bool empty_right;
+  };
+  const Case cases[] = {
+      {"A\xE2\x86\x92" "C", {"A\xE2\x86\x92" "C"}, false},  // A→C: one name
+      {"AB->C", {"AB"}, false},
+      {"X->C,Y,Q,Y", {"Y", "Q"}, false},  // X is a dependency-only column
+      {"A-C", {}, true},  // a lone "-": A -> ∅
+      {"B->", {}, true},
+      {"A->>", {}, true},
+      {"A->C", {}, false},  // tested
+      {"X", {}, false},     // the comma rule: ∅ -> X, a dependency-only name
+  };
+  const feladat f = feladat_szovegbol("A,B\nB,C\n\nB->C\nA->X\n");
+  for (const Case& c : cases) {
+    const kovetkezmeny k = kovetkezik(f, c.goal);
+    EXPECT_EQ(k.ismeretlen, c.unknown) << c.goal;
+    EXPECT_EQ(k.ures_jobb, c.empty_right) << c.goal;
+    EXPECT_EQ(tesztelve(k), c.unknown.empty() && !c.empty_right) << c.goal;
+    if (!tesztelve(k)) {
+      EXPECT_TRUE(k.kezdo.empty() && k.lepesek.empty()) << c.goal;
+    }
   }
 }
 
 TEST(Implies, ReadsTheGoalAsALineOfTheInput) {
   const feladat f = feladat_szovegbol("B,A\n\nA->Q\n");
-  ASSERT_EQ(f.oszlopok, (std::vector<std::string>{"A", "B", "Q"}));
+  ASSERT_EQ(f.oszlopok, (std::vector<std::string>{"B", "A", "Q"}));
   const kovetkezmeny mv = kovetkezik(f, "Q, A ->> R, B");
   EXPECT_TRUE(mv.cel.tobberteku);
   EXPECT_EQ(mv.cel.sor, 0);
-  EXPECT_EQ(mv.cel.bal, (std::vector<oszlop_t>{2, 0}));
-  EXPECT_EQ(mv.cel.jobb, (std::vector<oszlop_t>{3, 1}));
-  EXPECT_EQ(mv.oszlopok, (std::vector<std::string>{"A", "B", "Q", "R"}));
+  EXPECT_EQ(mv.cel.bal, (std::vector<oszlop_t>{2, 1}));
+  EXPECT_EQ(mv.cel.jobb, (std::vector<oszlop_t>{3, 0}));
+  EXPECT_EQ(mv.oszlopok, (std::vector<std::string>{"B", "A", "Q", "R"}));
   const kovetkezmeny fd = kovetkezik(f, "B->A");
   EXPECT_FALSE(fd.cel.tobberteku);
   EXPECT_EQ(fd.oszlopok, f.oszlopok);
@@ -176,7 +201,7 @@ TEST(Implies, FunctionalGoalsAreDecidedByTheClosureOnALongChain) {
       {"A0,B5->C5,A3", true, false, ""},
       {"A1200->A0", false, true, "A0"},  // nothing fires: one pass
       {"A3->A2,A1200", false, false, "A2"},
-      {"A1->A0,Q", false, false, "A0"},  // Q is new to the exercise
+      {"A1->A0,B5", false, false, "A0"},
       {"B7->C7", true, true, ""},
       {"B7->C8,C7", false, true, "C8"},
   };
@@ -202,7 +227,7 @@ TEST(Implies, FunctionalGoalsAreDecidedByTheClosureOnALongChain) {
   }
 }
 
-// A goal over the exercise's names, now and then a new one.
+// A goal over the exercise's names, now and then a new one (not tested).
 std::string random_goal(std::mt19937& rng, const feladat& f) {
   auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
   auto name = [&] {
@@ -223,6 +248,10 @@ TEST(Implies, RandomGoalsAgreeWithTheDefinition) {
     const feladat f = feladat_szovegbol(veletlen_bemenet(rng, 60));
     const std::string goal = random_goal(rng, f);
     const kovetkezmeny k = kovetkezik(f, goal, kKorlatlan);
+    const bool uj = std::count(k.oszlopok.begin(), k.oszlopok.end(), "N") >
+                    std::count(f.oszlopok.begin(), f.oszlopok.end(), "N");  // a new name
+    ASSERT_EQ(tesztelve(k), !uj && !k.cel.jobb.empty()) << goal;
+    if (!tesztelve(k)) continue;
     check_answer(f, goal, k);
     (k.teljesul ? held : failed) += 1;
     if (HasFailure()) break;

@@ -147,6 +147,34 @@ std::size_t szelesseg(const std::string& s) {
   return w;
 }
 
+namespace {
+
+// Whether `szo` is a sign that binds to the words on both sides: an arrow
+// or the intersection sign, which a line must not end or start with.
+bool koto_jel(std::string_view szo) {  // binding sign
+  return szo == "->" || szo == "->>" || szo == "\xE2\x88\xA9";
+}
+
+// The end of the unit that starts at text[i]: the next space, passing over
+// the spaces around a binding sign, so that "X -> Y" is never cut.
+std::size_t egyseg_vege(const std::string& text, std::size_t i) {  // end of the unit
+  std::size_t j = text.find(' ', i);
+  while (j != std::string::npos) {
+    const std::size_t sp = text.rfind(' ', j - 1);  // j > i: text[i] is no space
+    const std::size_t eleje = sp == std::string::npos || sp < i ? i : sp + 1;  // word before
+    const std::size_t k = text.find_first_not_of(' ', j);  // the next word
+    if (k == std::string::npos) break;
+    const std::size_t l = std::min(text.find(' ', k), text.size());
+    const std::string_view elotte(text.data() + eleje, j - eleje);
+    const std::string_view utana(text.data() + k, l - k);
+    if (!koto_jel(elotte) && !koto_jel(utana)) break;
+    j = text.find(' ', k);
+  }
+  return j == std::string::npos ? text.size() : j;
+}
+
+}  // namespace
+
 void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {
   std::string s;
   std::size_t i = 0;
@@ -155,8 +183,7 @@ void bekezdes(std::ostream& out, const std::string& text, std::size_t behuz) {
   std::size_t hossz = i;  // width of the output line so far
   bool elso_szo = true;   // no word yet on this output line
   while (i < text.size()) {
-    std::size_t j = text.find(' ', i);
-    if (j == std::string::npos) j = text.size();
+    const std::size_t j = egyseg_vege(text, i);
     const std::size_t w = szelesseg(text.substr(i, j - i));
     if (!elso_szo && hossz + 1 + w > kSzeles) {
       s += '\n';

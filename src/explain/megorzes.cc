@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "ismetles.h"
 #include "lezaras.h"
@@ -285,40 +286,65 @@ std::uint64_t megorzes_munka(const feladat& f) {
 
 namespace {
 
-// Whether each name of list i's right side could come into Z from its left
-// side: Z only ever holds the left side and names of sub-schemas, so a
-// target in no sub-schema and not on the left is never reached.
+// Whether some name of list i's right side outside its left side could come
+// into Z: Z only ever holds the left side and names of sub-schemas, so a
+// target in no sub-schema is never reached.
 bool elerheto(const megorzes& p, const listak& bal, const listak& jobb,
               std::uint32_t i) {  // reachable
-  return std::all_of(jobb.begin(i), jobb.end(i), [&](std::uint32_t c) {
-    return p.tartalmazo.size(c) > 0 || std::binary_search(bal.begin(i), bal.end(i), c);
+  return std::any_of(jobb.begin(i), jobb.end(i), [&](std::uint32_t c) {
+    return p.tartalmazo.size(c) > 0 && !std::binary_search(bal.begin(i), bal.end(i), c);
   });
 }
 
-// The test for one group (one left side), marking its lost lists; a group
-// none of whose lists can be preserved is not tested.
+// The names outside Z of each list's right side, ascending, one after
+// another; list i's are elem[hol[i].first .. hol[i].second).
+struct hianyzok {                 // missing names
+  std::vector<std::uint32_t> elem;  // elements
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> hol;  // where: per list
+};
+
+// The test for one group (one left side): each list's right-side names
+// outside Z go to `h`; a group none of whose names can come in is not
+// tested.
 void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
                      const std::uint32_t* eleje, const std::uint32_t* vege,
-                     std::uint64_t korlat, std::vector<std::uint8_t>& elveszett,
+                     std::uint64_t korlat, hianyzok& h,
                      std::vector<std::uint32_t>& y) {  // test a group
   y.clear();
-  bool remeny = false;  // hope: some list of the group may be preserved
+  bool remeny = false;  // hope: some name of the group may come in
   for (const std::uint32_t* i = eleje; i != vege; ++i) {
     y.insert(y.end(), jobb.begin(*i), jobb.end(*i));
     remeny = remeny || elerheto(p, bal, jobb, *i);
   }
   p.egyeb += y.size();
-  if (!remeny) {
-    for (const std::uint32_t* i = eleje; i != vege; ++i) elveszett[*i] = 1;
-    return;
+  if (remeny) {
+    std::sort(y.begin(), y.end());
+    y.erase(std::unique(y.begin(), y.end()), y.end());
+    p.vizsgal(oszlop_szelet(bal.begin(*eleje), bal.end(*eleje)), y, korlat);
   }
-  std::sort(y.begin(), y.end());
-  y.erase(std::unique(y.begin(), y.end()), y.end());
-  p.vizsgal(oszlop_szelet(bal.begin(*eleje), bal.end(*eleje)), y, korlat);
-  for (const std::uint32_t* i = eleje; i != vege; ++i)
-    elveszett[*i] = !std::all_of(jobb.begin(*i), jobb.end(*i), [&](std::uint32_t c) {
-      return p.z_pecset[c] == p.proba;
-    });
+  for (const std::uint32_t* i = eleje; i != vege; ++i) {
+    h.hol[*i].first = static_cast<std::uint32_t>(h.elem.size());
+    for (const std::uint32_t* c = jobb.begin(*i); c != jobb.end(*i); ++c) {
+      const bool bent = remeny ? p.z_pecset[*c] == p.proba
+                               : std::binary_search(bal.begin(*i), bal.end(*i), *c);
+      if (!bent) h.elem.push_back(*c);
+    }
+    h.hol[*i].second = static_cast<std::uint32_t>(h.elem.size());
+  }
+}
+
+// The lost names of line `d`'s right side, in line order, each once.
+void elveszettek_gyujt(const fuggoseg& d, const std::uint32_t* eleje,
+                       const std::uint32_t* vege,
+                       std::vector<elveszett_fuggoseg>& ki) {  // gather the lost
+  for (std::size_t i = 0; i < d.jobb.size(); ++i) {
+    const oszlop_t c = d.jobb[i];
+    if (std::find(d.jobb.begin(), d.jobb.begin() + static_cast<std::ptrdiff_t>(i), c) !=
+        d.jobb.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;  // a repeat
+    if (std::binary_search(eleje, vege, c))
+      ki.push_back({d.sor, d.bal, c});
+  }
 }
 
 }  // namespace
@@ -334,19 +360,25 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
   if (b.csoportok.db() == 0) return e;  // each lies inside a sub-schema
   megorzes p = megorzes_epit(f.oszlopok.size(), std::move(b.semak),
                              std::move(b.tartalmazo), b.bal, b.jobb, b.e_bal, b.e_jobb);
-  std::vector<std::uint8_t> elveszett(b.bal.db(), 0);  // lost: per list
+  hianyzok h;
+  h.hol.assign(b.bal.db(), {0, 0});
   std::vector<std::uint32_t> y;
   const listak& cs = b.csoportok;
   for (std::size_t g = 0; g < cs.db(); ++g) {  // one group: one left side
-    csoport_vizsgal(p, b.bal, b.jobb, cs.begin(g), cs.end(g), munka, elveszett, y);
+    csoport_vizsgal(p, b.bal, b.jobb, cs.begin(g), cs.end(g), munka, h, y);
     if (p.munka() + epites > munka) {
       e.meghatarozott = false;
       return e;
     }
   }
-  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d)
-    if (b.hova[d] != kNincs && elveszett[b.hova[d]])
-      e.nem_megorzott.push_back(f.fuggosegek[d].sor);
+  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
+    if (b.hova[d] == kNincs) continue;
+    const auto [eleje, vege] = h.hol[b.hova[d]];
+    if (eleje == vege) continue;
+    e.nem_megorzott.push_back(f.fuggosegek[d].sor);
+    elveszettek_gyujt(f.fuggosegek[d], h.elem.data() + eleje, h.elem.data() + vege,
+                      e.elveszettek);
+  }
   return e;
 }
 

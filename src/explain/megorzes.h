@@ -10,9 +10,19 @@
 
 namespace lossless {
 
+// A functional dependency X -> A, with one name on the right, that the
+// sub-schemas do not preserve: a line X -> Y loses one for each such A in Y.
+struct elveszett_fuggoseg {  // lost dependency
+  int sor = 0;               // line
+  oszlop_vektor bal;         // left side X, as the line writes it
+  oszlop_t jobb = 0;         // right side: the one name A
+};
+
 struct megorzes_eredmeny {        // preservation result
   bool meghatarozott = true;      // determined: false when the work limit cut it
   std::vector<int> nem_megorzott;  // not preserved: lines of such dependencies
+  std::vector<elveszett_fuggoseg> elveszettek;  // lost: per line, its right side's
+                                                // lost names in line order
 };
 
 // The work allowed for an input whose sub-schemas and dependencies hold
@@ -30,7 +40,8 @@ std::uint64_t megorzes_munka(const feladat& f);
 // tested): Z := X, then Z := Z ∪ (closure(Z ∩ R) ∩ R) over the sub-schemas R
 // until Z stops growing; preserved when Y ⊆ Z. One test serves every
 // dependency with the same left side. Stops, undetermined, once `munka`
-// dependency visits are spent; then `nem_megorzott` is empty.
+// dependency visits are spent; then `nem_megorzott` and `elveszettek` are
+// empty.
 megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka);
 
 }  // namespace lossless

@@ -30,6 +30,55 @@ std::set<oszlop_t> closure(std::set<oszlop_t> z, const fd_set& deps) {
 // closure(S) ∩ R for every subset S of R; a functional dependency is
 // preserved when their closure of its left side holds its right side.
 // Multivalued dependencies take no part.
+// The dependencies that hold within the sub-schemas, by definition: S ->
+// closure(S) ∩ R for every subset S of each sub-schema R.
+fd_set within_by_definition(const feladat& m, const fd_set& f) {
+  fd_set g;
+  for (const reszsema& r : m.reszsemak) {
+    const std::set<oszlop_t> distinct(r.nevek.begin(), r.nevek.end());
+    const std::vector<oszlop_t> names(distinct.begin(), distinct.end());
+    for (unsigned mask = 0; mask < (1u << names.size()); ++mask) {
+      std::set<oszlop_t> s;
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (mask >> i & 1) s.insert(names[i]);
+      std::set<oszlop_t> y;
+      for (oszlop_t c : closure(s, f))
+        if (distinct.count(c)) y.insert(c);
+      g.push_back({s, y});
+    }
+  }
+  return g;
+}
+
+fd_set functional(const feladat& m) {
+  fd_set f;
+  for (const fuggoseg& d : m.fuggosegek)
+    if (!d.tobberteku) f.push_back({{d.bal.begin(), d.bal.end()}, {d.jobb.begin(), d.jobb.end()}});
+  return f;
+}
+
+// The lost dependencies with one name on the right, by definition: (line,
+// name) for each right-side name, in line order, that the closure of the
+// left side under what holds within the sub-schemas lacks.
+std::vector<std::pair<int, oszlop_t>> lost_by_definition(const feladat& m) {
+  const fd_set g = within_by_definition(m, functional(m));
+  std::vector<std::pair<int, oszlop_t>> out;
+  for (const fuggoseg& d : m.fuggosegek) {
+    if (d.tobberteku) continue;
+    const std::set<oszlop_t> z = closure({d.bal.begin(), d.bal.end()}, g);
+    std::set<oszlop_t> seen;
+    for (oszlop_t c : d.jobb)
+      if (seen.insert(c).second && !z.count(c)) out.push_back({d.sor, c});
+  }
+  return out;
+}
+
+std::vector<std::pair<int, oszlop_t>> lost(const megorzes_eredmeny& p) {
+  std::vector<std::pair<int, oszlop_t>> v;
+  for (const elveszett_fuggoseg& e : p.elveszettek) v.push_back({e.sor, e.jobb});
+  return v;
+}
+
 std::vector<int> not_preserved_by_definition(const feladat& m) {
   fd_set f, g;
   std::vector<int> lines;
@@ -95,6 +144,33 @@ TEST(Preservation, KnownCases) {
   }
 }
 
+// One entry per lost name: B -> A, D on A,B / B,C / C,D keeps B -> A.
+TEST(Preservation, LostDependenciesHaveOneNameOnTheRight) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<int, const char*>> lost;  // line, the name on the right
+  };
+  const Case cases[] = {
+      {"A,B\nB,C\nC,D\n\nB->A,D\n", {{5, "D"}}},
+      {"A,B\nC,D\n\nA->C,D,B\nA->C\n", {{4, "C"}, {4, "D"}, {5, "C"}}},
+      {"A\nB\n\nA->X,A\n", {{4, "X"}}},  // a name in no sub-schema; A is trivial
+      {"A,B\nC\n\nA->C,C\n", {{4, "C"}}},  // a repeat counts once
+      {"A,B\nB,C\n\nA->B\nB->C\nA->C\n", {}},
+  };
+  for (const Case& c : cases) {
+    const feladat f = feladat_szovegbol(c.text);
+    std::vector<std::pair<int, oszlop_t>> want;
+    for (const auto& [line, name] : c.lost)
+      want.push_back({line, static_cast<oszlop_t>(std::find(f.oszlopok.begin(), f.oszlopok.end(),
+                                                            name) - f.oszlopok.begin())});
+    const megorzes_eredmeny p = preservation(f);
+    EXPECT_EQ(lost(p), want) << c.text;
+    EXPECT_EQ(lost(p), lost_by_definition(f)) << c.text;
+    for (const elveszett_fuggoseg& e : p.elveszettek)
+      EXPECT_EQ(e.bal.size(), f.fuggosegek[static_cast<std::size_t>(e.sor - f.fuggosegek[0].sor)].bal.size());
+  }
+}
+
 TEST(Preservation, RandomInputsAgreeWithTheDefinition) {
   std::mt19937 rng(2026);
   int preserved = 0, not_preserved = 0;
@@ -104,6 +180,7 @@ TEST(Preservation, RandomInputsAgreeWithTheDefinition) {
     const megorzes_eredmeny p = preservation(f);
     ASSERT_TRUE(p.meghatarozott) << text;
     ASSERT_EQ(p.nem_megorzott, not_preserved_by_definition(f)) << text;
+    ASSERT_EQ(lost(p), lost_by_definition(f)) << text;
     (p.nem_megorzott.empty() ? preserved : not_preserved) += 1;
   }
   EXPECT_GT(preserved, 400);

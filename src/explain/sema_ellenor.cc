@@ -187,10 +187,13 @@ void sema_szokozos(sema_allapot& a,
     i = j + 1;
   }
   if (!fuggben) return;
+  const bool tab = name.find(' ') == std::string_view::npos;  // only tabs between
   a.vegso_fig.push_back(figyel(
       *a.g, "separator",
-      N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
-         "names on either side. Separate names with commas: {2}."),
+      tab ? N_("{1} holds a tab, so it is read as one name, while the dependencies use the "
+               "names on either side. Separate names with commas: {2}.")
+          : N_("{1} holds spaces, so it is read as one name, while the dependencies use the "
+               "names on either side. Separate names with commas: {2}."),
       [&] {
         return ertek_lista{idezett(std::string(name)), vesszovel(name, " \t")};
       }));
@@ -198,10 +201,42 @@ void sema_szokozos(sema_allapot& a,
 
 // The sub-schema name `name`, in no dependency itself, made of names run
 // together of which one at least is in a dependency: warns if so.
+// The sub-schema name `name`, in no dependency itself and no run of known
+// names, made of capitals: textbook attributes of one letter written
+// together, when the dependencies use one of those letters at least (the
+// others may be named nowhere else). Warns if so.
+void sema_betunkent(sema_allapot& a, std::string_view name) {  // schema name, letter by letter
+  if (name.size() < 2 || name.size() > 26) return;
+  std::vector<std::string> parts;
+  std::string hasznalt;  // used: the letters the dependencies use
+  for (char c : name) {
+    if (c < 'A' || c > 'Z') return;
+    parts.emplace_back(1, c);
+    if (fuggben_van(*a.fugg, nev_keres(*a.t, parts.back())))
+      hasznalt += (hasznalt.empty() ? "" : ", ") + idezett(parts.back());
+  }
+  if (hasznalt.empty()) return;
+  // Plain names, not a structured binding: the messages below are made in
+  // lambdas, which C++17 does not let capture one.
+  const std::pair<std::string, std::string> r = reszek(parts);
+  const std::string& joined = r.first;
+  const std::string& listed = r.second;
+  a.vegso_fig.push_back(figyel(
+      *a.g, "concatenated",
+      N_("{1} is read as one name, but it looks like the one-letter names {2} written "
+         "together, and the dependencies use {3}. Separate them with commas: {4}."),
+      [&] {
+        return ertek_lista{idezett(std::string(name)), listed, hasznalt, joined};
+      }));
+}
+
 void sema_reszek(sema_allapot& a, std::string_view name,
                  std::uint32_t u) {  // schema name of column u: parts
   const std::vector<std::string> parts = osszeragadt_nevek(*a.h, u);
-  if (parts.empty()) return;
+  if (parts.empty()) {
+    sema_betunkent(a, name);
+    return;
+  }
   bool fuggben = false;  // a part is in a dependency
   for (const std::string& p : parts)
     fuggben = fuggben || fuggben_van(*a.fugg, nev_keres(*a.t, p));

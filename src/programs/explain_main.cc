@@ -7,8 +7,10 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "explain.h"
 #include "explain_output.h"
@@ -31,8 +33,8 @@ int _dowildcard = -1;
 namespace {
 
 const char kUsage[] =
-    "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--lang hu|en] "
-    "INPUT\n"
+    "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
+    "                        [--lang hu|en] INPUT\n"
     "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
     "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
     "tableau, the chase step by step, a witness row or a counterexample, and\n"
@@ -43,6 +45,8 @@ const char kUsage[] =
     "                 fragment for worksheets)\n"
     "  --json         the same as --format json\n"
     "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
+    "  --closure X    also show the closure X+ step by step (names separated by\n"
+    "                 commas, such as A,B)\n"
     "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
     "  --check ANSWERS  check a student's answers (one \"question: answer\" a line)\n"
     "                 against INPUT instead of explaining; text or json; exit status\n"
@@ -56,16 +60,26 @@ struct options {
   std::string format = "text";
   lossless::nyelv lang = lossless::kAngol;
   std::string implies, input;
+  bool has_closure = false;
+  std::string closure;
   int inputs = 0;
   bool check = false;        // --check given
   valasz_beallitas answers;  // its answers file and settings
 };
 
+// The language of the program's own messages on standard error: --lang when
+// given (looked for before anything else is read), else the locale's.
+lossless::nyelv g_lang = lossless::kAngol;
+
+std::string say(lossless::forditando message, std::initializer_list<std::string_view> values) {
+  return lossless::formaz(g_lang, message, values);
+}
+
 int usage_error(const std::string& message) {
   std::fprintf(stderr,
-               "lossless-explain: %s\nUsage: lossless-explain [--format text|json|latex] "
-               "[--implies DEP] [--lang hu|en] INPUT\n",
-               message.c_str());
+               "lossless-explain: %s\n%s lossless-explain [--format text|json|latex] "
+               "[--implies DEP] [--closure X] [--lang hu|en] INPUT\n",
+               message.c_str(), lossless::ford(g_lang, N_("Usage:")));
   return 2;
 }
 
@@ -82,17 +96,27 @@ lossless::nyelv locale_language() {
 
 // --check and --reveal against the other options; -1 to go on.
 int check_options(options& o) {
-  if (!o.check) return o.answers.felfed ? usage_error("--reveal needs --check") : -1;
-  if (o.format == "latex") return usage_error("--check writes text or json");
-  if (!o.implies.empty()) return usage_error("--check and --implies do not go together");
+  if (!o.check) return o.answers.felfed ? usage_error(say(N_("{1} needs {2}"), {"--reveal", "--check"})) : -1;
+  if (o.format == "latex") return usage_error(say(N_("{1} writes text or JSON"), {"--check"}));
+  if (!o.implies.empty()) return usage_error(say(N_("{1} and {2} do not go together"), {"--check", "--implies"}));
   o.answers.json = o.format == "json";
   o.answers.ny = o.lang;
   return -1;
 }
 
+// The language asked for by the last "--lang hu|en" before "--", if any.
+void early_language(int argc, char** argv) {
+  g_lang = locale_language();
+  for (int i = 1; i + 1 < argc && std::strcmp(argv[i], "--") != 0; ++i)
+    if (std::strcmp(argv[i], "--lang") == 0 && (std::strcmp(argv[i + 1], "hu") == 0 ||
+                                                std::strcmp(argv[i + 1], "en") == 0))
+      g_lang = argv[i + 1][0] == 'h' ? lossless::kMagyar : lossless::kAngol;
+}
+
 // Parses the arguments; returns -1 to go on, or the exit status.
 int parse(int argc, char** argv, options& o) {
-  o.lang = locale_language();
+  early_language(argc, argv);
+  o.lang = g_lang;
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -116,26 +140,31 @@ int parse(int argc, char** argv, options& o) {
       o.check = true;
       o.answers.fajl = argv[++i];
     } else if ((arg == "--implies" || arg == "--lang" || arg == "--format" ||
-                arg == "--check") &&
+                arg == "--check" || arg == "--closure") &&
                i + 1 >= argc) {
-      return usage_error(arg + " needs a value");
+      return usage_error(say(N_("{1} needs a value"), {arg}));
     } else if (arg == "--implies") {
       o.implies = argv[++i];
-      if (o.implies.empty()) return usage_error("--implies needs a dependency");
+      if (o.implies.empty()) return usage_error(say(N_("{1} needs a dependency"), {arg}));
+    } else if (arg == "--closure") {
+      o.has_closure = true;
+      o.closure = argv[++i];
     } else if (arg == "--format") {
       o.format = argv[++i];
       if (o.format != "text" && o.format != "json" && o.format != "latex")
-        return usage_error("unknown format " + o.format);
+        return usage_error(say(N_("unknown format {1}"), {o.format}));
     } else if (arg == "--lang") {
       const std::string lang = argv[++i];
-      if (lang != "hu" && lang != "en") return usage_error("unknown language " + lang);
+      if (lang != "hu" && lang != "en")
+        return usage_error(say(N_("unknown language {1}"), {lang}));
       o.lang = lang == "hu" ? lossless::kMagyar : lossless::kAngol;
     } else {
-      return usage_error("unknown option " + arg);
+      return usage_error(say(N_("unknown option {1}"), {arg}));
     }
   }
   if (o.inputs != 1)
-    return usage_error(o.inputs == 0 ? "no input file" : "more than one input file");
+    return usage_error(lossless::ford(
+        g_lang, o.inputs == 0 ? N_("no input file") : N_("more than one input file")));
   return check_options(o);
 }
 
@@ -175,6 +204,8 @@ int main(int argc, char** argv) {
     if (o.check) return valaszok_futtat(o.answers, input, o.input);
     lossless::beallitasok settings;
     settings.kovetkezmeny = o.implies;
+    settings.van_lezaras = o.has_closure;
+    settings.lezaras = o.closure;
     const lossless::magyarazat m = lossless::magyaraz(input, settings);
     if (input.bad()) {
       std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(),
@@ -190,13 +221,14 @@ int main(int argc, char** argv) {
       lossless::szoveg_forma(m, std::cout, o.lang);
     }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lossless-explain: %s: internal error: %s\n", o.input.c_str(),
-                 e.what());
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", o.input.c_str(),
+                 say(N_("internal error: {1}"), {e.what()}).c_str());
     return 2;
   }
   std::cout.flush();
   if (!std::cout) {
-    std::fprintf(stderr, "lossless-explain: standard output: %s\n", std::strerror(errno));
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", lossless::ford(g_lang, N_("standard output")),
+                 std::strerror(errno));
     return 2;
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "elemzes_iras.h"
+#include "levezetes.h"
 #include "megjelenites.h"
 
 namespace lossless {
@@ -92,6 +93,16 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
   return nullptr;
 }
 
+// The closure behind "X is not a superkey": X+ (as --closure shows it step
+// by step) and the names of the sub-schema `r` it lacks.
+std::string lezart_mondat(const szoveg_iras& k, const halmaz& x,
+                          const halmaz& r) {  // the closure's sentence
+  const lezaras_levezetes l = lezaras_levezetese(k.m, std::vector<oszlop_t>(x.begin(), x.end()));
+  const halmaz z = halmazza(std::vector<oszlop_t>(l.lezart.begin(), l.lezart.end()));
+  return formaz(k.ny, N_("The closure {1}+ = {2} lacks {3} of the sub-schema."),
+                {kapcsos(k.nevek, x), kapcsos(k.nevek, z), nevsor(k.nevek, kulonbseg(r, z))});
+}
+
 void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
   const sema_elemzes& a = sema(k.e, i);
   const halmaz s = halmazza(k.m.reszsemak[i].nevek);
@@ -116,7 +127,8 @@ void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
     bekezdes(k.out,
              "    " + formaz(k.ny, N_("{1} breaks {2}: {3}."),
                              {sertes_fuggoseg(k, v), forma_nev(v.serti),
-                              sertes_indok(v, k.nevek, k.ny)}),
+                              sertes_indok(v, k.nevek, k.ny)}) +
+                 " " + lezart_mondat(k, v.bal, s),
              4);
   }
 }
@@ -254,7 +266,7 @@ std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
     case normal_forma::elso:
       break;
   }
-  return formaz(ny, N_("{1} is part of a key, and {2} is not part of any key"), {x, a});
+  return formaz(ny, N_("{1} is a proper part of a key, and {2} is not part of any key"), {x, a});
 }
 
 const char* elemzes_megjegyzes(const feladat& m, nyelv ny) {

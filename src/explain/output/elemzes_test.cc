@@ -60,7 +60,7 @@ TEST(Elemzes, TextbookNormalForms) {
       {"S,C,Z\n\nS,C->Z\nZ->C\n",
        "3NF",
        {{"lhs", {"Z"}}, {"rhs", {"C"}}, {"kind", "fd"}, {"breaks", "BCNF"}},
-       json::parse(R"([["C","S"],["S","Z"]])"),
+       json::parse(R"([["S","C"],["S","Z"]])"),
        "Z is not a superkey"},
       // A transitive dependency: 2NF.
       {"A,B,C\n\nA->B\nB->C\n",
@@ -73,12 +73,12 @@ TEST(Elemzes, TextbookNormalForms) {
        "1NF",
        {{"lhs", {"B"}}, {"rhs", {"D"}}, {"kind", "fd"}, {"breaks", "2NF"}},
        json::parse(R"([["A","B"]])"),
-       "B is part of a key, and D is not part of any key"},
+       "B is a proper part of a key, and D is not part of any key"},
       // Course ->> Teacher: BCNF, not 4NF.
       {"Course,Teacher,Book\n\nCourse->>Teacher\n",
        "BCNF",
        {{"lhs", {"Course"}}, {"rhs", {"Book"}}, {"kind", "mvd"}, {"breaks", "4NF"}},
-       json::parse(R"([["Book","Course","Teacher"]])"),
+       json::parse(R"([["Course","Teacher","Book"]])"),
        "Course is not a superkey"},
       // A ->> B follows from the key A: 4NF.
       {"A,B,C\n\nA->B,C\nA->>B\n", "4NF", nullptr, json::parse(R"([["A"]])"), ""},
@@ -104,10 +104,10 @@ TEST(Elemzes, TextbookNormalForms) {
 TEST(Elemzes, CoverDecompositionsAndShortcut) {
   const json j = json_of("S,C,Z\n\nS,C->Z\nZ->C\n");
   EXPECT_EQ(j["minimal_cover"],
-            json({ff_json({"C", "S"}, {"Z"}), ff_json({"Z"}, {"C"})}));
-  EXPECT_EQ(j["synthesis"]["third_normal_form"], json::parse(R"([["C","S","Z"]])"));
+            json({ff_json({"S", "C"}, {"Z"}), ff_json({"Z"}, {"C"})}));
+  EXPECT_EQ(j["synthesis"]["third_normal_form"], json::parse(R"([["S","C","Z"]])"));
   EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["C","Z"],["S","Z"]])"));
-  EXPECT_EQ(j["synthesis"]["bcnf_not_preserved"], json({ff_json({"C", "S"}, {"Z"})}));
+  EXPECT_EQ(j["synthesis"]["bcnf_not_preserved"], json({ff_json({"S", "C"}, {"Z"})}));
   EXPECT_TRUE(j["shortcut"].is_null());
   EXPECT_EQ(j["analysis_limits"], json::array());
   EXPECT_TRUE(j["analysis_note"].is_null());
@@ -165,8 +165,9 @@ TEST(Elemzes, FourthNormalForm) {
 TEST(Elemzes, TextSection) {
   const std::string t = text_of("S,C,Z\n\nS,C->Z\nZ->C\n");
   for (const char* s :
-       {"Keys and normal forms:", "Candidate keys of the schema: {C, S}; {S, Z}.",
+       {"Keys and normal forms:", "Candidate keys of the schema: {S, C}; {S, Z}.",
         "Z -> C breaks BCNF: Z is not a superkey.", "Z -> C breaks BCNF",
+        "The closure {Z}+ = {C, Z} lacks S",
         "BCNF decomposition"})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   for (std::size_t i = 0, j; i < t.size(); i = j + 1) {

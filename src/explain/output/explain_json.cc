@@ -1,4 +1,5 @@
 // The explanation as one JSON object, written as it goes.
+#include <algorithm>
 #include <string>
 
 #include "elemzes_iras.h"
@@ -97,6 +98,8 @@ void fuggosegek_ki(json_iras& j) {  // the dependencies
     objektum_kezd(j.w);
     mezo(j.w, "line");
     szam(j.w, f.sor);
+    mezo(j.w, "number");  // F1, F2, ...: the place among the dependency lines
+    szam(j.w, static_cast<long long>(&f - j.m.fuggosegek.data() + 1));
     mezo(j.w, "kind");
     szoveg(j.w, f.tobberteku ? "mvd" : "fd");
     mezo(j.w, "lhs");
@@ -239,6 +242,62 @@ void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
   if (m.van_vagas) vagas_ki(j);
 }
 
+// The preservation test's working for lost dependency i: where Z starts,
+// what each sub-schema adds, where it stops; null when it is not shown.
+void levezetes_ki(json_iras& j, std::size_t i) {  // the working
+  const megorzes_eredmeny& p = j.m.megorzes;
+  const megorzes_levezetes* w = nullptr;
+  for (const megorzes_levezetes& v : j.m.megorzes_levezetesek)
+    if (v.elveszett == i) w = &v;
+  if (w == nullptr) {
+    null_ertek(j.w);
+    return;
+  }
+  objektum_kezd(j.w);
+  mezo(j.w, "start");
+  oszlop_vektor z;
+  for (oszlop_t c : p.elveszettek[i].bal)
+    if (std::find(z.begin(), z.end(), c) == z.end()) z.push_back(c);
+  nevlista(j, z);
+  mezo(j.w, "steps");
+  tomb_kezd(j.w);
+  for (const megorzes_levezetes_lepes& s : w->lepesek) {
+    objektum_kezd(j.w);
+    mezo(j.w, "row");
+    szam(j.w, static_cast<long long>(s.sema + 1));
+    mezo(j.w, "line");
+    szam(j.w, j.m.reszsemak[s.sema].sor);
+    mezo(j.w, "added");
+    nevlista(j, s.uj);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+  mezo(j.w, "stops_at");
+  nevlista(j, w->z);
+  objektum_zar(j.w);
+}
+
+// One entry per lost dependency with one name on the right.
+void elveszettek_ki(json_iras& j) {  // the lost dependencies
+  const megorzes_eredmeny& p = j.m.megorzes;
+  mezo(j.w, "lost_dependencies");
+  tomb_kezd(j.w);
+  for (std::size_t i = 0; i < p.elveszettek.size(); ++i) {
+    const elveszett_fuggoseg& e = p.elveszettek[i];
+    objektum_kezd(j.w);
+    mezo(j.w, "line");
+    szam(j.w, e.sor);
+    mezo(j.w, "lhs");
+    nevlista(j, e.bal);
+    mezo(j.w, "rhs");
+    nevlista(j, oszlop_vektor{e.jobb});
+    mezo(j.w, "working");
+    levezetes_ki(j, i);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+}
+
 void megorzes_ki(json_iras& j) {  // preservation
   const megorzes_eredmeny& p = j.m.megorzes;
   mezo(j.w, "preserves");
@@ -249,11 +308,51 @@ void megorzes_ki(json_iras& j) {  // preservation
   mezo(j.w, "not_preserved");
   if (!p.meghatarozott) {
     null_ertek(j.w);
+    mezo(j.w, "lost_dependencies");
+    null_ertek(j.w);
     return;
   }
   tomb_kezd(j.w);
   for (int s : p.nem_megorzott) szam(j.w, s);
   tomb_zar(j.w);
+  elveszettek_ki(j);
+}
+
+// The closure asked for: X, its steps and X+, or the names that are no
+// column.
+void lezaras_ki(json_iras& j, const lezaras_levezetes& l) {  // the closure
+  mezo(j.w, "closure");
+  objektum_kezd(j.w);
+  mezo(j.w, "unknown_names");
+  tomb_kezd(j.w);
+  for (const std::string& n : l.ismeretlen) szoveg(j.w, megjelenit(n));
+  tomb_zar(j.w);
+  if (!l.ismeretlen.empty()) {
+    objektum_zar(j.w);
+    return;
+  }
+  mezo(j.w, "of");
+  nevlista(j, l.x);
+  mezo(j.w, "steps");
+  tomb_kezd(j.w);
+  for (const lezaras_levezetes_lepes& s : l.lepesek) {
+    objektum_kezd(j.w);
+    mezo(j.w, "number");
+    szam(j.w, static_cast<long long>(s.fuggoseg + 1));
+    mezo(j.w, "line");
+    szam(j.w, j.m.fuggosegek[s.fuggoseg].sor);
+    mezo(j.w, "added");
+    nevlista(j, s.uj);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+  mezo(j.w, "closure");
+  nevlista(j, l.lezart);
+  mezo(j.w, "superkey");
+  logikai(j.w, l.szuperkulcs);
+  mezo(j.w, "key");
+  logikai(j.w, l.kulcs);
+  objektum_zar(j.w);
 }
 
 void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
@@ -271,8 +370,28 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   tomb_zar(j.w);
   mezo(j.w, "kind");
   szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
+  mezo(j.w, "diagnostics");  // the goal's line warned about as a dependency line
+  tomb_kezd(j.w);
+  for (const figyelmeztetes& f : k.figyelmeztetesek) {
+    objektum_kezd(j.w);
+    mezo(j.w, "kind");
+    szoveg(j.w, f.fajta);
+    mezo(j.w, "message");
+    szoveg(j.w, uzenet(f, j.ny));
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+  mezo(j.w, "unknown_names");
+  tomb_kezd(j.w);
+  for (const std::string& n : k.ismeretlen) szoveg(j.w, megjelenit(n));
+  tomb_zar(j.w);
+  mezo(j.w, "error");  // why it was not tested, or null
+  if (tesztelve(k))
+    null_ertek(j.w);
+  else
+    szoveg(j.w, kovetkezmeny_hiba(k, j.ny));
   mezo(j.w, "holds");
-  if (k.meghatarozott)
+  if (k.meghatarozott && tesztelve(k))
     logikai(j.w, k.teljesul);
   else
     null_ertek(j.w);
@@ -280,12 +399,13 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   oszlopok_ki(j, nevek);
   mezo(j.w, "truncated");
   logikai(j.w, k.csonkitva);
+  const bool lathato = !k.csonkitva && tesztelve(k);  // shown
   mezo(j.w, "tableau");
-  tabla_vagy_null(j.w, !k.csonkitva, k.kezdo);
+  tabla_vagy_null(j.w, lathato, k.kezdo);
   mezo(j.w, "steps");
-  lepesek_ki(j.w, nevek, !k.csonkitva, k.lepesek);
+  lepesek_ki(j.w, nevek, lathato, k.lepesek);
   mezo(j.w, "counterexample");
-  tabla_vagy_null(j.w, k.meghatarozott && !k.teljesul && !k.csonkitva, k.ellenpelda);
+  tabla_vagy_null(j.w, lathato && k.meghatarozott && !k.teljesul, k.ellenpelda);
   // A multivalued goal's all-"a" row, and every step that led to it.
   mezo(j.w, "goal_row");
   if (k.cel_sor != 0)
@@ -331,10 +451,16 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   if (m.elso_pillantas) {
     mezo(j.w, "first_look");
     logikai(j.w, true);
-  } else {
+  } else if (m.elemezve) {
     megorzes_ki(j);
     elemzes_json(j.w, m.elemzesek, m, j.nevek_json, ny);
+  } else {  // nothing to analyse: every analysis null
+    nyers_tagok(j.w,
+                R"("preserves":null,"not_preserved":null,"lost_dependencies":null,)"
+                R"("keys":null,"minimal_cover":null,"synthesis":null,"shortcut":null,)"
+                R"("analysis_note":null,"analysis_limits":null)");
   }
+  if (m.lezaras_teszt) lezaras_ki(j, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
   objektum_zar(j.w);
   json_vege(j.w);

@@ -1,4 +1,5 @@
 // The explanation as a LaTeX fragment that teachers paste into a worksheet.
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -18,7 +19,14 @@ struct latex_iras {  // LaTeX output
 
 // Prose in LaTeX: as latex_vedett, with the straight double quotes made
 // typographic quotes of the language, opening and closing in turn.
-std::string proza(nyelv ny, std::string_view szoveg) {  // prose
+std::string proza(nyelv ny, std::string_view be) {  // prose
+  // The catalogue's own typographic quotes („a”) become straight ones here,
+  // to be made the language's quotes below like any other.
+  std::string egyenes(be);  // straight
+  for (const char* q : {"\xE2\x80\x9E", "\xE2\x80\x9D"})
+    for (std::size_t p = egyenes.find(q); p != std::string::npos; p = egyenes.find(q, p))
+      egyenes.replace(p, 3, "\"");
+  const std::string_view szoveg = egyenes;
   std::string s;
   bool nyitva = false;  // a quotation is open
   for (std::size_t i = 0;; ++i) {
@@ -41,9 +49,10 @@ std::string lformaz(nyelv ny, forditando minta,
   for (std::size_t i = 0; i < p.size(); ++i) {
     if (p[i] == '{' && i + 2 < p.size() && p[i + 1] >= '1' && p[i + 1] <= '9' &&
         p[i + 2] == '}') {
+      const std::size_t k = static_cast<std::size_t>(p[i + 1] - '1');
+      if (k < ertekek.size()) nevelot_tesz(darab, *(ertekek.begin() + k));
       s += proza(ny, darab);
       darab.clear();
-      const std::size_t k = static_cast<std::size_t>(p[i + 1] - '1');
       if (k < ertekek.size()) s += *(ertekek.begin() + k);
       i += 2;
     } else {
@@ -115,17 +124,18 @@ void bemenet(const latex_iras& k) {  // the sub-schemas and dependencies
   cim(k, N_("Sub-schemas, one tableau row each"));
   if (k.m.reszsemak.empty()) k.out << T(k, N_("none")) << "\n";
   for (std::size_t r = 0; r < k.m.reszsemak.size(); ++r)
-    k.out << (r == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
+    k.out << (r == 0 ? "\\begin{itemize}\n" : "") << "\\item "
           << lformaz(k.ny, N_("row {1} (line {2}): {3}"),
                      {std::to_string(r + 1), std::to_string(k.m.reszsemak[r].sor),
                       nevsor(k, k.m.reszsemak[r].nevek)})
-          << (r + 1 == k.m.reszsemak.size() ? "\n\\end{enumerate}\n" : "\n");
+          << (r + 1 == k.m.reszsemak.size() ? "\n\\end{itemize}\n" : "\n");
   cim(k, N_("Dependencies"));
   if (k.m.fuggosegek.empty()) k.out << T(k, N_("none")) << "\n";
   for (std::size_t i = 0; i < k.m.fuggosegek.size(); ++i)
     k.out << (i == 0 ? "\\begin{itemize}\n" : "") << "\\item "
-          << lformaz(k.ny, N_("line {1}: {2}"),
-                     {std::to_string(k.m.fuggosegek[i].sor),
+          << lformaz(k.ny, N_("{1} (line {2}): {3}"),
+                     {"$F_{" + std::to_string(i + 1) + "}$",
+                      std::to_string(k.m.fuggosegek[i].sor),
                       fugg_latex(k, k.m.fuggosegek[i])})
           << (i + 1 == k.m.fuggosegek.size() ? "\n\\end{itemize}\n" : "\n");
 }
@@ -155,6 +165,11 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a l
   return m.fuggosegek.front();  // every step names a dependency's line
 }
 
+// Its number as F with a subscript.
+std::string f_latex(const magyarazat& m, int sor) {  // F in LaTeX
+  return "$F_{" + std::to_string(&fugg_soron(m, sor) - m.fuggosegek.data() + 1) + "}$";
+}
+
 std::string lepes_latex(const latex_iras& k, const lepes& l,
                         std::size_t uj) {  // a step
   const fuggoseg& f = fugg_soron(k.m, l.sor);
@@ -168,15 +183,15 @@ std::string lepes_latex(const latex_iras& k, const lepes& l,
     xy.insert(xy.end(), f.jobb.begin(), f.jobb.end());
     return lformaz(
         k.ny,
-        N_("line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
+        N_("{1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
            "row {3} and the rest from row {4} is added as row {7}: {8}."),
-        {std::to_string(l.sor), fugg_latex(k, f), std::to_string(l.r),
+        {f_latex(k.m, l.sor), fugg_latex(k, f), std::to_string(l.r),
          std::to_string(l.s), bal, nevsor(k, xy), std::to_string(uj), sor});
   }
   return lformaz(k.ny,
-                 N_("line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} "
+                 N_("{1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} "
                     "becomes {8}."),
-                 {std::to_string(l.sor), fugg_latex(k, f), std::to_string(l.r),
+                 {f_latex(k.m, l.sor), fugg_latex(k, f), std::to_string(l.r),
                   std::to_string(l.s), bal, k.nevek[l.oszlop],
                   jel_latex(l.honnan, l.oszlop), jel_latex(l.hova, l.oszlop)});
 }
@@ -192,7 +207,11 @@ suru_tabla lepesek(const latex_iras& k) {  // the steps
           << "\n";
     return t;
   }
-  if (k.m.lepesek.empty()) k.out << T(k, N_("No step is needed.")) << "\n";
+  if (k.m.lepesek.empty())
+    k.out << (k.m.tanu != 0 ? T(k, N_("No step is needed."))
+                            : T(k, N_("No dependency makes two rows agree where they still "
+                                      "differ: no step.")))
+          << "\n";
   for (std::size_t i = 0; i < k.m.lepesek.size(); ++i) {
     k.out << (i == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
           << lepes_latex(k, k.m.lepesek[i], t.size() + 1) << "\n";
@@ -236,6 +255,12 @@ void itelet(const latex_iras& k) {  // the verdict
                     "dependencies is the join of its projections onto the sub-schemas."),
                  {std::to_string(m.tanu)})
           << "\n";
+  else if (!m.vesztesegmentes && m.van_ellenpelda && !m.van_vagas)
+    k.out << T(k, N_("Counterexample: read the final tableau above as a relation. It "
+                     "satisfies every dependency, and no row of it is all \"a\"; yet each "
+                     "sub-schema's row keeps its \"a\" symbols, so the join of its "
+                     "projections holds the all-\"a\" row that the relation lacks."))
+          << "\n";
 }
 
 // With multivalued dependencies, the 4NF decomposition of R, as the text
@@ -255,6 +280,173 @@ void negyedik_latex(const latex_iras& k) {  // the 4NF decomposition
         << "\n";
 }
 
+
+std::string kapcsos_latex(const latex_iras& k, oszlop_szelet v) {  // in braces
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
+  return "\\{" + s + "\\}";
+}
+
+// The working of one lost dependency: Z from X through the sub-schemas.
+void levezetes_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fuggoseg& f,
+                 const megorzes_levezetes& w) {  // the working
+  oszlop_vektor z;  // Z so far
+  for (oszlop_t c : e.bal)
+    if (std::find(z.begin(), z.end(), c) == z.end()) z.push_back(c);
+  k.out << "\n"
+        << lformaz(k.ny,
+                   N_("The test of {1}, {2}: Z starts as {3}; each sub-schema R in turn "
+                      "adds {4} to Z, round after round, until nothing is added."),
+                   {f_latex(k.m, e.sor), fugg_latex(k, f), kapcsos_latex(k, z),
+                    "$(Z \\cap R)^+ \\cap R$"})
+        << "\n";
+  if (!w.lepesek.empty()) k.out << "\\begin{itemize}\n";
+  for (const megorzes_levezetes_lepes& s : w.lepesek) {
+    for (oszlop_t c : s.uj) z.push_back(c);
+    k.out << "\\item "
+          << lformaz(k.ny, N_("row {1} ({2}) adds {3}: Z = {4}."),
+                     {std::to_string(s.sema + 1), nevsor(k, k.m.reszsemak[s.sema].nevek),
+                      nevsor(k, s.uj), kapcsos_latex(k, z)})
+          << "\n";
+  }
+  if (!w.lepesek.empty()) k.out << "\\end{itemize}\n";
+  k.out << lformaz(k.ny, N_("Z stops at {1}, without {2}: {3} is lost."),
+                   {kapcsos_latex(k, w.z), k.nevek[e.jobb], f_latex(k.m, e.sor)})
+        << "\n";
+}
+
+
+// The preservation test: the lost dependencies, one name on the right, and
+// the working of those shown.
+void megorzes_latex(const latex_iras& k) {  // preservation
+  const megorzes_eredmeny& p = k.m.megorzes;
+  cim(k, N_("Dependency preservation"));
+  if (!p.meghatarozott) {
+    k.out << T(k, N_("Dependency preservation: not determined: the test reached its work "
+                     "limit on an input this large."))
+          << "\n";
+    return;
+  }
+  if (p.nem_megorzott.empty()) {
+    k.out << T(k, N_("Dependency preservation: preserved: every functional dependency "
+                     "follows from the dependencies that hold within the sub-schemas."))
+          << "\n";
+    return;
+  }
+  k.out << T(k, N_("Dependency preservation: not preserved. These dependencies do not "
+                   "follow from the dependencies that hold within the sub-schemas:"))
+        << "\n\\begin{itemize}\n";
+  for (std::size_t i = 0; i < p.elveszettek.size(); ++i) {
+    const elveszett_fuggoseg& e = p.elveszettek[i];
+    fuggoseg f;
+    f.bal = e.bal;
+    f.jobb = {e.jobb};
+    k.out << "\\item "
+          << lformaz(k.ny, N_("{1} (line {2}): {3}"),
+                     {f_latex(k.m, e.sor), std::to_string(e.sor), fugg_latex(k, f)})
+          << "\n";
+    for (const megorzes_levezetes& w : k.m.megorzes_levezetesek)
+      if (w.elveszett == i) levezetes_latex(k, e, f, w);
+  }
+  k.out << "\\end{itemize}\n";
+}
+
+// The closure asked for, step by step.
+void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the closure
+  cim(k, N_("Closure"));
+  if (!l.ismeretlen.empty()) {
+    std::string nevek;
+    for (const std::string& n : l.ismeretlen)
+      nevek += (nevek.empty() ? "" : ", ") + latex_vedett(idezett(n));
+    k.out << lformaz(k.ny, N_("The closure is not computed: {1} is not a column of the input."),
+                     {nevek})
+          << "\n";
+    return;
+  }
+  const std::string x = kapcsos_latex(k, l.x);
+  const std::string x_plusz = x + "$^+$";  // X+
+  k.out << lformaz(k.ny,
+                   N_("The closure {1}, step by step: it starts as {2}, and each functional "
+                      "dependency whose left side lies inside adds its right side."),
+                   {x_plusz, x})
+        << "\n";
+  std::size_t db = l.x.size();  // names so far
+  for (std::size_t i = 0; i < l.lepesek.size(); ++i) {
+    const lezaras_levezetes_lepes& s = l.lepesek[i];
+    db += s.uj.size();
+    k.out << (i == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
+          << lformaz(k.ny, N_("{1}, {2}, adds {3}: {4}."),
+                     {"$F_{" + std::to_string(s.fuggoseg + 1) + "}$",
+                      fugg_latex(k, k.m.fuggosegek[s.fuggoseg]), nevsor(k, s.uj),
+                      kapcsos_latex(k, oszlop_szelet(l.lezart.data(), l.lezart.data() + db))})
+          << "\n";
+  }
+  if (!l.lepesek.empty()) k.out << "\\end{enumerate}\n";
+  k.out << lformaz(k.ny, N_("No dependency adds more: {1} = {2}."),
+                   {x_plusz, kapcsos_latex(k, l.lezart)})
+        << " "
+        << lformaz(k.ny,
+                   l.kulcs ? N_("It holds every attribute, so {1} is a superkey, and a key: no "
+                                "proper part of it is a superkey.")
+                   : l.szuperkulcs
+                       ? N_("It holds every attribute, so {1} is a superkey, but not a key: a "
+                            "proper part of it is a superkey too.")
+                       : N_("It lacks an attribute, so {1} is not a superkey."),
+                   {x})
+        << "\n";
+}
+
+// The implication asked for: its two rows, its steps and the answer.
+void kovetkezmeny_latex(const latex_iras& k0, const kovetkezmeny& e) {  // the implication
+  latex_iras k{k0.out, k0.m, k0.ny, {}};
+  for (const std::string& n : e.oszlopok) k.nevek.push_back(nev_latex(n));
+  const std::string dep = fugg_latex(k, e.cel);
+  cim(k, N_("Does a dependency follow?"));
+  for (const figyelmeztetes& f : e.figyelmeztetesek)
+    k.out << proza(k.ny, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}))
+          << "\n\n";
+  if (!tesztelve(e)) {
+    k.out << proza(k.ny, kovetkezmeny_hiba(e, k.ny)) << "\n";
+    return;
+  }
+  if (e.csonkitva) {
+    k.out << lformaz(k.ny,
+                     N_("Does {1} follow? Its chase is too long to show here; the closure "
+                        "of the left side under the functional dependencies decides."),
+                     {dep})
+          << "\n";
+  } else {
+    k.out << lformaz(k.ny,
+                     N_("Does {1} follow? The chase starts from two rows that agree on the "
+                        "left side (row 1 holds \"a\" everywhere):"),
+                     {dep})
+          << "\n\n";
+    tabla_latex(k, e.kezdo, 0);
+    suru_tabla t = e.kezdo;
+    for (std::size_t i = 0; i < e.lepesek.size(); ++i) {
+      k.out << (i == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
+            << lepes_latex(k, e.lepesek[i], t.size() + 1) << "\n";
+      lepes_alkalmaz(t, e.lepesek[i]);
+    }
+    if (!e.lepesek.empty()) k.out << "\\end{enumerate}\n";
+  }
+  if (!e.meghatarozott) {
+    k.out << T(k, N_("Not determined: the chase reached its limit.")) << "\n";
+  } else if (e.teljesul) {
+    k.out << lformaz(k.ny, N_("{1} follows from the dependencies."), {dep}) << "\n";
+  } else if (e.csonkitva) {
+    k.out << lformaz(k.ny, N_("{1} does not follow: the closure of its left side lacks {2}."),
+                     {dep, nevsor(k, e.hianyzo)})
+          << "\n";
+  } else {
+    k.out << lformaz(k.ny,
+                     N_("{1} does not follow. Counterexample: the relation below satisfies "
+                        "every dependency but not {1}."),
+                     {dep})
+          << "\n\n";
+    tabla_latex(k, e.ellenpelda, 0);
+  }
+}
 }  // namespace
 
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
@@ -283,6 +475,9 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   }
   itelet(k);
   negyedik_latex(k);
+  if (m.elemezve) megorzes_latex(k);
+  if (m.lezaras_teszt) lezaras_latex(k, *m.lezaras_teszt);
+  if (m.kovetkezmeny_teszt) kovetkezmeny_latex(k, *m.kovetkezmeny_teszt);
 }
 
 }  // namespace lossless

@@ -46,6 +46,10 @@ std::string latex_vedett(std::string_view szoveg);
 // string when it lacks nothing.
 std::string hiany_uzenet(const magyarazat& m, nyelv ny);
 
+// Why the implication `e` was not tested (tesztelve is false), in language
+// `ny`: a sentence.
+std::string kovetkezmeny_hiba(const kovetkezmeny& e, nyelv ny);  // implication error
+
 // The verdict's word in Hungarian, UTF-8: "veszteségmentes" or
 // "nem veszteségmentes".
 const char* itelet_szo(bool vesztesegmentes);

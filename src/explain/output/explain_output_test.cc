@@ -148,7 +148,7 @@ TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
   for (nyelv ny : {kAngol, kMagyar}) {
     const std::string s = latex(input, ny);
     check_structure(s);
-    EXPECT_EQ(count(s, "\\subsection*{"), 7u) << s;  // legend to verdict
+    EXPECT_EQ(count(s, "\\subsection*{"), 8u) << s;  // legend to preservation
     EXPECT_EQ(count(s, "\\begin{tabular}"), 2u);     // initial and final
     EXPECT_EQ(count(s, "\\item "),
               13u);  // 5 in the legend, 3 rows, 2 dependencies, 3 steps
@@ -161,7 +161,7 @@ TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
             std::string::npos);
   const std::string hu = latex(input, kMagyar);
   EXPECT_NE(hu.find("\\textbf{vesztes\xC3\xA9gmentes}."), std::string::npos);
-  EXPECT_NE(hu.find("\\subsection*{\xC3\x8Dt\xC3\xA9let}"), std::string::npos);  // Ítélet
+  EXPECT_NE(hu.find("\\subsection*{Eredm\xC3\xA9ny}"), std::string::npos);  // Eredmény
   EXPECT_NE(hu.find("\xE2\x80\x9E"
                     "a\xE2\x80\x9D"),
             std::string::npos);  // „a”
@@ -172,7 +172,7 @@ TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
 TEST(Latex, OddNamesAreEscapedAndTheCounterexampleShown) {
   const std::string s = latex("a_b,100%\n100%,x&y\n\na_b->x&y\n");
   check_structure(s);
-  EXPECT_NE(s.find(" & 100\\% & a\\_b & x\\&y \\\\"), std::string::npos) << s;
+  EXPECT_NE(s.find(" & a\\_b & 100\\% & x\\&y \\\\"), std::string::npos) << s;
   EXPECT_NE(s.find("\\textbf{not lossless}"), std::string::npos);
   // A name that is not UTF-8 shows its byte, escaped for LaTeX.
   EXPECT_NE(latex("K\xF3"
@@ -223,7 +223,7 @@ TEST(Language, HungarianVerdictMessagesAndKeys) {
   EXPECT_EQ(en_keys, hu_keys);
 
   const std::string text = text_form(input, kMagyar);
-  EXPECT_NE(text.find("\xC3\x8Dt\xC3\xA9let: vesztes\xC3\xA9gmentes."), std::string::npos)
+  EXPECT_NE(text.find("Eredm\xC3\xA9ny: vesztes\xC3\xA9gmentes."), std::string::npos)
       << text;
   EXPECT_NE(text.find("amelyiknek az indexében kisebb a sorszám"), std::string::npos);
   EXPECT_NE(
@@ -232,13 +232,57 @@ TEST(Language, HungarianVerdictMessagesAndKeys) {
       std::string::npos);
 }
 
+// The Hungarian catalogue speaks as a teacher does: one term for each
+// thing, never "nem eldönthető" (which claims undecidability), never a bare
+// "chase", and a number's article fitted to it rather than "a(z) 1.".
+TEST(Language, HungarianTermsAreTheTeachersOnes) {
+  const char* const tilos[] = {  // forbidden
+      "eld\xC3\xB6nthet\xC5\x91",  // eldönthető
+      "t\xC3\xA1" "bla",             // tábla (the tableau is a tabló)
+      "T\xC3\xA1" "bla",
+      "\xC3\xADt\xC3\xA9let",       // ítélet (the verdict is the eredmény)
+      "\xC3\x8Dt\xC3\xA9let",
+      "illeszt",                       // the join is a természetes összekapcsolás
+      "chase",                         // tablómódszer
+      "Chase",
+      "\\\"a\\\"",                   // the symbol is written „a”
+  };
+  for (std::size_t i = 0; i < kMagyarKatalogusDb; ++i) {
+    const std::string t = kMagyarKatalogus[i].forditas;
+    for (const char* szo : tilos) EXPECT_EQ(t.find(szo), std::string::npos) << szo << ": " << t;
+    EXPECT_EQ(t.find("\"a\""), std::string::npos) << t;
+  }
+}
+
 TEST(Language, CatalogueLookUp) {
   EXPECT_STREQ(ford(kMagyar, N_("lossless")), "vesztes\xC3\xA9gmentes");
   EXPECT_STREQ(ford(kAngol, N_("lossless")), "lossless");
   // Not marked: a message the catalogue does not have comes back in English.
   EXPECT_STREQ(ford(kMagyar, forditando("no such message")), "no such message");
-  EXPECT_EQ(formaz(kMagyar, N_("line {1}: {2}"), {"4", "A -> B"}), "4. sor: A -> B");
-  EXPECT_EQ(formaz(kAngol, N_("line {1}: {2}"), {"4"}), "line 4: ");
+  EXPECT_EQ(formaz(kMagyar, N_("{1} (line {2}): {3}"), {"F1", "4", "A -> B"}),
+            "F1 (a f\xC3\xA1jl 4. sora): A -> B");
+  EXPECT_EQ(formaz(kAngol, N_("{1} (line {2}): {3}"), {"F1", "4"}), "F1 (line 4): ");
+}
+
+// "a(z) " before a place becomes the article its value is read with.
+TEST(Language, HungarianArticleFromTheValue) {
+  const struct {
+    const char* ertek;  // value
+    const char* ki;     // out
+  } esetek[] = {
+      {"1", "az 1."},     {"2", "a 2."},       {"5", "az 5."},     {"10", "a 10."},
+      {"11", "a 11."},    {"50", "az 50."},    {"100", "a 100."},  {"500", "az 500."},
+      {"1000", "az 1000."}, {"1500", "az 1500."}, {"2000", "a 2000."}, {"5000", "az 5000."},
+      {"21", "a 21."},    {"F1", "az F1."},    {"BCNF", "a BCNF."}, {"SSN", "az SSN."},
+      {"Name", "a Name."}, {"Email", "az Email."}, {"\xC3\xA9v", "az \xC3\xA9v."},
+      {"$F_{2}$", "az $F_{2}$."}, {"\"B\"", "a \"B\"."}, {"a1", "az a1."},
+  };
+  for (const auto& e : esetek)
+    EXPECT_EQ(formaz(kAngol, forditando("a(z) {1}."), {e.ertek}), e.ki) << e.ertek;
+  EXPECT_EQ(formaz(kAngol, forditando("A(z) {1} x"), {"1"}), "Az 1 x");
+  EXPECT_EQ(formaz(kAngol, forditando("A(z) {1} x"), {"2"}), "A 2 x");
+  // Inside a word it stays as it is.
+  EXPECT_EQ(formaz(kAngol, forditando("xa(z) {1}"), {"1"}), "xa(z) 1");
 }
 
 // Only "{1}" to "{9}" are places; other braces are text, a place may come
@@ -264,9 +308,9 @@ TEST(Language, PlacesFilledIn) {
 // with a multivalued dependency, by the textbook chase run without its log.
 TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
   const std::set<std::string> kimarad_felul = {  // left out at the top
-      "tableau", "steps", "witness", "counterexample", "preserves", "not_preserved", "keys",
-      "normal_form", "violation", "minimal_cover", "synthesis", "shortcut", "analysis_note",
-      "analysis_limits"};
+      "tableau", "steps", "witness", "counterexample", "preserves", "not_preserved",
+      "lost_dependencies", "keys", "normal_form", "violation", "minimal_cover", "synthesis",
+      "shortcut", "analysis_note", "analysis_limits"};
   const std::set<std::string> kimarad_semaban = {  // left out in a sub-schema
       "keys", "projected", "normal_form", "violation"};
   const char* const bemenetek[] = {  // inputs

@@ -6,17 +6,9 @@
 #include "elemzes_iras.h"
 #include "explain_output.h"
 #include "megjelenites.h"
+#include "szoveg_iras.h"
 
 namespace lossless {
-
-namespace {
-
-struct szoveg_iras {  // text output
-  std::ostream& out;
-  const magyarazat& m;
-  nyelv ny;
-  std::vector<std::string> nevek;  // names: each column as shown
-};
 
 const char* T(const szoveg_iras& k, forditando angol) { return ford(k.ny, angol); }
 
@@ -25,6 +17,12 @@ std::string nevsor(const szoveg_iras& k, oszlop_szelet v) {  // name list
   std::string s;
   for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
   return s;
+}
+
+std::string kapcsos_szoveg(const szoveg_iras& k, oszlop_szelet v) {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
+  return "{" + s + "}";
 }
 
 std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f) {  // dependency text
@@ -36,6 +34,12 @@ const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a l
   return *std::lower_bound(m.fuggosegek.begin(), m.fuggosegek.end(), sor,
                            [](const fuggoseg& f, int s) { return f.sor < s; });
 }
+
+std::string f_nev(const magyarazat& m, int sor) {
+  return "F" + std::to_string(&fugg_soron(m, sor) - m.fuggosegek.data() + 1);
+}
+
+namespace {
 
 // Symbols with the compact subscripts (b13) while rows and columns stay
 // below ten, otherwise with a dot between them (b1.13).
@@ -50,7 +54,19 @@ std::string sor_szoveg(const szoveg_iras& k, const std::vector<jel>& row) {  // 
   return s;
 }
 
+}  // namespace
+
 void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
+  tabla_szoveg(k, t, nullptr);
+}
+
+void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t, const jelzesek* jelolt) {
+  // A cell's text: its symbol, and its mark when it has one.
+  const auto cella = [&](std::size_t r, std::size_t c) {
+    std::string x = jel_rovid(k, t[r][c], c);
+    if (jelolt != nullptr && (*jelolt)[r][c] != 0) x += (*jelolt)[r][c];
+    return x;
+  };
   if (t.empty()) {
     k.out << "  " << T(k, N_("(no rows)")) << "\n";
     return;
@@ -59,8 +75,7 @@ void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   std::vector<std::size_t> w(c_db);
   for (std::size_t c = 0; c < c_db; ++c) {
     w[c] = szelesseg(k.nevek[c]);
-    for (const std::vector<jel>& row : t)
-      w[c] = std::max(w[c], jel_rovid(k, row[c], c).size());
+    for (std::size_t r = 0; r < t.size(); ++r) w[c] = std::max(w[c], cella(r, c).size());
   }
   auto sor_cim = [&](std::size_t r) {  // a row's label
     return formaz(k.ny, N_("row {1}"), {std::to_string(r)});
@@ -76,10 +91,12 @@ void tabla_szoveg(const szoveg_iras& k, const suru_tabla& t) {  // a tableau
   for (std::size_t r = 0; r < t.size(); ++r) {
     pad(sor_cim(r + 1), rw);
     for (std::size_t c = 0; c < c_db; ++c)
-      k.out << "  ", pad(jel_rovid(k, t[r][c], c), w[c]);
+      k.out << "  ", pad(cella(r, c), w[c]);
     k.out << "\n";
   }
 }
+
+namespace {
 
 void figyelmeztetesek_ki(const szoveg_iras& k) {  // the warnings
   if (k.m.figyelmeztetesek.empty()) {
@@ -92,9 +109,9 @@ void figyelmeztetesek_ki(const szoveg_iras& k) {  // the warnings
     for (std::size_t i = 0; i < f.sorok.size(); ++i)
       hol += (i ? ", " : "") + std::to_string(f.sorok[i]);
     const forditando minta = f.sorok.size() == 1 ? N_("line {1}") : N_("lines {1}");
-    bekezdes(k.out,
-             "  " + formaz(k.ny, minta, {hol}) + " (" + f.fajta + "): " + uzenet(f, k.ny),
-             6);
+    // The kind's code is English: Hungarian sentences go without it.
+    const std::string fajta = k.ny == kMagyar ? "" : " (" + f.fajta + ")";  // kind
+    bekezdes(k.out, "  " + formaz(k.ny, minta, {hol}) + fajta + ": " + uzenet(f, k.ny), 6);
   }
 }
 
@@ -133,7 +150,7 @@ void csonka_ki(const szoveg_iras& k) {  // the truncation note
       0);
 }
 
-void bemenet_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
+void belevezetes_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
   const magyarazat& m = k.m;
   k.out << "\n" << T(k, N_("Sub-schemas, one tableau row each:")) << "\n";
   for (std::size_t r = 0; r < m.reszsemak.size(); ++r)
@@ -144,10 +161,11 @@ void bemenet_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
              6);
   if (m.reszsemak.empty()) k.out << "  " << T(k, N_("none")) << "\n";
   k.out << "\n" << T(k, N_("Dependencies:")) << "\n";
-  for (const fuggoseg& f : m.fuggosegek)
+  for (std::size_t i = 0; i < m.fuggosegek.size(); ++i)
     bekezdes(k.out,
-             "  " + formaz(k.ny, N_("line {1}: {2}"),
-                           {std::to_string(f.sor), fugg_szoveg(k, f)}),
+             "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),
+                           {"F" + std::to_string(i + 1), std::to_string(m.fuggosegek[i].sor),
+                            fugg_szoveg(k, m.fuggosegek[i])}),
              6);
   if (m.fuggosegek.empty()) k.out << "  " << T(k, N_("none")) << "\n";
 }
@@ -167,16 +185,16 @@ std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
   if (l.fajta == kUjSor)
     return formaz(
         k.ny,
-        N_("line {1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
+        N_("{1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
            "row {3} and the rest from row {4} is added as row {7}: {8}."),
-        {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r),
+        {f_nev(k.m, l.sor), fugg_szoveg(k, f), std::to_string(l.r),
          std::to_string(l.s), bal, xy_szoveg(k, f), std::to_string(uj),
          sor_szoveg(k, l.uj_sor)});
   return formaz(
       k.ny,
-      N_("line {1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
+      N_("{1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
          "{8}."),
-      {std::to_string(l.sor), fugg_szoveg(k, f), std::to_string(l.r), std::to_string(l.s),
+      {f_nev(k.m, l.sor), fugg_szoveg(k, f), std::to_string(l.r), std::to_string(l.s),
        bal, k.nevek[l.oszlop], jel_rovid(k, l.honnan, l.oszlop),
        jel_rovid(k, l.hova, l.oszlop)});
 }
@@ -196,6 +214,29 @@ void sor_lepesei_ki(const szoveg_iras& k, const suru_tabla& kezdo,
                              : N_("The steps that made row {1}: {2}."),
                          {std::to_string(sor), sorszamok}),
            4);
+}
+
+// Whether each step is followed by its marked tableau: while the tableaux
+// stay small enough to read one after another.
+bool jelzett_lepesek(const magyarazat& m) {  // marked steps
+  return m.lepesek.size() <= kMaxJelzettLepes && m.oszlopok.size() <= kMaxJelzettOszlop &&
+         m.reszsemak.size() + m.lepesek.size() <= kMaxJelzettSor;
+}
+
+// Applies step `l` to `t` and shows the result: "=" where rows r and s agree
+// on the left side, "*" on every cell the step changed.
+void lepes_tablaja(const szoveg_iras& k, suru_tabla& t, const lepes& l) {  // a step's tableau
+  const fuggoseg& f = fugg_soron(k.m, l.sor);
+  jelzesek j(t.size() + (l.fajta == kUjSor ? 1 : 0), std::vector<char>(k.nevek.size(), 0));
+  for (oszlop_t c : f.bal) j[l.r - 1][c] = j[l.s - 1][c] = '=';
+  if (l.fajta == kUjSor) {
+    std::fill(j.back().begin(), j.back().end(), '*');
+  } else {
+    for (std::size_t r = 0; r < t.size(); ++r)
+      if (t[r][l.oszlop] == l.honnan) j[r][l.oszlop] = '*';
+  }
+  lepes_alkalmaz(t, l);
+  tabla_szoveg(k, t, &j);
 }
 
 void lepesek_ki(const szoveg_iras& k) {  // the steps
@@ -237,11 +278,27 @@ void lepesek_ki(const szoveg_iras& k) {  // the steps
                                     "differ: no step.")))
           << "\n";
   suru_tabla t = m.kezdo;
+  const bool jelezve = jelzett_lepesek(m);  // marked: each step's tableau shown
+  if (jelezve && !m.lepesek.empty())
+    bekezdes(k.out,
+             "  " + std::string(T(k, N_("After each step the tableau follows: \"=\" marks "
+                                        "the cells where the two rows agree on the left "
+                                        "side, \"*\" the cells the step changed."))),
+             2);
   for (std::size_t i = 0; i < m.lepesek.size(); ++i) {
     const lepes& l = m.lepesek[i];
     bekezdes(k.out,
              "  " + std::to_string(i + 1) + ". " + lepes_szoveg(k, l, t.size() + 1), 6);
-    lepes_alkalmaz(t, l);
+    if (jelezve)
+      lepes_tablaja(k, t, l);
+    else
+      lepes_alkalmaz(t, l);
+  }
+  if (m.tanu != 0 && !m.lepesek.empty()) {
+    k.out << "  " << formaz(k.ny, N_("The final tableau; row {1} is all \"a\":"),
+                            {std::to_string(m.tanu)})
+          << "\n";
+    tabla_szoveg(k, t);
   }
   sor_lepesei_ki(k, m.kezdo, m.lepesek, m.tanu);
 }
@@ -261,6 +318,63 @@ std::string vagas_szoveg(const szoveg_iras& k) {  // the split's text
          "symbols in one of them, so the join of the projections holds the all-\"a\" "
          "row that the relation lacks."),
       {sorok, nevsor(k, v.kozos), nevsor(k, v.blokk)});
+}
+
+// A projection: its rows over the columns `cs`, each symbol as in the
+// whole tableau, under the columns' names.
+void vetulet_szoveg(const szoveg_iras& k, const suru_tabla& t,
+                    const oszlop_vektor& cs) {  // a projection
+  std::vector<std::size_t> w(cs.size());
+  for (std::size_t i = 0; i < cs.size(); ++i) {
+    w[i] = szelesseg(k.nevek[cs[i]]);
+    for (const std::vector<jel>& row : t) w[i] = std::max(w[i], jel_rovid(k, row[i], cs[i]).size());
+  }
+  const auto pad = [&](const std::string& x, std::size_t width) {
+    const std::size_t n = szelesseg(x);
+    k.out << "  " << std::string(width > n ? width - n : 0, ' ') << x;
+  };
+  k.out << "  ";
+  for (std::size_t i = 0; i < cs.size(); ++i) pad(k.nevek[cs[i]], w[i]);
+  k.out << "\n";
+  for (const std::vector<jel>& row : t) {
+    k.out << "  ";
+    for (std::size_t i = 0; i < cs.size(); ++i) pad(jel_rovid(k, row[i], cs[i]), w[i]);
+    k.out << "\n";
+  }
+}
+
+// The counterexample's projections onto the sub-schemas and their natural
+// join, which holds the all-"a" row the relation lacks.
+void vetuletek_ki(const szoveg_iras& k) {  // the projections
+  const osszekapcsolas& o = k.m.vetuletek;
+  if (o.vetuletek.empty()) return;
+  bekezdes(k.out, "  " + std::string(T(k, N_("Its projections onto the sub-schemas:"))), 2);
+  for (std::size_t r = 0; r < o.vetuletek.size(); ++r) {
+    k.out << "  " << formaz(k.ny, N_("row {1} ({2}):"), {std::to_string(r + 1),
+                                                         nevsor(k, o.oszlopok[r])})
+          << "\n";
+    vetulet_szoveg(k, o.vetuletek[r], o.oszlopok[r]);
+  }
+  if (!o.teljes) {
+    bekezdes(k.out,
+             "  " + formaz(k.ny,
+                           N_("Their natural join has more than {1} rows, too many to show; "
+                              "it holds the all-\"a\" row all the same."),
+                           {std::to_string(kMaxOsszekapcsolt)}),
+             2);
+    return;
+  }
+  bekezdes(k.out,
+           "  " + formaz(k.ny,
+                         N_("Their natural join; its row {1} is all \"a\", which the "
+                            "relation lacks:"),
+                         {std::to_string(o.csupa_a)}),
+           2);
+  szoveg_iras p{k.out, k.m, k.ny,
+                std::vector<std::string>(k.nevek.begin(),
+                                         k.nevek.begin() + static_cast<std::ptrdiff_t>(
+                                                               k.m.attributumok))};
+  tabla_szoveg(p, o.sorok);
 }
 
 void itelet_ki(const szoveg_iras& k) {  // the verdict
@@ -294,6 +408,7 @@ void itelet_ki(const szoveg_iras& k) {  // the verdict
   } else if (!m.vesztesegmentes && m.van_ellenpelda && m.van_vagas) {
     bekezdes(k.out, "  " + vagas_szoveg(k), 2);
     tabla_szoveg(k, m.ellenpelda);
+    vetuletek_ki(k);
   } else if (!m.vesztesegmentes && m.van_ellenpelda) {
     bekezdes(
         k.out,
@@ -306,6 +421,7 @@ void itelet_ki(const szoveg_iras& k) {  // the verdict
                    "projections holds the all-\"a\" row that the relation lacks."))),
         2);
     tabla_szoveg(k, m.ellenpelda);
+    vetuletek_ki(k);
   }
   if (m.van_tobberteku && m.mag_itelet != m.vesztesegmentes)
     bekezdes(
@@ -335,11 +451,16 @@ void megorzes_ki(const szoveg_iras& k) {  // preservation
              T(k, N_("Dependency preservation: not preserved. These dependencies do not "
                      "follow from the dependencies that hold within the sub-schemas:")),
              2);
-    for (int sor : p.nem_megorzott)
+    for (const elveszett_fuggoseg& e : p.elveszettek) {
+      fuggoseg f;
+      f.bal = e.bal;
+      f.jobb = {e.jobb};
       bekezdes(k.out,
-               "  " + formaz(k.ny, N_("line {1}: {2}"),
-                             {std::to_string(sor), fugg_szoveg(k, fugg_soron(k.m, sor))}),
+               "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),
+                             {f_nev(k.m, e.sor), std::to_string(e.sor), fugg_szoveg(k, f)}),
                6);
+    }
+    megorzes_levezetes_szoveg(k);
   }
 }
 
@@ -407,6 +528,12 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   const std::string dep = fugg_szoveg(k, e.cel);
   k.out << "\n";
+  for (const figyelmeztetes& f : e.figyelmeztetesek)
+    bekezdes(k.out, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}), 2);
+  if (!tesztelve(e)) {
+    bekezdes(k.out, kovetkezmeny_hiba(e, k.ny), 0);
+    return;
+  }
   if (e.csonkitva)
     bekezdes(k.out,
              formaz(k.ny,
@@ -420,6 +547,19 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
 }
 
 }  // namespace
+
+std::string kovetkezmeny_hiba(const kovetkezmeny& e, nyelv ny) {
+  if (!e.ismeretlen.empty()) {
+    std::string nevek;
+    for (const std::string& n : e.ismeretlen) nevek += (nevek.empty() ? "" : ", ") + idezett(n);
+    return formaz(ny,
+                  N_("The dependency is not tested: {1} is not a column of the input. A "
+                     "name outside the schema would add a column of its own."),
+                  {nevek});
+  }
+  return ford(ny, N_("The dependency is not tested: nothing stands on its right side. Write "
+                     "the right side after \"->\"."));
+}
 
 std::string hiany_uzenet(const magyarazat& m, nyelv ny) {
   switch (m.hianyzik) {
@@ -452,7 +592,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   if (m.csonkitva) {
     csonka_ki(k);
   } else {
-    bemenet_ki(k);
+    belevezetes_ki(k);
     k.out << "\n"
           << T(k, N_("Initial tableau (\"a\" where the sub-schema has the column, \"b\" "
                      "elsewhere):"))
@@ -461,8 +601,11 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     lepesek_ki(k);
   }
   itelet_ki(k);
-  megorzes_ki(k);
-  elemzes_szoveg(k.out, m.elemzesek, m, k.nevek, ny);
+  if (m.elemezve) {
+    megorzes_ki(k);
+    elemzes_szoveg(k.out, m.elemzesek, m, k.nevek, ny);
+  }
+  if (m.lezaras_teszt) lezaras_szoveg(k, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
 }
 
