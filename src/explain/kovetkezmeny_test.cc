@@ -116,6 +116,9 @@ TEST(Implies, StepsThatMadeTheGoalRow) {
       lepes_alkalmaz(u, c.lepesek[i]);
     }
     EXPECT_EQ(sor_lepesei(t, c.lepesek, sor), varhato) << sor;
+  }
+}
+
 // A goal with a name the input does not have, or nothing on its right
 // side, is not tested: no chase, no answer.
 TEST(Implies, SlipsAreNotTested) {

@@ -258,7 +258,7 @@ TEST(AnswerChecker, ChaseSymbolsAreTheExplainersOwn) {
 TEST(AnswerChecker, HungarianFeedback) {
   const std::vector<biralat> b = judge(kChain, "chase: C->D rows 1,2; B->C rows 1,2\n");
   EXPECT_EQ(feedback(b[0], kMagyar),
-            "A 2. lépésed: az 1. és a 2. sor eltér a(z) B oszlopban (a2 és b22).");
+            "A 2. lépésed: az 1. és a 2. sor eltér a B oszlopban (a2 és b22).");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(Elemzes, TextbookNormalForms) {
       // Course ->> Teacher: BCNF, not 4NF.
       {"Course,Teacher,Book\n\nCourse->>Teacher\n",
        "BCNF",
-       {{"lhs", {"Course"}}, {"rhs", {"Book"}}, {"kind", "mvd"}, {"breaks", "4NF"}},
+       {{"lhs", {"Course"}}, {"rhs", {"Teacher"}}, {"kind", "mvd"}, {"breaks", "4NF"}},
        json::parse(R"([["Course","Teacher","Book"]])"),
        "Course is not a superkey"},
       // A ->> B follows from the key A: 4NF.
@@ -139,13 +139,13 @@ TEST(Elemzes, FourthNormalForm) {
   EXPECT_EQ(j["shortcut"]["common_determines_first_only"], false);
   EXPECT_EQ(j["shortcut"]["common_multidetermines_first_only"], true);
   for (const json& s : j["schemas"]) EXPECT_EQ(s["normal_form"], "4NF");
-  EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["Book","Course","Teacher"]])"));
+  EXPECT_EQ(j["synthesis"]["bcnf"], json::parse(R"([["Course","Teacher","Book"]])"));
   EXPECT_EQ(j["synthesis"]["fourth_normal_form"],
-            json::parse(R"([["Book","Course"],["Course","Teacher"]])"));
+            json::parse(R"([["Course","Teacher"],["Course","Book"]])"));
   const std::string t =
       egy_sorban(text_of("Course,Teacher\nCourse,Book\n\nCourse->>Teacher\n"));
   for (const char* s : {"{Course} ->> {Teacher} holds, so the decomposition is lossless",
-                        "each part in 4NF: {Book, Course}; {Course, Teacher}."})
+                        "each part in 4NF: {Course, Teacher}; {Course, Book}."})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   EXPECT_EQ(t.find("not lossless"), std::string::npos) << t;
   // Split on Teacher, which multidetermines nothing: lossy, by both.

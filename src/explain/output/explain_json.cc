@@ -457,7 +457,7 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   } else {  // nothing to analyse: every analysis null
     nyers_tagok(j.w,
                 R"("preserves":null,"not_preserved":null,"lost_dependencies":null,)"
-                R"("keys":null,"minimal_cover":null,"synthesis":null,"shortcut":null,)"
+                R"("keys":null,"normal_form":null,"violation":null,"minimal_cover":null,"synthesis":null,"shortcut":null,)"
                 R"("analysis_note":null,"analysis_limits":null)");
   }
   if (m.lezaras_teszt) lezaras_ki(j, *m.lezaras_teszt);

@@ -64,7 +64,7 @@ TEST(AnswerOutput, TextEndsWithTheScore) {
             "\n"
             "Score: 1 of 2 answers correct.\n");
   EXPECT_NE(
-      hu.str().find("2. sor, keys: hibás.\n  {B} nem kulcs: {B}+ = {B, C}; hiányzik "
+      hu.str().find("A válaszfájl 2. sora, keys: hibás.\n  {B} nem kulcs: {B}+ = {B, C}; hiányzik "
                     "belőle A.\n  A várt válasz: {A, B}\n"),
       std::string::npos)
       << hu.str();
