@@ -123,12 +123,12 @@ std::string tanulo_tabla_json(const std::string& input_text, const std::string& 
 }
 
 // The seed as digits (at most 19, as the command reads it); false otherwise.
-bool mag_olvas(const std::string& s, std::uint64_t& mag) {  // read the seed
+bool kezdoertek_olvas(const std::string& s, std::uint64_t& kezdoertek) {  // read the seed
   if (s.empty() || s.size() > 19) return false;
-  mag = 0;
+  kezdoertek = 0;
   for (char c : s) {
     if (c < '0' || c > '9') return false;
-    mag = mag * 10 + static_cast<std::uint64_t>(c - '0');
+    kezdoertek = kezdoertek * 10 + static_cast<std::uint64_t>(c - '0');
   }
   return true;
 }
@@ -144,7 +144,7 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
   b.ny = nyelve(lang);
   b.szavak = words;
   std::string hibas;  // faulty
-  if (!mag_olvas(seed, b.mag)) return hiba_json(("not a seed: " + seed).c_str());
+  if (!kezdoertek_olvas(seed, b.kezdoertek)) return hiba_json(("not a seed: " + seed).c_str());
   if (!wants.empty() && !lossless::kivansagok_olvas(wants, b.kivansagok, hibas))
     return hiba_json(("unknown want " + hibas).c_str());
   std::istringstream szamok(ranges);  // numbers: attributes, schemas, dependencies, each from..to
