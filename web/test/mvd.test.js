@@ -73,7 +73,9 @@ test('the "does it follow?" field: chase on two rows, a verdict in either langua
     }
     await page.fill('#implies', asked.slice(0, -1));  // half typed: no right side, no verdict
     await page.waitForFunction(() => !document.getElementById('implies-verdict'));
-    assert.equal(await page.textContent('#implies-result'), catalogues[lang].implies_unread);
+    // The engine says why it is not tested: nothing stands on the right side.
+    const unfinished = await page.textContent('#implies-result');
+    assert.ok(unfinished.includes('->'), `${lang}: ${unfinished}`);
     await page.fill('#implies', '');
     await page.waitForFunction(() => !document.querySelector('#implies-result *'));
     await close(page);

@@ -8,27 +8,27 @@ const { catalogues, open, close, check, paste, verdict, readTable, text } = requ
 const link = (input) => '#input=' + encodeURIComponent(input);
 
 // Rows 2 and 3 agree on B and share a "b" in column C; then rows 1 and 2
-// agree on A, and the rename to a3 reaches row 3 as well. Row 2 ends all "a".
+// agree on A, and the rename to a2 reaches row 3 as well. Row 2 ends all "a".
 const SPREAD = 'A,C\nA,B\nB\n\nB->C\nA->C\n';
 const SPREAD_TABLES = [
-  [['a1', 'b1,2', 'a3'], ['a1', 'a2', 'b2,3'], ['b3,1', 'a2', 'b3,3']],
-  [['a1', 'b1,2', 'a3'], ['a1', 'a2', 'b2,3'], ['b3,1', 'a2', 'b2,3']],
-  [['a1', 'b1,2', 'a3'], ['a1', 'a2', 'a3'], ['b3,1', 'a2', 'a3']],
+  [['a1', 'a2', 'b1,3'], ['a1', 'b2,2', 'a3'], ['b3,1', 'b3,2', 'a3']],
+  [['a1', 'a2', 'b1,3'], ['a1', 'b2,2', 'a3'], ['b3,1', 'b2,2', 'a3']],
+  [['a1', 'a2', 'b1,3'], ['a1', 'a2', 'a3'], ['b3,1', 'a2', 'a3']],
 ];
 const SPREAD_MARKS = [
   { agree: [], changed: [] },
-  { agree: [[1, 1], [2, 1]], changed: [[2, 2]] },
-  { agree: [[0, 0], [1, 0]], changed: [[1, 2], [2, 2]] },
+  { agree: [[1, 2], [2, 2]], changed: [[2, 1]] },
+  { agree: [[0, 0], [1, 0]], changed: [[1, 1], [2, 1]] },
 ];
 const SPREAD_SENTENCES = {
   en: ['step 0 of 2: the initial tableau',
-       'step 1 of 2: line 5, B → C: rows 2 and 3 agree on B, so in column C b3,3 becomes b2,3.',
-       'step 2 of 2: line 6, A → C: rows 1 and 2 agree on A, so in column C b2,3 becomes a3. ' +
-       'The rename reaches every b2,3 of the column, so row 3 changes too.'],
+       'step 1 of 2: line 5, B → C: rows 2 and 3 agree on B, so in column C b3,2 becomes b2,2.',
+       'step 2 of 2: line 6, A → C: rows 1 and 2 agree on A, so in column C b2,2 becomes a2. ' +
+       'The rename reaches every b2,2 of the column, so row 3 changes too.'],
   hu: ['0. lépés / 2: a kezdő tabló',
-       '1. lépés / 2: 5. sor, B → C: a(z) 2. és a(z) 3. sor egyezik ezen: B, ezért a(z) C oszlopban b3,3 helyére b2,3 kerül.',
-       '2. lépés / 2: 6. sor, A → C: a(z) 1. és a(z) 2. sor egyezik ezen: A, ezért a(z) C oszlopban b2,3 helyére a3 kerül. ' +
-       'Az átnevezés az oszlop minden b2,3 jelére kiterjed, így ezek a sorok is változnak: 3.'],
+       '1. lépés / 2: 5. sor, B → C: a(z) 2. és a(z) 3. sor egyezik ezen: B, ezért a(z) C oszlopban b3,2 helyére b2,2 kerül.',
+       '2. lépés / 2: 6. sor, A → C: a(z) 1. és a(z) 2. sor egyezik ezen: A, ezért a(z) C oszlopban b2,2 helyére a2 kerül. ' +
+       'Az átnevezés az oszlop minden b2,2 jelére kiterjed, így ezek a sorok is változnak: 3.'],
 };
 
 test('each step marks the agreeing cells and what it renamed, says how far the rename spread, and "why" never runs ahead', async () => {
@@ -38,7 +38,7 @@ test('each step marks the agreeing cells and what it renamed, says how far the r
     const legend = await page.$$eval('#legend li', (lis) => lis.map((li) => li.textContent));
     assert.equal(legend.length, 5, 'symbols, rule, stop, verdict, marks; no multivalued rule here');
     assert.ok(legend.every((item) => item && !/[{}]/.test(item)), 'every placeholder filled');
-    assert.equal(await page.$$eval('#legend sub', (subs) => subs.length), 2, 'a3 and b2,3 drawn with subscripts');
+    assert.equal(await page.$$eval('#legend sub', (subs) => subs.length), 2, 'a2 and b2,2 drawn with subscripts');
     for (let k = 0; k <= 2; k++) {
       await page.fill('#slider', String(k));
       const table = await readTable(page, '#tableau');
@@ -56,7 +56,7 @@ test('each step marks the agreeing cells and what it renamed, says how far the r
         const colours = await page.evaluate(() => {
           const row = document.querySelectorAll('#tableau tbody tr')[1];
           const bg = (e) => getComputedStyle(e).backgroundColor;
-          return { changed: bg(row.cells[3]), agree: bg(row.cells[1]), plain: bg(row.cells[2]),
+          return { changed: bg(row.cells[2]), agree: bg(row.cells[1]), plain: bg(row.cells[3]),
                    swatchChanged: bg(document.querySelector('#legend .swatch.changed')),
                    swatchAgree: bg(document.querySelector('#legend .swatch.agree')) };
         });
