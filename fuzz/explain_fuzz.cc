@@ -16,6 +16,7 @@
 
 #include "explain.h"
 #include "explain_output.h"
+#include "megjegyzes.h"
 #include "test_helpers.h"
 
 namespace {
@@ -57,6 +58,18 @@ bool reszhalmaz(const nlohmann::json& gyors, const nlohmann::json& teljes) {  //
   return true;
 }
 
+// The text as the core reads it inside the explainer: comment lines left
+// out by the same filter.
+std::string megjegyzes_nelkul(const std::string& text) {  // without the comments
+  std::istringstream be(text);
+  lossless::sor_terkep terkep;
+  lossless::megjegyzes_szuro szuro(be.rdbuf(), terkep);
+  std::ostringstream ki;
+  for (int c = szuro.sbumpc(); c != std::char_traits<char>::eof(); c = szuro.sbumpc())
+    ki.put(static_cast<char>(c));
+  return ki.str();
+}
+
 std::string last_line(const std::string& text) {
   std::size_t end = text.size();
   while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
@@ -79,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (variant & 2) settings.kovetkezmeny = last_line(text);
   const magyarazat m = magyaraz(text, settings);
 
-  const bool core = gyors_itelet(text);
+  const bool core = gyors_itelet(megjegyzes_nelkul(text));
   if (m.mag_itelet != core) std::abort();
   if (!m.van_tobberteku && (!m.meghatarozott || m.vesztesegmentes != core)) std::abort();
   if (m.meghatarozott && m.vesztesegmentes != (m.tanu != 0)) std::abort();
