@@ -18,21 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Pdflatex() {  // as found on the PATH, or empty
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    const fs::path p = fs::path(dir.empty() ? "." : dir) / "pdflatex";
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p;
-  }
-  return {};
-}
-
 class GeneratedLatex : public folyamat::munka_konyvtar {};
 
 TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
-  const fs::path program = Pdflatex();
+  const fs::path program = folyamat::programot_keres("pdflatex");
   if (program.empty()) GTEST_SKIP() << "pdflatex is not on the PATH";
   struct Case {
     const char* wants;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <cstdlib>
 #include <sstream>
 
 extern char** environ;
@@ -226,6 +227,17 @@ std::string crlf(const std::string& text) {
     out += c;
   }
   return out;
+}
+
+fs::path programot_keres(const char* nev) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const fs::path p = fs::path(dir.empty() ? "." : dir) / nev;
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return {};
 }
 
 }  // namespace folyamat

@@ -84,6 +84,10 @@ std::string slurp(const std::filesystem::path& p);
 // Writes `bytes` as the whole content of `p`.
 void spit(const std::filesystem::path& p, const std::string& bytes);
 
+// The program `nev` as found on the PATH, or an empty path ("keres":
+// looks for).
+std::filesystem::path programot_keres(const char* nev);
+
 }  // namespace folyamat
 
 #endif  // LOSSLESS_TESTS_FOLYAMAT_H_

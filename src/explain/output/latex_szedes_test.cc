@@ -19,18 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// pdflatex as found on the PATH, or an empty path.
-fs::path pdflatex() {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    const fs::path p = fs::path(dir.empty() ? "." : dir) / "pdflatex";
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p;
-  }
-  return {};
-}
-
 // `cp` in UTF-8.
 std::string utf8(unsigned cp) {
   std::string s;
@@ -58,7 +46,7 @@ class Pdflatex : public folyamat::munka_konyvtar {
  protected:
   void SetUp() override {
     munka_konyvtar::SetUp();
-    program_ = pdflatex();
+    program_ = folyamat::programot_keres("pdflatex");
     if (program_.empty()) GTEST_SKIP() << "pdflatex is not on the PATH";
   }
 
