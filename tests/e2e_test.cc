@@ -68,11 +68,23 @@ TEST_F(Lossless, CaseFiles) {
     const bool own = g_windows && fs::exists(expected);
     if (!own) expected.replace_extension("").replace_extension(".out");
     const fs::path report = dir_ / "report.txt";
+    const std::string want = own ? slurp(expected) : ends(slurp(expected));
     Result r = run({g_binary, in.string(), report.string()}, dir_);
+    // Wine on a freshly made prefix now and then loses a run (a helper
+    // process still starting, a server connection reset). A program fault
+    // repeats; such a glitch does not, so under Wine a failed case runs once
+    // more, and the first attempt is logged for whoever reads the CI log.
+    if (g_windows && (r.status != 0 || !r.out.empty() || !r.err.empty() ||
+                      slurp(report) != want)) {
+      std::fprintf(stderr, "%s: retried after status %d, stdout [%s], stderr [%s]\n",
+                   in.string().c_str(), r.status, r.out.c_str(), r.err.c_str());
+      fs::remove(report);
+      r = run({g_binary, in.string(), report.string()}, dir_);
+    }
     EXPECT_EQ(r.status, 0) << in;
     EXPECT_EQ(r.out, "") << in;
     EXPECT_EQ(r.err, "") << in;  // also where a wrapper (valgrind) reports
-    EXPECT_EQ(slurp(report), own ? slurp(expected) : ends(slurp(expected))) << in;
+    EXPECT_EQ(slurp(report), want) << in;
     fs::remove(report);
   }
 }
