@@ -186,12 +186,14 @@ void kovetes_fut(magyarazat& m, const beallitasok& b,
                  const fd_itelet& fd) {                       // run the chase
   const bool lathato = !m.csonkitva && !m.elso_pillantas;   // shown: the tableaux and steps
   if (lathato) m.kezdo = kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
-  const std::vector<fuggoseg> f = nem_trivialisak(ismetles_nelkul(m.fuggosegek), m.oszlopok.size());
-  const bool tobb = std::any_of(f.begin(), f.end(),
-                                [](const fuggoseg& d) { return d.tobberteku; });  // multivalued
+  const std::size_t n = m.oszlopok.size();
+  const bool tobb = std::any_of(m.fuggosegek.begin(), m.fuggosegek.end(), [&](const fuggoseg& d) {
+    return d.tobberteku && !trivialis(d, n);
+  });                                                         // multivalued
   const bool kell = lathato || tobb;                          // needed
   if (tobb && vagas_dont(m, lathato)) return;
   if (kell && m.reszsemak.size() <= b.korlat.sorok) {
+    const std::vector<fuggoseg> f = nem_trivialisak(ismetles_nelkul(m.fuggosegek), n);
     if (tobb && celzott_fut(m, f, lathato, b.korlat)) return;
     suru_tabla kezdo = lathato ? m.kezdo : kezdo_suru_tabla(m.reszsemak, m.oszlopok.size());
     kovetes k = kovet(std::move(kezdo), f, m.attributumok, lathato, b.korlat);

@@ -90,12 +90,12 @@ bool trivialis(const fuggoseg& f, std::size_t oszlop_db) {
   return std::all_of(xy.begin(), xy.end(), [](char c) { return c != 0; });
 }
 
-std::vector<fuggoseg> nem_trivialisak(const std::vector<fuggoseg>& f,
+std::vector<fuggoseg> nem_trivialisak(std::vector<fuggoseg> f,
                                       std::size_t oszlop_db) {
-  std::vector<fuggoseg> g;
-  for (const fuggoseg& d : f)
-    if (!d.tobberteku || !trivialis(d, oszlop_db)) g.push_back(d);
-  return g;
+  f.erase(std::remove_if(f.begin(), f.end(),
+                         [&](const fuggoseg& d) { return d.tobberteku && trivialis(d, oszlop_db); }),
+          f.end());
+  return f;
 }
 
 bazis bazis_szamol(std::size_t oszlop_db, const std::vector<fuggoseg>& f,

@@ -22,8 +22,9 @@ bool trivialis(const fuggoseg& f, std::size_t oszlop_db);
 
 // The dependencies of `f` but the trivial multivalued ones, in line order:
 // what the chase needs to apply. (A trivial functional one is kept: it
-// changes nothing either, but costs no more than its key.)
-std::vector<fuggoseg> nem_trivialisak(const std::vector<fuggoseg>& f,
+// changes nothing either, but costs no more than its key.) The list is
+// filtered in place: pass a temporary to keep one copy in memory.
+std::vector<fuggoseg> nem_trivialisak(std::vector<fuggoseg> f,
                                       std::size_t oszlop_db);  // not trivial ones
 
 // The dependency basis of X: the columns outside X cut into blocks, each

@@ -3,6 +3,7 @@
 #include "kovetkezmeny.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "lezaras.h"
@@ -12,18 +13,25 @@ namespace lossless {
 
 namespace {
 
-// The columns of `names` among `oszlopok`, a new column for each name not
-// there yet. ("oszlopra": onto columns)
-std::vector<oszlop_t> oszlopra(std::vector<std::string>& oszlopok,
-                               std::unordered_map<std::string, oszlop_t>& hol,
-                               const std::vector<std::string>& names) {
-  std::vector<oszlop_t> v;
-  for (const std::string& name : names) {
-    const auto [it, uj] = hol.emplace(name, static_cast<oszlop_t>(oszlopok.size()));
-    if (uj) oszlopok.push_back(name);
-    v.push_back(it->second);
+// The goal's columns: each name's column among `oszlopok`, a new column
+// for each name not there yet, numbered in the order the goal names them.
+// Only the goal's own names are hashed: the schema may hold a great many.
+void oszlopra(std::vector<std::string>& oszlopok, const fuggtype& ft, fuggoseg& cel) {  // onto columns
+  constexpr oszlop_t kNincs = static_cast<oszlop_t>(-1);  // none yet
+  std::unordered_map<std::string_view, oszlop_t> hol;      // where: goal name -> column
+  for (const std::string& name : ft.lhs) hol.emplace(name, kNincs);
+  for (const std::string& name : ft.rhs) hol.emplace(name, kNincs);
+  for (oszlop_t c = 0; c < oszlopok.size() && !hol.empty(); ++c) {
+    const auto it = hol.find(oszlopok[c]);
+    if (it != hol.end() && it->second == kNincs) it->second = c;
   }
-  return v;
+  auto oszlopa = [&](const std::string& name) {  // its column
+    oszlop_t& c = hol.at(name);
+    if (c == kNincs) c = static_cast<oszlop_t>(oszlopok.size()), oszlopok.push_back(name);
+    return c;
+  };
+  for (const std::string& name : ft.lhs) cel.bal.push_back(oszlopa(name));
+  for (const std::string& name : ft.rhs) cel.jobb.push_back(oszlopa(name));
 }
 
 fuggoseg cel_olvas(const std::string& dep, std::vector<std::string>& oszlopok) {  // read the goal
@@ -31,10 +39,7 @@ fuggoseg cel_olvas(const std::string& dep, std::vector<std::string>& oszlopok) {
   fuggoseg cel;
   cel.tobberteku = tobberteku_sor(dep);
   if (cel.tobberteku) tobberteku_olvasat(ft);
-  std::unordered_map<std::string, oszlop_t> hol;  // where: name -> column
-  for (oszlop_t c = 0; c < oszlopok.size(); ++c) hol.emplace(oszlopok[c], c);
-  cel.bal = oszlopra(oszlopok, hol, ft.lhs);
-  cel.jobb = oszlopra(oszlopok, hol, ft.rhs);
+  oszlopra(oszlopok, ft, cel);
   return cel;
 }
 

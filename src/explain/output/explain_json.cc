@@ -356,8 +356,15 @@ void lezaras_ki(json_iras& j, const lezaras_levezetes& l) {  // the closure
 }
 
 void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
-  std::vector<std::string> nevek;
-  for (const std::string& n : k.oszlopok) nevek.push_back(megjelenit(n));
+  // The goal's columns are the exercise's, then any names only it uses:
+  // those are shown the same way, and the rest is shared.
+  std::vector<std::string> sajat;  // own: with the goal's new names
+  const bool uj = k.oszlopok.size() != j.nevek.size();  // new names
+  if (uj) {
+    sajat.reserve(k.oszlopok.size());
+    for (const std::string& n : k.oszlopok) sajat.push_back(megjelenit(n));
+  }
+  const std::vector<std::string>& nevek = uj ? sajat : j.nevek;
   mezo(j.w, "implies");
   objektum_kezd(j.w);
   mezo(j.w, "lhs");

@@ -524,6 +524,7 @@ void kovetkezmeny_valasz(const szoveg_iras& k, const kovetkezmeny& e,
 void kovetkezmeny_ki(const szoveg_iras& k0,
                      const kovetkezmeny& e) {  // the implication
   szoveg_iras k{k0.out, k0.m, k0.ny, {}};
+  k.nevek.reserve(e.oszlopok.size());
   for (const std::string& n : e.oszlopok)
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   const std::string dep = fugg_szoveg(k, e.cel);
