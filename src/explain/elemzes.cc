@@ -57,11 +57,10 @@ void konyvel(menet& m, std::uint64_t munka, std::uint64_t adott, std::uint64_t s
 // F as sets, in line order, each dependency once: a repeated line adds
 // nothing to any closure.
 std::vector<ff> ff_lista(const feladat& f) {  // F as sets
+  // The table grows with the distinct dependencies, not with the lines:
+  // on a few attributes most lines repeat, and a table sized for every
+  // line would be mostly empty and miss the cache on each look-up.
   ff_gyujto g;
-  g.lista.reserve(f.fuggosegek.size());
-  std::size_t helyek = 4;  // slots: room for every line, the table at most half full
-  while (helyek < 2 * f.fuggosegek.size()) helyek *= 2;
-  ht_novel(g.tabla, helyek);
   for (const fuggoseg& d : f.fuggosegek)
     if (!d.tobberteku) gyujt(g, d.bal, d.jobb);
   return std::move(g.lista);
