@@ -64,13 +64,12 @@ fd_itelet mag_fut(tabla& t, const nevtar& nevek, const fuggosegek& deps,
 
 // The warnings that the goal of the implication test gets as a dependency
 // line of the input would: it is read after the input's own dependencies,
-// by the core's reader, over a copy of the input's names, with a listener
-// of its own. The note on multivalued lines (about lossless, which the goal
-// never meets) and the one on unknown names (an error for the goal) are
-// left out.
-std::vector<figyelmeztetes> cel_figyel(const nevtar& nevek,
+// by the core's reader, over the input's names (taken: the goal may add
+// some), with a listener of its own. The note on multivalued lines (about
+// lossless, which the goal never meets) and the one on unknown names (an
+// error for the goal) are left out.
+std::vector<figyelmeztetes> cel_figyel(nevtar t,
                                        const std::string& cel) {  // warn about the goal
-  nevtar t = nevek;
   figyelo w = uj_figyelo(t);
   fuggosegek deps;
   nyelo sink;
@@ -116,8 +115,9 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd, const std::string&
   if (!van_tobb) fd = mag;
   tableau = tabla();  // done with: its memory goes before the model is built
   static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
-  if (!cel.empty()) cel_fig = cel_figyel(nevek, cel);
   m.figyelmeztetesek = figyelmeztetesek(w);
+  // The input's names are done with: the goal is read on them, uncopied.
+  if (!cel.empty()) cel_fig = cel_figyel(std::move(nevek), cel);
 }
 
 // Up to this many sub-schemas every split in two is tried with the

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "lezaras.h"
+#include "listak.h"
 #include "tanusitvany.h"
 
 namespace lossless {
@@ -14,9 +15,11 @@ namespace lossless {
 namespace {
 
 // The goal's columns: each name's column among `oszlopok`, a new column
-// for each name not there yet, numbered in the order the goal names them.
-// Only the goal's own names are hashed: the schema may hold a great many.
-void oszlopra(std::vector<std::string>& oszlopok, const fuggtype& ft, fuggoseg& cel) {  // onto columns
+// for each name not there yet (listed in `uj`), numbered on in the order
+// the goal names them. Only the goal's own names are hashed: the schema
+// may hold a great many.
+void oszlopra(const std::vector<std::string>& oszlopok, const fuggtype& ft, fuggoseg& cel,
+              std::vector<std::string>& uj) {  // onto columns; new
   constexpr oszlop_t kNincs = static_cast<oszlop_t>(-1);  // none yet
   std::unordered_map<std::string_view, oszlop_t> hol;      // where: goal name -> column
   for (const std::string& name : ft.lhs) hol.emplace(name, kNincs);
@@ -27,19 +30,20 @@ void oszlopra(std::vector<std::string>& oszlopok, const fuggtype& ft, fuggoseg& 
   }
   auto oszlopa = [&](const std::string& name) {  // its column
     oszlop_t& c = hol.at(name);
-    if (c == kNincs) c = static_cast<oszlop_t>(oszlopok.size()), oszlopok.push_back(name);
+    if (c == kNincs) c = static_cast<oszlop_t>(oszlopok.size() + uj.size()), uj.push_back(name);
     return c;
   };
   for (const std::string& name : ft.lhs) cel.bal.push_back(oszlopa(name));
   for (const std::string& name : ft.rhs) cel.jobb.push_back(oszlopa(name));
 }
 
-fuggoseg cel_olvas(const std::string& dep, std::vector<std::string>& oszlopok) {  // read the goal
+fuggoseg cel_olvas(const std::string& dep, const std::vector<std::string>& oszlopok,
+                   std::vector<std::string>& uj) {  // read the goal
   fuggtype ft = bont_fugg(dep);
   fuggoseg cel;
   cel.tobberteku = tobberteku_sor(dep);
   if (cel.tobberteku) tobberteku_olvasat(ft);
-  oszlopra(oszlopok, ft, cel);
+  oszlopra(oszlopok, ft, cel, uj);
   return cel;
 }
 
@@ -68,7 +72,7 @@ suru_tabla ket_sor_tobb(const fuggoseg& cel, std::size_t oszlop_db) {  // two ro
 // `k`: the only test when a multivalued dependency takes part. A
 // multivalued goal's chase stops at the row all "a".
 void kovetessel(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by the chase
-  const std::size_t n = e.oszlopok.size();
+  const std::size_t n = e.oszlop_db;
   const bool tobb = e.cel.tobberteku;  // multivalued goal
   e.kezdo = tobb ? ket_sor_tobb(e.cel, n) : ket_sor(e.cel, n);
   // The exercise's dependencies over the wider columns: the same numbers.
@@ -89,10 +93,9 @@ void kovetessel(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by t
 // X+ for the goal's left side X under the functional dependencies of `f`,
 // over the goal's columns.
 halmaz bal_lezartja(const feladat& f, const kovetkezmeny& e) {  // closure of the left side
-  std::vector<ff> deps;
-  deps.reserve(f.fuggosegek.size());
-  for (const fuggoseg& d : f.fuggosegek) deps.push_back({halmazza(d.bal), halmazza(d.jobb)});
-  lezaro l = uj_lezaro(e.oszlopok.size(), deps);
+  listak bal, jobb;  // left and right sides, as sets
+  for (const fuggoseg& d : f.fuggosegek) hozzaad_halmazkent(bal, d.bal), hozzaad_halmazkent(jobb, d.jobb);
+  lezaro l = uj_lezaro(e.oszlop_db, bal, jobb);
   return lezart(l, halmazza(e.cel.bal));
 }
 
@@ -122,9 +125,9 @@ void lezarassal(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by t
   e.teljesul = e.hianyzo.empty();
   fuggoseg lezart_bal;  // the closure as a left side: the final two rows
   lezart_bal.bal.assign(x.data(), x.data() + x.size());
-  suru_tabla vege = ket_sor(lezart_bal, e.oszlopok.size());  // end
+  suru_tabla vege = ket_sor(lezart_bal, e.oszlop_db);  // end
   const korlatok lathato{k.sorok, std::min(k.munka, kLathatoMunka)};
-  const suru_tabla kezdo = ket_sor(e.cel, e.oszlopok.size());
+  const suru_tabla kezdo = ket_sor(e.cel, e.oszlop_db);
   kovetes k2 = kovet(kezdo, ismetles_nelkul(x_belul(f.fuggosegek, x)), 0, true, lathato);
   e.csonkitva = !k2.befejezett;
   if (!e.csonkitva) {
@@ -141,10 +144,8 @@ void lezarassal(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by t
 
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep, const korlatok& k) {
   kovetkezmeny e;
-  e.oszlopok = f.oszlopok;
-  e.cel = cel_olvas(dep, e.oszlopok);
-  for (std::size_t c = f.oszlopok.size(); c < e.oszlopok.size(); ++c)
-    e.ismeretlen.push_back(e.oszlopok[c]);
+  e.cel = cel_olvas(dep, f.oszlopok, e.ismeretlen);
+  e.oszlop_db = f.oszlopok.size() + e.ismeretlen.size();
   e.ures_jobb = e.cel.jobb.empty();
   if (!tesztelve(e)) return e;
   if (f.van_tobberteku || e.cel.tobberteku)

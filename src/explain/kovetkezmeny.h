@@ -21,7 +21,8 @@ inline constexpr std::uint64_t kLathatoMunka = 4'000'000;
 
 struct kovetkezmeny {               // implication (its test)
   fuggoseg cel;                     // goal: the dependency tested (line 0)
-  std::vector<std::string> oszlopok;  // columns: the exercise's, then names new here
+  std::size_t oszlop_db = 0;        // columns: the exercise's, then the names new here
+                                    // (`ismeretlen`, in order); cel_oszlop_neve names each
   bool csonkitva = false;           // truncated: the chase is not shown (then `kezdo`,
                                     // `lepesek` and `ellenpelda` are empty)
   suru_tabla kezdo;                   // initial: two rows agreeing on the left side
@@ -45,6 +46,12 @@ struct kovetkezmeny {               // implication (its test)
 // side is not empty. An untested goal has no chase, no answer.
 inline bool tesztelve(const kovetkezmeny& e) {  // tested
   return e.ismeretlen.empty() && !e.ures_jobb;
+}
+
+// The name of the goal's column c: the exercise's, or one the goal brought.
+inline const std::string& cel_oszlop_neve(const feladat& f, const kovetkezmeny& e,
+                                          oszlop_t c) {  // name of the goal's column
+  return c < f.oszlopok.size() ? f.oszlopok[c] : e.ismeretlen[c - f.oszlopok.size()];
 }
 
 // Tests whether the dependencies of `f` imply `dep`, a dependency written as

@@ -20,7 +20,7 @@ void check_answer(const feladat& f, const std::string& goal, const kovetkezmeny&
   // Two rows that agree on the left side: for X -> Y row 1 all "a" and row
   // 2 "a" only there; for X ->> Y row 1 "a" on XY, row 2 on X and the rest.
   ASSERT_EQ(k.kezdo.size(), 2u) << goal;
-  for (std::size_t c = 0; c < k.oszlopok.size(); ++c) {
+  for (std::size_t c = 0; c < k.oszlop_db; ++c) {
     const bool left = std::count(k.cel.bal.begin(), k.cel.bal.end(), c) > 0;
     const bool right = std::count(k.cel.jobb.begin(), k.cel.jobb.end(), c) > 0;
     EXPECT_EQ(k.kezdo[0][c] == 0, !k.cel.tobberteku || left || right) << goal;
@@ -42,7 +42,7 @@ void check_answer(const feladat& f, const std::string& goal, const kovetkezmeny&
       EXPECT_TRUE(k.lepesek.empty() || !csupa_a(sor, sor.size())) << goal;
     }
   }
-  EXPECT_EQ(definicio_kovetkezik(k.oszlopok.size(), f.fuggosegek, k.cel, 2000),
+  EXPECT_EQ(definicio_kovetkezik(k.oszlop_db, f.fuggosegek, k.cel, 2000),
             k.teljesul)
       << goal;
   if (k.teljesul) {
@@ -157,10 +157,12 @@ TEST(Implies, ReadsTheGoalAsALineOfTheInput) {
   EXPECT_EQ(mv.cel.sor, 0);
   EXPECT_EQ(mv.cel.bal, (std::vector<oszlop_t>{2, 1}));
   EXPECT_EQ(mv.cel.jobb, (std::vector<oszlop_t>{3, 0}));
-  EXPECT_EQ(mv.oszlopok, (std::vector<std::string>{"B", "A", "Q", "R"}));
+  EXPECT_EQ(mv.oszlop_db, 4u);
+  EXPECT_EQ(cel_oszlop_neve(f, mv, 3), "R");
+  EXPECT_EQ(mv.ismeretlen, (std::vector<std::string>{"R"}));
   const kovetkezmeny fd = kovetkezik(f, "B->A");
   EXPECT_FALSE(fd.cel.tobberteku);
-  EXPECT_EQ(fd.oszlopok, f.oszlopok);
+  EXPECT_EQ(fd.oszlop_db, f.oszlopok.size());
 }
 
 TEST(Implies, StopsUndeterminedAtALimit) {
@@ -220,7 +222,7 @@ TEST(Implies, FunctionalGoalsAreDecidedByTheClosureOnALongChain) {
       EXPECT_TRUE(k.hianyzo.empty()) << c.goal;
     } else {
       ASSERT_FALSE(k.hianyzo.empty()) << c.goal;
-      EXPECT_EQ(k.oszlopok[k.hianyzo[0]], c.missing) << c.goal;
+      EXPECT_EQ(cel_oszlop_neve(f, k, k.hianyzo[0]), c.missing) << c.goal;
     }
     if (c.shown) {
       check_answer(f, c.goal, k);
@@ -251,8 +253,7 @@ TEST(Implies, RandomGoalsAgreeWithTheDefinition) {
     const feladat f = feladat_szovegbol(veletlen_bemenet(rng, 60));
     const std::string goal = random_goal(rng, f);
     const kovetkezmeny k = kovetkezik(f, goal, kKorlatlan);
-    const bool uj = std::count(k.oszlopok.begin(), k.oszlopok.end(), "N") >
-                    std::count(f.oszlopok.begin(), f.oszlopok.end(), "N");  // a new name
+    const bool uj = std::count(k.ismeretlen.begin(), k.ismeretlen.end(), "N") > 0;  // a new name
     ASSERT_EQ(tesztelve(k), !uj && !k.cel.jobb.empty()) << goal;
     if (!tesztelve(k)) continue;
     check_answer(f, goal, k);

@@ -95,7 +95,7 @@ void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
   if (v.igen == k.teljesul) return itel(e, minosites::helyes, N_("Right."));
   std::string bal = "{";
   for (std::size_t i = 0; i < k.cel.bal.size(); ++i)
-    bal += (i ? ", " : "") + lathato(k.oszlopok[k.cel.bal[i]]);
+    bal += (i ? ", " : "") + lathato(cel_oszlop_neve(b.m, k, k.cel.bal[i]));
   bal += "}";
   if (k.teljesul)
     return itel(e, minosites::hibas,
@@ -105,7 +105,7 @@ void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
   if (!k.hianyzo.empty())
     return itel(e, minosites::hibas,
                 N_("It does not follow: the closure of {1} lacks {2}."),
-                {bal, lathato(k.oszlopok[k.hianyzo.front()])});
+                {bal, lathato(cel_oszlop_neve(b.m, k, k.hianyzo.front()))});
   itel(e, minosites::hibas,
        N_("It does not follow: the chase of two rows that agree on {1} ends in a "
           "relation that satisfies every dependency but this one."),

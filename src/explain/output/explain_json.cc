@@ -359,10 +359,10 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   // The goal's columns are the exercise's, then any names only it uses:
   // those are shown the same way, and the rest is shared.
   std::vector<std::string> sajat;  // own: with the goal's new names
-  const bool uj = k.oszlopok.size() != j.nevek.size();  // new names
+  const bool uj = !k.ismeretlen.empty();  // new names
   if (uj) {
-    sajat.reserve(k.oszlopok.size());
-    for (const std::string& n : k.oszlopok) sajat.push_back(megjelenit(n));
+    sajat = j.nevek;
+    for (const std::string& n : k.ismeretlen) sajat.push_back(megjelenit(n));
   }
   const std::vector<std::string>& nevek = uj ? sajat : j.nevek;
   mezo(j.w, "implies");

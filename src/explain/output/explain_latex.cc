@@ -399,7 +399,7 @@ void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the cl
 // The implication asked for: its two rows, its steps and the answer.
 void kovetkezmeny_latex(const latex_iras& k0, const kovetkezmeny& e) {  // the implication
   latex_iras k{k0.out, k0.m, k0.ny, {}};
-  for (const std::string& n : e.oszlopok) k.nevek.push_back(nev_latex(n));
+  for (oszlop_t c = 0; c < e.oszlop_db; ++c) k.nevek.push_back(nev_latex(cel_oszlop_neve(k0.m, e, c)));
   const std::string dep = fugg_latex(k, e.cel);
   cim(k, N_("Does a dependency follow?"));
   for (const figyelmeztetes& f : e.figyelmeztetesek)

@@ -524,9 +524,11 @@ void kovetkezmeny_valasz(const szoveg_iras& k, const kovetkezmeny& e,
 void kovetkezmeny_ki(const szoveg_iras& k0,
                      const kovetkezmeny& e) {  // the implication
   szoveg_iras k{k0.out, k0.m, k0.ny, {}};
-  k.nevek.reserve(e.oszlopok.size());
-  for (const std::string& n : e.oszlopok)
+  k.nevek.reserve(e.oszlop_db);
+  for (oszlop_t c = 0; c < e.oszlop_db; ++c) {
+    const std::string& n = cel_oszlop_neve(k.m, e, c);
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  }
   const std::string dep = fugg_szoveg(k, e.cel);
   k.out << "\n";
   for (const figyelmeztetes& f : e.figyelmeztetesek)
