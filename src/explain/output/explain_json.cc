@@ -15,8 +15,9 @@ struct json_iras {  // JSON output
   json_iro w;
   const magyarazat& m;
   nyelv ny;
-  std::vector<std::string> nevek;       // names: each column's display form
-  std::vector<std::string> nevek_json;  // the same as JSON strings
+  // Each column's display form as a JSON string, made once: a name is
+  // written wherever a side, a step or a set holds it.
+  std::vector<std::string> nevek_json;  // names as JSON
 };
 
 void nevlista(json_iras& j, oszlop_szelet v) {  // name list
@@ -68,10 +69,10 @@ void figyelmeztetesek_ki(json_iras& j) {  // the warnings
   tomb_zar(j.w);
 }
 
-void oszlopok_ki(json_iras& j, const std::vector<std::string>& nevek) {  // columns
-  tomb_kezd(j.w);
-  for (const std::string& n : nevek) szoveg(j.w, n);
-  tomb_zar(j.w);
+void oszlopok_ki(json_iro& w, const std::vector<std::string>& nevek_json) {  // columns
+  tomb_kezd(w);
+  for (const std::string& n : nevek_json) nyers(w, n);
+  tomb_zar(w);
 }
 
 void semak_ki(json_iras& j) {  // the sub-schemas
@@ -111,7 +112,7 @@ void fuggosegek_ki(json_iras& j) {  // the dependencies
   tomb_zar(j.w);
 }
 
-void lepes_ki(json_iro& w, const std::vector<std::string>& nevek,
+void lepes_ki(json_iro& w, const std::vector<std::string>& nevek_json,
               const lepes& l) {  // a step
   objektum_kezd(w);
   mezo(w, "kind");
@@ -131,7 +132,7 @@ void lepes_ki(json_iro& w, const std::vector<std::string>& nevek,
     tomb_zar(w);
   } else {
     mezo(w, "column");
-    szoveg(w, nevek[l.oszlop]);
+    nyers(w, nevek_json[l.oszlop]);
     mezo(w, "column_index");
     szam(w, static_cast<long long>(l.oszlop) + 1);
     mezo(w, "from");
@@ -142,14 +143,14 @@ void lepes_ki(json_iro& w, const std::vector<std::string>& nevek,
   objektum_zar(w);
 }
 
-void lepesek_ki(json_iro& w, const std::vector<std::string>& nevek, bool van,
+void lepesek_ki(json_iro& w, const std::vector<std::string>& nevek_json, bool van,
                 const std::vector<lepes>& lepesek) {  // the steps
   if (!van) {
     null_ertek(w);
     return;
   }
   tomb_kezd(w);
-  for (const lepes& l : lepesek) lepes_ki(w, nevek, l);
+  for (const lepes& l : lepesek) lepes_ki(w, nevek_json, l);
   tomb_zar(w);
 }
 
@@ -231,7 +232,7 @@ void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
   mezo(j.w, "tableau");
   tabla_vagy_null(j.w, !m.csonkitva, m.kezdo);
   mezo(j.w, "steps");
-  lepesek_ki(j.w, j.nevek, m.van_lepesek, m.lepesek);
+  lepesek_ki(j.w, j.nevek_json, m.van_lepesek, m.lepesek);
   mezo(j.w, "witness");
   if (m.tanu != 0)
     szam(j.w, m.tanu);
@@ -356,24 +357,24 @@ void lezaras_ki(json_iras& j, const lezaras_levezetes& l) {  // the closure
 }
 
 void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
-  // The goal's columns are the exercise's, then any names only it uses:
-  // those are shown the same way, and the rest is shared.
+  // The goal's columns are the exercise's, then any names only it uses
+  // (it is then not tested: no steps): those are written the same way.
   std::vector<std::string> sajat;  // own: with the goal's new names
   const bool uj = !k.ismeretlen.empty();  // new names
   if (uj) {
-    sajat = j.nevek;
-    for (const std::string& n : k.ismeretlen) sajat.push_back(megjelenit(n));
+    sajat = j.nevek_json;
+    for (const std::string& n : k.ismeretlen) json_szoveg(sajat.emplace_back(), megjelenit(n));
   }
-  const std::vector<std::string>& nevek = uj ? sajat : j.nevek;
+  const std::vector<std::string>& nevek = uj ? sajat : j.nevek_json;
   mezo(j.w, "implies");
   objektum_kezd(j.w);
   mezo(j.w, "lhs");
   tomb_kezd(j.w);
-  for (oszlop_t c : k.cel.bal) szoveg(j.w, nevek[c]);
+  for (oszlop_t c : k.cel.bal) nyers(j.w, nevek[c]);
   tomb_zar(j.w);
   mezo(j.w, "rhs");
   tomb_kezd(j.w);
-  for (oszlop_t c : k.cel.jobb) szoveg(j.w, nevek[c]);
+  for (oszlop_t c : k.cel.jobb) nyers(j.w, nevek[c]);
   tomb_zar(j.w);
   mezo(j.w, "kind");
   szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
@@ -403,7 +404,7 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   else
     null_ertek(j.w);
   mezo(j.w, "columns");
-  oszlopok_ki(j, nevek);
+  oszlopok_ki(j.w, nevek);
   mezo(j.w, "truncated");
   logikai(j.w, k.csonkitva);
   const bool lathato = !k.csonkitva && tesztelve(k);  // shown
@@ -438,18 +439,16 @@ const char* itelet_szo(bool vesztesegmentes) {
 }
 
 void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
-  json_iras j{uj_json_iro(out), m, ny, {}, {}};
-  j.nevek.reserve(m.oszlopok.size());
+  json_iras j{uj_json_iro(out), m, ny, {}};
   j.nevek_json.resize(m.oszlopok.size());
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
-    j.nevek.push_back(megjelenit(m.oszlopok[c]));
-    json_szoveg(j.nevek_json[c], j.nevek.back());
+    json_szoveg(j.nevek_json[c], megjelenit(m.oszlopok[c]));
   }
   objektum_kezd(j.w);
   itelet_ki(j);
   figyelmeztetesek_ki(j);
   mezo(j.w, "columns");
-  oszlopok_ki(j, j.nevek);
+  oszlopok_ki(j.w, j.nevek_json);
   mezo(j.w, "attribute_count");
   szam(j.w, static_cast<long long>(m.attributumok));
   semak_ki(j);
