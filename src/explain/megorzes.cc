@@ -333,17 +333,46 @@ void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
   }
 }
 
+// Whether the i-th name of line `d`'s right side is lost: among the lost
+// [eleje, vege), and not a repeat of an earlier name of that side.
+bool elveszett(const fuggoseg& d, std::size_t i, const std::uint32_t* eleje,
+               const std::uint32_t* vege) {  // lost
+  const oszlop_t c = d.jobb[i];
+  const auto elozok = d.jobb.begin() + static_cast<std::ptrdiff_t>(i);  // the earlier ones
+  return std::find(d.jobb.begin(), elozok, c) == elozok && std::binary_search(eleje, vege, c);
+}
+
 // The lost names of line `d`'s right side, in line order, each once.
 void elveszettek_gyujt(const fuggoseg& d, const std::uint32_t* eleje,
                        const std::uint32_t* vege,
                        std::vector<elveszett_fuggoseg>& ki) {  // gather the lost
-  for (std::size_t i = 0; i < d.jobb.size(); ++i) {
-    const oszlop_t c = d.jobb[i];
-    if (std::find(d.jobb.begin(), d.jobb.begin() + static_cast<std::ptrdiff_t>(i), c) !=
-        d.jobb.begin() + static_cast<std::ptrdiff_t>(i))
-      continue;  // a repeat
-    if (std::binary_search(eleje, vege, c))
-      ki.push_back({d.sor, d.bal, c});
+  for (std::size_t i = 0; i < d.jobb.size(); ++i)
+    if (elveszett(d, i, eleje, vege)) ki.push_back({d.sor, d.bal, d.jobb[i]});
+}
+
+// The lines not preserved and their lost dependencies, in line order.
+// Counted first, so that the lists take no more room than they hold: on an
+// input of unrelated lines nearly every line is lost.
+void elveszettek_listaz(const feladat& f, const std::vector<std::uint32_t>& hova,
+                        const hianyzok& h, megorzes_eredmeny& e) {  // list the lost
+  std::size_t sor_db = 0, db = 0;  // lines, lost dependencies
+  for (int menet = 0; menet < 2; ++menet) {  // pass: count, then gather
+    if (menet == 1) e.nem_megorzott.reserve(sor_db), e.elveszettek.reserve(db);
+    for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
+      if (hova[d] == kNincs) continue;
+      const auto [eleje, vege] = h.hol[hova[d]];
+      if (eleje == vege) continue;
+      const std::uint32_t* e_eleje = h.elem.data() + eleje;
+      const std::uint32_t* e_vege = h.elem.data() + vege;
+      const fuggoseg& dep = f.fuggosegek[d];
+      if (menet == 0) {
+        ++sor_db;
+        for (std::size_t i = 0; i < dep.jobb.size(); ++i) db += elveszett(dep, i, e_eleje, e_vege);
+      } else {
+        e.nem_megorzott.push_back(dep.sor);
+        elveszettek_gyujt(dep, e_eleje, e_vege, e.elveszettek);
+      }
+    }
   }
 }
 
@@ -371,14 +400,7 @@ megorzes_eredmeny megorzes_vizsgal(const feladat& f, std::uint64_t munka) {
       return e;
     }
   }
-  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
-    if (b.hova[d] == kNincs) continue;
-    const auto [eleje, vege] = h.hol[b.hova[d]];
-    if (eleje == vege) continue;
-    e.nem_megorzott.push_back(f.fuggosegek[d].sor);
-    elveszettek_gyujt(f.fuggosegek[d], h.elem.data() + eleje, h.elem.data() + vege,
-                      e.elveszettek);
-  }
+  elveszettek_listaz(f, b.hova, h, e);
   return e;
 }
 
