@@ -90,7 +90,7 @@ namespace {
 bool levezetes_keszit(const feladat& f, lezaro& l, const elveszett_fuggoseg& d,
                   std::uint64_t korlat, megorzes_levezetes& m) {  // make the working
   std::vector<std::uint8_t> bent(f.oszlopok.size(), 0);  // in Z
-  for (oszlop_t c : d.bal)
+  for (oszlop_t c : elveszett_bal(f, d))
     if (!bent[c]) bent[c] = 1, m.z.push_back(c);
   for (bool nott = true; nott;) {  // grew: the last round added a name
     nott = false;

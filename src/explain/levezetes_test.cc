@@ -104,14 +104,14 @@ TEST(PreservationWorking, StopsAtTheClosureUnderWhatHoldsWithin) {
     ASSERT_EQ(v.size(), std::min(p.elveszettek.size(), kMaxLevezetes)) << text;
     for (const megorzes_levezetes& m : v) {
       const elveszett_fuggoseg& d = p.elveszettek[m.elveszett];
-      std::set<oszlop_t> z(d.bal.begin(), d.bal.end());
+      std::set<oszlop_t> z(elveszett_bal(f, d).begin(), elveszett_bal(f, d).end());
       for (const megorzes_levezetes_lepes& s : m.lepesek)
         for (oszlop_t c : s.uj) {
           ASSERT_TRUE(std::count(f.reszsemak[s.sema].nevek.begin(),
                                  f.reszsemak[s.sema].nevek.end(), c)) << text;
           ASSERT_TRUE(z.insert(c).second) << text;
         }
-      ASSERT_EQ(z, closure({d.bal.begin(), d.bal.end()}, within)) << text;
+      ASSERT_EQ(z, closure({elveszett_bal(f, d).begin(), elveszett_bal(f, d).end()}, within)) << text;
       ASSERT_EQ(z, std::set<oszlop_t>(m.z.begin(), m.z.end())) << text;
       ASSERT_FALSE(z.count(d.jobb)) << text;
       ++shown;

@@ -333,21 +333,18 @@ void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
   }
 }
 
-// Whether the i-th name of line `d`'s right side is lost: among the lost
-// [eleje, vege), and not a repeat of an earlier name of that side.
-bool elveszett(const fuggoseg& d, std::size_t i, const std::uint32_t* eleje,
-               const std::uint32_t* vege) {  // lost
-  const oszlop_t c = d.jobb[i];
-  const auto elozok = d.jobb.begin() + static_cast<std::ptrdiff_t>(i);  // the earlier ones
-  return std::find(d.jobb.begin(), elozok, c) == elozok && std::binary_search(eleje, vege, c);
-}
-
-// The lost names of line `d`'s right side, in line order, each once.
-void elveszettek_gyujt(const fuggoseg& d, const std::uint32_t* eleje,
-                       const std::uint32_t* vege,
-                       std::vector<elveszett_fuggoseg>& ki) {  // gather the lost
-  for (std::size_t i = 0; i < d.jobb.size(); ++i)
-    if (elveszett(d, i, eleje, vege)) ki.push_back({d.sor, d.bal, d.jobb[i]});
+// Calls `tesz` with each lost name of line `d`'s right side (those among
+// the lost [eleje, vege)), in line order, each once. `latott` holds a stamp
+// per column; `jegy` is this call's, new each time.
+template <typename Tesz>
+void elveszettek_bejar(const fuggoseg& d, const std::uint32_t* eleje, const std::uint32_t* vege,
+                       std::vector<std::uint32_t>& latott, std::uint32_t jegy,
+                       Tesz tesz) {  // walk the lost; put
+  for (oszlop_t c : d.jobb) {
+    if (latott[c] == jegy) continue;  // a repeat
+    latott[c] = jegy;
+    if (std::binary_search(eleje, vege, c)) tesz(c);
+  }
 }
 
 // The lines not preserved and their lost dependencies, in line order.
@@ -356,21 +353,25 @@ void elveszettek_gyujt(const fuggoseg& d, const std::uint32_t* eleje,
 void elveszettek_listaz(const feladat& f, const std::vector<std::uint32_t>& hova,
                         const hianyzok& h, megorzes_eredmeny& e) {  // list the lost
   std::size_t sor_db = 0, db = 0;  // lines, lost dependencies
+  std::vector<std::uint32_t> latott(f.oszlopok.size(), 0);  // seen: stamps
+  std::uint32_t jegy = 0;                                   // stamp
   for (int menet = 0; menet < 2; ++menet) {  // pass: count, then gather
     if (menet == 1) e.nem_megorzott.reserve(sor_db), e.elveszettek.reserve(db);
     for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
       if (hova[d] == kNincs) continue;
       const auto [eleje, vege] = h.hol[hova[d]];
       if (eleje == vege) continue;
+      const fuggoseg& dep = f.fuggosegek[d];
       const std::uint32_t* e_eleje = h.elem.data() + eleje;
       const std::uint32_t* e_vege = h.elem.data() + vege;
-      const fuggoseg& dep = f.fuggosegek[d];
       if (menet == 0) {
         ++sor_db;
-        for (std::size_t i = 0; i < dep.jobb.size(); ++i) db += elveszett(dep, i, e_eleje, e_vege);
+        elveszettek_bejar(dep, e_eleje, e_vege, latott, ++jegy, [&](oszlop_t) { ++db; });
       } else {
         e.nem_megorzott.push_back(dep.sor);
-        elveszettek_gyujt(dep, e_eleje, e_vege, e.elveszettek);
+        elveszettek_bejar(dep, e_eleje, e_vege, latott, ++jegy, [&](oszlop_t c) {
+          e.elveszettek.push_back({dep.sor, static_cast<std::uint32_t>(d), c});
+        });
       }
     }
   }

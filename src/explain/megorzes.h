@@ -12,11 +12,16 @@ namespace lossless {
 
 // A functional dependency X -> A, with one name on the right, that the
 // sub-schemas do not preserve: a line X -> Y loses one for each such A in Y.
-struct elveszett_fuggoseg {  // lost dependency
-  int sor = 0;               // line
-  oszlop_vektor bal;         // left side X, as the line writes it
-  oszlop_t jobb = 0;         // right side: the one name A
+struct elveszett_fuggoseg {     // lost dependency
+  int sor = 0;                  // line
+  std::uint32_t hanyadik = 0;   // which: its line's place among the dependencies
+  oszlop_t jobb = 0;            // right side: the one name A
 };
+
+// The left side X of lost dependency `e`, as its line writes it.
+inline const oszlop_vektor& elveszett_bal(const feladat& f, const elveszett_fuggoseg& e) {
+  return f.fuggosegek[e.hanyadik].bal;
+}
 
 struct megorzes_eredmeny {        // preservation result
   bool meghatarozott = true;      // determined: false when the work limit cut it

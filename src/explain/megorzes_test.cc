@@ -167,7 +167,7 @@ TEST(Preservation, LostDependenciesHaveOneNameOnTheRight) {
     EXPECT_EQ(lost(p), want) << c.text;
     EXPECT_EQ(lost(p), lost_by_definition(f)) << c.text;
     for (const elveszett_fuggoseg& e : p.elveszettek)
-      EXPECT_EQ(e.bal.size(), f.fuggosegek[static_cast<std::size_t>(e.sor - f.fuggosegek[0].sor)].bal.size());
+      EXPECT_EQ(elveszett_bal(f, e), f.fuggosegek[static_cast<std::size_t>(e.sor - f.fuggosegek[0].sor)].bal);
   }
 }
 

@@ -257,7 +257,7 @@ void levezetes_ki(json_iras& j, std::size_t i) {  // the working
   objektum_kezd(j.w);
   mezo(j.w, "start");
   oszlop_vektor z;
-  for (oszlop_t c : p.elveszettek[i].bal)
+  for (oszlop_t c : elveszett_bal(j.m, p.elveszettek[i]))
     if (std::find(z.begin(), z.end(), c) == z.end()) z.push_back(c);
   nevlista(j, z);
   mezo(j.w, "steps");
@@ -289,7 +289,7 @@ void elveszettek_ki(json_iras& j) {  // the lost dependencies
     mezo(j.w, "line");
     szam(j.w, e.sor);
     mezo(j.w, "lhs");
-    nevlista(j, e.bal);
+    nevlista(j, elveszett_bal(j.m, e));
     mezo(j.w, "rhs");
     nevlista(j, oszlop_vektor{e.jobb});
     mezo(j.w, "working");

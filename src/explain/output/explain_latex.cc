@@ -291,7 +291,7 @@ std::string kapcsos_latex(const latex_iras& k, oszlop_szelet v) {  // in braces
 void levezetes_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fuggoseg& f,
                  const megorzes_levezetes& w) {  // the working
   oszlop_vektor z;  // Z so far
-  for (oszlop_t c : e.bal)
+  for (oszlop_t c : elveszett_bal(k.m, e))
     if (std::find(z.begin(), z.end(), c) == z.end()) z.push_back(c);
   k.out << "\n"
         << lformaz(k.ny,
@@ -339,7 +339,7 @@ void megorzes_latex(const latex_iras& k) {  // preservation
   for (std::size_t i = 0; i < p.elveszettek.size(); ++i) {
     const elveszett_fuggoseg& e = p.elveszettek[i];
     fuggoseg f;
-    f.bal = e.bal;
+    f.bal = elveszett_bal(k.m, e);
     f.jobb = {e.jobb};
     k.out << "\\item "
           << lformaz(k.ny, N_("{1} (line {2}): {3}"),

@@ -453,7 +453,7 @@ void megorzes_ki(const szoveg_iras& k) {  // preservation
              2);
     for (const elveszett_fuggoseg& e : p.elveszettek) {
       fuggoseg f;
-      f.bal = e.bal;
+      f.bal = elveszett_bal(k.m, e);
       f.jobb = {e.jobb};
       bekezdes(k.out,
                "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),

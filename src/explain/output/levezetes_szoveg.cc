@@ -75,10 +75,10 @@ void megorzes_levezetes_szoveg(const szoveg_iras& k) {
   for (const megorzes_levezetes& w : m.megorzes_levezetesek) {
     const elveszett_fuggoseg& e = m.megorzes.elveszettek[w.elveszett];
     fuggoseg f;
-    f.bal = e.bal;
+    f.bal = elveszett_bal(m, e);
     f.jobb = {e.jobb};
     oszlop_vektor z;  // Z so far
-    for (oszlop_t c : e.bal)
+    for (oszlop_t c : elveszett_bal(m, e))
       if (std::find(z.begin(), z.end(), c) == z.end()) z.push_back(c);
     bekezdes(k.out,
              "  " + formaz(k.ny,
