@@ -326,6 +326,8 @@ void sema_sorok(std::istream& input, std::ostream& output, semak& schemas,
     }
     auto taker =
         uj_felvevo(attributes, [&](std::uint32_t c) { schemas.nev.push_back(c); });
+    // As for a dependency line: at most one name more than commas.
+    if (kFigyel) hir.nevek.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     sema_darabok(line, [&](std::string_view name) {
       taker.be(name);
       if (kFigyel) hir.nevek.push_back(name);
@@ -355,6 +357,10 @@ void fugg_sorok(std::istream& input, std::ostream& output, fuggosegek& deps,
     auto taker =
         uj_felvevo(attributes, [&](std::uint32_t c) { deps.oszlopok.push_back(c); });
     std::size_t left = 0;
+    // A line has at most one piece more than commas and arrows: room for
+    // all at once, so that a line of a million names is not copied as the
+    // list doubles.
+    if (kFigyel) hir.nevek.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 3);
     fugg_darabok(
         line,
         [&](std::string_view name) {

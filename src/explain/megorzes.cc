@@ -3,6 +3,7 @@
 #include "megorzes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -333,48 +334,41 @@ void csoport_vizsgal(megorzes& p, const listak& bal, const listak& jobb,
   }
 }
 
-// Calls `tesz` with each lost name of line `d`'s right side (those among
-// the lost [eleje, vege)), in line order, each once. `latott` holds a stamp
-// per column; `jegy` is this call's, new each time.
-template <typename Tesz>
-void elveszettek_bejar(const fuggoseg& d, const std::uint32_t* eleje, const std::uint32_t* vege,
-                       std::vector<std::uint32_t>& latott, std::uint32_t jegy,
-                       Tesz tesz) {  // walk the lost; put
-  for (oszlop_t c : d.jobb) {
-    if (latott[c] == jegy) continue;  // a repeat
-    latott[c] = jegy;
-    if (std::binary_search(eleje, vege, c)) tesz(c);
-  }
-}
-
-// The lines not preserved and their lost dependencies, in line order.
-// Counted first, so that the lists take no more room than they hold: on an
-// input of unrelated lines nearly every line is lost.
+// The lines not preserved and their lost dependencies, in line order, each
+// line's lost names in the order it writes them, each once. A line's lost
+// names are its list's [eleje, vege), so they are counted first and the
+// lists take no more room than they hold: on an input of unrelated lines
+// nearly every line is lost.
 void elveszettek_listaz(const feladat& f, const std::vector<std::uint32_t>& hova,
                         const hianyzok& h, megorzes_eredmeny& e) {  // list the lost
   std::size_t sor_db = 0, db = 0;  // lines, lost dependencies
-  std::vector<std::uint32_t> latott(f.oszlopok.size(), 0);  // seen: stamps
-  std::uint32_t jegy = 0;                                   // stamp
-  for (int menet = 0; menet < 2; ++menet) {  // pass: count, then gather
-    if (menet == 1) e.nem_megorzott.reserve(sor_db), e.elveszettek.reserve(db);
-    for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
-      if (hova[d] == kNincs) continue;
-      const auto [eleje, vege] = h.hol[hova[d]];
-      if (eleje == vege) continue;
-      const fuggoseg& dep = f.fuggosegek[d];
-      const std::uint32_t* e_eleje = h.elem.data() + eleje;
-      const std::uint32_t* e_vege = h.elem.data() + vege;
-      if (menet == 0) {
-        ++sor_db;
-        elveszettek_bejar(dep, e_eleje, e_vege, latott, ++jegy, [&](oszlop_t) { ++db; });
-      } else {
-        e.nem_megorzott.push_back(dep.sor);
-        elveszettek_bejar(dep, e_eleje, e_vege, latott, ++jegy, [&](oszlop_t c) {
-          e.elveszettek.push_back({dep.sor, static_cast<std::uint32_t>(d), c});
-        });
-      }
+  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
+    if (hova[d] == kNincs) continue;
+    const auto [eleje, vege] = h.hol[hova[d]];
+    sor_db += eleje != vege;
+    db += vege - eleje;
+  }
+  e.nem_megorzott.reserve(sor_db);
+  e.elveszettek.reserve(db);
+  // Each lost name of the line at hand is stamped; a name taken loses its
+  // stamp, so that a repeat on the line is not taken again.
+  std::vector<std::uint32_t> jel(f.oszlopok.size(), 0);  // stamps
+  std::uint32_t jegy = 0;                                // this line's stamp
+  for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
+    if (hova[d] == kNincs) continue;
+    const auto [eleje, vege] = h.hol[hova[d]];
+    if (eleje == vege) continue;
+    const fuggoseg& dep = f.fuggosegek[d];
+    e.nem_megorzott.push_back(dep.sor);
+    ++jegy;
+    for (std::uint32_t i = eleje; i < vege; ++i) jel[h.elem[i]] = jegy;
+    for (oszlop_t c : dep.jobb) {
+      if (jel[c] != jegy) continue;
+      jel[c] = 0;
+      e.elveszettek.push_back({dep.sor, static_cast<std::uint32_t>(d), c});
     }
   }
+  assert(e.elveszettek.size() == db);
 }
 
 }  // namespace
