@@ -169,10 +169,12 @@ struct lezaro_adat {
   std::vector<std::uint32_t> kivaltott;  // dependencies fired, in order
   bool mind = true;                      // the universe is every column
   pecset_t u_ertek = 0;                  // universe stamp
-  std::vector<pecset_t> u_pecset;        // per column: in the universe
+  std::vector<pecset_t> u_pecset;        // per column: in the universe (made by the
+                                         // first `vilag`)
   std::size_t u_meret = 0;               // universe size
   pecset_t cel_ertek = 0;                // target stamp
-  std::vector<pecset_t> cel_pecset;      // per column: a target
+  std::vector<pecset_t> cel_pecset;      // per column: a target (made by the first
+                                         // `lezarasban`)
   std::uint64_t munka = 0;               // work
 };
 
@@ -299,8 +301,6 @@ lezaro ures_lezaro(std::size_t n, std::size_t db) {
   a.fuggok.resize(db);
   a.ki.assign(db, 0);
   a.c_pecset.assign(n, 0);
-  a.u_pecset.assign(n, 0);
-  a.cel_pecset.assign(n, 0);
   return l;
 }
 
@@ -337,6 +337,9 @@ lezaro uj_lezaro(std::size_t n, const listak& bal, const listak& jobb) {
 void vilag(lezaro& l, const halmaz& u) {
   lezaro_adat& a = *l.adat;
   assert(halmaz_e(u, a.n));
+  // Made on first use: many engines never restrict their universe, and on
+  // an input of a million names each array is megabytes.
+  if (a.u_pecset.empty()) a.u_pecset.assign(a.n, 0);
   const pecset_t s = kovetkezo(a.u_ertek, a.u_pecset);
   for (std::uint32_t c : u) a.u_pecset[c] = s;
   a.u_meret = u.size();
@@ -372,6 +375,7 @@ bool lefedi(lezaro& l, const halmaz& x) {
 bool lezarasban(lezaro& l, const halmaz& x, const halmaz& y) {
   lezaro_adat& a = *l.adat;
   assert(halmaz_e(y, a.n));
+  if (a.cel_pecset.empty()) a.cel_pecset.assign(a.n, 0);  // as in vilag
   const pecset_t s = kovetkezo(a.cel_ertek, a.cel_pecset);
   for (std::uint32_t c : y) a.cel_pecset[c] = s;
   uj_futas(a);
