@@ -110,9 +110,16 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd, const std::string&
     tabla t = kezdo_tabla(schemas, nevek.attributumok);
     fd = mag_fut(t, nevek, funkcionalisak(deps, tobb), schemas);
   }
-  const fd_itelet mag = mag_fut(tableau, nevek, deps, schemas);  // the core's
-  m.mag_itelet = mag.vesztesegmentes;
-  if (!van_tobb) fd = mag;
+  if (van_tobb && fd.vesztesegmentes) {
+    // More dependencies only make more symbols equal: lossless under the
+    // functional lines alone, it is lossless under them and the multivalued
+    // lines as lossless reads them, and that chase need not run again.
+    m.mag_itelet = true;
+  } else {
+    const fd_itelet mag = mag_fut(tableau, nevek, deps, schemas);  // the core's
+    m.mag_itelet = mag.vesztesegmentes;
+    if (!van_tobb) fd = mag;
+  }
   tableau = tabla();  // done with: its memory goes before the model is built
   static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
   m.figyelmeztetesek = figyelmeztetesek(w);
