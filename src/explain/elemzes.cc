@@ -61,6 +61,7 @@ std::vector<ff> ff_lista(const feladat& f) {  // F as sets
   // on a few attributes most lines repeat, and a table sized for every
   // line would be mostly empty and miss the cache on each look-up.
   ff_gyujto g;
+  g.lista.reserve(f.fuggosegek.size());  // untouched room costs no memory
   for (const fuggoseg& d : f.fuggosegek)
     if (!d.tobberteku) gyujt(g, d.bal, d.jobb);
   return std::move(g.lista);
