@@ -352,19 +352,19 @@ void elveszettek_listaz(const feladat& f, const std::vector<std::uint32_t>& hova
   e.elveszettek.reserve(db);
   // Each lost name of the line at hand is stamped; a name taken loses its
   // stamp, so that a repeat on the line is not taken again.
-  std::vector<std::uint32_t> jel(f.oszlopok.size(), 0);  // stamps
-  std::uint32_t jegy = 0;                                // this line's stamp
+  std::vector<std::uint32_t> pecsetek(f.oszlopok.size(), 0);  // stamps
+  std::uint32_t pecset = 0;                                   // this line's stamp
   for (std::size_t d = 0; d < f.fuggosegek.size(); ++d) {
     if (hova[d] == kNincs) continue;
     const auto [eleje, vege] = h.hol[hova[d]];
     if (eleje == vege) continue;
     const fuggoseg& dep = f.fuggosegek[d];
     e.nem_megorzott.push_back(dep.sor);
-    ++jegy;
-    for (std::uint32_t i = eleje; i < vege; ++i) jel[h.elem[i]] = jegy;
+    ++pecset;
+    for (std::uint32_t i = eleje; i < vege; ++i) pecsetek[h.elem[i]] = pecset;
     for (oszlop_t c : dep.jobb) {
-      if (jel[c] != jegy) continue;
-      jel[c] = 0;
+      if (pecsetek[c] != pecset) continue;
+      pecsetek[c] = 0;
       e.elveszettek.push_back({dep.sor, static_cast<std::uint32_t>(d), c});
     }
   }
