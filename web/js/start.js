@@ -74,6 +74,7 @@ function wirePrinting() {
 function wireEvents() {
   inputBox.addEventListener('input', () => { state.keepBrokenLink = false; scheduleCheck(); });
   $('implies').addEventListener('input', scheduleCheck);
+  $('closure').addEventListener('input', scheduleCheck);
   $('run').addEventListener('click', check);
   $('undo').addEventListener('click', () => { restoreTyped(); check(); inputBox.focus(); });
   wireStepping();
