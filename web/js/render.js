@@ -2,6 +2,7 @@
 import { ChaseView, schemaRowHead, staticTable } from './chase.js';
 import { lineList, selectLine } from './input.js';
 import { $, state } from './state.js';
+import { lostPart } from './preservation.js';
 import { dependencyName, dependencyOnLine, dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
 
 // --- the verdict -------------------------------------------------------------
@@ -209,6 +210,6 @@ export function renderPreservation(result) {
   } else {
     const list = el('ul', { class: 'lines' });
     for (const line of result.not_preserved) list.append(dependencyButton(result, line));
-    box.replaceChildren(head, el('p', null, t('not_preserved')), list);
+    box.replaceChildren(head, el('p', null, t('not_preserved')), list, ...lostPart(result));
   }
 }

@@ -108,3 +108,57 @@ test('the closure of a set, step by step as lossless-explain --closure shows it;
   }
   fs.unlinkSync(file);
 });
+
+// The lost dependencies' tests on screen: each one's head, and the sentences of its working.
+async function lostShown(page) {
+  return page.$$eval('#lost-dependencies > li', (lis) => lis.map((li) => ({
+    head: li.querySelector('p.lost').textContent,
+    working: [...li.querySelectorAll('p:not(.lost), li')].map((e) => e.textContent),
+  })));
+}
+
+test('preservation per lost dependency: Z growing through the sub-schemas and where it stops, as the command shows it', async () => {
+  // A,C -> D: row 1 brings B into Z, and then nothing more comes.
+  const input = 'A,B\nB,C\nC,D\n\nA->B\nB->C\nA,C->D\n';
+  const expected = {
+    en: [{ head: 'F3 (line 7): A, C → D',
+           working: ['The test of F3, A, C → D: Z starts as {A, C}; each sub-schema R in turn adds (Z ∩ R)+ ∩ R to Z, ' +
+                     'round after round, until nothing is added.',
+                     'row 1 (A, B) adds B: Z = {A, C, B}.', 'Z stops at {A, C, B}, without D: F3 is lost.'] }],
+    hu: [{ head: 'F3 (7. sor): A, C → D',
+           working: ['F3, A, C → D vizsgálata: Z kezdetben {A, C}; minden R részséma sorra hozzáadja Z-hez a (Z ∩ R)+ ∩ R ' +
+                     'halmazt, körről körre, amíg már semmi sem kerül hozzá.',
+                     '1. sor (A, B) hozzáadja ezt: B; Z = {A, C, B}.',
+                     'Z itt megáll: {A, C, B}, és ebben nincs benne D, tehát F3 elvész.'] }],
+  };
+  const file = path.join(os.tmpdir(), `lossless-preservation-${process.pid}.txt`);
+  fs.writeFileSync(file, input);
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link(input), { locale: lang });
+    await page.waitForSelector('#lost-dependencies');
+    assert.equal(await page.textContent('#preservation > p'), text(lang, 'not_preserved'), 'what was shown before stays');
+    assert.deepEqual(await lostShown(page), expected[lang], lang);
+    if (haveCommand) {
+      const said = commandText(['--lang', lang, file]);
+      for (const sentence of expected[lang][0].working) assert.ok(said.includes(sentence), `${lang}: the command says ${sentence}`);
+    }
+    await close(page);
+  }
+  fs.unlinkSync(file);
+  // A line that loses two names: one entry each. Twenty-two lost dependencies: the first twenty worked, and folded.
+  const page = await open(link('A,B\nC,D\n\nA->B\nB->C,D\n'));
+  await page.waitForSelector('#lost-dependencies');
+  assert.deepEqual((await lostShown(page)).map((d) => d.head), ['F2 (line 5): B → C', 'F2 (line 5): B → D']);
+  const names = Array.from({ length: 23 }, (_, i) => 'X' + i);
+  await page.evaluate((t) => { location.hash = '#input=' + encodeURIComponent(t); },
+                      names.join('\n') + '\n\n' + names.slice(1).map((x, i) => `${names[i]}->${x}`).join('\n') + '\n');
+  await page.waitForFunction(() => document.querySelectorAll('#lost-dependencies > li').length === 22);
+  const lost = await lostShown(page);
+  assert.deepEqual(lost.map((d) => d.working.length), [...Array(20).fill(2), 0, 0]);
+  assert.equal(lost[21].head, 'F22 (line 46): X21 → X22');
+  assert.equal(await page.textContent('#lost-details > p.note'), text('en', 'working_cut', { n: 20 }));
+  assert.ok(await page.isHidden('#lost-dependencies'), 'so many start folded');
+  await page.emulatePrint();
+  assert.ok(await page.isVisible('#lost-dependencies'), 'and are printed whole');
+  await close(page);
+});
