@@ -56,11 +56,13 @@ function explain(text) {
   // are on screen.
   const look = state.firstLook;
   state.firstLook = false;
-  const implies = $('implies').value.trim();
+  // Each field as typed (the engine warns of what it reads oddly), or
+  // nothing asked when it is blank.
+  const asked = (id) => ($(id).value.trim() ? $(id).value : '');
   let result;
   try {
-    result = JSON.parse(look ? engine.elso_pillantas_json(source, implies, state.lang)
-      : engine.magyarazat_json(source, implies, $('closure').value.trim(), state.lang));
+    result = JSON.parse(look ? engine.elso_pillantas_json(source, asked('implies'), state.lang)
+      : engine.magyarazat_json(source, asked('implies'), asked('closure'), state.lang));
     if (result.error) throw result.error;
   } catch (e) {
     showFailure(e);

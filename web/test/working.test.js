@@ -42,11 +42,16 @@ test('every dependency of the input is named F1, F2, ...: in the steps, the warn
   }
 });
 
-// The command's text output with its lines joined and its arrows the page's, to find the page's sentences in.
+// Text with its lines joined and its arrows the page's.
+function joined(text) {
+  return text.replace(/\s+/g, ' ').replace(/ ->> /g, ' ↠ ').replace(/ -> /g, ' → ');
+}
+
+// The command's text output, joined, to find the page's sentences in.
 function commandText(args) {
   const run = spawnSync(explainBin, args, { encoding: 'utf8' });
   assert.equal(run.status, 0, run.stderr);
-  return run.stdout.replace(/\s+/g, ' ').replace(/ ->> /g, ' ↠ ').replace(/ -> /g, ' → ');
+  return joined(run.stdout);
 }
 
 async function closureShown(page) {
@@ -160,5 +165,50 @@ test('preservation per lost dependency: Z growing through the sub-schemas and wh
   assert.ok(await page.isHidden('#lost-dependencies'), 'so many start folded');
   await page.emulatePrint();
   assert.ok(await page.isVisible('#lost-dependencies'), 'and are printed whole');
+  await close(page);
+});
+
+test('the implication field: the engine\'s warnings on the goal and why it is not tested, never a verdict then; ' +
+     'a note when the closure decides without a chase to show', async () => {
+  const file = path.join(os.tmpdir(), `lossless-implies-${process.pid}.txt`);
+  fs.writeFileSync(file, LOSSY);
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link(LOSSY), { locale: lang });
+    await page.waitForSelector('#analysis h2');
+    for (const [goal, kinds] of [['A B->C', ['separator']], ['AB', ['no-arrow', 'concatenated']], ['A->B->C', []],
+                                 ['A->', ['empty-right-side']]]) {
+      await page.fill('#implies', goal);
+      await page.waitForFunction((k) => document.querySelectorAll('.implies-diagnostic').length === k.length &&
+                                   document.getElementById('implies-error'), kinds);
+      const shown = await page.evaluate(() => ({
+        kinds: [...document.querySelectorAll('.implies-diagnostic')].map((p) => p.dataset.kind),
+        said: [...document.querySelectorAll('#implies-result p')].map((p) => p.textContent),
+        verdict: document.getElementById('implies-verdict'),
+      }));
+      assert.deepEqual(shown.kinds, kinds, `${lang} ${goal}`);
+      assert.equal(shown.verdict, null, `${lang} ${goal}: not tested, no verdict`);
+      if (haveCommand) {
+        const said = commandText(['--lang', lang, '--implies', goal, file]);
+        for (const sentence of shown.said) assert.ok(said.includes(joined(sentence)), `${lang} ${goal}: ${sentence}`);
+      }
+    }
+    await close(page);
+  }
+  fs.unlinkSync(file);
+  // A chain of a thousand links listed last first: the closure decides, its chase too long to show.
+  const n = 1000;
+  const chain = 'A0,A1\nA1,A' + n + '\n\n' + Array.from({ length: n }, (_, i) => `A${n - 1 - i}->A${n - i}`).join('\n') + '\n';
+  const page = await open(link(chain));
+  for (const [goal, holds] of [['A0->A' + n, true], ['A1->A0', false]]) {
+    await page.fill('#implies', goal);
+    await page.waitForFunction((g) => (document.getElementById('implies-verdict') || {}).textContent?.startsWith(g),
+                               goal.replace('->', ' → '));
+    assert.equal(await page.getAttribute('#implies-verdict', 'class'), 'answer ' + (holds ? 'yes' : 'no'));
+    assert.equal(await page.textContent('#implies-closure-note'), text('en', 'implies_closure_decides'));
+    assert.equal(await page.$('#implies-result table'), null, `${goal}: no chase, no counterexample table`);
+  }
+  await page.fill('#implies', `A${n - 1}->A${n}`);  // one link: a short chase
+  await page.waitForSelector('#implies-tableau');
+  assert.equal(await page.$('#implies-closure-note'), null, 'a chase shown, and no such note');
   await close(page);
 });
