@@ -1,5 +1,6 @@
 // The decomposition's explanation drawn section by section: the verdict, the warnings, the legend, the tableau, the counterexample and dependency preservation.
 import { ChaseView, schemaRowHead, staticTable } from './chase.js';
+import { joinPart } from './join.js';
 import { lineList, selectLine } from './input.js';
 import { $, state } from './state.js';
 import { lostPart } from './preservation.js';
@@ -185,7 +186,7 @@ export function renderCounterexample(result) {
   const table = staticTable(result.columns, result.attribute_count, result.counterexample,
                             (r) => rowHead(r, state.mainView && state.mainView.addedBy));
   box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, t('counterexample_text')),
-                      el('div', { class: 'scroll' }, table));
+                      el('div', { class: 'scroll' }, table), ...joinPart(result));
 }
 
 // --- dependency preservation ---------------------------------------------------

@@ -8,7 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
-const { root, open, close, text } = require('./helpers');
+const { root, open, close, readTable, text } = require('./helpers');
 
 // The command line, to compare with where it is built.
 const explainBin = process.env.LOSSLESS_EXPLAIN_BIN || path.join(root, 'build', 'lossless-explain');
@@ -210,5 +210,47 @@ test('the implication field: the engine\'s warnings on the goal and why it is no
   await page.fill('#implies', `A${n - 1}->A${n}`);  // one link: a short chase
   await page.waitForSelector('#implies-tableau');
   assert.equal(await page.$('#implies-closure-note'), null, 'a chase shown, and no such note');
+  await close(page);
+});
+
+test('under the counterexample, its projections and their natural join, the all-a row the relation lacks marked', async () => {
+  const said = {
+    en: 'Their natural join; its row 3 is all a, which the relation lacks:',
+    hu: 'A vetületek természetes összekapcsolása; a 3. sora csupa „a” jel, ez a sor a relációból hiányzik:',
+  };
+  for (const lang of ['en', 'hu']) {
+    const page = await open(link('A,B\nB,C\nC,D\n\nB->A\n'), { locale: lang });
+    await page.waitForSelector('#join-table');
+    const projections = await page.$$eval('#join-details .projection', (ps) => ps.map((p) => ({
+      head: p.querySelector('p').textContent,
+      columns: [...p.querySelectorAll('thead th')].map((th) => th.textContent),
+      rows: [...p.querySelectorAll('tbody tr')].map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)),
+    })));
+    assert.deepEqual(projections, [
+      { head: text(lang, 'join_projection', { row: 1, names: 'A, B' }), columns: ['A', 'B'], rows: [['a1', 'a2'], ['b3,1', 'b3,2']] },
+      { head: text(lang, 'join_projection', { row: 2, names: 'B, C' }), columns: ['B', 'C'],
+        rows: [['a2', 'b1,3'], ['a2', 'a3'], ['b3,2', 'a3']] },
+      { head: text(lang, 'join_projection', { row: 3, names: 'C, D' }), columns: ['C', 'D'],
+        rows: [['b1,3', 'b1,4'], ['a3', 'b2,4'], ['a3', 'a4']] },
+    ], lang);
+    const join = await readTable(page, '#join-table');
+    assert.deepEqual(join.cells, [['a1', 'a2', 'b1,3', 'b1,4'], ['a1', 'a2', 'a3', 'b2,4'], ['a1', 'a2', 'a3', 'a4'],
+                                  ['b3,1', 'b3,2', 'a3', 'b2,4'], ['b3,1', 'b3,2', 'a3', 'a4']]);
+    assert.deepEqual(join.witness, [2]);
+    assert.equal(await page.textContent('#join-said'), said[lang]);
+    const counter = await readTable(page, '#counterexample table');
+    assert.ok(!counter.cells.some((row) => row.every((s) => s[0] === 'a')), 'the relation has no all-a row');
+    await close(page);
+  }
+  // Four one-name sub-schemas and nothing that fires: 4 to the 4th rows in the join, too many to show.
+  const page = await open(link('A\nB\nC\nD\n\nA->A\n'));
+  await page.waitForSelector('#join-too-large');
+  assert.equal(await page.$$eval('#join-details .projection', (ps) => ps.length), 4);
+  assert.equal(await page.$('#join-table'), null);
+  // A lossless input has none.
+  await page.fill('#input', 'A,B\nB,C\n\nB->C\n');
+  await page.click('#run');
+  await page.waitForFunction(() => document.getElementById('verdict').className === 'yes');
+  assert.equal(await page.$('#join-details'), null);
   await close(page);
 });
