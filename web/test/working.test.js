@@ -254,3 +254,21 @@ test('under the counterexample, its projections and their natural join, the all-
   assert.equal(await page.$('#join-details'), null);
   await close(page);
 });
+
+test('the Hungarian catalogue: every text of the English one with the same places, in a Hungarian teacher\'s terms', () => {
+  const { catalogues } = require('./helpers');
+  const forms = (value) => (typeof value === 'string' ? [value] : Object.values(value));
+  const places = (value) => [...new Set(forms(value).flatMap((s) => s.match(/\{\w+\}/g) || []))].sort();
+  assert.deepEqual(Object.keys(catalogues.hu).sort(), Object.keys(catalogues.en).sort());
+  for (const [key, value] of Object.entries(catalogues.hu)) {
+    assert.deepEqual(places(value), places(catalogues.en[key]), key);
+    for (const s of forms(value)) {
+      // „…” quotes only; the teacher's terms; "chase" only as the answer file's word.
+      assert.ok(!/["“]/.test(s), `${key}: ${s}`);
+      assert.ok(!/kezdő tabló|függőségmegőrzés|nem eldönthető|csupa a\b|\bítélet/i.test(s), `${key}: ${s}`);
+      assert.ok(!/\bchase\b(?!:)/i.test(s.replace(/^Kérdések:.*?\(/, '')), `${key}: ${s}`);
+      assert.ok(!/(^|[^A-Za-z])a\(z\) (?!\{)/.test(s), `${key}: "a(z)" only before a place, which gets its article`);
+    }
+  }
+  assert.equal(catalogues.hu.step_of, '{k}./{n}. lépés');
+});
