@@ -23,7 +23,8 @@ function sameNames(x, y) {
 // stands (the same sides as sets), else as it is.
 function labelled(result, dep) {
   const kind = dep.kind || 'fd';
-  const same = result.dependencies.find((d) => d.kind === kind && sameNames(d.lhs, dep.lhs) && sameNames(d.rhs, dep.rhs));
+  const same = result.dependencies.find((d) => d.kind === kind && sameNames(d.lhs, dep.lhs) &&
+                                               sameNames(d.rhs, dep.rhs));
   return same ? dependencyName(same) + ': ' + dependencyText(dep) : dependencyText(dep);
 }
 

@@ -50,15 +50,17 @@ export function renderImplies(result) {
   $('implies-box').classList.toggle('unasked', !$('implies').value.trim());
   if (!$('implies').value.trim() || !imp) { box.replaceChildren(); return; }
   const said = diagnostics(imp);
-  if (imp.error || !imp.lhs || !imp.rhs || !imp.rhs.length) {  // not tested (unknown names, no right side): why, no verdict
-    box.replaceChildren(...said,
-                        el('p', { id: 'implies-error', class: 'notice' }, visible(imp.error || imp.message || t('implies_unread'))));
+  // Not tested (a name outside the schema, no right side): why, and no verdict.
+  if (imp.error || !imp.lhs || !imp.rhs || !imp.rhs.length) {
+    const why = visible(imp.error || imp.message || t('implies_unread'));
+    box.replaceChildren(...said, el('p', { id: 'implies-error', class: 'notice' }, why));
     return;
   }
   const dep = { lhs: imp.lhs, rhs: imp.rhs, kind: imp.kind };
   const status = imp.holds === null || imp.holds === undefined ? 'open' : imp.holds ? 'yes' : 'no';
   const key = { yes: 'implies_holds', no: 'implies_fails', open: 'implies_open' }[status];
-  const out = [...said, el('p', { id: 'implies-verdict', class: 'answer ' + status }, t(key, { dep: dependencyText(dep) }))];
+  const verdict = el('p', { id: 'implies-verdict', class: 'answer ' + status }, t(key, { dep: dependencyText(dep) }));
+  const out = [...said, verdict];
   if (status === 'open') out.push(el('p', { class: 'note' }, t('implies_limit')));
   // Decided by the closure of the left side, its chase too long to show.
   if (imp.truncated) out.push(el('p', { id: 'implies-closure-note', class: 'note' }, t('implies_closure_decides')));

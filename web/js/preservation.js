@@ -35,7 +35,8 @@ export function lostPart(result) {
   if (!lost.length) return [];
   const list = el('ul', { id: 'lost-dependencies', class: 'lines' }, ...lost.map((d) => lostItem(result, d)));
   const shown = lost.filter((d) => d.working).length;
-  const cut = shown < lost.length && !result.truncated ? [el('p', { class: 'note' }, t('working_cut', { n: shown }))] : [];
+  const cut = shown < lost.length && !result.truncated
+    ? [el('p', { class: 'note' }, t('working_cut', { n: shown }))] : [];
   const details = el('details', lost.length > OPEN_LOST ? { id: 'lost-details' } : { id: 'lost-details', open: '' },
                      el('summary', null, t('lost_heading')), list, ...cut);
   return [details];

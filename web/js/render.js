@@ -97,7 +97,8 @@ export function renderDiagnostics(result) {
   const list = el('ul', { class: 'warnings' });
   for (const d of all) {
     const lines = d.lines && d.lines.length ? d.lines : [d.line];
-    const item = el('li', { class: 'warning', 'data-kind': d.kind }, lineList(lines, dependencyNames(result, lines)), ' ',
+    const where = lineList(lines, dependencyNames(result, lines));
+    const item = el('li', { class: 'warning', 'data-kind': d.kind }, where, ' ',
                     el('span', { class: 'message' }, visible(d.message)));
     item.addEventListener('click', (e) => { if (!e.target.closest('button')) selectLine(lines[0]); });
     list.append(item);

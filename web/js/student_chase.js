@@ -119,7 +119,8 @@ function drawAll() {
   drawTableau();
   const deps = built.result.dependencies.filter((d) => d.lhs.length && d.rhs.length);
   $('chase-deps').replaceChildren(...deps.map((dep) => {
-    const button = el('button', { type: 'button', 'data-dep': answerText(dep) }, dependencyName(dep) + ': ' + dependencyText(dep));
+    const button = el('button', { type: 'button', 'data-dep': answerText(dep) },
+                      dependencyName(dep) + ': ' + dependencyText(dep));
     button.addEventListener('click', () => tryStep(dep));
     return el('li', null, button);
   }));

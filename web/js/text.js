@@ -156,11 +156,6 @@ export function dependencyOnLine(result, line) {
   return result.dependencies.find((d) => d.line === line);
 }
 
-// "F2 (line 5): A → B", as the explainer lists a dependency of the input.
-export function numberedDependency(dep) {
-  return t('dependency_numbered', { f: dependencyName(dep), line: dep.line, dep: dependencyText(dep) });
-}
-
 export function shorten(text, length) {
   return text.length > length ? text.slice(0, length - 1) + '…' : text;
 }
