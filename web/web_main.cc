@@ -30,16 +30,19 @@ std::string hiba_json(const char* uzenet) {  // error as JSON (uzenet: message)
   return json.str();
 }
 
-// The explanation of `input_text` as JSON, with the test of `implies` when
-// it is not empty, its messages in `lang` ("en" or "hu"), a first look when
-// `elso_pillantas`; should the engine fail one of its own checks,
+// The explanation of `input_text` as JSON, with the test of `implies` and
+// the closure of `closure` (as lossless-explain --implies and --closure)
+// when they are not empty, its messages in `lang` ("en" or "hu"), a first
+// look when `elso_pillantas`; should the engine fail one of its own checks,
 // {"error": message} instead, so the page can say so and go on.
 std::string json_vagy_hiba(const std::string& input_text,  // JSON or error
-                           const std::string& implies, const std::string& lang,
-                           bool elso_pillantas) {  // first look
+                           const std::string& implies, const std::string& closure,
+                           const std::string& lang, bool elso_pillantas) {  // first look
   try {
     lossless::beallitasok settings;  // settings
     settings.kovetkezmeny = implies;
+    settings.van_lezaras = !closure.empty();
+    settings.lezaras = closure;
     settings.elso_pillantas = elso_pillantas;
     std::ostringstream json;
     lossless::json_forma(lossless::magyaraz(input_text, settings), json,
@@ -50,17 +53,24 @@ std::string json_vagy_hiba(const std::string& input_text,  // JSON or error
   }
 }
 
-// The whole explanation.
+// The whole explanation, with the closure field's X.
 std::string magyarazat_vagy_hiba(const std::string& input_text,  // explanation or error
-                                 const std::string& implies, const std::string& lang) {
-  return json_vagy_hiba(input_text, implies, lang, false);
+                                 const std::string& implies, const std::string& closure,
+                                 const std::string& lang) {
+  return json_vagy_hiba(input_text, implies, closure, lang, false);
+}
+
+// The same without a closure (the call's earlier form, kept).
+std::string lezaras_nelkul(const std::string& input_text,  // without a closure
+                           const std::string& implies, const std::string& lang) {
+  return json_vagy_hiba(input_text, implies, "", lang, false);
 }
 
 // A first look: the verdict and what it needs, without the code for the
 // rest, which the browser compiles on its first call.
 std::string elso_pillantas(const std::string& input_text,  // first look
                            const std::string& implies, const std::string& lang) {
-  return json_vagy_hiba(input_text, implies, lang, true);
+  return json_vagy_hiba(input_text, implies, "", lang, true);
 }
 
 lossless::nyelv nyelve(const std::string& lang) {  // its language
@@ -174,7 +184,9 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(lossless) {
+  // Told apart by their number of arguments: (input, implies, closure, lang) and (input, implies, lang).
   emscripten::function("magyarazat_json", &magyarazat_vagy_hiba);
+  emscripten::function("magyarazat_json", &lezaras_nelkul);
   emscripten::function("elso_pillantas_json", &elso_pillantas);
   emscripten::function("valaszok_json", &valaszok_vagy_hiba);
   emscripten::function("feladat_json", &feladat_vagy_hiba);

@@ -428,10 +428,10 @@ TEST(Json, KeysInOrderAndNamesConverted) {
                 "limit",        "core_lossless",  "missing",         "missing_message",
                 "diagnostics",  "columns",        "attribute_count", "schemas",
                 "dependencies", "truncated",      "tableau",         "steps",
-                "witness",      "counterexample", "preserves",       "not_preserved",
-                "lost_dependencies", "keys",      "normal_form",     "violation",
-                "minimal_cover", "synthesis",     "shortcut",        "analysis_note",
-                "analysis_limits"}));
+                "witness",      "counterexample", "counterexample_join", "preserves",
+                "not_preserved", "lost_dependencies", "keys",        "normal_form",
+                "violation",    "minimal_cover",  "synthesis",       "shortcut",
+                "analysis_note", "analysis_limits"}));
   EXPECT_EQ(keys(o["schemas"][0]),
             (std::vector<std::string>{"line", "names", "keys", "projected", "normal_form",
                                       "violation"}));

@@ -2,7 +2,7 @@
 import { lineButton } from './input.js';
 import { verdictWord } from './render.js';
 import { $ } from './state.js';
-import { catalogues, dependencyText, el, fmt, nameText, sideText, t, visible } from './text.js';
+import { catalogues, dependencyName, dependencyText, el, fmt, nameText, sideText, t, visible } from './text.js';
 
 const FOLD_ROWS = 10;     // more sub-schemas than this, or
 const FOLD_COLUMNS = 20;  // more columns: the analysis starts folded
@@ -15,17 +15,30 @@ function keysText(keys) {
   return keys === null || keys === undefined ? t('cut_by_limit') : keys.map(namesText).join(' ');
 }
 
-function depsList(deps) {
+function sameNames(x, y) {
+  return x.length === y.length && x.every((name) => y.includes(name));
+}
+
+// A dependency found here, "F2: A → B" when it is the input's F2 as it
+// stands (the same sides as sets), else as it is.
+function labelled(result, dep) {
+  const kind = dep.kind || 'fd';
+  const same = result.dependencies.find((d) => d.kind === kind && sameNames(d.lhs, dep.lhs) &&
+                                               sameNames(d.rhs, dep.rhs));
+  return same ? dependencyName(same) + ': ' + dependencyText(dep) : dependencyText(dep);
+}
+
+function depsList(deps, result) {
   if (deps === null || deps === undefined) return el('p', null, t('cut_by_limit'));
   if (!deps.length) return el('p', null, t('none'));
-  return el('ul', { class: 'lines' }, ...deps.map((d) => el('li', null, dependencyText(d))));
+  return el('ul', { class: 'lines' }, ...deps.map((d) => el('li', null, labelled(result, d))));
 }
 
 // The dependency that breaks the next form up, and why, in plain words.
-function violationText(v) {
+function violationText(v, result) {
   if (v === null) return '—';
   if (v === undefined) return t('cut_by_limit');
-  const params = { dep: dependencyText(v), lhs: sideText(v.lhs), rhs: sideText(v.rhs), breaks: v.breaks };
+  const params = { dep: labelled(result, v), lhs: sideText(v.lhs), rhs: sideText(v.rhs), breaks: v.breaks };
   if (v.reason) return t('violation_reason', { ...params, reason: visible(v.reason) });
   const key = 'violation_' + String(v.breaks).toLowerCase();
   return t(key in catalogues.en ? key : 'violation', params);
@@ -49,10 +62,10 @@ function shortcutPart(s, mvd) {
             verdict: verdictWord(s.lossless) }))];
 }
 
-function bcnfPart(synthesis) {
+function bcnfPart(synthesis, result) {
   const lost = synthesis.bcnf_not_preserved;
   const out = [el('h3', null, t('synthesis_bcnf')), decompositionList(synthesis.bcnf)];
-  if (lost && lost.length) out.push(el('p', null, t('bcnf_not_preserved')), depsList(lost));
+  if (lost && lost.length) out.push(el('p', null, t('bcnf_not_preserved')), depsList(lost, result));
   return out;
 }
 
@@ -73,8 +86,8 @@ function schemaAnalysisTable(result) {
     const where = el('th', { scope: 'row' }, ...fmt('line_list', { count: 1, list: [lineButton(s.line)] }), ': ',
                      namesText(s.names));
     body.append(el('tr', null, where, el('td', { class: 'form' }, s.normal_form ?? t('cut_by_limit')),
-                   el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected)),
-                   el('td', null, violationText(s.violation))));
+                   el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected, result)),
+                   el('td', null, violationText(s.violation, result))));
   }
   return el('table', { id: 'schema-analysis', class: 'analysis' }, el('thead', null, head), body);
 }
@@ -102,9 +115,9 @@ export function renderAnalysis(result) {
     el('p', null, t('keys_of_all'), ' ', keysText(result.keys)),
     el('div', { class: 'scroll' }, schemaAnalysisTable(result)),
     analysisNote(result),
-    el('h3', null, t('minimal_cover')), depsList(result.minimal_cover),
+    el('h3', null, t('minimal_cover')), depsList(result.minimal_cover, result),
     el('h3', null, t('synthesis_3nf')), decompositionList(synthesis.third_normal_form),
-    ...bcnfPart(synthesis),
+    ...bcnfPart(synthesis, result),
     ...fourthPart(synthesis, mvd),
     ...shortcutPart(result.shortcut, mvd),
     ...(result.analysis_limits || []).map((m) => el('p', { class: 'note' }, visible(m))));

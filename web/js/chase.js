@@ -1,5 +1,6 @@
 // A tableau and its chase, shown one step at a time (the decomposition's and the implication test's), and the static tables.
-import { dependencyText, el, fmt, listText, nameText, shorten, sideText, symbol, symbolNode, t } from './text.js';
+import { dependencyName, dependencyText, el, fmt, listText, nameText, shorten, sideText, symbol, symbolNode,
+         t } from './text.js';
 
 // Plays the steps through once, recording what each one changed: the rows a
 // rename reached (every cell of the column that held its `from` symbol), or
@@ -123,7 +124,8 @@ export function plainRowHead(r) {
 export function stepSentence(data, change, i) {
   const step = data.steps[i];
   const dep = data.depByLine.get(step.line);
-  const common = { line: step.line, dep: dep ? dependencyText(dep) : '', lhs: dep ? sideText(dep.lhs) : '',
+  const common = { line: step.line, f: dep ? dependencyName(dep) : '', dep: dep ? dependencyText(dep) : '',
+                   lhs: dep ? sideText(dep.lhs) : '',
                    rhs: dep ? sideText(dep.rhs) : '', r: step.rows[0], s: step.rows[1] };
   if (step.kind === 'add_row') {
     return fmt('step_add_row', { ...common, n: change.added + 1 });

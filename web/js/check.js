@@ -1,5 +1,6 @@
 // The check: the engine asked for the input's explanation (at the page's start, a first look), and the whole of it drawn.
 import { renderAnalysis } from './analyses.js';
+import { renderClosure } from './closure.js';
 import { engine } from './engine.js';
 import { fillMenus } from './exercises.js';
 import { scheduleHandout } from './handout.js';
@@ -55,10 +56,13 @@ function explain(text) {
   // are on screen.
   const look = state.firstLook;
   state.firstLook = false;
-  const call = look ? engine.elso_pillantas_json : engine.magyarazat_json;
+  // Each field as typed (the engine warns of what it reads oddly), or
+  // nothing asked when it is blank.
+  const asked = (id) => ($(id).value.trim() ? $(id).value : '');
   let result;
   try {
-    result = JSON.parse(call(source, $('implies').value.trim(), state.lang));
+    result = JSON.parse(look ? engine.elso_pillantas_json(source, asked('implies'), state.lang)
+      : engine.magyarazat_json(source, asked('implies'), asked('closure'), state.lang));
     if (result.error) throw result.error;
   } catch (e) {
     showFailure(e);
@@ -94,6 +98,7 @@ function render(result, text) {
     renderPreservation(result);
   }
   renderImplies(result);
+  renderClosure(result);
   renderAnalysis(result);
   refreshFeedback();
   renderStudentChase(result, text);

@@ -35,6 +35,13 @@ function impliesConclusion(imp, dep) {
   return [];
 }
 
+// What the engine says of the goal's line, as of a dependency line: each
+// as the command's "The dependency to test: ...".
+function diagnostics(imp) {
+  return (imp.diagnostics || []).map((d) => el('p', { class: 'notice implies-diagnostic', 'data-kind': d.kind },
+                                                t('implies_diagnostic', { message: visible(d.message) })));
+}
+
 export function renderImplies(result) {
   const box = $('implies-result');
   state.impliesView = null;
@@ -42,15 +49,21 @@ export function renderImplies(result) {
   // Nothing asked: nothing of the field is printed, not even its heading.
   $('implies-box').classList.toggle('unasked', !$('implies').value.trim());
   if (!$('implies').value.trim() || !imp) { box.replaceChildren(); return; }
-  if (!imp.lhs || !imp.rhs || !imp.rhs.length) {  // unreadable, or no right side yet
-    box.replaceChildren(el('p', { class: 'notice' }, visible(imp.error || imp.message || t('implies_unread'))));
+  const said = diagnostics(imp);
+  // Not tested (a name outside the schema, no right side): why, and no verdict.
+  if (imp.error || !imp.lhs || !imp.rhs || !imp.rhs.length) {
+    const why = visible(imp.error || imp.message || t('implies_unread'));
+    box.replaceChildren(...said, el('p', { id: 'implies-error', class: 'notice' }, why));
     return;
   }
   const dep = { lhs: imp.lhs, rhs: imp.rhs, kind: imp.kind };
   const status = imp.holds === null || imp.holds === undefined ? 'open' : imp.holds ? 'yes' : 'no';
   const key = { yes: 'implies_holds', no: 'implies_fails', open: 'implies_open' }[status];
-  const out = [el('p', { id: 'implies-verdict', class: 'answer ' + status }, t(key, { dep: dependencyText(dep) }))];
-  if (status === 'open' && imp.limit) out.push(el('p', { class: 'note' }, visible(imp.limit)));
+  const verdict = el('p', { id: 'implies-verdict', class: 'answer ' + status }, t(key, { dep: dependencyText(dep) }));
+  const out = [...said, verdict];
+  if (status === 'open') out.push(el('p', { class: 'note' }, t('implies_limit')));
+  // Decided by the closure of the left side, its chase too long to show.
+  if (imp.truncated) out.push(el('p', { id: 'implies-closure-note', class: 'note' }, t('implies_closure_decides')));
   let stepper = null;
   if (imp.tableau && imp.steps) {
     stepper = stepperParts('implies');

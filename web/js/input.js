@@ -135,11 +135,13 @@ export function lineButton(n) {
   return button;
 }
 
-// "line 5", "lines 5, 8, 9": each number selects its line.
-export function lineList(lines) {
+// "line 5", "lines 5, 8, 9": each number selects its line; then the
+// `labels` of the lines (the dependencies read from them: F2, F4), if any.
+export function lineList(lines, labels = []) {
   const shown = lines.slice(0, LINE_BUTTONS);
   const buttons = [];
   shown.forEach((n, i) => { if (i) buttons.push(', '); buttons.push(lineButton(n)); });
   if (lines.length > shown.length) buttons.push(', …');
-  return el('span', { class: 'where' }, ...fmt('line_list', { count: lines.length, list: buttons }), ':');
+  const named = labels.length ? [' ', el('span', { class: 'dep-name' }, '(' + labels.join(', ') + ')')] : [];
+  return el('span', { class: 'where' }, ...fmt('line_list', { count: lines.length, list: buttons }), ...named, ':');
 }

@@ -1,8 +1,10 @@
 // The decomposition's explanation drawn section by section: the verdict, the warnings, the legend, the tableau, the counterexample and dependency preservation.
 import { ChaseView, schemaRowHead, staticTable } from './chase.js';
+import { joinPart } from './join.js';
 import { lineList, selectLine } from './input.js';
 import { $, state } from './state.js';
-import { dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
+import { lostPart } from './preservation.js';
+import { dependencyName, dependencyOnLine, dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
 
 // --- the verdict -------------------------------------------------------------
 
@@ -82,6 +84,12 @@ export function showFailure(error) {
 
 // --- warnings ------------------------------------------------------------------
 
+// The dependencies read from `lines` (the first ten, as lineList shows
+// them), by their numbers.
+function dependencyNames(result, lines) {
+  return lines.slice(0, 10).map((n) => dependencyOnLine(result, n)).filter((d) => d).map(dependencyName);
+}
+
 export function renderDiagnostics(result) {
   const box = $('diagnostics');
   const all = result.diagnostics.filter((d) => !isCheckerNote(d));
@@ -89,7 +97,8 @@ export function renderDiagnostics(result) {
   const list = el('ul', { class: 'warnings' });
   for (const d of all) {
     const lines = d.lines && d.lines.length ? d.lines : [d.line];
-    const item = el('li', { class: 'warning', 'data-kind': d.kind }, lineList(lines), ' ',
+    const where = lineList(lines, dependencyNames(result, lines));
+    const item = el('li', { class: 'warning', 'data-kind': d.kind }, where, ' ',
                     el('span', { class: 'message' }, visible(d.message)));
     item.addEventListener('click', (e) => { if (!e.target.closest('button')) selectLine(lines[0]); });
     list.append(item);
@@ -178,16 +187,19 @@ export function renderCounterexample(result) {
   const table = staticTable(result.columns, result.attribute_count, result.counterexample,
                             (r) => rowHead(r, state.mainView && state.mainView.addedBy));
   box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, t('counterexample_text')),
-                      el('div', { class: 'scroll' }, table));
+                      el('div', { class: 'scroll' }, table), ...joinPart(result));
 }
 
 // --- dependency preservation ---------------------------------------------------
 
+// "F2 (line 5): A → B", the line's number selecting it.
 function dependencyButton(result, line) {
-  const dep = result.dependencies.find((d) => d.line === line);
-  const button = el('button', { type: 'button', class: 'line', 'data-line': line }, t('line_number', { n: line }));
+  const dep = dependencyOnLine(result, line);
+  const button = el('button', { type: 'button', class: 'line', 'data-line': line }, String(line));
   button.addEventListener('click', () => selectLine(line));
-  return el('li', null, ...fmt('line_list', { count: 1, list: [button] }), ': ', dep ? dependencyText(dep) : '');
+  if (!dep) return el('li', null, ...fmt('line_list', { count: 1, list: [button] }));
+  return el('li', { 'data-dependency': dep.number },
+            ...fmt('dependency_numbered', { f: dependencyName(dep), line: button, dep: dependencyText(dep) }));
 }
 
 export function renderPreservation(result) {
@@ -200,6 +212,6 @@ export function renderPreservation(result) {
   } else {
     const list = el('ul', { class: 'lines' });
     for (const line of result.not_preserved) list.append(dependencyButton(result, line));
-    box.replaceChildren(head, el('p', null, t('not_preserved')), list);
+    box.replaceChildren(head, el('p', null, t('not_preserved')), list, ...lostPart(result));
   }
 }

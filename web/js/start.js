@@ -60,20 +60,24 @@ function wireStepping() {
   document.addEventListener('keydown', onKey);
 }
 
-// A folded analysis is printed whole, and folded again afterwards.
+// A folded analysis or preservation test is printed whole, and folded again afterwards.
 function wirePrinting() {
   window.addEventListener('beforeprint', () => {
     buildHandout();
-    for (const d of document.querySelectorAll('#analysis details:not([open])')) { d.open = true; d.dataset.printOpened = '1'; }
+    for (const d of document.querySelectorAll('#analysis details:not([open]), #preservation details:not([open])')) {
+      d.open = true;
+      d.dataset.printOpened = '1';
+    }
   });
   window.addEventListener('afterprint', () => {
-    for (const d of document.querySelectorAll('#analysis details[data-print-opened]')) { d.open = false; delete d.dataset.printOpened; }
+    for (const d of document.querySelectorAll('details[data-print-opened]')) { d.open = false; delete d.dataset.printOpened; }
   });
 }
 
 function wireEvents() {
   inputBox.addEventListener('input', () => { state.keepBrokenLink = false; scheduleCheck(); });
   $('implies').addEventListener('input', scheduleCheck);
+  $('closure').addEventListener('input', scheduleCheck);
   $('run').addEventListener('click', check);
   $('undo').addEventListener('click', () => { restoreTyped(); check(); inputBox.focus(); });
   wireStepping();

@@ -6,7 +6,7 @@ import { engine } from './engine.js';
 import { inputBox } from './input.js';
 import { judgeAnswers } from './practise.js';
 import { $, state } from './state.js';
-import { dependencyText, el, t, visible } from './text.js';
+import { dependencyName, dependencyText, el, t, visible } from './text.js';
 
 // The chase being built: its steps (answer-file text), the rows picked so
 // far (1-based), and the explanation it is built on with its input.
@@ -119,7 +119,8 @@ function drawAll() {
   drawTableau();
   const deps = built.result.dependencies.filter((d) => d.lhs.length && d.rhs.length);
   $('chase-deps').replaceChildren(...deps.map((dep) => {
-    const button = el('button', { type: 'button', 'data-dep': answerText(dep) }, dependencyText(dep));
+    const button = el('button', { type: 'button', 'data-dep': answerText(dep) },
+                      dependencyName(dep) + ': ' + dependencyText(dep));
     button.addEventListener('click', () => tryStep(dep));
     return el('li', null, button);
   }));

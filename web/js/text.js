@@ -55,14 +55,49 @@ function entry(key, params) {
   return (count === 1 ? value.one : value.other) ?? value.other;
 }
 
+// Whether a number is read with a vowel first: its leading group of three
+// digits is 1 (egy, ezer, egymillió) or starts with 5 (öt, ötven, ötszáz).
+function numberWithVowel(digits) {
+  const lead = digits.length % 3 || 3;
+  return digits[0] === '5' || (lead === 1 && digits[0] === '1');
+}
+
+// The Hungarian definite article for `value` as it is read aloud, "az"
+// before a vowel sound, else "a": numbers by how they are read, names of
+// capitals alone (BCNF, SSN, F1) letter by letter, other words by their
+// first letter; signs in front ({, ", („) passed over.
+export function article(value) {
+  const s = String(value).replace(/^[$\\{"(„]+/, '');
+  if (!s) return 'a';
+  const digits = /^\d+/.exec(s);
+  if (digits) return numberWithVowel(digits[0]) ? 'az' : 'a';
+  if (/^[áéíóöőúüűÁÉÍÓÖŐÚÜŰ]/.test(s)) return 'az';
+  const letters = /^[A-Za-z]*/.exec(s)[0];
+  const byLetter = letters !== '' && letters === letters.toUpperCase();
+  return (byLetter ? 'AEFILMNORSUXY' : 'AEIOUaeiou').includes(s[0]) ? 'az' : 'a';
+}
+
+// The catalogue text with "a(z) " or "A(z) " before a place (not inside a
+// word) made the article that the place's value takes.
+function withArticles(text, params) {
+  return text.replace(/(^|[^A-Za-z])([aA])\(z\) \{(\w+)\}/g, (all, before, a, name) => {
+    if (!params || !(name in params)) return all;
+    const value = params[name];
+    const shown = value instanceof Node ? value.textContent : Array.isArray(value) ? '' : String(value);
+    const word = article(shown);
+    return before + (a === 'A' ? word[0].toUpperCase() + word.slice(1) : word) + ' {' + name + '}';
+  });
+}
+
 // The text of `key` with each {name} replaced by params[name].
 export function t(key, params) {
-  return entry(key, params).replace(/\{(\w+)\}/g, (all, name) => (params && name in params ? String(params[name]) : all));
+  return withArticles(entry(key, params), params)
+    .replace(/\{(\w+)\}/g, (all, name) => (params && name in params ? String(params[name]) : all));
 }
 
 // The same as a list of nodes and strings: a parameter may be a node or a list of them.
 export function fmt(key, params) {
-  const parts = entry(key, params).split(/\{(\w+)\}/);
+  const parts = withArticles(entry(key, params), params).split(/\{(\w+)\}/);
   const out = [];
   parts.forEach((part, i) => {
     if (i % 2 === 0) { if (part) out.push(part); return; }
@@ -99,6 +134,26 @@ export function sideText(names) {
 
 export function dependencyText(dep) {
   return sideText(dep.lhs) + (dep.kind === 'mvd' ? ' ↠ ' : ' → ') + sideText(dep.rhs);
+}
+
+// A set of names in braces: {A, B}.
+export function setText(names) {
+  return '{' + names.map(nameText).join(', ') + '}';
+}
+
+// A dependency of the input by its place among the dependency lines: F1, F2, ...
+export function dependencyName(dep) {
+  return 'F' + dep.number;
+}
+
+// The dependency of the input with this number, or undefined.
+export function dependencyNumbered(result, number) {
+  return result.dependencies[number - 1];
+}
+
+// The input's dependency read from `line`, or undefined.
+export function dependencyOnLine(result, line) {
+  return result.dependencies.find((d) => d.line === line);
 }
 
 export function shorten(text, length) {

@@ -16,13 +16,13 @@ test('each sub-schema\'s keys, normal form and the dependency that breaks the ne
   const cases = [
     // The classic one: 3NF, but C -> B breaks BCNF.
     { lang: 'en', input: 'A,B,C\n\nA,B->C\nC->B\n', keys: '{A, B} {A, C}', form: '3NF',
-      violation: { dep: 'C → B', breaks: 'BCNF' } },
+      violation: { dep: 'F2: C → B', breaks: 'BCNF' } },
     // A transitive dependency: 2NF.
     { lang: 'hu', input: 'A,B,C\n\nA->B\nB->C\n', keys: '{A}', form: '2NF',
-      violation: { dep: 'B → C', breaks: '3NF' } },
+      violation: { dep: 'F2: B → C', breaks: '3NF' } },
     // A partial one: 1NF.
     { lang: 'en', input: 'A,B,C,D\n\nA,B->C\nA->D\n', keys: '{A, B}', form: '1NF',
-      violation: { dep: 'A → D', breaks: '2NF' } },
+      violation: { dep: 'F2: A → D', breaks: '2NF' } },
     { lang: 'hu', input: 'A,B\n\nA->B\n', keys: '{A}', form: 'BCNF', violation: '—' },
   ];
   for (const { lang, input, keys, form, violation } of cases) {
@@ -47,10 +47,11 @@ test('the suggested decompositions are listed, and a large input starts folded',
   assert.ok(await page.isVisible('#preservation'));
   assert.match(await page.textContent('#preservation'), /preserves the dependencies/);
   const lists = await page.$$eval('#analysis ul.lines:not(table ul)', (uls) => uls.map((ul) => ul.innerText.split('\n')));
-  // The minimal cover, the 3NF synthesis, the BCNF parts, and what any BCNF split of this schema loses.
+  // The minimal cover, the 3NF synthesis, the BCNF parts, and what any BCNF split of this schema loses:
+  // each the input's dependency as it stands, so named by its number.
   assert.equal(lists.length, 4);
-  assert.deepEqual(lists[0].sort(), ['A, B → C', 'C → B']);
-  assert.deepEqual(lists[3], ['A, B → C']);
+  assert.deepEqual(lists[0].sort(), ['F1: A, B → C', 'F2: C → B']);
+  assert.deepEqual(lists[3], ['F1: A, B → C']);
   const headings = () => page.$$eval('#analysis h3', (hs) => hs.map((h) => h.textContent));
   assert.ok(!(await headings()).includes(catalogues.en.shortcut), 'no shortcut for one sub-schema');
   await check(page, 'A,B\nB,C\n\nB->C\n');

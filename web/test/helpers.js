@@ -82,11 +82,29 @@ async function readTable(page, selector) {
   });
 }
 
-// A catalogue text with its {name} parameters filled in, as the page writes it.
+// The Hungarian article of a value the tests use: a number by how it is
+// read (az 1., az 5., az 50., a 10.), a name by its first letter, F1 as
+// "ef egy"; "az" before a vowel sound, else "a".
+function article(value) {
+  const s = String(value);
+  const digits = /^\d+/.exec(s);
+  if (!digits) return /^[AEIOUaeiouF]/.test(s) ? 'az' : 'a';
+  const lead = digits[0].length % 3 || 3;
+  return s[0] === '5' || (lead === 1 && s[0] === '1') ? 'az' : 'a';
+}
+
+// A catalogue text with its {name} parameters filled in, as the page writes
+// it, "a(z)" before a place made the article of its value.
 function text(lang, key, params = {}) {
   let value = catalogues[lang][key];
   if (typeof value !== 'string') value = (params.count === 1 ? value.one : value.other) ?? value.other;
-  return value.replace(/\{(\w+)\}/g, (all, name) => (name in params ? String(params[name]) : all));
+  return value
+    .replace(/(^|[^A-Za-z])([aA])\(z\) \{(\w+)\}/g, (all, before, a, name) => {
+      if (!(name in params)) return all;
+      const word = article(params[name]);
+      return before + (a === 'A' ? 'A' + word.slice(1) : word) + ' {' + name + '}';
+    })
+    .replace(/\{(\w+)\}/g, (all, name) => (name in params ? String(params[name]) : all));
 }
 
 module.exports = { root, catalogues, open, close, check, paste, verdict, readTable, text };

@@ -23,7 +23,7 @@ test('a split on a multivalued dependency: the added row appears marked, makes t
   assert.deepEqual(after.changed, [[2, 0], [2, 1], [2, 2]]);
   assert.deepEqual(after.agree, [[0, 0], [1, 0]]);
   assert.deepEqual(after.witness, [2]);
-  assert.equal(await page.textContent('#step'), 'step 1 of 1: line 4, A ↠ B: rows 1 and 2 agree on A, so row 3 is added: ' +
+  assert.equal(await page.textContent('#step'), 'step 1 of 1: F1 (line 4), A ↠ B: rows 1 and 2 agree on A, so row 3 is added: ' +
     'A and B as in row 1, every other column as in row 2.');
   assert.equal(await page.textContent('#counterexample p'), text('en', 'why_lossless_now', { w: 3 }));
   await page.click('#prev');

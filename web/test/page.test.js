@@ -93,7 +93,7 @@ test('stepping: each step highlights exactly the cells it renamed', async () => 
     assert.deepEqual(t.changed, differing, `step ${k}`);
     assert.equal(new Set(differing.map(([, c]) => c)).size, 1, 'one column per step');
     const text = await page.textContent('#step');
-    assert.match(text, new RegExp(`^step ${k} of ${n}: line (6|7|8|9), .*: rows \\d+ and \\d+ agree on `));
+    assert.match(text, new RegExp(`^step ${k} of ${n}: F[1-4] \\(line (6|7|8|9)\\), .*: rows \\d+ and \\d+ agree on `));
     tables.push(t);
   }
   assert.ok(await page.isDisabled('#next'));

@@ -22,13 +22,13 @@ const SPREAD_MARKS = [
 ];
 const SPREAD_SENTENCES = {
   en: ['step 0 of 2: the initial tableau',
-       'step 1 of 2: line 5, B → C: rows 2 and 3 agree on B, so in column C b3,2 becomes b2,2.',
-       'step 2 of 2: line 6, A → C: rows 1 and 2 agree on A, so in column C b2,2 becomes a2. ' +
+       'step 1 of 2: F1 (line 5), B → C: rows 2 and 3 agree on B, so in column C b3,2 becomes b2,2.',
+       'step 2 of 2: F2 (line 6), A → C: rows 1 and 2 agree on A, so in column C b2,2 becomes a2. ' +
        'The rename reaches every b2,2 of the column, so row 3 changes too.'],
-  hu: ['0. lépés / 2: a kezdő tabló',
-       '1. lépés / 2: 5. sor, B → C: a(z) 2. és a(z) 3. sor egyezik ezen: B, ezért a(z) C oszlopban b3,2 helyére b2,2 kerül.',
-       '2. lépés / 2: 6. sor, A → C: a(z) 1. és a(z) 2. sor egyezik ezen: A, ezért a(z) C oszlopban b2,2 helyére a2 kerül. ' +
-       'Az átnevezés az oszlop minden b2,2 jelére kiterjed, így ezek a sorok is változnak: 3.'],
+  hu: ['0./2. lépés: a kezdeti tabló',
+       '1./2. lépés: F1 (5. sor), B → C: a 2. és a 3. sor megegyezik ezen: B, ezért a C oszlopban b3,2 helyére b2,2 kerül.',
+       '2./2. lépés: F2 (6. sor), A → C: az 1. és a 2. sor megegyezik ezen: A, ezért a C oszlopban b2,2 helyére a2 kerül. ' +
+       'Az átnevezés az oszlop minden b2,2 jelére kiterjed, így a 3. sor is megváltozik.'],
 };
 
 test('each step marks the agreeing cells and what it renamed, says how far the rename spread, and "why" never runs ahead', async () => {

@@ -224,6 +224,51 @@ void vagas_ki(json_iras& j) {  // the split
   objektum_zar(j.w);
 }
 
+// The counterexample's projections onto the sub-schemas and their natural
+// join, which holds the all-"a" row the relation lacks; null without a
+// counterexample. Each symbol as in the tableau's rows.
+void osszekapcsolas_ki(json_iras& j) {  // the join
+  const osszekapcsolas& o = j.m.vetuletek;
+  mezo(j.w, "counterexample_join");
+  if (!j.m.van_ellenpelda || o.vetuletek.empty()) {
+    null_ertek(j.w);
+    return;
+  }
+  objektum_kezd(j.w);
+  mezo(j.w, "projections");
+  tomb_kezd(j.w);
+  for (std::size_t r = 0; r < o.vetuletek.size(); ++r) {
+    const oszlop_vektor& cs = o.oszlopok[r];
+    objektum_kezd(j.w);
+    mezo(j.w, "row");
+    szam(j.w, static_cast<long long>(r + 1));
+    mezo(j.w, "line");
+    szam(j.w, j.m.reszsemak[r].sor);
+    mezo(j.w, "columns");
+    nevlista(j, cs);
+    mezo(j.w, "rows");
+    tomb_kezd(j.w);
+    for (const std::vector<jel>& sor : o.vetuletek[r]) {  // row
+      tomb_kezd(j.w);
+      for (std::size_t i = 0; i < cs.size(); ++i) szoveg(j.w, jel_szoveg(sor[i], cs[i]));
+      tomb_zar(j.w);
+    }
+    tomb_zar(j.w);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+  mezo(j.w, "complete");
+  logikai(j.w, o.teljes);
+  mezo(j.w, "rows");  // the join over the attributes, when complete
+  tabla_vagy_null(j.w, o.teljes, o.sorok);
+  mezo(j.w, "all_a_row");
+  if (o.teljes)
+    szam(j.w, static_cast<long long>(o.csupa_a));
+  else
+    null_ertek(j.w);
+  objektum_zar(j.w);
+}
+
 void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
   const magyarazat& m = j.m;
   mezo(j.w, "truncated");
@@ -240,6 +285,7 @@ void suru_tablak_ki(json_iras& j) {  // the tableau, the steps, the certificates
     null_ertek(j.w);
   mezo(j.w, "counterexample");
   tabla_vagy_null(j.w, m.van_ellenpelda, m.ellenpelda);
+  osszekapcsolas_ki(j);
   if (m.van_vagas) vagas_ki(j);
 }
 

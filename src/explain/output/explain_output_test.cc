@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -308,9 +309,9 @@ TEST(Language, PlacesFilledIn) {
 // with a multivalued dependency, by the textbook chase run without its log.
 TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
   const std::set<std::string> kimarad_felul = {  // left out at the top
-      "tableau", "steps", "witness", "counterexample", "preserves", "not_preserved",
-      "lost_dependencies", "keys", "normal_form", "violation", "minimal_cover", "synthesis",
-      "shortcut", "analysis_note", "analysis_limits"};
+      "tableau", "steps", "witness", "counterexample", "counterexample_join", "preserves",
+      "not_preserved", "lost_dependencies", "keys", "normal_form", "violation", "minimal_cover",
+      "synthesis", "shortcut", "analysis_note", "analysis_limits"};
   const std::set<std::string> kimarad_semaban = {  // left out in a sub-schema
       "keys", "projected", "normal_form", "violation"};
   const char* const bemenetek[] = {  // inputs
@@ -349,6 +350,62 @@ TEST(FirstLook, TheWholeExplanationLessWhatTheVerdictDoesNotNeed) {
       }
     EXPECT_EQ(gyors, levagott) << bemenet;
   }
+}
+
+// The counterexample's join in JSON: each projection holds exactly the
+// distinct rows of the counterexample over its sub-schema's columns, each
+// row of the join agrees with some row of every projection, and the row it
+// names is all "a", which the counterexample lacks. Past the join's row
+// limit the projections stay and the join is left out.
+TEST(CounterexampleJoin, ProjectionsAndTheirJoinAgreeWithTheCounterexample) {
+  const struct {
+    const char* bemenet;  // input
+    bool teljes;          // complete
+  } esetek[] = {
+      {"A,B\nB,C\nC,D\n\nB->A\n", true},
+      {"A,B\nC,D\n\nA->B\n", true},
+      {"A,B,C\nC,D,E\nA,E\n\nC->D\nE->B\n", true},
+      {"A\nB\nC\nD\n\nA->A\n", false},  // 4 to the 4th rows
+  };
+  for (const auto& e : esetek) {
+    const nlohmann::json j = json(e.bemenet);
+    const nlohmann::json& o = j["counterexample_join"];
+    ASSERT_TRUE(o.is_object()) << e.bemenet;
+    const nlohmann::json& oszlopok = j["columns"];  // columns
+    const auto helye = [&](const nlohmann::json& nev) {  // its place
+      return static_cast<std::size_t>(std::find(oszlopok.begin(), oszlopok.end(), nev) -
+                                      oszlopok.begin());
+    };
+    ASSERT_EQ(o["projections"].size(), j["schemas"].size()) << e.bemenet;
+    for (const nlohmann::json& p : o["projections"]) {
+      std::set<nlohmann::json> vart;  // expected
+      for (const nlohmann::json& sor : j["counterexample"]) {
+        nlohmann::json v = nlohmann::json::array();
+        for (const nlohmann::json& n : p["columns"]) v.push_back(sor[helye(n)]);
+        vart.insert(v);
+      }
+      EXPECT_EQ(std::set<nlohmann::json>(p["rows"].begin(), p["rows"].end()), vart) << e.bemenet;
+      EXPECT_EQ(p["rows"].size(), vart.size()) << e.bemenet;
+      EXPECT_EQ(p["columns"], j["schemas"][p["row"].get<std::size_t>() - 1]["names"]);
+    }
+    EXPECT_EQ(o["complete"], e.teljes) << e.bemenet;
+    if (!e.teljes) {
+      EXPECT_TRUE(o["rows"].is_null() && o["all_a_row"].is_null()) << e.bemenet;
+      continue;
+    }
+    for (const nlohmann::json& sor : o["rows"])
+      for (const nlohmann::json& p : o["projections"]) {
+        nlohmann::json v = nlohmann::json::array();
+        for (const nlohmann::json& n : p["columns"]) v.push_back(sor[helye(n)]);
+        EXPECT_NE(std::find(p["rows"].begin(), p["rows"].end(), v), p["rows"].end()) << e.bemenet;
+      }
+    const nlohmann::json& csupa_a = o["rows"][o["all_a_row"].get<std::size_t>() - 1];  // all "a"
+    for (const nlohmann::json& x : csupa_a) EXPECT_EQ(x.get<std::string>()[0], 'a') << e.bemenet;
+    EXPECT_EQ(std::find(j["counterexample"].begin(), j["counterexample"].end(), csupa_a),
+              j["counterexample"].end())
+        << e.bemenet;
+  }
+  EXPECT_TRUE(json("A,B\nB,C\n\nB->C\n")["counterexample_join"].is_null());
 }
 
 }  // namespace
