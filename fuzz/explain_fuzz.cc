@@ -6,8 +6,8 @@
 //
 // The first byte also picks the variant: bit 0 splices "->>", bits 1-7 pick
 // which arrows get the extra ">", with bit 1 the last line is tested with
-// --implies as well, and bit 2 picks the language. The LaTeX form is written
-// too.
+// --implies as well, bit 2 picks the language, and with bit 3 the first
+// line's text is asked for as --closure. The LaTeX form is written too.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -90,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   beallitasok settings;
   settings.korlat = {32, 100'000};  // small limits keep each run short
   if (variant & 2) settings.kovetkezmeny = last_line(text);
+  if (variant & 8) settings.van_lezaras = true, settings.lezaras = text.substr(0, text.find('\n'));
   const magyarazat m = magyaraz(text, settings);
 
   const bool core = gyors_itelet(megjegyzes_nelkul(text));
@@ -106,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   if (j["core_lossless"] != core) std::abort();
   if (m.kovetkezmeny_teszt && !j.contains("implies")) std::abort();
+  if (m.lezaras_teszt && !j.contains("closure")) std::abort();
   std::ostringstream text_out;
   szoveg_forma(m, text_out, ny);
   if (text_out.str().find(ford(ny, N_("Verdict:"))) == std::string::npos) std::abort();
