@@ -359,7 +359,8 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   EXPECT_EQ(keys(ordered(m)["implies"]),
             (std::vector<std::string>{"lhs", "rhs", "kind", "diagnostics", "unknown_names",
                                       "error", "holds", "columns", "truncated", "tableau",
-                                      "steps", "counterexample", "goal_row", "goal_steps"}));
+                                      "steps", "counterexample", "goal_row", "goal_steps",
+                                      "missing"}));
   EXPECT_EQ(j["implies"]["truncated"], false);
   EXPECT_EQ(j["implies"]["holds"], true);
   EXPECT_EQ(j["implies"]["kind"], "fd");
@@ -379,6 +380,13 @@ TEST(Pipeline, ImpliesAnswersWithItsSteps) {
   EXPECT_EQ(n["implies"]["counterexample"].size(),
             no.kovetkezmeny_teszt->ellenpelda.size());
   EXPECT_NE(text_of(no).find("A ->> C does not follow."), std::string::npos);
+  EXPECT_TRUE(n["implies"]["missing"].is_null());  // a multivalued goal: no closure
+  // Functional throughout: the closure decides, and what it lacks is listed.
+  for (const auto& [goal, missing] : std::vector<std::pair<std::string, json>>{
+           {"A->B,C", json({"C"})}, {"C,A->B", json::array()}, {"B->C,A", json({"C", "A"})}}) {
+    b.kovetkezmeny = goal;
+    EXPECT_EQ(json_of(magyaraz("A,B,C\n\nA->B\n", b))["implies"]["missing"], missing) << goal;
+  }
   // Q is no column: an error, not a column of its own.
   b.kovetkezmeny = "A->>C,Q";
   const magyarazat q = magyaraz("A,B,C,D\n\nA->>B\n", b);

@@ -58,8 +58,11 @@ export function renderImplies(result) {
   }
   const dep = { lhs: imp.lhs, rhs: imp.rhs, kind: imp.kind };
   const status = imp.holds === null || imp.holds === undefined ? 'open' : imp.holds ? 'yes' : 'no';
-  const key = { yes: 'implies_holds', no: 'implies_fails', open: 'implies_open' }[status];
-  const verdict = el('p', { id: 'implies-verdict', class: 'answer ' + status }, t(key, { dep: dependencyText(dep) }));
+  // Decided by the closure with no counterexample shown: what the closure lacks, as the command says it.
+  const lacks = status === 'no' && !imp.counterexample && Array.isArray(imp.missing) && imp.missing.length > 0;
+  const key = lacks ? 'implies_fails_closure' : { yes: 'implies_holds', no: 'implies_fails', open: 'implies_open' }[status];
+  const verdict = el('p', { id: 'implies-verdict', class: 'answer ' + status },
+                     t(key, { dep: dependencyText(dep), names: lacks ? sideText(imp.missing) : '' }));
   const out = [...said, verdict];
   if (status === 'open') out.push(el('p', { class: 'note' }, t('implies_limit')));
   // Decided by the closure of the left side, its chase too long to show.

@@ -204,6 +204,8 @@ test('the implication field: the engine\'s warnings on the goal and why it is no
     await page.waitForFunction((g) => (document.getElementById('implies-verdict') || {}).textContent?.startsWith(g),
                                goal.replace('->', ' → '));
     assert.equal(await page.getAttribute('#implies-verdict', 'class'), 'answer ' + (holds ? 'yes' : 'no'));
+    // As the command says it: what the closure of the left side lacks.
+    if (!holds) assert.match(await page.textContent('#implies-verdict'), /the closure of its left side lacks A0\.$/);
     assert.equal(await page.textContent('#implies-closure-note'), text('en', 'implies_closure_decides'));
     assert.equal(await page.$('#implies-result table'), null, `${goal}: no chase, no counterexample table`);
   }

@@ -475,6 +475,16 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   } else {
     null_ertek(j.w);
   }
+  // A functional goal under functional dependencies: the goal's right-side
+  // names outside the closure of its left side (none when it holds).
+  mezo(j.w, "missing");
+  if (tesztelve(k) && !k.cel.tobberteku && !j.m.van_tobberteku) {
+    tomb_kezd(j.w);
+    for (oszlop_t c : k.hianyzo) nyers(j.w, nevek[c]);
+    tomb_zar(j.w);
+  } else {
+    null_ertek(j.w);
+  }
   objektum_zar(j.w);
 }
 
