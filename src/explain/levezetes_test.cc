@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 
+#include "nyers_ero.h"
 #include "test_helpers.h"
 
 namespace lossless {
@@ -65,14 +66,12 @@ TEST(ClosureWorking, UnknownNamesAreErrors) {
 
 using fd_set = std::vector<std::pair<std::set<oszlop_t>, std::set<oszlop_t>>>;
 
-std::set<oszlop_t> closure(std::set<oszlop_t> z, const fd_set& deps) {
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [x, y] : deps)
-      if (std::includes(z.begin(), z.end(), x.begin(), x.end()))
-        for (oszlop_t c : y) grew = z.insert(c).second || grew;
-  }
-  return z;
+// Z+ under `deps`, by the test oracle's brute-force closure.
+std::set<oszlop_t> closure(const std::set<oszlop_t>& z, const fd_set& deps) {
+  std::vector<ff> g;
+  for (const auto& [x, y] : deps) g.push_back({halmaz(x.begin(), x.end()), halmaz(y.begin(), y.end())});
+  const halmaz h = nyers_lezart(g, halmaz(z.begin(), z.end()));
+  return {h.begin(), h.end()};
 }
 
 // Z where the test stops is the closure of X under the dependencies that
