@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 
@@ -95,10 +97,6 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "wrong", "Your step 2 changes nothing: rows 1 and 2 already agree on {D}."},
       {"a chase step by a dependency of no line", kChain, "chase: A->D rows 1,2", "wrong",
        "Your step 1: A->D is not in the input."},
-      {"a chase stopped early", kLossy, "result: none", "wrong",
-       "The chase is not over: C -> D still applies to rows 2 and 3."},
-      {"a result row that is not all a", kLossy, "result: row 3", "wrong",
-       "Row 3 is not all \"a\": it holds b31 under A."},
       {"the verdict turned round", kLossy, "lossless: yes", "wrong",
        "This decomposition is not lossless: the chase ends with no row of only \"a\" "
        "symbols."},
@@ -144,6 +142,8 @@ TEST(AnswerChecker, RightAnswersOfEveryKind) {
   EXPECT_EQ(helyes_db(b), 16u);
 }
 
+// The chase lines go on from one another; a result is judged where the
+// whole chase of the file ends, wherever it stands.
 TEST(AnswerChecker, TheChaseGoesOnAcrossLinesAndTheResultReadsItsEnd) {
   const std::vector<biralat> b = judge(kLossy,
                                        "result: none\n"
@@ -151,11 +151,59 @@ TEST(AnswerChecker, TheChaseGoesOnAcrossLinesAndTheResultReadsItsEnd) {
                                        "result: none\n"
                                        "chase: C->D rows 2,3\n");
   ASSERT_EQ(b.size(), 4u);
-  EXPECT_EQ(b[0].ertek, minosites::hibas);
+  EXPECT_EQ(b[0].ertek, minosites::helyes) << feedback(b[0]);
   EXPECT_EQ(b[1].ertek, minosites::helyes);
   EXPECT_EQ(b[2].ertek, minosites::helyes);
   EXPECT_EQ(feedback(b[3]),
             "Your step 1 changes nothing: rows 2 and 3 already agree on {D}.");
+  // A chase stopped early (its one step breaks the rule), and a result row
+  // of it that is not all "a".
+  const std::vector<biralat> early =
+      judge(kLossy, "chase: A->B rows 1,2\nresult: none\nresult: row 3\n");
+  EXPECT_EQ(feedback(early[1]), "The chase is not over: C -> D still applies to rows 2 and 3.");
+  EXPECT_EQ(feedback(early[2]), "Row 3 is not all \"a\": it holds b31 under A.");
+  // The result before the chase that makes row 1 all "a".
+  const std::vector<biralat> c = judge(kChain, "result: row 1\nchase: C->D rows 1,2\n");
+  EXPECT_EQ(c[0].ertek, minosites::helyes) << feedback(c[0]);
+  // Shuffling the lines changes no grade.
+  const std::vector<std::string> lines = {"result: row 1", "keys: A", "chase: C->D rows 1,2",
+                                          "schema 1 form: 2NF", "result: none"};
+  std::vector<std::size_t> order = {0, 1, 2, 3, 4};
+  std::vector<minosites> first;
+  do {
+    std::string text;
+    for (std::size_t i : order) text += lines[i] + "\n";
+    const std::vector<biralat> d = judge(kChain, text);
+    std::vector<minosites> by_line(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) by_line[order[i]] = d[i].ertek;
+    if (first.empty()) first = by_line;
+    EXPECT_EQ(by_line, first) << text;
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// With no chase line, a result asks where the exercise's own chase ends:
+// any row all "a" at its end, none exactly when the decomposition is lossy.
+TEST(AnswerChecker, AResultWithNoChaseReadsTheExercisesChase) {
+  struct Case {
+    const char* input;
+    const char* answer;
+    minosites result;
+  } const cases[] = {
+      {kChain, "result: row 1", minosites::helyes},
+      {kChain, "result: row 2", minosites::hibas},
+      {kChain, "result: row 3", minosites::hibas},
+      {kChain, "result: none", minosites::hibas},
+      {kLossy, "result: none", minosites::helyes},
+      {kLossy, "result: row 1", minosites::hibas},
+      // Both rows end all "a": either is right.
+      {"A,B\nA,C\n\nA->B\nA->C\n", "result: row 1", minosites::helyes},
+      {"A,B\nA,C\n\nA->B\nA->C\n", "result: row 2", minosites::helyes},
+      {"A,B\nA,C\n\nA->>B\n", "result: row 3", minosites::helyes},
+  };
+  for (const Case& c : cases) {
+    const std::vector<biralat> b = judge(c.input, c.answer, true);
+    EXPECT_EQ(b[0].ertek, c.result) << c.input << c.answer << ": " << feedback(b[0]);
+  }
 }
 
 TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {

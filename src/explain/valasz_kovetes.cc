@@ -236,7 +236,66 @@ bool tanulo_tablaja(const magyarazat& m, const valasz& v, suru_tabla& t) {
   return true;
 }
 
+namespace {
+
+// Whether row r (1-based) is all "a" at the end of the exercise's whole
+// chase, run to its fixed point within the explainer's limits: 1 yes, 0 no,
+// -1 not determined (the limits, or a tableau too large to be shown).
+int vegen_csupa_a(biralo& b, std::size_t r) {  // all "a" at the end
+  if (b.m.csonkitva) return -1;
+  if (!b.vegso)
+    b.vegso = kovet(kezdo_suru_tabla(b.m.reszsemak, b.m.oszlopok.size()),
+                    nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size()),
+                    0, false, b.m.korlat);
+  const kovetes& k = *b.vegso;
+  if (r <= k.t.size() && csupa_a(k.t[r - 1], b.m.attributumok)) return 1;
+  return k.befejezett ? 0 : -1;
+}
+
+// A result with no chase of the student's: where the exercise's chase ends,
+// any row all "a" at its end, or none exactly when the decomposition is lossy.
+void vegzodes_biral(biralo& b, const valasz& v, biralat& e) {  // judge the end
+  const magyarazat& m = b.m;
+  if (!m.meghatarozott)
+    return itel(e, minosites::nem_dontott,
+                N_("The chase reaches its limits on this input, so the verdict is not "
+                   "determined."));
+  if (!m.vesztesegmentes)
+    elvart_ad(b, e, {N_("none"), {}});
+  else if (m.tanu != 0)
+    elvart_ad(b, e, {N_("row {1}"), {std::to_string(m.tanu)}});
+  if (v.eredmeny_sor == 0)
+    return m.vesztesegmentes
+               ? itel(e, minosites::hibas,
+                      N_("Chase the tableau to the end: a row of only \"a\" symbols "
+                         "appears."))
+               : itel(e, minosites::helyes,
+                      N_("Right: the chase ends with no row of only \"a\" symbols."));
+  if (!m.vesztesegmentes)
+    return itel(e, minosites::hibas,
+                N_("This decomposition is not lossless: the chase ends with no row of "
+                   "only \"a\" symbols."));
+  const int csupa = v.eredmeny_sor == m.tanu
+                        ? 1
+                        : vegen_csupa_a(b, static_cast<std::size_t>(v.eredmeny_sor));
+  if (csupa > 0)
+    return itel(e, minosites::helyes,
+                N_("Right: the chase reaches a row of only \"a\" symbols."));
+  if (csupa < 0)
+    return itel(e, minosites::nem_dontott,
+                N_("The whole chase reaches its limits on this input, so whether row {1} "
+                   "ends all \"a\" is not determined."),
+                {std::to_string(v.eredmeny_sor)});
+  itel(e, minosites::hibas,
+       N_("Row {1} does not end all \"a\": chase the tableau to the end and look "
+          "again."),
+       {std::to_string(v.eredmeny_sor)});
+}
+
+}  // namespace
+
 void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {
+  if (!b.tanulo_kovet) return vegzodes_biral(b, v, e);
   if (!tabla_van(b, e)) return;
   const suru_tabla& t = b.tabla;
   const int tanu = elso_csupa_a(b, t);  // witness

@@ -33,6 +33,8 @@ struct biralo {                                      // judge
   std::optional<megorzes_eredmeny> megorzes;         // preservation
   suru_tabla tabla;                                  // the student's tableau
   bool tabla_kesz = false;                           // made: the initial one or later
+  bool tanulo_kovet = false;  // the student chases: the file has a readable chase line
+  std::optional<kovetes> vegso;  // final: the exercise's whole chase, once made
 };
 
 biralo uj_biralo(const magyarazat& m, bool felfed);  // new judge
