@@ -86,7 +86,13 @@ void lezart_biral(biralo& b, const valasz& v, biralat& e) {  // closure
 }
 
 void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
-  const kovetkezmeny k = kovetkezik(b.m, v.kerdezett.szoveg, b.m.korlat);
+  ff f;  // the goal's names, read as every other question reads them
+  if (!ffre(b, e, v.kerdezett, f)) return;
+  fuggoseg cel;
+  cel.tobberteku = v.kerdezett.tobberteku;
+  cel.bal.assign(f.bal.data(), f.bal.data() + f.bal.size());
+  cel.jobb.assign(f.jobb.data(), f.jobb.data() + f.jobb.size());
+  const kovetkezmeny k = kovetkezik(b.m, std::move(cel), b.m.korlat);
   if (!k.meghatarozott)
     return itel(e, minosites::nem_dontott,
                 N_("The chase of two rows reaches its limits here, so this is not "
