@@ -88,6 +88,12 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
       {"a decomposition that loses a dependency", kLosing, "3NF: A,C; B,C", "wrong",
        "This decomposition loses A, B -> C: a 3NF decomposition must preserve the "
        "dependencies."},
+      {"a 3NF decomposition where a name is only in dependencies", "A,B\n\nA->B,X\n",
+       "3NF: A,B", "correct", "Right."},
+      {"a 3NF decomposition that loses what holds in R, a name only in dependencies",
+       "A,B,C\n\nA->B,X\nB->C\n", "3NF: A,B; A,C", "wrong",
+       "This decomposition loses B -> C: a 3NF decomposition must preserve the "
+       "dependencies."},
       {"a decomposition that drops an attribute", kChain, "3NF: A,B; B,C", "wrong",
        "D is in no part: a decomposition keeps every attribute."},
       {"a chase step on rows that do not agree", kChain,
