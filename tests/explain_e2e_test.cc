@@ -544,6 +544,17 @@ TEST(Check, CommandLine) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Usage: lossless-explain"), std::string::npos) << r.err;
   }
+  // A file with no answer checks nothing: it says so, and is not all correct.
+  const fs::path none = fs::path(testing::TempDir()) / "no-answers.txt";
+  std::ofstream(none) << "# only a comment\n\n";
+  const Result empty = explain_run({"--lang", "en", "--check", none.string(), input});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out,
+            "The answer file holds no answer: nothing was checked.\n"
+            "Score: 0 of 0 answers correct.\n");
+  const Result empty_json = explain_run({"--json", "--check", none.string(), input});
+  EXPECT_EQ(empty_json.status, 1);
+  EXPECT_EQ(json::parse(empty_json.out)["total"], 0);
   const Result missing = explain_run({"--check", "no-such-answers.txt", input});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "lossless-explain: no-such-answers.txt: No such file or directory\n");

@@ -186,6 +186,7 @@ void elvart_kovetes(biralo& b, biralat& e) {  // the expected chase
             nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size()),
             b.m.attributumok, true, b.m.korlat);
   if (!k.befejezett) return;
+  if (k.lepesek.empty()) return elvart_ad(b, e, {N_("none"), {}});
   std::string s;
   for (const lepes& l : k.lepesek) {
     const fuggoseg& d = *std::find_if(b.m.fuggosegek.begin(), b.m.fuggosegek.end(),
@@ -221,6 +222,12 @@ bool lepesek_tesz(biralo& b, const valasz& v, biralat& e, std::size_t& lepett) {
 }  // namespace
 
 void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
+  if (v.lepesek.empty()) {  // "none": right when the chase needs no step
+    if (!tabla_van(b, e)) return;
+    const suru_tabla kezdo = kezdo_suru_tabla(b.m.reszsemak, b.m.oszlopok.size());
+    if (elso_csupa_a(b, kezdo) == 0 && van_lepes(b, kezdo, e)) return elvart_kovetes(b, e);
+    return itel(e, minosites::helyes, N_("Right: the chase needs no step here."));
+  }
   std::size_t lepett = 0;  // steps taken
   if (!lepesek_tesz(b, v, e, lepett)) return;
   if (lepett < v.lepesek.size()) return elvart_kovetes(b, e);

@@ -190,7 +190,10 @@ void fedes_biral(biralo& b, const valasz& v, biralat& e) {
   if (fedes_alak(b, g, e) || fedes_hiba(b, g, e)) {
     if (b.felfed && e.ertek == minosites::hibas) {
       const fedes& f = fedes_f(b);
-      if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(ffek_szoveg(b, f.lista)));
+      if (f.allapot.meghatarozott)
+        elvart_ad(b, e,
+                  f.lista.empty() ? mondat{N_("none"), {}}
+                                  : szo_szerint(ffek_szoveg(b, f.lista)));
     }
     return;
   }

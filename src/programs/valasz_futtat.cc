@@ -70,5 +70,5 @@ int valaszok_futtat(const valasz_beallitas& b, std::istream& input,
     std::fprintf(stderr, "lossless-explain: standard output: %s\n", std::strerror(errno));
     return 2;
   }
-  return lossless::helyes_db(lista) == lista.size() ? 0 : 1;
+  return !lista.empty() && lossless::helyes_db(lista) == lista.size() ? 0 : 1;
 }
