@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "biralat.h"
 #include "explain.h"
 #include "normal_forma.h"
-#include "valasz_ellenor.h"
 
 namespace lossless {
 
