@@ -12,22 +12,8 @@ namespace lossless {
 
 const char* T(const szoveg_iras& k, forditando angol) { return ford(k.ny, angol); }
 
-std::string nevsor(const szoveg_iras& k, oszlop_szelet v) {  // name list
-  if (v.empty()) return T(k, N_("(nothing)"));
-  std::string s;
-  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
-  return s;
-}
 
-std::string kapcsos_szoveg(const szoveg_iras& k, oszlop_szelet v) {
-  std::string s;
-  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
-  return "{" + s + "}";
-}
 
-std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f) {  // dependency text
-  return nevsor(k, f.bal) + (f.tobberteku ? " ->> " : " -> ") + nevsor(k, f.jobb);
-}
 
 // The dependency read from line `sor` (the list is in line order).
 const fuggoseg& fugg_soron(const magyarazat& m, int sor) {  // dependency on a line
@@ -157,7 +143,7 @@ void belevezetes_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("row {1} (line {2}): {3}"),
                            {std::to_string(r + 1), std::to_string(m.reszsemak[r].sor),
-                            nevsor(k, m.reszsemak[r].nevek)}),
+                            nevsor(k.nevek, m.reszsemak[r].nevek)}),
              6);
   if (m.reszsemak.empty()) k.out << "  " << T(k, N_("none")) << "\n";
   k.out << "\n" << T(k, N_("Dependencies:")) << "\n";
@@ -165,7 +151,7 @@ void belevezetes_ki(const szoveg_iras& k) {  // the sub-schemas and dependencies
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),
                            {"F" + std::to_string(i + 1), std::to_string(m.fuggosegek[i].sor),
-                            fugg_szoveg(k, m.fuggosegek[i])}),
+                            fugg_szoveg(k.nevek, m.fuggosegek[i])}),
              6);
   if (m.fuggosegek.empty()) k.out << "  " << T(k, N_("none")) << "\n";
 }
@@ -174,27 +160,27 @@ std::string xy_szoveg(const szoveg_iras& k, const fuggoseg& f) {  // X and Y
   std::vector<oszlop_t> xy(f.bal.begin(), f.bal.end());
   for (oszlop_t c : f.jobb)
     if (std::find(xy.begin(), xy.end(), c) == xy.end()) xy.push_back(c);
-  return nevsor(k, xy);
+  return nevsor(k.nevek, xy);
 }
 
 std::string lepes_szoveg(const szoveg_iras& k, const lepes& l,
                          std::size_t uj) {  // a step
   const fuggoseg& f = fugg_soron(k.m, l.sor);
   const std::string bal =
-      f.bal.empty() ? T(k, N_("the empty left side")) : nevsor(k, f.bal);
+      f.bal.empty() ? T(k, N_("the empty left side")) : nevsor(k.nevek, f.bal);
   if (l.fajta == kUjSor)
     return formaz(
         k.ny,
         N_("{1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
            "row {3} and the rest from row {4} is added as row {7}: {8}."),
-        {f_nev(k.m, l.sor), fugg_szoveg(k, f), std::to_string(l.r),
+        {f_nev(k.m, l.sor), fugg_szoveg(k.nevek, f), std::to_string(l.r),
          std::to_string(l.s), bal, xy_szoveg(k, f), std::to_string(uj),
          sor_szoveg(k, l.uj_sor)});
   return formaz(
       k.ny,
       N_("{1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} becomes "
          "{8}."),
-      {f_nev(k.m, l.sor), fugg_szoveg(k, f), std::to_string(l.r), std::to_string(l.s),
+      {f_nev(k.m, l.sor), fugg_szoveg(k.nevek, f), std::to_string(l.r), std::to_string(l.s),
        bal, k.nevek[l.oszlop], jel_rovid(k, l.honnan, l.oszlop),
        jel_rovid(k, l.hova, l.oszlop)});
 }
@@ -317,7 +303,7 @@ std::string vagas_szoveg(const szoveg_iras& k) {  // the split's text
          "dependency, and neither is all \"a\"; yet each sub-schema keeps its \"a\" "
          "symbols in one of them, so the join of the projections holds the all-\"a\" "
          "row that the relation lacks."),
-      {sorok, nevsor(k, v.kozos), nevsor(k, v.blokk)});
+      {sorok, nevsor(k.nevek, v.kozos), nevsor(k.nevek, v.blokk)});
 }
 
 // A projection: its rows over the columns `cs`, each symbol as in the
@@ -351,7 +337,7 @@ void vetuletek_ki(const szoveg_iras& k) {  // the projections
   bekezdes(k.out, "  " + std::string(T(k, N_("Its projections onto the sub-schemas:"))), 2);
   for (std::size_t r = 0; r < o.vetuletek.size(); ++r) {
     k.out << "  " << formaz(k.ny, N_("row {1} ({2}):"), {std::to_string(r + 1),
-                                                         nevsor(k, o.oszlopok[r])})
+                                                         nevsor(k.nevek, o.oszlopok[r])})
           << "\n";
     vetulet_szoveg(k, o.vetuletek[r], o.oszlopok[r]);
   }
@@ -457,7 +443,7 @@ void megorzes_ki(const szoveg_iras& k) {  // preservation
       f.jobb = {e.jobb};
       bekezdes(k.out,
                "  " + formaz(k.ny, N_("{1} (line {2}): {3}"),
-                             {f_nev(k.m, e.sor), std::to_string(e.sor), fugg_szoveg(k, f)}),
+                             {f_nev(k.m, e.sor), std::to_string(e.sor), fugg_szoveg(k.nevek, f)}),
                6);
     }
     megorzes_levezetes_szoveg(k);
@@ -507,7 +493,7 @@ void kovetkezmeny_valasz(const szoveg_iras& k, const kovetkezmeny& e,
   } else if (e.csonkitva) {
     bekezdes(k.out,
              formaz(k.ny, N_("{1} does not follow: the closure of its left side lacks {2}."),
-                    {dep, nevsor(k, e.hianyzo)}),
+                    {dep, nevsor(k.nevek, e.hianyzo)}),
              0);
   } else {
     bekezdes(
@@ -529,7 +515,7 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
     const std::string& n = cel_oszlop_neve(k.m, e, c);
     k.nevek.push_back(n.empty() ? "\"\"" : lathato(n));
   }
-  const std::string dep = fugg_szoveg(k, e.cel);
+  const std::string dep = fugg_szoveg(k.nevek, e.cel);
   k.out << "\n";
   for (const figyelmeztetes& f : k0.m.cel_figyelmeztetesek)
     bekezdes(k.out, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}), 2);

@@ -11,6 +11,7 @@
 
 #include "explain.h"
 #include "forditas.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -22,9 +23,6 @@ struct szoveg_iras {  // text output
 };
 
 const char* T(const szoveg_iras& k, forditando angol);
-std::string nevsor(const szoveg_iras& k, oszlop_szelet v);        // name list
-std::string kapcsos_szoveg(const szoveg_iras& k, oszlop_szelet v);  // in braces
-std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f);  // dependency text
 
 // A dependency's number F1, F2, ... (its place among the dependency lines)
 // from its line, and the dependency itself.
