@@ -40,6 +40,11 @@ const char kChain[] = "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n";
 const char kLosing[] = "A,B,C\n\nA,B->C\nC->B\n";
 // R(S,C,T,G) with S,C -> G and C -> T: the key {S,C}; C -> T is partial.
 const char kPartial[] = "S,C,T,G\n\nS,C->G\nC->T\n";
+// A,B,C and A,D under A ->> B: sub-schema 1 is BCNF but not 4NF.
+const char kSplit[] = "A,B,C\nA,D\n\nA->>B\n";
+// F -> E, D; A -> C, E; C ->> F imply A -> D, but by the functional lines
+// alone A -> E is partial on the key {D, A} of sub-schema 2: 1NF.
+const char kLifted[] = "F,C\nD,E,A\n\nF->E,D\nA->C,E\nC->>F\n";
 // Lossy: A,B and C,D share nothing.
 const char kLossy[] = "A,B\nC,D\nB,C\n\nA->B\nC->D\n";
 
@@ -114,6 +119,32 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "Your set is not closed yet: B -> C still applies to it."},
       {"a closure with too much", kChain, "closure B: A,B,C,D", "wrong",
        "A is not in the closure: no dependency brings it in from {B}."},
+      {"a multivalued violation of 4NF", kSplit, "schema 1 violation: A->>B", "correct",
+       "Right."},
+      {"4NF as a form", kSplit, "schema 2 form: 4NF", "correct", "Right."},
+      {"4NF where no multivalued dependency is", kChain, "schema 2 form: 4NF", "correct",
+       "Right: with no multivalued dependency, 4NF and BCNF coincide."},
+      {"4NF where a multivalued dependency breaks it", kSplit, "schema 1 form: 4NF",
+       "wrong", "Not in 4NF: in sub-schema 1, A ->> B holds and {A} is not a superkey there."},
+      {"a violation of a sub-schema in 4NF", kSplit, "schema 2 violation: A->>D", "wrong",
+       "Sub-schema 2 is in 4NF: no dependency breaks a form there."},
+      {"a multivalued violation that does not hold", kSplit, "schema 1 violation: B->>C",
+       "wrong",
+       "B ->> C does not hold in sub-schema 1: the chase of two rows that agree on {B} "
+       "brings in no row that takes {C} from the first and the rest from the second."},
+      {"a multivalued violation trivial in the sub-schema", kSplit,
+       "schema 1 violation: A->>B,C", "wrong",
+       "A ->> B, C is trivial in sub-schema 1: it holds in every relation there and breaks "
+       "no form."},
+      {"a multivalued violation by a superkey", "A,B,C,D\n\nB,C->A,D\nA->>B\n",
+       "schema 1 violation: B,C->>A", "wrong",
+       "B, C ->> A does not break 4NF in sub-schema 1: {B, C} is a superkey there."},
+      {"a functional violation below BCNF the multivalued lines do not lift", kLifted,
+       "schema 2 form: 1NF", "correct", "Right."},
+      {"a multivalued answer where a functional form is broken", kLifted,
+       "schema 2 violation: A->>E", "wrong",
+       "A->>E is multivalued: sub-schema 2 breaks 2NF already, a form about functional "
+       "dependencies."},
       {"an unknown name", kChain, "keys: Q", "unreadable",
        "\"Q\" is not a name of the input."},
       {"an unknown name in an implication", kChain, "implies A->d: no", "unreadable",

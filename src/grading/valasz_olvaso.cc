@@ -204,13 +204,13 @@ void eredmeny_olvas(valasz& v) {  // read a result
 }
 
 void forma_olvas(valasz& v) {  // read a form
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
-                         normal_forma::harmadik, normal_forma::bcnf})
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
+                         normal_forma::bcnf, normal_forma::negyedik})
     if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
       v.forma = f;
       return;
     }
-  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."),
+  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."),
                 {lathato(v.adott)});
 }
 

@@ -31,6 +31,7 @@ TEST(AnswerReader, EveryQuestionInBothLanguages) {
       {"részséma 2 kulcsok: A", kerdes::sema_kulcsok},
       {"schema 2 form: 3NF", kerdes::sema_forma},
       {"részséma 2 normálforma: 3nf", kerdes::sema_forma},
+      {"schema 2 form: 4NF", kerdes::sema_forma},
       {"schema 2 violation: A->B", kerdes::sema_sertes},
       {"részséma 2 sértő: nincs", kerdes::sema_sertes},
       {"3NF: A,B", kerdes::harmadik},
@@ -130,8 +131,8 @@ TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
       {"lossless:", "No answer given: write it after the colon."},
       {"schema 1 violation:", "No answer given: write it after the colon."},
       {"closure A:", "No answer given: write it after the colon."},
-      {"schema 1 form: 4NF",
-       "\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."},
+      {"schema 1 form: 5NF",
+       "\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."},
   };
   for (const auto& [line, minta] : cases) {
     const std::vector<valasz> v = valaszok_olvas(std::string("\n") + line);
