@@ -11,7 +11,9 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "fajlsor.h"
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "veletlen.h"
@@ -54,13 +56,14 @@ int hiba(const std::string& uzenet) {  // error
   return 2;
 }
 
-// A whole number of at most `jegyek` digits.
-bool szam_olvas(const std::string& s, std::uint64_t& x, std::size_t jegyek = 19) {  // read a number
+// A whole number of at most `jegyek` digits that fits 64 bits.
+bool szam_olvas(const std::string& s, std::uint64_t& x, std::size_t jegyek = 20) {  // read a number
   if (s.empty() || s.size() > jegyek) return false;
   x = 0;
   for (char c : s) {
-    if (c < '0' || c > '9') return false;
-    x = x * 10 + static_cast<std::uint64_t>(c - '0');
+    const std::uint64_t d = static_cast<std::uint64_t>(c - '0');  // digit
+    if (c < '0' || c > '9' || x > (~std::uint64_t{0} - d) / 10) return false;
+    x = x * 10 + d;
   }
   return true;
 }
@@ -105,6 +108,7 @@ std::string ertekes(parancs& p, const std::string& o, const std::string& v) {  /
     if (v != "hu" && v != "en") return "unknown language " + v;
     p.b.ny = v == "hu" ? lossless::kMagyar : lossless::kAngol;
   } else {
+    if (v.empty()) return "--out needs a directory";
     p.mappa = v;
   }
   return "";
@@ -143,24 +147,20 @@ lossless::nyelv helyi_nyelv() {  // local language
   return lossless::kAngol;
 }
 
-// Each exercise in its own file in `mappa`: exercise-01.txt, ...
+// Each exercise in its own file in `mappa`: exercise-01.txt, ..., all or
+// none of them.
 int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into files
-  std::error_code ec;
-  std::filesystem::create_directories(p.mappa, ec);
   const std::size_t szeles = std::max<std::size_t>(2, std::to_string(e.feladatok.size()).size());
+  std::vector<lossless::irando> fajlok;  // files
   for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
     std::string szam = std::to_string(i + 1);  // number
     szam.insert(0, szeles - szam.size(), '0');
-    const std::filesystem::path f = std::filesystem::path(p.mappa) / ("exercise-" + szam + ".txt");
-    std::ofstream ki(f, std::ios::binary);
-    ki << lossless::feladat_fajl(e.feladatok[i], i + 1, p.b.ny);
-    ki.close();
-    if (!ki) {
-      std::fprintf(stderr, "lossless-explain: %s: cannot write\n", f.string().c_str());
-      return 2;
-    }
+    fajlok.push_back({"exercise-" + szam + ".txt", lossless::feladat_fajl(e.feladatok[i], i + 1, p.b.ny)});
   }
-  return 0;
+  std::string hibas;  // faulty
+  if (lossless::fajlsort_ir(p.mappa, fajlok, hibas)) return 0;
+  std::fprintf(stderr, "lossless-explain: %s: cannot write\n", hibas.c_str());
+  return 2;
 }
 
 int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out

@@ -99,6 +99,7 @@ int check_options(options& o) {
   if (!o.check) return o.answers.felfed ? usage_error(say(N_("{1} needs {2}"), {"--reveal", "--check"})) : -1;
   if (o.format == "latex") return usage_error(say(N_("{1} writes text or JSON"), {"--check"}));
   if (!o.implies.empty()) return usage_error(say(N_("{1} and {2} do not go together"), {"--check", "--implies"}));
+  if (o.has_closure) return usage_error(say(N_("{1} and {2} do not go together"), {"--check", "--closure"}));
   o.answers.json = o.format == "json";
   o.answers.ny = o.lang;
   return -1;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <sstream>
 
 #include "explain.h"
@@ -43,22 +45,40 @@ bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
 
 int valaszok_futtat(const valasz_beallitas& b, std::istream& input,
                     const std::string& input_nev) {
-  std::string szoveg;
-  if (!beolvas(b.fajl, szoveg)) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(),
-                 std::strerror(errno));
+  // Memory runs out on the file being read or judged: its name is given.
+  auto elfogyott = [](const std::string& fajl) {  // ran out
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", fajl.c_str(), std::strerror(ENOMEM));
     return 2;
+  };
+  std::string szoveg;
+  try {
+    if (!beolvas(b.fajl, szoveg)) {
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(),
+                   std::strerror(errno));
+      return 2;
+    }
+  } catch (const std::bad_alloc&) {
+    return elfogyott(b.fajl);
   }
   lossless::beallitasok settings;
   settings.elso_pillantas = true;
-  const lossless::magyarazat m = lossless::magyaraz(input, settings);
+  std::unique_ptr<const lossless::magyarazat> m;
+  try {
+    m = std::make_unique<const lossless::magyarazat>(lossless::magyaraz(input, settings));
+  } catch (const std::bad_alloc&) {
+    return elfogyott(input_nev);
+  }
   if (input.bad()) {
     std::fprintf(stderr, "lossless-explain: %s: %s\n", input_nev.c_str(),
                  std::strerror(EIO));
     return 2;
   }
-  const std::vector<lossless::biralat> lista =
-      lossless::valaszok_biral(m, lossless::valaszok_olvas(szoveg), b.felfed);
+  std::vector<lossless::biralat> lista;
+  try {
+    lista = lossless::valaszok_biral(*m, lossless::valaszok_olvas(szoveg), b.felfed);
+  } catch (const std::bad_alloc&) {
+    return elfogyott(b.fajl);
+  }
   if (b.json) {
     lossless::valaszok_json(lista, std::cout, b.ny);
     std::cout << '\n';
