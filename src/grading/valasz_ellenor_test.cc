@@ -274,6 +274,32 @@ TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {
             "A ->> B rows 1,2");  // the chase revealed
 }
 
+// The student's chase stops where the explainer's would: past its row
+// limit the chase and every result after it are undetermined, never wrong.
+// A multivalued chase to its fixed point ends with no step left.
+TEST(AnswerChecker, TheStudentsChaseKeepsTheExplainersLimits) {
+  const char star[] = "K,A\nK,B\nZ\n\nK->>A\nK->>B\n";
+  beallitasok s;
+  s.elso_pillantas = true;
+  s.korlat = {4, 200'000};
+  const std::vector<biralat> b = valaszok_biral(
+      magyaraz(std::string(star), s),
+      valaszok_olvas("chase: K->>A rows 1,2; K->>B rows 2,1\nresult: none\n"), false);
+  EXPECT_EQ(b[0].ertek, minosites::nem_dontott) << feedback(b[0]);
+  EXPECT_EQ(b[1].ertek, minosites::nem_dontott) << feedback(b[1]);
+  // Rows 1 and 2 agree on K: the fixed point holds the eight rows that take
+  // each of A, B and Z from one of them; row 3 (Z) agrees with none, and no
+  // row is all "a".
+  const std::vector<biralat> c = judge(
+      star,
+      "chase: K->>A rows 1,2; K->>A rows 2,1; K->>B rows 1,2; K->>B rows 2,1; K->>A rows "
+      "1,6; K->>A rows 2,7\nresult: none\n");
+  EXPECT_EQ(c[0].ertek, minosites::helyes) << feedback(c[0]);
+  EXPECT_EQ(c[1].ertek, minosites::helyes) << feedback(c[1]);
+  const std::vector<biralat> d = judge(star, "chase: K->>A rows 1,2\nresult: none\n");
+  EXPECT_EQ(feedback(d[1]), "The chase is not over: K ->> A still applies to rows 2 and 1.");
+}
+
 // The tableau the page draws for a chase built by clicks: the steps that
 // follow the rule taken, the first that breaks it and those after it not.
 TEST(AnswerChecker, TheStudentsTableauGoesAsFarAsTheRuleAllows) {
