@@ -353,6 +353,33 @@ void felbontas_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const jso
   EXPECT_EQ(elveszett.empty(), mind);
 }
 
+// The BCNF decomposition names the lines it loses as they are written, not
+// the cover's halves of them; through a name outside R only the cover can.
+TEST(Elemzes, BcnfNamesTheLinesItLoses) {
+  struct eset {
+    const char* input;
+    std::vector<std::string> lost;
+  } esetek[] = {
+      {"X,Y,C,D\n\nX,Y->C,D\nC->X\n", {"X,Y->C,D"}},
+      {"X,Y,C,D\n\nX,Y->C,D\nC->X\nD->Y\n", {"X,Y->C,D"}},
+      {"A,B,C\n\nA,B->C\nC->B\n", {"A,B->C"}},
+      {"A,B,C\n\nA->B\nB->C\n", {}},
+  };
+  for (const eset& e : esetek) {
+    const json j = json_of(e.input);
+    std::vector<std::string> lost;
+    for (const json& d : j["synthesis"]["bcnf_not_preserved"]) {
+      std::string s;
+      for (const json& n : d["lhs"]) s += (s.empty() ? "" : ",") + n.get<std::string>();
+      s += "->";
+      std::string r;
+      for (const json& n : d["rhs"]) r += (r.empty() ? "" : ",") + n.get<std::string>();
+      lost.push_back(s + r);
+    }
+    EXPECT_EQ(lost, e.lost) << e.input;
+  }
+}
+
 TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
   std::mt19937 rng(16);
   for (int i = 0; i < 400; ++i) {
