@@ -11,31 +11,29 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "fajlsor.h"
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "veletlen.h"
 
 namespace {
 
-// Each exercise in its own file in `mappa`: exercise-01.txt, ...
+// Each exercise in its own file in `mappa`: exercise-01.txt, ..., all or
+// none of them.
 int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into files
-  std::error_code ec;
-  std::filesystem::create_directories(p.mappa, ec);
   const std::size_t szeles = std::max<std::size_t>(2, std::to_string(e.feladatok.size()).size());
+  std::vector<lossless::irando> fajlok;  // files
   for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
     std::string szam = std::to_string(i + 1);  // number
     szam.insert(0, szeles - szam.size(), '0');
-    const std::filesystem::path f = std::filesystem::path(p.mappa) / ("exercise-" + szam + ".txt");
-    std::ofstream ki(f, std::ios::binary);
-    ki << lossless::feladat_fajl(e.feladatok[i], i + 1, p.ny);
-    ki.close();
-    if (!ki) {
-      std::fprintf(stderr, "lossless-explain: %s: cannot write\n", f.string().c_str());
-      return 2;
-    }
+    fajlok.push_back({"exercise-" + szam + ".txt", lossless::feladat_fajl(e.feladatok[i], i + 1, p.ny)});
   }
-  return 0;
+  std::string hibas;  // faulty
+  if (lossless::fajlsort_ir(p.mappa, fajlok, hibas)) return 0;
+  std::fprintf(stderr, "lossless-explain: %s: cannot write\n", hibas.c_str());
+  return 2;
 }
 
 int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out

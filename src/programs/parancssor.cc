@@ -134,7 +134,10 @@ const opcio kOpciok[] = {
     {"--key", false, kGyart,
      [](parancs& p, const std::string&) { return p.megoldasok = true, std::string(); }},
     {"--out", true, kGyart,
-     [](parancs& p, const std::string& v) { return p.mappa = v, std::string(); }},
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a directory"), {"--out"});
+       return p.mappa = v, std::string();
+     }},
 };
 
 // The mode the arguments ask for (before any "--"), and the language of the
@@ -171,6 +174,8 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
   if (p.forma == "latex") return say(p, N_("{1} writes text or JSON"), {"--check"});
   if (!p.kovetkezmeny.empty())
     return say(p, N_("{1} and {2} do not go together"), {"--check", "--implies"});
+  if (p.van_lezaras)
+    return say(p, N_("{1} and {2} do not go together"), {"--check", "--closure"});
   return "";
 }
 

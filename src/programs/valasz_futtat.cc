@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <sstream>
 
 #include "explain.h"
@@ -42,22 +44,40 @@ bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
 }  // namespace
 
 int valaszok_futtat(const parancs& p) {
+  // Memory runs out on the file being read or judged: its name is given.
+  auto elfogyott = [](const std::string& fajl) {  // ran out
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", fajl.c_str(), std::strerror(ENOMEM));
+    return 2;
+  };
   std::ifstream be;
   if (!bemenet_nyit(p.bemenet, be)) return 2;
   std::string szoveg;
-  if (!beolvas(p.valaszok, szoveg)) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", p.valaszok.c_str(), std::strerror(errno));
-    return 2;
+  try {
+    if (!beolvas(p.valaszok, szoveg)) {
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", p.valaszok.c_str(), std::strerror(errno));
+      return 2;
+    }
+  } catch (const std::bad_alloc&) {
+    return elfogyott(p.valaszok);
   }
   lossless::beallitasok settings;
   settings.elso_pillantas = true;
-  const lossless::magyarazat m = lossless::magyaraz(be, settings);
+  std::unique_ptr<const lossless::magyarazat> m;
+  try {
+    m = std::make_unique<const lossless::magyarazat>(lossless::magyaraz(be, settings));
+  } catch (const std::bad_alloc&) {
+    return elfogyott(p.bemenet);
+  }
   if (be.bad()) {
     std::fprintf(stderr, "lossless-explain: %s: %s\n", p.bemenet.c_str(), std::strerror(EIO));
     return 2;
   }
-  const std::vector<lossless::biralat> lista =
-      lossless::valaszok_biral(m, lossless::valaszok_olvas(szoveg), p.felfed);
+  std::vector<lossless::biralat> lista;
+  try {
+    lista = lossless::valaszok_biral(*m, lossless::valaszok_olvas(szoveg), p.felfed);
+  } catch (const std::bad_alloc&) {
+    return elfogyott(p.valaszok);
+  }
   if (p.forma == "json") {
     lossless::valaszok_json(lista, std::cout, p.ny);
     std::cout << '\n';
@@ -65,5 +85,5 @@ int valaszok_futtat(const parancs& p) {
     lossless::valaszok_szoveg(lista, std::cout, p.ny);
   }
   if (!kimenet_rendben(p)) return 2;
-  return lossless::helyes_db(lista) == lista.size() ? 0 : 1;
+  return !lista.empty() && lossless::helyes_db(lista) == lista.size() ? 0 : 1;
 }
