@@ -8,7 +8,8 @@
 // JSON are whole; the other lines in reverse order, the chase lines after
 // them in their own order, give every line the same rating; and every
 // expected answer but a chase's, handed back on its own line, is correct,
-// and a chase's, handed back alone, too.
+// and a chase's, handed back alone, too; a result's, handed back after the
+// file's own chase lines, too.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -113,17 +114,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (n.empty() || n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                          "0123456789_") != std::string::npos)
       return 0;
-  std::string back, chase;
+  std::string back, chase, chases, results;  // the chase lines as written; the results
+  for (std::size_t i = 0; i < b.size(); ++i)
+    if (b[i].fajta == kerdes::kovetes && lines.size() == b.size()) chases += lines[i] + "\n";
   for (const biralat& e : b) {
     if (!e.van_elvart) continue;
     const std::string line = e.kerdes_szoveg + ": " + mondat_szoveg(e.elvart, kAngol) + "\n";
     if (e.fajta == kerdes::kovetes)
       chase = line;
-    else if (e.fajta != kerdes::eredmeny)  // a result's depends on the chase lines
+    else if (e.fajta == kerdes::eredmeny)  // judged where the file's chase lines end
+      results += line;
+    else
       back += line;
   }
   for (const std::string& again : {back, chase})
     for (const biralat& e : judge(m, again, false))
       if (e.ertek != minosites::helyes && e.ertek != minosites::nem_dontott) std::abort();
+  if (!results.empty() && lines.size() == b.size())
+    for (const biralat& e : judge(m, chases + results, false))
+      if (e.fajta == kerdes::eredmeny && e.ertek != minosites::helyes &&
+          e.ertek != minosites::nem_dontott)
+        std::abort();
   return 0;
 }

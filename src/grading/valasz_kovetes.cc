@@ -366,19 +366,28 @@ void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {
   if (!tabla_van(b, e)) return;
   const suru_tabla& t = b.tabla;
   const int tanu = elso_csupa_a(b, t);  // witness
+  if (tanu == 0 && !b.maradt) {
+    biralat lepes;  // the step still left, said
+    const bool van = van_lepes(b, t, lepes);
+    b.maradt.emplace(van, std::move(lepes));
+  }
+  const bool van = tanu == 0 && b.maradt->first;  // a step is left
+  // A chase that is not over has no right result yet (the step left is the
+  // hint), so nothing is expected then.
   if (tanu != 0)
     elvart_ad(b, e, {N_("row {1}"), {std::to_string(tanu)}});
-  else if (b.m.meghatarozott)
-    elvart_ad(b, e,
-              b.m.vesztesegmentes && b.m.tanu != 0
-                  ? mondat{N_("row {1}"), {std::to_string(b.m.tanu)}}
-                  : mondat{N_("none"), {}});
+  else if (!van)
+    elvart_ad(b, e, {N_("none"), {}});
   if (v.eredmeny_sor == 0) {
     if (tanu != 0)
       return itel(e, minosites::hibas,
                   N_("Row {1} of your tableau is all \"a\" already."),
                   {std::to_string(tanu)});
-    if (van_lepes(b, t, e)) return;
+    if (van) {
+      e.ertek = b.maradt->second.ertek;
+      e.visszajelzes = b.maradt->second.visszajelzes;
+      return;
+    }
     return itel(e, minosites::helyes,
                 N_("Right: no dependency changes anything, and no row is all \"a\"."));
   }
