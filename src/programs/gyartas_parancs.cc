@@ -14,6 +14,7 @@
 
 #include "gyartas.h"
 #include "gyartas_iras.h"
+#include "kivitel.h"
 #include "veletlen.h"
 
 namespace {
@@ -21,7 +22,9 @@ namespace {
 const char kHasznalat[] =  // usage
     "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
     "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
-    "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
+    "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
+    "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+    "         [--pass P] [--out FILE]\n";
 
 const char kSugo[] =  // help
     "Makes decomposition exercises in the input format, each checked by the\n"
@@ -36,9 +39,17 @@ const char kSugo[] =  // help
     "  --want P,...         lossless, lossy, preserving, not-preserving, bcnf, 3nf,\n"
     "                       2nf, 1nf, keys=N, mvd\n"
     "  --names FORM         letters (A, B, ...) or words of the language\n"
-    "  --format FORM        text, json or latex\n"
+    "  --format FORM        text, json or latex; for a learning platform moodle\n"
+    "                       (Moodle XML), qti (QTI 2.1 package) or scorm (SCORM 1.2)\n"
     "  --key                with latex: the answer key instead of the sheet\n"
-    "  --out DIR            one text file per exercise (exercise-01.txt, ...)\n"
+    "  --out DIR            one text file per exercise (exercise-01.txt, ...); with\n"
+    "                       moodle, qti or scorm the file to write\n"
+    "  --questions K,...    with moodle, qti, scorm: lossless, preserves, keys, form,\n"
+    "                       violation, cover, 3nf, bcnf (the default), superkey,\n"
+    "                       key-count, superkeys, lost\n"
+    "  --category PATH      Moodle's category, one per kind below it\n"
+    "                       (default $course$/lossless)\n"
+    "  --pass P             with scorm: the per cent that passes (default 60)\n"
     "  --lang LANG          hu or en; by default from the locale\n";
 
 struct parancs {                     // command
@@ -47,6 +58,7 @@ struct parancs {                     // command
   std::string forma = "text";        // format
   bool megoldasok = false;           // solutions: the answer key
   std::string mappa;                 // folder: --out
+  lossless::kivitel_beallitas k;     // export: --questions, --category, --pass
 };
 
 int hiba(const std::string& uzenet) {  // error
@@ -99,11 +111,18 @@ std::string ertekes(parancs& p, const std::string& o, const std::string& v) {  /
     if (v != "letters" && v != "words") return "--names needs letters or words";
     p.b.szavak = v == "words";
   } else if (o == "--format") {
-    if (v != "text" && v != "json" && v != "latex") return "unknown format " + v;
+    if (v != "text" && v != "json" && v != "latex" && !lossless::kivitel_forma(v))
+      return "unknown format " + v;
     p.forma = v;
   } else if (o == "--lang") {
     if (v != "hu" && v != "en") return "unknown language " + v;
     p.b.ny = v == "hu" ? lossless::kMagyar : lossless::kAngol;
+  } else if (o == "--questions") {
+    p.k.fajtak = v;
+  } else if (o == "--category") {
+    p.k.kategoria = v;
+  } else if (o == "--pass") {
+    p.k.hatar = v;
   } else {
     p.mappa = v;
   }
@@ -113,7 +132,8 @@ std::string ertekes(parancs& p, const std::string& o, const std::string& v) {  /
 std::string olvas(int argc, char** argv, parancs& p) {  // read the arguments
   static const char* const kErtekes[] = {"--seed",   "--count",  "--attributes", "--schemas",
                                          "--dependencies", "--want", "--names", "--format",
-                                         "--lang", "--out"};
+                                         "--lang", "--out", "--questions", "--category",
+                                         "--pass"};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--generate") continue;
@@ -129,6 +149,11 @@ std::string olvas(int argc, char** argv, parancs& p) {  // read the arguments
     if (std::string h = ertekes(p, a, argv[++i]); !h.empty()) return h;
   }
   if (p.megoldasok && p.forma != "latex") return "--key needs --format latex";
+  if (lossless::kivitel_forma(p.forma)) {
+    p.k.forma = p.forma, p.k.ny = p.b.ny;
+    if (p.forma != "moodle" && p.mappa.empty()) return "--format " + p.forma + " needs --out FILE";
+    return lossless::kivitel_hiba(p.k);
+  }
   if (!p.mappa.empty() && p.forma != "text") return "--out writes text files only";
   return "";
 }
@@ -163,9 +188,27 @@ int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into f
   return 0;
 }
 
+// The export's file, to --out (made whole in memory first, so that a
+// failed run writes nothing).
+int kivitel_fajlba(const std::string& tartalom, const parancs& p) {  // export into a file
+  std::ofstream ki(std::filesystem::path(p.mappa), std::ios::binary);
+  ki << tartalom;
+  ki.close();
+  if (!ki) {
+    std::fprintf(stderr, "lossless-explain: %s: cannot write\n", p.mappa.c_str());
+    return 2;
+  }
+  return 0;
+}
+
 int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out
-  if (!p.mappa.empty()) return fajlokba(e, p);
-  if (p.forma == "json") {
+  if (lossless::kivitel_forma(p.forma)) {
+    const std::string tartalom = lossless::kivitel(e, p.k);  // contents
+    if (!p.mappa.empty()) return kivitel_fajlba(tartalom, p);
+    std::cout << tartalom;
+  } else if (!p.mappa.empty()) {
+    return fajlokba(e, p);
+  } else if (p.forma == "json") {
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
