@@ -49,6 +49,41 @@ execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --wa
 if(NOT status EQUAL 2 OR NOT err MATCHES "the wants lossy and lossless conflict")
   message(FATAL_ERROR "conflict message: ${err}")
 endif()
+# The export's bad settings: exit 2 with a message, nothing on standard
+# output and no file written.
+set(bad_file "${WORK}-bad.xml")
+file(REMOVE "${bad_file}")
+foreach(args "--questions;keys,colour" "--questions;keys,keys" "--category;$course$/a<b"
+             "--category;$course$//x" "--category;" "--pass;101" "--format;qti"
+             "--format;scorm")
+  foreach(out "" "--out;${bad_file}")
+    if(args MATCHES "^--format" AND out STREQUAL "")
+      set(extra "")
+    else()
+      set(extra "--format;moodle")
+    endif()
+    if(args MATCHES "^--format")
+      set(out "")
+    endif()
+    execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en ${extra} ${args} ${out}
+                    OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 2 OR NOT stdout STREQUAL "" OR NOT err MATCHES "lossless-explain: "
+       OR EXISTS "${bad_file}")
+      message(FATAL_ERROR "${args} ${out}: status ${status}, output '${stdout}', error '${err}'")
+    endif()
+  endforeach()
+endforeach()
+# With --out the same file as on standard output.
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 44 --count 2 --format moodle
+                        --lang en --out "${bad_file}" RESULT_VARIABLE status)
+file(READ "${CASES}/seed44_moodle_en.xml" expected)
+file(READ "${bad_file}" written)
+string(REPLACE "\r\n" "\n" expected "${expected}")
+if(NOT status EQUAL 0 OR NOT written STREQUAL expected)
+  message(FATAL_ERROR "--format moodle --out: status ${status}, the file differs")
+endif()
+file(REMOVE "${bad_file}")
+
 set(dir "${WORK}")
 file(REMOVE_RECURSE "${dir}")
 execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 42 --count 3 --lang en
