@@ -78,7 +78,8 @@ sema_elemzes resz_elemez(sema_kep& k, const halmaz& s) {
 namespace {
 
 void nevsor(std::string& t, const halmaz& h) {  // list of names
-  for (std::size_t i = 0; i < h.size(); ++i) t += (i ? "," : "") + ("c" + std::to_string(h[i]));
+  for (std::size_t i = 0; i < h.size(); ++i)
+    t += (i ? "," : "") + ("c" + std::to_string(h[i]));
 }
 
 }  // namespace

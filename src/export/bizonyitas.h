@@ -17,11 +17,11 @@ namespace lossless {
 // An exercise's functional side over columns 0..n-1, all of them
 // attributes: R is every column, F its functional dependencies, `l` the
 // closure engine over F.
-struct sema_kep {          // picture of the schema
-  std::size_t n = 0;       // columns
-  halmaz r;                // R
-  std::vector<ff> f;       // F
-  lezaro l;                // closure under F
+struct sema_kep {     // picture of the schema
+  std::size_t n = 0;  // columns
+  halmaz r;           // R
+  std::vector<ff> f;  // F
+  lezaro l;           // closure under F
 };
 sema_kep uj_sema_kep(std::size_t n, std::vector<ff> f);  // new picture
 
@@ -32,8 +32,9 @@ bool kulcs_e(sema_kep& k, const halmaz& s, const halmaz& x);
 // How many subsets of R are superkeys (R has at most 20 columns). Each
 // superkey found must hold one of `kulcsok` (R's keys): when one does not,
 // the list is incomplete, and std::logic_error is thrown.
-std::uint64_t szuperkulcsok_szama(sema_kep& k,
-                                  const std::vector<halmaz>& kulcsok);  // number of superkeys
+std::uint64_t szuperkulcsok_szama(
+    sema_kep& k,
+    const std::vector<halmaz>& kulcsok);  // number of superkeys
 
 // Whether X -> A holds in s (X ⊆ s, A ∈ s, A ∉ X, A ∈ X+) and breaks
 // `forma` (2NF, 3NF or BCNF) by the definitions over the keys of s that
@@ -55,7 +56,8 @@ bool megorzo_e(sema_kep& k, const std::vector<halmaz>& semak);
 // Whether it preserves d, which F implies: Z := X, then Z := Z ∪
 // (closure(Z ∩ S) ∩ S) for each sub-schema S until Z stops growing; d is
 // preserved when its right side lies in Z.
-bool megorzott_e(sema_kep& k, const std::vector<halmaz>& semak, const ff& d);  // preserved
+bool megorzott_e(sema_kep& k, const std::vector<halmaz>& semak,
+                 const ff& d);  // preserved
 
 // Whether `g` is a minimal cover of F: equivalent to it, one name on each
 // right side and not on its left, no dependency the others imply, no

@@ -12,11 +12,20 @@ std::string html_vedett(std::string_view s) {
   t.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '&': t += "&amp;"; break;
-      case '<': t += "&lt;"; break;
-      case '>': t += "&gt;"; break;
-      case '"': t += "&quot;"; break;
-      default: t += c;
+      case '&':
+        t += "&amp;";
+        break;
+      case '<':
+        t += "&lt;";
+        break;
+      case '>':
+        t += "&gt;";
+        break;
+      case '"':
+        t += "&quot;";
+        break;
+      default:
+        t += c;
     }
   }
   return t;
@@ -24,7 +33,8 @@ std::string html_vedett(std::string_view s) {
 
 namespace {
 
-std::string lista_html(const std::vector<std::string>& nevek, oszlop_szelet h) {  // a list
+std::string lista_html(const std::vector<std::string>& nevek,
+                       oszlop_szelet h) {  // a list
   std::string s;
   for (const oszlop_t* p = h.begin(); p != h.end(); ++p)
     s += (p == h.begin() ? "" : ", ") + nevek[*p];
@@ -37,18 +47,21 @@ std::string jel_html(jel j, std::size_t c) {  // symbol
   return s.substr(0, 1) + "<sub>" + s.substr(1) + "</sub>";
 }
 
-void tabla_html(std::string& t, const magyarazat& m, const std::vector<std::string>& nevek,
+void tabla_html(std::string& t, const magyarazat& m,
+                const std::vector<std::string>& nevek,
                 nyelv ny) {  // the tableau
   t += "<p>" + html_vedett(ford(ny, N_("Initial tableau"))) + ":</p>\n";
-  t += "<table border=\"1\" cellpadding=\"3\"><tr><th></th>";
-  for (std::size_t c = 0; c < m.kezdo.front().size(); ++c) t += "<th>" + nevek[c] + "</th>";
-  t += "</tr>\n";
+  t += "<table border=\"1\" cellpadding=\"3\"><thead><tr><th></th>";
+  for (std::size_t c = 0; c < m.kezdo.front().size(); ++c)
+    t += "<th>" + nevek[c] + "</th>";
+  t += "</tr></thead>\n<tbody>\n";
   for (std::size_t r = 0; r < m.kezdo.size(); ++r) {
     t += "<tr><th>R<sub>" + std::to_string(r + 1) + "</sub></th>";
-    for (std::size_t c = 0; c < m.kezdo[r].size(); ++c) t += "<td>" + jel_html(m.kezdo[r][c], c) + "</td>";
+    for (std::size_t c = 0; c < m.kezdo[r].size(); ++c)
+      t += "<td>" + jel_html(m.kezdo[r][c], c) + "</td>";
     t += "</tr>\n";
   }
-  t += "</table>\n";
+  t += "</tbody></table>\n";
 }
 
 }  // namespace
@@ -60,8 +73,8 @@ std::string feladat_html(const magyarazat& m, const std::string& bemenet, nyelv 
   for (std::size_t c = 0; c < m.attributumok; ++c) t += (c ? ", " : "") + nevek[c];
   t += "}</p>\n<p>" + html_vedett(ford(ny, N_("Sub-schemas:"))) + "</p>\n<ul>\n";
   for (std::size_t i = 0; i < m.reszsemak.size(); ++i)
-    t += "<li>R<sub>" + std::to_string(i + 1) + "</sub> = {" + lista_html(nevek, m.reszsemak[i].nevek) +
-         "}</li>\n";
+    t += "<li>R<sub>" + std::to_string(i + 1) + "</sub> = {" +
+         lista_html(nevek, m.reszsemak[i].nevek) + "}</li>\n";
   t += "</ul>\n<p>" + html_vedett(ford(ny, N_("Dependencies:"))) + "</p>\n<ul>\n";
   for (const fuggoseg& f : m.fuggosegek)
     t += "<li>" + lista_html(nevek, f.bal) + (f.tobberteku ? " &#8608; " : " &#8594; ") +

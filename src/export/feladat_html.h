@@ -17,7 +17,7 @@ namespace lossless {
 std::string html_vedett(std::string_view s);  // HTML-escaped
 
 // The exercise `m` (explained from `bemenet`, the whole explanation) as an
-// HTML fragment in language `ny`.
+// HTML fragment in language `ny`, well formed as XML too.
 std::string feladat_html(const magyarazat& m, const std::string& bemenet, nyelv ny);
 
 }  // namespace lossless

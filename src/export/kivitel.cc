@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "moodle.h"
+#include "qti.h"
+#include "zip.h"
 
 namespace lossless {
 
@@ -26,10 +28,13 @@ std::string kivitel_hiba(const kivitel_beallitas& b) {
   std::vector<tesztkerdes_fajta> f;
   std::string hibas;
   if (!b.fajtak.empty() && !fajtak_olvas(b.fajtak, f, hibas))
-    return formaz(b.ny, N_("unknown or repeated question kind \"{1}\" in --questions"), {hibas});
-  if (std::string h = kategoria_hiba(b.kategoria, b.ny); !h.empty()) return "--category: " + h;
-  const bool szam = !b.hatar.empty() && b.hatar.size() <= 3 &&
-                    b.hatar.find_first_not_of("0123456789") == std::string::npos;  // a number
+    return formaz(b.ny, N_("unknown or repeated question kind \"{1}\" in --questions"),
+                  {hibas});
+  if (std::string h = kategoria_hiba(b.kategoria, b.ny); !h.empty())
+    return "--category: " + h;
+  const bool szam =
+      !b.hatar.empty() && b.hatar.size() <= 3 &&
+      b.hatar.find_first_not_of("0123456789") == std::string::npos;  // a number
   if (!szam || std::stoi(b.hatar) > 100)
     return ford(b.ny, N_("--pass needs a whole number from 0 to 100"));
   return "";
@@ -37,6 +42,10 @@ std::string kivitel_hiba(const kivitel_beallitas& b) {
 
 std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b) {
   const std::vector<tesztkerdes> k = tesztkerdesek(e, fajtai(b), b.ny);
+  const std::string cim =
+      formaz(b.ny, N_("Decomposition exercises from seed {1}"),
+             {std::to_string(e.feladatok.empty() ? 0 : e.feladatok.front().kezdoertek)});
+  if (b.forma == "qti") return zip_archivum(qti_tagok(k, cim, b.ny));
   std::ostringstream out;
   moodle_ki(k, b.kategoria, b.ny, out);
   return out.str();

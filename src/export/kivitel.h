@@ -13,11 +13,11 @@
 
 namespace lossless {
 
-struct kivitel_beallitas {                     // export settings
-  std::string forma;                           // format: "moodle", "qti" or "scorm"
-  std::string fajtak;                          // kinds, as --questions lists them; empty: the default
+struct kivitel_beallitas {  // export settings
+  std::string forma;        // format: "moodle", "qti" or "scorm"
+  std::string fajtak;       // kinds, as --questions lists them; empty: the default
   std::string kategoria = "$course$/lossless";  // category (Moodle)
-  std::string hatar = "60";                    // pass mark, per cent (SCORM)
+  std::string hatar = "60";                     // pass mark, per cent (SCORM)
   nyelv ny = kAngol;
 };
 

@@ -31,7 +31,8 @@ std::vector<ff> funkcionalisak(const magyarazat& m) {  // the functional ones
 
 bool vesztesegmentes_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // lossless
   ki.mod = valasz_mod::igaz_hamis;
-  ki.kerdes = ford(w.ny, N_("Is the decomposition of R into these sub-schemas lossless?"));
+  ki.kerdes =
+      ford(w.ny, N_("Is the decomposition of R into these sub-schemas lossless?"));
   if (!w.m.meghatarozott) return false;
   ki.igaz = w.m.vesztesegmentes;
   // Without multivalued lines the core's chase must agree.
@@ -40,44 +41,55 @@ bool vesztesegmentes_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // lossless
     for (const reszsema& r : w.m.reszsemak) semak.push_back(halmazza(r.nevek));
     ellenoriz(vesztesegmentes_e(w.k, semak) == ki.igaz, "the chases disagree");
   }
-  ki.visszajelzes =
-      ford(w.ny, ki.igaz ? N_("This decomposition is lossless: the chase reaches a row of only \"a\" "
-                              "symbols.")
-                         : N_("This decomposition is not lossless: the chase ends with no row of "
-                              "only \"a\" symbols."));
+  ki.visszajelzes = ford(
+      w.ny,
+      ki.igaz
+          ? N_("This decomposition is lossless: the chase reaches a row of only \"a\" "
+               "symbols.")
+          : N_("This decomposition is not lossless: the chase ends with no row of "
+               "only \"a\" symbols."));
   return true;
 }
 
 bool megorzo_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // preserves
   ki.mod = valasz_mod::igaz_hamis;
-  ki.kerdes = ford(w.ny, N_("Does the decomposition preserve the functional dependencies?"));
+  ki.kerdes =
+      ford(w.ny, N_("Does the decomposition preserve the functional dependencies?"));
   if (!w.m.megorzes.meghatarozott) return false;
   std::vector<halmaz> semak;
   for (const reszsema& r : w.m.reszsemak) semak.push_back(halmazza(r.nevek));
   ki.igaz = w.m.megorzes.nem_megorzott.empty();
   ellenoriz(megorzo_e(w.k, semak) == ki.igaz, "the preservation tests disagree");
   if (ki.igaz) {
-    ki.visszajelzes = ford(w.ny, N_("Every dependency follows from those that hold within the "
-                                    "sub-schemas."));
+    ki.visszajelzes =
+        ford(w.ny, N_("Every dependency follows from those that hold within the "
+                      "sub-schemas."));
     return true;
   }
   const elveszett_fuggoseg& e = w.m.megorzes.elveszettek.front();
   const ff d{halmazza(elveszett_bal(w.m, e)), {e.jobb}};
   ellenoriz(!megorzott_e(w.k, semak, d), "a lost dependency is preserved");
-  ki.visszajelzes = formaz(w.ny, N_("{1} does not follow from the dependencies that hold within "
-                                    "the sub-schemas."), {ff_irasa(w, d)});
+  ki.visszajelzes =
+      formaz(w.ny,
+             N_("{1} does not follow from the dependencies that hold within "
+                "the sub-schemas."),
+             {ff_irasa(w, d)});
   return true;
 }
 
 // The set that the superkey question asks about: a key with one more name
 // or, every other time, a key without one (or with another name in its
 // place), as the seed draws it.
-halmaz kerdezett_halmaz(kerdes_munka& w, const std::vector<halmaz>& kulcsok) {  // the set asked
-  const halmaz& kulcs = kulcsok[egyenletes(w.v, static_cast<std::uint32_t>(kulcsok.size()))];
+halmaz kerdezett_halmaz(kerdes_munka& w,
+                        const std::vector<halmaz>& kulcsok) {  // the set asked
+  const halmaz& kulcs =
+      kulcsok[egyenletes(w.v, static_cast<std::uint32_t>(kulcsok.size()))];
   const halmaz tobbi = kulonbseg(w.k.r, kulcs);  // the rest
   if (!tobbi.empty() && esely(w.v, 1, 2))
-    return unio(kulcs, {tobbi[egyenletes(w.v, static_cast<std::uint32_t>(tobbi.size()))]});
-  halmaz x = nelkul(kulcs, kulcs[egyenletes(w.v, static_cast<std::uint32_t>(kulcs.size()))]);
+    return unio(kulcs,
+                {tobbi[egyenletes(w.v, static_cast<std::uint32_t>(tobbi.size()))]});
+  halmaz x =
+      nelkul(kulcs, kulcs[egyenletes(w.v, static_cast<std::uint32_t>(kulcs.size()))]);
   if (!tobbi.empty() && esely(w.v, 1, 2))
     x = unio(x, {tobbi[egyenletes(w.v, static_cast<std::uint32_t>(tobbi.size()))]});
   return x;
@@ -94,12 +106,12 @@ bool szuperkulcs_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // superkey
   for (const halmaz& kulcs : kl.lista) van_kulcs = van_kulcs || resze(kulcs, x);
   ellenoriz(van_kulcs == ki.igaz, "a superkey without a key");
   const halmaz zart = lezart(w.k.l, x);  // closed
-  ki.visszajelzes =
-      ki.igaz ? formaz(w.ny, N_("{1}+ = {2}: it holds every attribute of R."),
-                       {halmaz_irasa(w, x), halmaz_irasa(w, zart)})
-              : formaz(w.ny, N_("{1}+ = {2}; {3} is missing."),
-                       {halmaz_irasa(w, x), halmaz_irasa(w, zart),
-                        halmaz_irasa(w, kulonbseg(w.k.r, zart))});
+  ki.visszajelzes = ki.igaz
+                        ? formaz(w.ny, N_("{1}+ = {2}: it holds every attribute of R."),
+                                 {halmaz_irasa(w, x), halmaz_irasa(w, zart)})
+                        : formaz(w.ny, N_("{1}+ = {2}; {3} is missing."),
+                                 {halmaz_irasa(w, x), halmaz_irasa(w, zart),
+                                  halmaz_irasa(w, kulonbseg(w.k.r, zart))});
   return true;
 }
 
@@ -115,14 +127,17 @@ bool szam_kerdes(kerdes_munka& w, bool kulcsok, tesztkerdes& ki) {  // a count
   const std::uint64_t szuper = szuperkulcsok_szama(w.k, kl.lista);  // superkeys
   ki.mod = valasz_mod::szam;
   ki.szam = kulcsok ? kl.lista.size() : szuper;
-  ki.kerdes = ford(w.ny, kulcsok ? N_("How many candidate keys has R?")
-                                 : N_("How many superkeys has R (sets of its attributes that "
-                                      "determine all of them)?"));
-  ki.visszajelzes = formaz(w.ny, kulcsok ? N_("The candidate keys of the schema: {1}.")
-                                         : N_("Every set of attributes that holds a candidate key "
-                                              "is a superkey: {1} of them. The candidate keys: {2}."),
-                           {kulcsok ? semak_irasa(w, kl.lista) : std::to_string(szuper),
-                            semak_irasa(w, kl.lista)});
+  ki.kerdes =
+      ford(w.ny, kulcsok ? N_("How many candidate keys has R?")
+                         : N_("How many superkeys has R (sets of its attributes that "
+                              "determine all of them)?"));
+  ki.visszajelzes =
+      formaz(w.ny,
+             kulcsok ? N_("The candidate keys of the schema: {1}.")
+                     : N_("Every set of attributes that holds a candidate key "
+                          "is a superkey: {1} of them. The candidate keys: {2}."),
+             {kulcsok ? semak_irasa(w, kl.lista) : std::to_string(szuper),
+              semak_irasa(w, kl.lista)});
   return true;
 }
 
@@ -154,7 +169,7 @@ bool fajtak_olvas(std::string_view szoveg, std::vector<tesztkerdes_fajta>& ki,
 
 std::vector<tesztkerdes_fajta> alap_fajtak() {
   using F = tesztkerdes_fajta;
-  return {F::vesztesegmentes, F::megorzo, F::kulcsok, F::forma,
+  return {F::vesztesegmentes, F::megorzo, F::kulcsok,  F::forma,
           F::sertes,          F::fedes,   F::harmadik, F::bcnf};
 }
 
@@ -164,8 +179,9 @@ namespace {
 std::string nevsor(const kerdes_munka& w, const halmaz& h) {  // list of names
   std::vector<std::string> n;
   for (std::uint32_t c : h) n.push_back(w.nevek[c]);
-  std::sort(n.begin(), n.end(),
-            [](const std::string& a, const std::string& b) { return termeszetes_kisebb(a, b); });
+  std::sort(n.begin(), n.end(), [](const std::string& a, const std::string& b) {
+    return termeszetes_kisebb(a, b);
+  });
   std::string s;
   for (std::size_t i = 0; i < n.size(); ++i) s += (i ? ", " : "") + n[i];
   return s;
@@ -178,7 +194,8 @@ std::string halmaz_irasa(const kerdes_munka& w, const halmaz& h) {
 }
 
 std::string ff_irasa(const kerdes_munka& w, const ff& d) {
-  return (d.bal.empty() ? std::string("{}") : nevsor(w, d.bal)) + " \u2192 " + nevsor(w, d.jobb);
+  return (d.bal.empty() ? std::string("{}") : nevsor(w, d.bal)) + " \u2192 " +
+         nevsor(w, d.jobb);
 }
 
 std::string semak_irasa(const kerdes_munka& w, const std::vector<halmaz>& s) {
@@ -193,8 +210,9 @@ std::string ffek_irasa(const kerdes_munka& w, const std::vector<ff>& g) {
   return t;
 }
 
-bool lehetosegek_kesz(kerdes_munka& w, std::vector<lehetoseg> jok, std::vector<lehetoseg> rosszak,
-                      std::size_t legfeljebb_jo, std::size_t legfeljebb_rossz, tesztkerdes& ki) {
+bool lehetosegek_kesz(kerdes_munka& w, std::vector<lehetoseg> jok,
+                      std::vector<lehetoseg> rosszak, std::size_t legfeljebb_jo,
+                      std::size_t legfeljebb_rossz, tesztkerdes& ki) {
   if (jok.size() > legfeljebb_jo) jok.resize(legfeljebb_jo);
   if (rosszak.size() > legfeljebb_rossz) rosszak.resize(legfeljebb_rossz);
   if (jok.empty() || jok.size() + rosszak.size() < 2) return false;
@@ -202,12 +220,14 @@ bool lehetosegek_kesz(kerdes_munka& w, std::vector<lehetoseg> jok, std::vector<l
   for (lehetoseg& l : rosszak) ki.lehetosegek.push_back(std::move(l));
   for (std::size_t i = 0; i < ki.lehetosegek.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
-      ellenoriz(ki.lehetosegek[i].szoveg != ki.lehetosegek[j].szoveg, "two options read the same");
+      ellenoriz(ki.lehetosegek[i].szoveg != ki.lehetosegek[j].szoveg,
+                "two options read the same");
   permutal(w, ki.lehetosegek);
   return true;
 }
 
-bool tesztkerdes_keszit(const gyartott& g, tesztkerdes_fajta f, nyelv ny, tesztkerdes& ki) {
+bool tesztkerdes_keszit(const gyartott& g, tesztkerdes_fajta f, nyelv ny,
+                        tesztkerdes& ki) {
   kerdes_munka w;
   w.g = &g;
   w.ny = ny;
@@ -217,31 +237,45 @@ bool tesztkerdes_keszit(const gyartott& g, tesztkerdes_fajta f, nyelv ny, tesztk
   for (const std::string& n : w.m.oszlopok) w.nevek.push_back(lathato(n));
   // Each kind its own stream of random numbers from the seed, so that
   // asking for more kinds changes none of the others.
-  w.v = uj_veletlen(g.kezdoertek ^ (0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(f) + 1)));
+  w.v = uj_veletlen(g.kezdoertek ^
+                    (0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(f) + 1)));
   ki = tesztkerdes();
   ki.kezdoertek = g.kezdoertek;
   ki.fajta = f;
   ki.feladat = feladat_html(w.m, g.bemenet, ny);
   using F = tesztkerdes_fajta;
   switch (f) {
-    case F::vesztesegmentes: return vesztesegmentes_kerdes(w, ki);
-    case F::megorzo: return megorzo_kerdes(w, ki);
-    case F::kulcsok: return kulcs_kerdes(w, ki);
-    case F::forma: return forma_kerdes(w, ki);
-    case F::sertes: return sertes_kerdes(w, ki);
-    case F::fedes: return fedes_kerdes(w, ki);
-    case F::harmadik: return felbontas_kerdes(w, normal_forma::harmadik, ki);
-    case F::bcnf: return felbontas_kerdes(w, normal_forma::bcnf, ki);
-    case F::szuperkulcs: return szuperkulcs_kerdes(w, ki);
-    case F::kulcs_db: return szam_kerdes(w, true, ki);
-    case F::szuperkulcs_db: return szam_kerdes(w, false, ki);
-    case F::elveszett: return elveszett_kerdes(w, ki);
+    case F::vesztesegmentes:
+      return vesztesegmentes_kerdes(w, ki);
+    case F::megorzo:
+      return megorzo_kerdes(w, ki);
+    case F::kulcsok:
+      return kulcs_kerdes(w, ki);
+    case F::forma:
+      return forma_kerdes(w, ki);
+    case F::sertes:
+      return sertes_kerdes(w, ki);
+    case F::fedes:
+      return fedes_kerdes(w, ki);
+    case F::harmadik:
+      return felbontas_kerdes(w, normal_forma::harmadik, ki);
+    case F::bcnf:
+      return felbontas_kerdes(w, normal_forma::bcnf, ki);
+    case F::szuperkulcs:
+      return szuperkulcs_kerdes(w, ki);
+    case F::kulcs_db:
+      return szam_kerdes(w, true, ki);
+    case F::szuperkulcs_db:
+      return szam_kerdes(w, false, ki);
+    case F::elveszett:
+      return elveszett_kerdes(w, ki);
   }
   return false;
 }
 
 std::vector<tesztkerdes> tesztkerdesek(const gyartas_eredmeny& e,
-                                       const std::vector<tesztkerdes_fajta>& fajtak, nyelv ny) {
+                                       const std::vector<tesztkerdes_fajta>& fajtak,
+                                       nyelv ny) {
   std::vector<tesztkerdes> ki;
   for (tesztkerdes_fajta f : fajtak)
     for (const gyartott& g : e.feladatok) {

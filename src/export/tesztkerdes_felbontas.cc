@@ -18,20 +18,25 @@ std::string fedes_indok(kerdes_munka& w, const std::vector<ff>& g) {  // cover's
   lezaro lg = uj_lezaro(w.k.n, g);
   for (const ff& d : w.k.f)
     if (!lezarasban(lg, d.bal, d.jobb))
-      return formaz(w.ny, N_("This set does not imply {1}: it is not equivalent to the "
-                             "dependencies."), {ff_irasa(w, d)});
+      return formaz(w.ny,
+                    N_("This set does not imply {1}: it is not equivalent to the "
+                       "dependencies."),
+                    {ff_irasa(w, d)});
   for (const ff& d : g) {
     if (!lezarasban(w.k.l, d.bal, d.jobb))
-      return formaz(w.ny, N_("{1} does not follow from the dependencies: the cover is not "
-                             "equivalent to them."), {ff_irasa(w, d)});
+      return formaz(w.ny,
+                    N_("{1} does not follow from the dependencies: the cover is not "
+                       "equivalent to them."),
+                    {ff_irasa(w, d)});
     if (d.jobb.size() != 1)
-      return formaz(w.ny, N_("In a minimal cover each right side is one attribute: split {1}."),
+      return formaz(w.ny,
+                    N_("In a minimal cover each right side is one attribute: split {1}."),
                     {ff_irasa(w, d)});
   }
   for (std::size_t i = 0; i < g.size(); ++i) {
     kapcsol(lg, i, false);
     const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
-    std::vector<ff> forras;  // source: what fired
+    std::vector<ff> forras;                                      // source: what fired
     for (std::uint32_t j : kivaltott(lg)) forras.push_back(g[j]);
     kapcsol(lg, i, true);
     if (redundans)
@@ -49,7 +54,8 @@ std::string fedes_indok(kerdes_munka& w, const std::vector<ff>& g) {  // cover's
 
 // The cover with one implied dependency more, one left side with a name
 // more, one dependency less, and F itself.
-std::vector<std::vector<ff>> fedes_csalik(kerdes_munka& w, const std::vector<ff>& g) {  // distractors
+std::vector<std::vector<ff>> fedes_csalik(kerdes_munka& w,
+                                          const std::vector<ff>& g) {  // distractors
   std::vector<std::vector<ff>> ki{w.k.f};
   for (const ff& d : g) {
     for (std::uint32_t a : kulonbseg(lezart(w.k.l, d.bal), d.bal)) {
@@ -83,14 +89,18 @@ bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
                             "dependencies?"));
   std::vector<std::vector<ff>> jok{fm.lista};  // right ones
   // Another minimal cover, from the dependencies in the reverse order.
-  const fedes masik = minimalis_fedes(w.k.n, std::vector<ff>(w.k.f.rbegin(), w.k.f.rend()));
-  if (masik.allapot.meghatarozott && !ugyanazok(masik.lista, fm.lista)) jok.push_back(masik.lista);
+  const fedes masik =
+      minimalis_fedes(w.k.n, std::vector<ff>(w.k.f.rbegin(), w.k.f.rend()));
+  if (masik.allapot.meghatarozott && !ugyanazok(masik.lista, fm.lista))
+    jok.push_back(masik.lista);
   std::vector<lehetoseg> helyesek, rosszak;
   std::vector<std::vector<ff>> kinalt;  // offered
   for (const std::vector<ff>& g : jok) {
-    ellenoriz(minimalis_fedes_e(w.k, g) && fedes_indok(w, g).empty(), "a cover is not minimal");
-    helyesek.push_back({ffek_irasa(w, g), true,
-                        ford(w.ny, N_("Right: minimal, and equivalent to the dependencies."))});
+    ellenoriz(minimalis_fedes_e(w.k, g) && fedes_indok(w, g).empty(),
+              "a cover is not minimal");
+    helyesek.push_back(
+        {ffek_irasa(w, g), true,
+         ford(w.ny, N_("Right: minimal, and equivalent to the dependencies."))});
     kinalt.push_back(g);
   }
   std::vector<std::vector<ff>> csalik = fedes_csalik(w, fm.lista);
@@ -105,7 +115,8 @@ bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
     kinalt.push_back(g);
     rosszak.push_back({ffek_irasa(w, g), false, indok});
   }
-  ki.visszajelzes = formaz(w.ny, N_("The minimal cover: {1}."), {ffek_irasa(w, fm.lista)});
+  ki.visszajelzes =
+      formaz(w.ny, N_("The minimal cover: {1}."), {ffek_irasa(w, fm.lista)});
   return lehetosegek_kesz(w, std::move(helyesek), std::move(rosszak), 2, 3, ki);
 }
 
@@ -115,17 +126,22 @@ namespace {
 // `f` (3NF: lossless, preserving, every part in 3NF; BCNF: lossless, every
 // part in BCNF), in a sentence; empty when it is one. False in `kesz` when
 // an analysis stopped at a limit.
-std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak, normal_forma f,
+std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak,
+                            normal_forma f,
                             bool& kesz) {  // decomposition's reason; done
   kesz = true;
   if (!vesztesegmentes_e(w.k, semak))
-    return ford(w.ny, N_("This decomposition is not lossless: the chase ends with no row of only "
-                         "\"a\" symbols."));
+    return ford(
+        w.ny, N_("This decomposition is not lossless: the chase ends with no row of only "
+                 "\"a\" symbols."));
   if (f == normal_forma::harmadik)
     for (const ff& d : w.k.f)
       if (!megorzott_e(w.k, semak, d))
-        return formaz(w.ny, N_("This decomposition loses {1}: a 3NF decomposition must preserve "
-                               "the dependencies."), {ff_irasa(w, d)});
+        return formaz(
+            w.ny,
+            N_("This decomposition loses {1}: a 3NF decomposition must preserve "
+               "the dependencies."),
+            {ff_irasa(w, d)});
   for (std::size_t i = 0; i < semak.size(); ++i) {
     const sema_elemzes e = resz_elemez(w.k, semak[i]);
     if (!e.kulcsok.allapot.meghatarozott || !e.forma.allapot.meghatarozott) {
@@ -136,12 +152,16 @@ std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak, n
     const std::string resz = std::to_string(i + 1);  // part
     const std::string d = ff_irasa(w, {e.forma.s.bal, {e.forma.s.jobb}});
     return f == normal_forma::bcnf
-               ? formaz(w.ny, N_("Not in {1}: in part {2}, {3} holds and {4} is not a superkey "
-                                 "there."), {forma_nev(f), resz, d, halmaz_irasa(w, e.forma.s.bal)})
-               : formaz(w.ny, N_("Not in {1}: in part {2}, {3} holds, {4} is not a superkey and "
-                                 "{5} is not prime."),
-                        {forma_nev(f), resz, d, halmaz_irasa(w, e.forma.s.bal),
-                         w.nevek[e.forma.s.jobb]});
+               ? formaz(w.ny,
+                        N_("Not in {1}: in part {2}, {3} holds and {4} is not a superkey "
+                           "there."),
+                        {forma_nev(f), resz, d, halmaz_irasa(w, e.forma.s.bal)})
+               : formaz(
+                     w.ny,
+                     N_("Not in {1}: in part {2}, {3} holds, {4} is not a superkey and "
+                        "{5} is not prime."),
+                     {forma_nev(f), resz, d, halmaz_irasa(w, e.forma.s.bal),
+                      w.nevek[e.forma.s.jobb]});
   }
   return "";
 }
@@ -166,7 +186,8 @@ std::vector<std::vector<halmaz>> rossz_vagasok(kerdes_munka& w) {  // wrong cuts
   std::vector<std::vector<halmaz>> ki;
   for (const ff& d : w.m.elemzesek.minimalis.lista) {
     const halmaz xa = unio(d.bal, d.jobb), maradek = kulonbseg(w.k.r, d.bal);  // rest
-    if (xa != w.k.r && !maradek.empty() && !resze(maradek, xa)) ki.push_back({xa, maradek});
+    if (xa != w.k.r && !maradek.empty() && !resze(maradek, xa))
+      ki.push_back({xa, maradek});
   }
   return ki;
 }
@@ -180,16 +201,19 @@ bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
     return false;
   const bool harmadik = f == normal_forma::harmadik;
   ki.mod = valasz_mod::tobb;
-  ki.kerdes = ford(w.ny, harmadik ? N_("Which of these decompositions of R are lossless, preserve "
-                                       "the functional dependencies and have every part in 3NF?")
-                                  : N_("Which of these decompositions of R are lossless and have "
-                                       "every part in BCNF?"));
+  ki.kerdes = ford(
+      w.ny, harmadik ? N_("Which of these decompositions of R are lossless, preserve "
+                          "the functional dependencies and have every part in 3NF?")
+                     : N_("Which of these decompositions of R are lossless and have "
+                          "every part in BCNF?"));
   std::vector<halmaz> adott;  // given: the exercise's own
   for (const reszsema& r : w.m.reszsemak) adott.push_back(halmazza(r.nevek));
   // The engine's answer first, then the typical errors.
   std::vector<std::vector<halmaz>> jeloltek{harmadik ? e.harmadik.semak : e.bcnf.semak,
                                             harmadik ? e.bcnf.semak : e.harmadik.semak,
-                                            adott, kulcs_nelkul(w), {w.k.r}};  // candidates
+                                            adott,
+                                            kulcs_nelkul(w),
+                                            {w.k.r}};           // candidates
   std::vector<std::vector<halmaz>> vagasok = rossz_vagasok(w);  // cuts
   permutal(w, vagasok);
   jeloltek.insert(jeloltek.end(), vagasok.begin(), vagasok.end());
@@ -205,16 +229,18 @@ bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
     ellenoriz(i > 0 || indok.empty(), "the engine's decomposition is not right");
     kinalt.push_back(jeloltek[i]);
     if (indok.empty())
-      jok.push_back({semak_irasa(w, jeloltek[i]), true,
-                     ford(w.ny, harmadik ? N_("Right: lossless, preserving, and every part is in "
-                                              "3NF.")
-                                         : N_("Right: lossless, and every part is in BCNF."))});
+      jok.push_back(
+          {semak_irasa(w, jeloltek[i]), true,
+           ford(w.ny, harmadik ? N_("Right: lossless, preserving, and every part is in "
+                                    "3NF.")
+                               : N_("Right: lossless, and every part is in BCNF."))});
     else
       rosszak.push_back({semak_irasa(w, jeloltek[i]), false, indok});
   }
   if (jok.empty()) return false;
-  ki.visszajelzes = formaz(w.ny, harmadik ? N_("The 3NF synthesis: {1}.") : N_("A BCNF decomposition: {1}."),
-                           {jok.front().szoveg});
+  ki.visszajelzes = formaz(
+      w.ny, harmadik ? N_("The 3NF synthesis: {1}.") : N_("A BCNF decomposition: {1}."),
+      {jok.front().szoveg});
   return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 3, 3, ki);
 }
 

@@ -25,8 +25,10 @@ std::string nem_kulcs_indok(kerdes_munka& w, const halmaz& x) {  // not a key: r
     halmaz kisebb = x;  // smaller
     for (std::size_t i = x.size(); i-- > 0;)
       if (szuperkulcs_e(w.k, w.k.r, nelkul(kisebb, x[i]))) kisebb = nelkul(kisebb, x[i]);
-    return formaz(w.ny, N_("{1} is a superkey but not a key: {2} alone determines every attribute."),
-                  {halmaz_irasa(w, x), halmaz_irasa(w, kisebb)});
+    return formaz(
+        w.ny,
+        N_("{1} is a superkey but not a key: {2} alone determines every attribute."),
+        {halmaz_irasa(w, x), halmaz_irasa(w, kisebb)});
   }
   const halmaz zart = lezart(w.k.l, x);  // closed
   return formaz(w.ny, N_("{1} is not a key: {2}+ = {3}; {4} is missing."),
@@ -41,8 +43,10 @@ normal_forma felette(normal_forma f) {  // the one above
 // The plain reason why X -> A, which holds in R, breaks or does not break
 // form `f`.
 std::string sertes_indoka(kerdes_munka& w, const ff& d, normal_forma f,
-                          const std::vector<halmaz>& kulcsok, bool serti) {  // the sentence
-  const std::string df = ff_irasa(w, d), x = halmaz_irasa(w, d.bal), a = w.nevek[d.jobb[0]];
+                          const std::vector<halmaz>& kulcsok,
+                          bool serti) {  // the sentence
+  const std::string df = ff_irasa(w, d), x = halmaz_irasa(w, d.bal),
+                    a = w.nevek[d.jobb[0]];
   if (!lezarasban(w.k.l, d.bal, d.jobb))
     return formaz(w.ny, N_("{1} does not hold in R: {2}+ lacks {3}."), {df, x, a});
   if (serti) {
@@ -52,7 +56,8 @@ std::string sertes_indoka(kerdes_munka& w, const ff& d, normal_forma f,
                   {df, forma_nev(f), sertes_indok(s, w.nevek, w.ny)});
   }
   if (szuperkulcs_e(w.k, w.k.r, d.bal))
-    return formaz(w.ny, N_("{1} does not break {2}: {3} is a superkey of R."), {df, forma_nev(f), x});
+    return formaz(w.ny, N_("{1} does not break {2}: {3} is a superkey of R."),
+                  {df, forma_nev(f), x});
   bool elsodleges = false;  // prime
   for (const halmaz& k : kulcsok) elsodleges = elsodleges || eleme(k, d.jobb[0]);
   if (elsodleges)
@@ -70,12 +75,15 @@ bool kulcs_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   ki.mod = valasz_mod::tobb;
   ki.kerdes = ford(w.ny, N_("Which of these are candidate keys of R?"));
   std::vector<lehetoseg> jok, rosszak;  // right ones, wrong ones
-  std::vector<halmaz> kinalt;  // offered
+  std::vector<halmaz> kinalt;           // offered
   for (const halmaz& k : kl.lista) {
     ellenoriz(kulcs_e(w.k, w.k.r, k), "a listed key is not a key");
-    jok.push_back({halmaz_irasa(w, k), true,
-                   formaz(w.ny, N_("{1} is a candidate key: it determines every attribute, and no "
-                                   "proper part of it does."), {halmaz_irasa(w, k)})});
+    jok.push_back(
+        {halmaz_irasa(w, k), true,
+         formaz(w.ny,
+                N_("{1} is a candidate key: it determines every attribute, and no "
+                   "proper part of it does."),
+                {halmaz_irasa(w, k)})});
     kinalt.push_back(k);
   }
   // Typical errors: a key with one more name, a key without one, a left
@@ -106,11 +114,13 @@ namespace {
 // explanation's takes the multivalued ones too, for 4NF); without
 // multivalued lines the two must agree.
 sema_elemzes funkcionalis_elemzes(kerdes_munka& w) {  // functional analysis
-  sema_elemzes sajat = resz_elemez(w.k, w.k.r);  // its own
+  sema_elemzes sajat = resz_elemez(w.k, w.k.r);       // its own
   const sema_elemzes& e = w.m.elemzesek.egesz;
-  if (!w.m.van_tobberteku && sajat.forma.allapot.meghatarozott && e.forma.allapot.meghatarozott)
-    ellenoriz(sajat.forma.forma == e.forma.forma && sajat.kulcsok.lista == e.kulcsok.lista,
-              "the analyses of R disagree");
+  if (!w.m.van_tobberteku && sajat.forma.allapot.meghatarozott &&
+      e.forma.allapot.meghatarozott)
+    ellenoriz(
+        sajat.forma.forma == e.forma.forma && sajat.kulcsok.lista == e.kulcsok.lista,
+        "the analyses of R disagree");
   return sajat;
 }
 
@@ -121,10 +131,11 @@ bool forma_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   const forma_eredmeny& fe = sajat.forma;
   if (!fe.allapot.meghatarozott || !sajat.kulcsok.allapot.meghatarozott) return false;
   ki.mod = valasz_mod::egy;
-  ki.kerdes = ford(w.ny, w.m.van_tobberteku
-                             ? N_("In which normal form is R under its functional dependencies "
-                                  "(the highest it is in)?")
-                             : N_("In which normal form is R (the highest it is in)?"));
+  ki.kerdes =
+      ford(w.ny, w.m.van_tobberteku
+                     ? N_("In which normal form is R under its functional dependencies "
+                          "(the highest it is in)?")
+                     : N_("In which normal form is R (the highest it is in)?"));
   std::string indok;  // reason: why not the next form
   if (fe.van_sertes) {
     ellenoriz(serti_e(w.k, w.k.r, sajat.kulcsok.lista, fe.s.bal, fe.s.jobb, fe.s.serti),
@@ -134,14 +145,15 @@ bool forma_kerdes(kerdes_munka& w, tesztkerdes& ki) {
                     sertes_indok(fe.s, w.nevek, w.ny)});
   }
   std::vector<lehetoseg> jok, rosszak;
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
-                         normal_forma::bcnf}) {
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
+                         normal_forma::harmadik, normal_forma::bcnf}) {
     if (f == fe.forma) {
-      jok.push_back({forma_nev(f), true, fe.van_sertes ? indok
-                                                       : ford(w.ny, N_("R is in BCNF: the left "
-                                                                       "side of every dependency "
-                                                                       "that holds in it is a "
-                                                                       "superkey."))});
+      jok.push_back({forma_nev(f), true,
+                     fe.van_sertes ? indok
+                                   : ford(w.ny, N_("R is in BCNF: the left "
+                                                   "side of every dependency "
+                                                   "that holds in it is a "
+                                                   "superkey."))});
     } else if (f > fe.forma) {
       rosszak.push_back({forma_nev(f), false, indok});
     } else {
@@ -150,20 +162,23 @@ bool forma_kerdes(kerdes_munka& w, tesztkerdes& ki) {
                                 {forma_nev(fe.forma), forma_nev(f)})});
     }
   }
-  ki.visszajelzes = fe.van_sertes ? formaz(w.ny, N_("R is in {1}. {2}"), {forma_nev(fe.forma), indok})
-                                  : jok.front().visszajelzes;
+  ki.visszajelzes =
+      fe.van_sertes ? formaz(w.ny, N_("R is in {1}. {2}"), {forma_nev(fe.forma), indok})
+                    : jok.front().visszajelzes;
   return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 1, 3, ki);
 }
 
 bool sertes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   const sema_elemzes e = funkcionalis_elemzes(w);
-  if (!e.forma.allapot.meghatarozott || !e.kulcsok.allapot.meghatarozott || !e.forma.van_sertes)
+  if (!e.forma.allapot.meghatarozott || !e.kulcsok.allapot.meghatarozott ||
+      !e.forma.van_sertes)
     return false;
   const normal_forma f = felette(e.forma.forma);
   const std::vector<halmaz>& kulcsok = e.kulcsok.lista;
   ki.mod = valasz_mod::tobb;
-  ki.kerdes = formaz(w.ny, N_("Which of these functional dependencies hold in R and break {1}?"),
-                     {forma_nev(f)});
+  ki.kerdes =
+      formaz(w.ny, N_("Which of these functional dependencies hold in R and break {1}?"),
+             {forma_nev(f)});
   // The candidates: the engine's violation, the dependencies of the cover
   // and of the input one right-side name at a time, the reverse of each,
   // and a key's dependency on a name outside it.
@@ -186,7 +201,8 @@ bool sertes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
     kinalt.push_back(d);
     const bool serti = serti_e(w.k, w.k.r, kulcsok, d.bal, d.jobb[0], f);
     ellenoriz(i > 0 || serti, "the engine's violation does not break the form");
-    (serti ? jok : rosszak).push_back({ff_irasa(w, d), serti, sertes_indoka(w, d, f, kulcsok, serti)});
+    (serti ? jok : rosszak)
+        .push_back({ff_irasa(w, d), serti, sertes_indoka(w, d, f, kulcsok, serti)});
   }
   ki.visszajelzes = jok.front().visszajelzes;
   permutal(w, rosszak);
@@ -199,8 +215,9 @@ bool elveszett_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   std::vector<halmaz> semak;
   for (const reszsema& r : w.m.reszsemak) semak.push_back(halmazza(r.nevek));
   ki.mod = valasz_mod::tobb;
-  ki.kerdes = ford(w.ny, N_("Which of these functional dependencies does the decomposition not "
-                            "preserve?"));
+  ki.kerdes =
+      ford(w.ny, N_("Which of these functional dependencies does the decomposition not "
+                    "preserve?"));
   std::vector<ff> jeloltek;  // candidates: the lost ones first
   for (const elveszett_fuggoseg& e : p.elveszettek)
     jeloltek.push_back({halmazza(elveszett_bal(w.m, e)), {e.jobb}});
@@ -219,11 +236,17 @@ bool elveszett_kerdes(kerdes_munka& w, tesztkerdes& ki) {
     ellenoriz(i >= elveszett_db || !megvan, "a lost dependency is preserved");
     const std::string s = ff_irasa(w, d);
     if (megvan)
-      rosszak.push_back({s, false, formaz(w.ny, N_("{1} follows from the dependencies that hold "
-                                                   "within the sub-schemas."), {s})});
+      rosszak.push_back({s, false,
+                         formaz(w.ny,
+                                N_("{1} follows from the dependencies that hold "
+                                   "within the sub-schemas."),
+                                {s})});
     else
-      jok.push_back({s, true, formaz(w.ny, N_("{1} does not follow from the dependencies that "
-                                              "hold within the sub-schemas."), {s})});
+      jok.push_back({s, true,
+                     formaz(w.ny,
+                            N_("{1} does not follow from the dependencies that "
+                               "hold within the sub-schemas."),
+                            {s})});
   }
   ki.visszajelzes = jok.front().visszajelzes;
   permutal(w, rosszak);

@@ -13,9 +13,9 @@
 
 namespace lossless {
 
-struct zip_tag {          // a member of the archive
-  std::string nev;        // name: a path with "/" between folders, UTF-8
-  std::string tartalom;   // contents
+struct zip_tag {         // a member of the archive
+  std::string nev;       // name: a path with "/" between folders, UTF-8
+  std::string tartalom;  // contents
 };
 
 // The CRC-32 of `s` (the polynomial 0xEDB88320 of zip, gzip and PNG).

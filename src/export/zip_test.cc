@@ -42,7 +42,8 @@ TEST(ZipTest, ReadBackThroughTheDirectory) {
   ASSERT_EQ(Le(z, end, 4), 0x06054B50u);
   ASSERT_EQ(Le(z, end + 10, 2), kMembers.size());
   std::size_t at = Le(z, end + 16, 4);
-  EXPECT_EQ(at + Le(z, end + 12, 4), end) << "the directory ends where its end record starts";
+  EXPECT_EQ(at + Le(z, end + 12, 4), end)
+      << "the directory ends where its end record starts";
   for (const zip_tag& m : kMembers) {
     SCOPED_TRACE(m.nev);
     ASSERT_EQ(Le(z, at, 4), 0x02014B50u);
@@ -81,7 +82,8 @@ TEST_F(ZipUnzipTest, UnzipTestsAndListsIt) {
   c.argv = {unzip.string(), "-o", "a.zip"};
   const folyamat::Result x = folyamat::run(c);
   ASSERT_EQ(x.status, 0) << x.err;
-  for (const zip_tag& m : members) EXPECT_EQ(folyamat::slurp(dir_ / m.nev), m.tartalom) << m.nev;
+  for (const zip_tag& m : members)
+    EXPECT_EQ(folyamat::slurp(dir_ / m.nev), m.tartalom) << m.nev;
 }
 #endif
 

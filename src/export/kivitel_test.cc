@@ -1,9 +1,10 @@
-// The Moodle XML read back with an XML parser and every question judged
-// again by the brute-force oracle: the right options are exactly the right
-// answers, each distractor is wrong, no two options are one answer, the
-// fractions are as documented; names that need escaping survive both
-// escapes; bad settings are refused.
-#include "moodle.h"
+// The export read back, the Moodle XML and the QTI package's items with an
+// XML parser, and every question judged again by the brute-force oracle:
+// the right options are exactly the right answers, each distractor is
+// wrong, no two options are one answer, the fractions and mappings are as
+// documented; names that need escaping survive both escapes; bad settings
+// are refused.
+#include "kivitel.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -14,8 +15,9 @@
 #include <set>
 #include <sstream>
 
-#include "kivitel.h"
+#include "moodle.h"
 #include "nyers_ero.h"
+#include "qti.h"
 
 namespace lossless {
 namespace {
@@ -37,7 +39,8 @@ std::string Trim(const std::string& s) {
 std::vector<std::string> Split(const std::string& s, const std::string& sep) {
   std::vector<std::string> out;
   std::size_t from = 0;
-  for (std::size_t at; (at = s.find(sep, from)) != std::string::npos; from = at + sep.size())
+  for (std::size_t at; (at = s.find(sep, from)) != std::string::npos;
+       from = at + sep.size())
     out.push_back(s.substr(from, at - from));
   out.push_back(s.substr(from));
   return out;
@@ -98,7 +101,8 @@ ff ParseFd(Parsed& p, const std::string& s) {
 std::vector<halmaz> ParseSets(Parsed& p, const std::string& s) {
   std::vector<halmaz> out;
   for (const std::string& part : Split(s, "}, {"))
-    out.push_back(ParseSet(p, (part.front() == '{' ? "" : "{") + part + (part.back() == '}' ? "" : "}")));
+    out.push_back(ParseSet(
+        p, (part.front() == '{' ? "" : "{") + part + (part.back() == '}' ? "" : "}")));
   return out;
 }
 std::vector<ff> ParseFds(Parsed& p, const std::string& s) {
@@ -110,7 +114,8 @@ std::vector<ff> ParseFds(Parsed& p, const std::string& s) {
 std::string Unescape(std::string s) {
   for (auto [from, to] : std::vector<std::pair<std::string, std::string>>{
            {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
-    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size())
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos;
+         at += to.size())
       s.replace(at, from.size(), to);
   }
   return s;
@@ -130,7 +135,9 @@ std::string PreBlock(const std::string& html) {
   const std::size_t a = html.find("<pre>"), b = html.find("</pre>");
   EXPECT_NE(a, std::string::npos);
   EXPECT_NE(b, std::string::npos);
-  return a == std::string::npos || b == std::string::npos ? "" : Unescape(html.substr(a + 5, b - a - 5));
+  return a == std::string::npos || b == std::string::npos
+             ? ""
+             : Unescape(html.substr(a + 5, b - a - 5));
 }
 
 int NormalForm(const std::string& s) {
@@ -138,8 +145,9 @@ int NormalForm(const std::string& s) {
 }
 
 bool Lossless(const Parsed& p, const std::vector<halmaz>& parts, bool with_mvds) {
-  return with_mvds && !p.mvds.empty() ? nyers_tobb_vesztesegmentes(p.n, p.fds, p.mvds, parts)
-                                      : nyers_vesztesegmentes(p.n, p.fds, parts);
+  return with_mvds && !p.mvds.empty()
+             ? nyers_tobb_vesztesegmentes(p.n, p.fds, p.mvds, parts)
+             : nyers_vesztesegmentes(p.n, p.fds, parts);
 }
 
 bool Preserves(const Parsed& p, const std::vector<halmaz>& parts) {
@@ -148,7 +156,9 @@ bool Preserves(const Parsed& p, const std::vector<halmaz>& parts) {
   return true;
 }
 
-bool Superkey(const Parsed& p, const halmaz& x) { return resze(p.r, nyers_lezart(p.fds, x)); }
+bool Superkey(const Parsed& p, const halmaz& x) {
+  return resze(p.r, nyers_lezart(p.fds, x));
+}
 
 // Whether the option `text` is a right answer to the question of `kind`,
 // by the oracle; `key` is the option's answer in a form compared as sets.
@@ -175,7 +185,8 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
     if (kind == "lost") return !nyers_megorzott(p.fds, p.schemas, d);
     const int target = nyers_forma(p.fds, p.r) + 1;
     EXPECT_NE(question.find(target == 4 ? "BCNF" : std::to_string(target) + "NF"),
-              std::string::npos) << question;
+              std::string::npos)
+        << question;
     return nyers_lezarasban(p.fds, d.bal, d.jobb) && !eleme(d.bal, d.jobb[0]) &&
            nyers_serti(p.fds, p.r, d.bal, d.jobb[0], target);
   }
@@ -222,11 +233,14 @@ std::uint64_t CountAnswer(Parsed& p, const std::string& kind) {
   return count;
 }
 
-double Fraction(const tinyxml2::XMLElement* a) { return a->DoubleAttribute("fraction", -1000); }
+double Fraction(const tinyxml2::XMLElement* a) {
+  return a->DoubleAttribute("fraction", -1000);
+}
 
 // Checks one question against the oracle; `inputs` maps each seed to its
 // exercise's input lines.
-void CheckQuestion(const tinyxml2::XMLElement* q, const std::map<std::uint64_t, std::string>& inputs,
+void CheckQuestion(const tinyxml2::XMLElement* q,
+                   const std::map<std::uint64_t, std::string>& inputs,
                    std::map<std::string, int>& kinds_seen) {
   const std::string id = Text(q, "idnumber");
   ASSERT_EQ(Text(q, "name/text"), id);
@@ -250,7 +264,8 @@ void CheckQuestion(const tinyxml2::XMLElement* q, const std::map<std::uint64_t, 
   if (type == "truefalse") {
     const bool answer = TrueAnswer(p, kind, question);
     int answers = 0;
-    for (auto* a = q->FirstChildElement("answer"); a; a = a->NextSiblingElement("answer"), ++answers)
+    for (auto* a = q->FirstChildElement("answer"); a;
+         a = a->NextSiblingElement("answer"), ++answers)
       EXPECT_EQ(Fraction(a), (Text(a, "text") == "true") == answer ? 100 : 0);
     EXPECT_EQ(answers, 2);
     return;
@@ -286,8 +301,9 @@ void CheckQuestion(const tinyxml2::XMLElement* q, const std::map<std::uint64_t, 
   for (double f : wrong) EXPECT_NEAR(f, single ? 0 : -100.0 / wrong.size(), 0.00001);
 }
 
-const char kAll[] = "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-                    "superkeys,lost";
+const char kAll[] =
+    "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
+    "superkeys,lost";
 
 struct GenerateRun {
   const char* name;
@@ -298,9 +314,10 @@ struct GenerateRun {
 };
 
 std::string Export(const gyartas_eredmeny& e, nyelv ny, const std::string& kinds,
-                   const std::string& category = "$course$/lossless") {
+                   const std::string& category = "$course$/lossless",
+                   const std::string& format = "moodle") {
   kivitel_beallitas b;
-  b.forma = "moodle";
+  b.forma = format;
   b.fajtak = kinds;
   b.kategoria = category;
   b.ny = ny;
@@ -308,31 +325,51 @@ std::string Export(const gyartas_eredmeny& e, nyelv ny, const std::string& kinds
   return kivitel(e, b);
 }
 
-TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
+std::vector<GenerateRun> Runs() {
   using K = kivansag_fajta;
-  const std::vector<GenerateRun> runs = {
+  return {
       {"plain", 44, {}, false, kAngol},
-      {"lossless 3nf", 7, {{K::vesztesegmentes}, {K::forma, normal_forma::harmadik}}, true, kMagyar},
-      {"lossy not preserving 2nf", 9, {{K::veszteseges}, {K::nem_megorzo},
-                                       {K::forma, normal_forma::masodik}}, false, kAngol},
+      {"lossless 3nf",
+       7,
+       {{K::vesztesegmentes}, {K::forma, normal_forma::harmadik}},
+       true,
+       kMagyar},
+      {"lossy not preserving 2nf",
+       9,
+       {{K::veszteseges}, {K::nem_megorzo}, {K::forma, normal_forma::masodik}},
+       false,
+       kAngol},
       {"1nf", 3, {{K::forma, normal_forma::elso}}, false, kAngol},
-      {"bcnf preserving", 5, {{K::megorzo}, {K::forma, normal_forma::bcnf}}, false, kMagyar},
+      {"bcnf preserving",
+       5,
+       {{K::megorzo}, {K::forma, normal_forma::bcnf}},
+       false,
+       kMagyar},
       {"keys", 11, {{K::kulcsok, normal_forma::bcnf, 3}}, false, kAngol},
       {"mvd", 100, {{K::tobberteku}}, false, kAngol},
   };
+}
+
+gyartas_eredmeny Generate(const GenerateRun& run,
+                          std::map<std::uint64_t, std::string>& inputs) {
+  gyartas_beallitas b;
+  b.kezdoertek = run.seed;
+  b.db = 4;
+  b.kivansagok = run.wants;
+  b.szavak = run.words;
+  b.ny = run.ny;
+  gyartas_eredmeny e = gyart(b);
+  EXPECT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
+  for (const gyartott& g : e.feladatok) inputs[g.kezdoertek] = g.bemenet;
+  return e;
+}
+
+TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
   std::map<std::string, int> kinds_seen;
-  for (const GenerateRun& run : runs) {
+  for (const GenerateRun& run : Runs()) {
     SCOPED_TRACE(run.name);
-    gyartas_beallitas b;
-    b.kezdoertek = run.seed;
-    b.db = 4;
-    b.kivansagok = run.wants;
-    b.szavak = run.words;
-    b.ny = run.ny;
-    const gyartas_eredmeny e = gyart(b);
-    ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
     std::map<std::uint64_t, std::string> inputs;
-    for (const gyartott& g : e.feladatok) inputs[g.kezdoertek] = g.bemenet;
+    const gyartas_eredmeny e = Generate(run, inputs);
     const std::string xml = Export(e, run.ny, kAll);
     EXPECT_EQ(Export(e, run.ny, kAll), xml) << "the same exercises, another file";
     tinyxml2::XMLDocument doc;
@@ -341,7 +378,8 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
     ASSERT_STREQ(quiz->Name(), "quiz");
     std::string category;
     std::set<std::string> ids;
-    for (auto* q = quiz->FirstChildElement("question"); q; q = q->NextSiblingElement("question")) {
+    for (auto* q = quiz->FirstChildElement("question"); q;
+         q = q->NextSiblingElement("question")) {
       if (std::string(q->Attribute("type")) == "category") {
         category = Text(q, "category/text");
         continue;
@@ -353,8 +391,9 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
     }
   }
   // Every kind was asked, and the ones every exercise has for each one.
-  for (const char* kind : {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf",
-                           "superkey", "key-count", "superkeys", "violation", "lost"})
+  for (const char* kind :
+       {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf", "superkey",
+        "key-count", "superkeys", "violation", "lost"})
     EXPECT_GT(kinds_seen[kind], 0) << kind;
   EXPECT_EQ(kinds_seen["lossless"], 28);
   EXPECT_EQ(kinds_seen["keys"], 28);
@@ -385,13 +424,14 @@ TEST(MoodleTest, NamesAreEscapedTwice) {
     CheckQuestion(q, inputs, kinds_seen);
   }
   EXPECT_EQ(kinds_seen.size(), 8u) << "the default kinds";
-  EXPECT_NE(xml.find("{&amp;quot;q&amp;quot;, a&amp;amp;b, x&amp;lt;y}"), std::string::npos);
+  EXPECT_NE(xml.find("{&amp;quot;q&amp;quot;, a&amp;amp;b, x&amp;lt;y}"),
+            std::string::npos);
 }
 
 TEST(MoodleTest, SharesAreOnMoodlesList) {
   const std::vector<std::pair<std::size_t, std::string>> cases = {
-      {1, "100"}, {2, "50"}, {3, "33.33333"}, {4, "25"}, {5, "20"},
-      {6, "16.66667"}, {7, "14.28571"}, {8, "12.5"}, {9, "11.11111"}, {10, "10"}};
+      {1, "100"},      {2, "50"},       {3, "33.33333"}, {4, "25"},       {5, "20"},
+      {6, "16.66667"}, {7, "14.28571"}, {8, "12.5"},     {9, "11.11111"}, {10, "10"}};
   for (const auto& [db, text] : cases) EXPECT_EQ(resz_szazalek(db), text) << db;
 }
 
@@ -428,8 +468,184 @@ TEST(MoodleTest, BadSettingsAreRefused) {
     if (c.message.empty())
       EXPECT_EQ(h, "") << c.kinds << " " << c.category;
     else
-      EXPECT_NE(h.find(c.message), std::string::npos) << c.kinds << " " << c.category << ": " << h;
+      EXPECT_NE(h.find(c.message), std::string::npos)
+          << c.kinds << " " << c.category << ": " << h;
   }
+}
+
+// ---- QTI -------------------------------------------------------------------
+
+std::uint32_t Le(const std::string& s, std::size_t at, int bytes) {
+  std::uint32_t x = 0;
+  for (int i = bytes - 1; i >= 0; --i) x = x << 8 | static_cast<unsigned char>(s[at + i]);
+  return x;
+}
+
+// The members of a zip of stored members, through its central directory.
+std::map<std::string, std::string> Unzip(const std::string& z) {
+  std::map<std::string, std::string> out;
+  const std::size_t end = z.rfind(std::string("PK\5\6", 4));
+  EXPECT_NE(end, std::string::npos);
+  if (end == std::string::npos) return out;
+  std::size_t at = Le(z, end + 16, 4);
+  for (std::uint32_t i = 0; i < Le(z, end + 10, 2); ++i) {
+    EXPECT_EQ(Le(z, at, 4), 0x02014B50u);
+    EXPECT_EQ(Le(z, at + 10, 2), 0u) << "stored";
+    const std::size_t name_len = Le(z, at + 28, 2), local = Le(z, at + 42, 4);
+    const std::size_t data = local + 30 + Le(z, local + 26, 2) + Le(z, local + 28, 2);
+    out[z.substr(at + 46, name_len)] = z.substr(data, Le(z, at + 24, 4));
+    at += 46 + name_len + Le(z, at + 30, 2) + Le(z, at + 32, 2);
+  }
+  return out;
+}
+
+const tinyxml2::XMLElement* Find(const tinyxml2::XMLElement* e, const char* name) {
+  if (e == nullptr) return nullptr;
+  if (std::string(e->Name()) == name) return e;
+  for (auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+    if (const auto* f = Find(c, name)) return f;
+  return nullptr;
+}
+
+// All the text under `e`, entities decoded.
+std::string AllText(const tinyxml2::XMLNode* e) {
+  std::string s;
+  for (auto* c = e->FirstChild(); c; c = c->NextSibling())
+    s += c->ToText() ? c->Value() : AllText(c);
+  return s;
+}
+
+// The score that map_response gives the choices `chosen`: the mapped
+// values summed (each choice once), then held within the bounds.
+double MapResponse(const tinyxml2::XMLElement* mapping,
+                   const std::set<std::string>& chosen) {
+  double sum = 0;
+  for (auto* m = mapping->FirstChildElement("mapEntry"); m;
+       m = m->NextSiblingElement("mapEntry"))
+    if (chosen.count(m->Attribute("mapKey"))) sum += m->DoubleAttribute("mappedValue");
+  return std::min(mapping->DoubleAttribute("upperBound"),
+                  std::max(mapping->DoubleAttribute("lowerBound"), sum));
+}
+
+void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string>& inputs,
+               std::map<std::string, int>& kinds_seen) {
+  tinyxml2::XMLDocument doc;
+  ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << doc.ErrorStr();
+  const tinyxml2::XMLElement* item = doc.RootElement();
+  ASSERT_STREQ(item->Name(), "assessmentItem");
+  const std::string id = item->Attribute("title");
+  SCOPED_TRACE(id);
+  EXPECT_EQ(std::string(item->Attribute("identifier")), "lossless-" + id);
+  const std::uint64_t seed = std::stoull(id.substr(0, id.find('-')));
+  const std::string kind = id.substr(id.find('-') + 1);
+  ++kinds_seen[kind];
+  const tinyxml2::XMLElement* pre = Find(item, "pre");
+  ASSERT_NE(pre, nullptr);
+  EXPECT_EQ(AllText(pre), inputs.at(seed));
+  Parsed p = ParseInput(inputs.at(seed));
+  const auto* decl = item->FirstChildElement("responseDeclaration");
+  ASSERT_NE(decl, nullptr);
+  std::set<std::string> correct;
+  for (auto* v = decl->FirstChildElement("correctResponse")->FirstChildElement("value");
+       v; v = v->NextSiblingElement("value"))
+    correct.insert(v->GetText());
+  const std::string template_ =
+      item->FirstChildElement("responseProcessing")->Attribute("template");
+  const auto* choices = Find(item, "choiceInteraction");
+  if (choices == nullptr) {
+    ASSERT_NE(Find(item, "textEntryInteraction"), nullptr);
+    EXPECT_STREQ(decl->Attribute("baseType"), "integer");
+    EXPECT_EQ(correct, std::set<std::string>{std::to_string(CountAnswer(p, kind))});
+    EXPECT_NE(template_.find("match_correct"), std::string::npos);
+    return;
+  }
+  const std::string question = AllText(choices->FirstChildElement("prompt"));
+  const bool multiple = std::string(decl->Attribute("cardinality")) == "multiple";
+  EXPECT_EQ(choices->IntAttribute("maxChoices"), multiple ? 0 : 1);
+  std::set<std::string> right, all, answers;
+  for (auto* c = choices->FirstChildElement("simpleChoice"); c;
+       c = c->NextSiblingElement("simpleChoice")) {
+    const std::string cid = c->Attribute("identifier");
+    all.insert(cid);
+    if (cid == "true" || cid == "false") {
+      if ((cid == "true") == TrueAnswer(p, kind, question)) right.insert(cid);
+      continue;
+    }
+    std::string key;
+    if (Judge(p, kind, question, AllText(c), key)) right.insert(cid);
+    EXPECT_TRUE(answers.insert(key).second)
+        << "two options are one answer: " << AllText(c);
+  }
+  EXPECT_EQ(correct, right) << "the correct response is exactly the right options";
+  ASSERT_FALSE(right.empty());
+  if (!multiple) {
+    EXPECT_EQ(right.size(), 1u);
+    EXPECT_NE(template_.find("match_correct"), std::string::npos);
+    return;
+  }
+  EXPECT_NE(template_.find("map_response"), std::string::npos);
+  const auto* mapping = decl->FirstChildElement("mapping");
+  ASSERT_NE(mapping, nullptr);
+  // The right options alone score the most, 1; with one distractor more,
+  // less; all of them, 0 when one is wrong.
+  EXPECT_EQ(MapResponse(mapping, right), 1.0);
+  for (const std::string& c : all)
+    if (!right.count(c)) {
+      std::set<std::string> with = right;
+      with.insert(c);
+      EXPECT_LT(MapResponse(mapping, with), 1.0) << c;
+    }
+  if (all.size() > right.size()) {
+    EXPECT_NEAR(MapResponse(mapping, all), 0, 1e-12);
+  }
+}
+
+TEST(QtiTest, EveryItemAgreesWithTheOracle) {
+  std::map<std::string, int> kinds_seen;
+  for (const GenerateRun& run : Runs()) {
+    SCOPED_TRACE(run.name);
+    std::map<std::uint64_t, std::string> inputs;
+    const gyartas_eredmeny e = Generate(run, inputs);
+    const std::string zip = Export(e, run.ny, kAll, "$course$/lossless", "qti");
+    EXPECT_EQ(Export(e, run.ny, kAll, "$course$/lossless", "qti"), zip);
+    const std::map<std::string, std::string> members = Unzip(zip);
+    ASSERT_TRUE(members.count("imsmanifest.xml") && members.count("test.xml"));
+    tinyxml2::XMLDocument manifest, test;
+    ASSERT_EQ(manifest.Parse(members.at("imsmanifest.xml").c_str()),
+              tinyxml2::XML_SUCCESS);
+    ASSERT_EQ(test.Parse(members.at("test.xml").c_str()), tinyxml2::XML_SUCCESS);
+    // Every item is a resource of the manifest and a reference of the test,
+    // and the test's resource depends on each.
+    std::set<std::string> resources, refs, dependencies;
+    const auto* res = manifest.RootElement()->FirstChildElement("resources");
+    for (auto* r = res->FirstChildElement("resource"); r;
+         r = r->NextSiblingElement("resource")) {
+      const std::string type = r->Attribute("type");
+      if (type == "imsqti_test_xmlv2p1") {
+        EXPECT_STREQ(r->Attribute("href"), "test.xml");
+        for (auto* d = r->FirstChildElement("dependency"); d;
+             d = d->NextSiblingElement("dependency"))
+          dependencies.insert(d->Attribute("identifierref"));
+        continue;
+      }
+      EXPECT_EQ(type, "imsqti_item_xmlv2p1");
+      const std::string href = r->Attribute("href");
+      ASSERT_TRUE(members.count(href)) << href;
+      EXPECT_STREQ(r->FirstChildElement("file")->Attribute("href"), href.c_str());
+      resources.insert(r->Attribute("identifier"));
+      CheckItem(members.at(href), inputs, kinds_seen);
+    }
+    for (auto* sec = Find(test.RootElement(), "assessmentSection"); sec;
+         sec = sec->NextSiblingElement("assessmentSection"))
+      for (auto* r = sec->FirstChildElement("assessmentItemRef"); r;
+           r = r->NextSiblingElement("assessmentItemRef"))
+        refs.insert(r->Attribute("identifier"));
+    EXPECT_EQ(resources, refs);
+    EXPECT_EQ(resources, dependencies);
+    EXPECT_EQ(members.size(), resources.size() + 2);
+  }
+  EXPECT_EQ(kinds_seen.size(), kTesztkerdesFajtak);
+  EXPECT_EQ(kinds_seen["lossless"], 28);
 }
 
 }  // namespace
