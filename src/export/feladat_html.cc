@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -33,14 +34,6 @@ std::string html_vedett(std::string_view s) {
 
 namespace {
 
-std::string lista_html(const std::vector<std::string>& nevek,
-                       oszlop_szelet h) {  // a list
-  std::string s;
-  for (const oszlop_t* p = h.begin(); p != h.end(); ++p)
-    s += (p == h.begin() ? "" : ", ") + nevek[*p];
-  return s;
-}
-
 // A symbol as HTML: its letter with the rest as a subscript (a<sub>3</sub>).
 std::string jel_html(jel j, std::size_t c) {  // symbol
   const std::string s = jel_szoveg(j, c);
@@ -67,18 +60,20 @@ void tabla_html(std::string& t, const magyarazat& m,
 }  // namespace
 
 std::string feladat_html(const magyarazat& m, const std::string& bemenet, nyelv ny) {
-  std::vector<std::string> nevek;  // names, escaped
-  for (const std::string& n : m.oszlopok) nevek.push_back(html_vedett(lathato(n)));
+  std::vector<std::string> lathatok, nevek;  // names shown; and escaped
+  for (const std::string& n : m.oszlopok) {
+    lathatok.push_back(lathato(n));
+    nevek.push_back(html_vedett(lathatok.back()));
+  }
   std::string t = "<p>R = {";
   for (std::size_t c = 0; c < m.attributumok; ++c) t += (c ? ", " : "") + nevek[c];
   t += "}</p>\n<p>" + html_vedett(ford(ny, N_("Sub-schemas:"))) + "</p>\n<ul>\n";
   for (std::size_t i = 0; i < m.reszsemak.size(); ++i)
-    t += "<li>R<sub>" + std::to_string(i + 1) + "</sub> = {" +
-         lista_html(nevek, m.reszsemak[i].nevek) + "}</li>\n";
+    t += "<li>R<sub>" + std::to_string(i + 1) + "</sub> = " +
+         html_vedett(kapcsos(lathatok, m.reszsemak[i].nevek)) + "</li>\n";
   t += "</ul>\n<p>" + html_vedett(ford(ny, N_("Dependencies:"))) + "</p>\n<ul>\n";
   for (const fuggoseg& f : m.fuggosegek)
-    t += "<li>" + lista_html(nevek, f.bal) + (f.tobberteku ? " &#8608; " : " &#8594; ") +
-         lista_html(nevek, f.jobb) + "</li>\n";
+    t += "<li>" + html_vedett(fugg_szoveg(lathatok, f)) + "</li>\n";
   t += "</ul>\n";
   if (!m.csonkitva && !m.kezdo.empty()) tabla_html(t, m, nevek, ny);
   t += "<p>" + html_vedett(ford(ny, N_("The exercise as input lines:"))) + "</p>\n<pre>" +

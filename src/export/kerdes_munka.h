@@ -23,8 +23,9 @@ struct kerdes_munka {           // the work on one exercise's questions
   veletlen v;                      // orders the options
 };
 
-// The texts of sets and dependencies, with the columns named by `nevek`:
-// "{A, B}", "A, B → C", "{A, B}, {B, C}" and "A → B; B → C".
+// The texts of sets and dependencies by the text form's one writer
+// (nevsor.h), with the columns named by `nevek`: "{A, B}", "A, B -> C",
+// and lists of them, "{A, B}, {B, C}" and "A -> B; B -> C".
 std::string halmaz_irasa(const kerdes_munka& w, const halmaz& h);  // a set
 std::string ff_irasa(const kerdes_munka& w, const ff& d);          // a dependency
 std::string semak_irasa(const kerdes_munka& w,

@@ -10,7 +10,7 @@
 namespace lossless {
 
 bool kivitel_forma(std::string_view forma) {
-  return forma == "moodle" || forma == "qti" || forma == "scorm";
+  return forma == "moodle" || forma == "qti";
 }
 
 namespace {

@@ -14,14 +14,14 @@
 namespace lossless {
 
 struct kivitel_beallitas {  // export settings
-  std::string forma;        // format: "moodle", "qti" or "scorm"
+  std::string forma;        // format: "moodle" or "qti"
   std::string fajtak;       // kinds, as --questions lists them; empty: the default
   std::string kategoria = "$course$/lossless";  // category (Moodle)
   std::string hatar = "60";                     // pass mark, per cent (SCORM)
   nyelv ny = kAngol;
 };
 
-// Whether `forma` names a format of this file: moodle, qti or scorm.
+// Whether `forma` names a format of this file: moodle or qti.
 bool kivitel_forma(std::string_view forma);  // an export format
 
 // Why the settings cannot be used, in language `b.ny`, or the empty string:

@@ -48,7 +48,7 @@ std::vector<std::string> Split(const std::string& s, const std::string& sep) {
 
 halmaz Names(Parsed& p, const std::string& s, const std::string& sep, bool add) {
   std::vector<std::uint32_t> v;
-  if (Trim(s) == "{}" || Trim(s).empty()) return {};
+  if (Trim(s) == "\u2205" || Trim(s).empty()) return {};
   for (const std::string& raw : Split(s, sep)) {
     const std::string name = Trim(raw);
     auto it = p.cols.find(name);
@@ -86,15 +86,16 @@ Parsed ParseInput(const std::string& text) {
   return p;
 }
 
-// The texts the options are written in: "{A, B}", "A, B → C",
-// "{A}, {B, C}", "A → B; B → C".
+// The texts the options are written in: "{A, B}", "A, B -> C",
+// "{A}, {B, C}", "A -> B; B -> C" (the empty set "∅").
 halmaz ParseSet(Parsed& p, std::string s) {
   s = Trim(s);
+  if (s == "\u2205") return {};
   EXPECT_TRUE(s.size() >= 2 && s.front() == '{' && s.back() == '}') << s;
   return Names(p, s.substr(1, s.size() - 2), ", ", false);
 }
 ff ParseFd(Parsed& p, const std::string& s) {
-  const std::vector<std::string> sides = Split(s, "\u2192");
+  const std::vector<std::string> sides = Split(s, " -> ");
   EXPECT_EQ(sides.size(), 2u) << s;
   return {Names(p, sides[0], ", ", false), Names(p, sides.back(), ", ", false)};
 }
@@ -223,6 +224,8 @@ bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question)
   if (kind == "preserves") return Preserves(p, p.schemas);
   EXPECT_EQ(kind, "superkey");
   const std::size_t a = question.find('{'), b = question.find('}');
+  EXPECT_NE(a, std::string::npos) << "the set asked is never empty: " << question;
+  if (a == std::string::npos) return false;
   return Superkey(p, ParseSet(p, question.substr(a, b - a + 1)));
 }
 
@@ -424,7 +427,7 @@ TEST(MoodleTest, NamesAreEscapedTwice) {
     CheckQuestion(q, inputs, kinds_seen);
   }
   EXPECT_EQ(kinds_seen.size(), 8u) << "the default kinds";
-  EXPECT_NE(xml.find("{&amp;quot;q&amp;quot;, a&amp;amp;b, x&amp;lt;y}"),
+  EXPECT_NE(xml.find("{x&amp;lt;y, a&amp;amp;b, &amp;quot;q&amp;quot;}"),
             std::string::npos);
 }
 

@@ -8,6 +8,7 @@
 #include "feladat_html.h"
 #include "kerdes_munka.h"
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -79,7 +80,7 @@ bool megorzo_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // preserves
 
 // The set that the superkey question asks about: a key with one more name
 // or, every other time, a key without one (or with another name in its
-// place), as the seed draws it.
+// place, always when nothing would be left), as the seed draws it.
 halmaz kerdezett_halmaz(kerdes_munka& w,
                         const std::vector<halmaz>& kulcsok) {  // the set asked
   const halmaz& kulcs =
@@ -90,7 +91,7 @@ halmaz kerdezett_halmaz(kerdes_munka& w,
                 {tobbi[egyenletes(w.v, static_cast<std::uint32_t>(tobbi.size()))]});
   halmaz x =
       nelkul(kulcs, kulcs[egyenletes(w.v, static_cast<std::uint32_t>(kulcs.size()))]);
-  if (!tobbi.empty() && esely(w.v, 1, 2))
+  if (!tobbi.empty() && (x.empty() || esely(w.v, 1, 2)))
     x = unio(x, {tobbi[egyenletes(w.v, static_cast<std::uint32_t>(tobbi.size()))]});
   return x;
 }
@@ -173,30 +174,9 @@ std::vector<tesztkerdes_fajta> alap_fajtak() {
           F::sertes,          F::fedes,   F::harmadik, F::bcnf};
 }
 
-namespace {
+std::string halmaz_irasa(const kerdes_munka& w, const halmaz& h) { return kapcsos(w.nevek, h); }
 
-// The names of `h` in natural order (A2 before A10), joined by commas.
-std::string nevsor(const kerdes_munka& w, const halmaz& h) {  // list of names
-  std::vector<std::string> n;
-  for (std::uint32_t c : h) n.push_back(w.nevek[c]);
-  std::sort(n.begin(), n.end(), [](const std::string& a, const std::string& b) {
-    return termeszetes_kisebb(a, b);
-  });
-  std::string s;
-  for (std::size_t i = 0; i < n.size(); ++i) s += (i ? ", " : "") + n[i];
-  return s;
-}
-
-}  // namespace
-
-std::string halmaz_irasa(const kerdes_munka& w, const halmaz& h) {
-  return "{" + nevsor(w, h) + "}";
-}
-
-std::string ff_irasa(const kerdes_munka& w, const ff& d) {
-  return (d.bal.empty() ? std::string("{}") : nevsor(w, d.bal)) + " \u2192 " +
-         nevsor(w, d.jobb);
-}
+std::string ff_irasa(const kerdes_munka& w, const ff& d) { return fugg_szoveg(w.nevek, d); }
 
 std::string semak_irasa(const kerdes_munka& w, const std::vector<halmaz>& s) {
   std::string t;

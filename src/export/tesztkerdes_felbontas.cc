@@ -2,7 +2,7 @@
 // the minimal covers, the 3NF and the BCNF decompositions.
 #include <stdexcept>
 
-#include "elemzes_iras.h"
+#include "indoklas.h"
 #include "kerdes_munka.h"
 
 namespace lossless {

@@ -2,7 +2,7 @@
 // the normal form, the violations, the lost dependencies.
 #include <stdexcept>
 
-#include "elemzes_iras.h"
+#include "indoklas.h"
 #include "kerdes_munka.h"
 
 namespace lossless {

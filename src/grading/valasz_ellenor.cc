@@ -1,0 +1,191 @@
+// The answer checker's driver, its shared helpers, and the questions that
+// one engine answers at once: the verdict, preservation, a closure, an
+// implication.
+#include "valasz_ellenor.h"
+
+#include <algorithm>
+
+#include "ismetles.h"
+#include "kovetkezmeny.h"
+#include "megjelenites.h"
+#include "megorzes.h"
+#include "valasz_kozos.h"
+
+namespace lossless {
+
+namespace {
+
+mondat igen_nem_szo(bool igen) {  // the word yes or no
+  return igen ? mondat{N_("yes"), {}} : mondat{N_("no"), {}};
+}
+
+void vesztesegmentes_biral(biralo& b, const valasz& v, biralat& e) {  // lossless
+  const magyarazat& m = b.m;
+  if (!m.meghatarozott)
+    return itel(e, minosites::nem_dontott,
+                N_("The chase reaches its limits on this input, so the verdict is not "
+                   "determined."));
+  elvart_ad(b, e, igen_nem_szo(m.vesztesegmentes));
+  if (v.igen == m.vesztesegmentes)
+    return itel(e, minosites::helyes,
+                m.vesztesegmentes
+                    ? N_("Right: the chase reaches a row of only \"a\" symbols.")
+                    : N_("Right: the chase ends with no row of only \"a\" symbols."));
+  if (m.vesztesegmentes)
+    return itel(e, minosites::hibas,
+                N_("Chase the tableau to the end: a row of only \"a\" symbols appears."));
+  itel(e, minosites::hibas,
+       N_("This decomposition is not lossless: the chase ends with no row of only \"a\" "
+          "symbols."));
+}
+
+void megorzes_biral(biralo& b, const valasz& v, biralat& e) {  // preserves
+  if (!b.megorzes) b.megorzes = megorzes_vizsgal(b.m, megorzes_munka(b.m));
+  const megorzes_eredmeny& p = *b.megorzes;
+  if (!p.meghatarozott)
+    return itel(e, minosites::nem_dontott,
+                N_("The preservation test reaches its work limit on this input, so it is "
+                   "not determined."));
+  const bool megoriz = p.nem_megorzott.empty();  // preserves
+  elvart_ad(b, e, igen_nem_szo(megoriz));
+  if (v.igen == megoriz)
+    return itel(e, minosites::helyes,
+                N_("Right: the test of each dependency against the sub-schemas agrees."));
+  if (megoriz)
+    return itel(
+        e, minosites::hibas,
+        N_("Every dependency follows from those that hold within the sub-schemas: "
+           "grow Z := X through the sub-schemas and look again."));
+  itel(e, minosites::hibas,
+       N_("The dependency on line {1} of the input does not follow from those that hold "
+          "within the sub-schemas."),
+       {std::to_string(p.nem_megorzott.front())});
+}
+
+void lezart_biral(biralo& b, const valasz& v, biralat& e) {  // closure
+  halmaz x, adott;
+  if (!oszlopokra(b, e, v.halmaz, x) || !oszlopokra(b, e, v.halmazok[0], adott)) return;
+  lezaro& l = lezaro_f(b);
+  const halmaz z = lezart(l, x);
+  elvart_ad(b, e, szo_szerint(halmaz_szoveg(b, z)));
+  if (adott == z) return itel(e, minosites::helyes, N_("Right."));
+  const halmaz tobb = kulonbseg(adott, z);  // too many
+  if (!tobb.empty())
+    return itel(e, minosites::hibas,
+                N_("{1} is not in the closure: no dependency brings it in from {2}."),
+                {nev_szoveg(b, tobb.front()), halmaz_szoveg(b, x)});
+  if (!resze(x, adott))
+    return itel(e, minosites::hibas, N_("A closure always holds the set itself: {1}."),
+                {halmaz_szoveg(b, x)});
+  for (const ff& d : b.a.deps)
+    if (resze(d.bal, adott) && !resze(d.jobb, adott))
+      return itel(e, minosites::hibas,
+                  N_("Your set is not closed yet: {1} still applies to it."),
+                  {ff_szoveg(b, d)});
+  throw std::logic_error("a closure smaller than X+ that no dependency grows");
+}
+
+void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
+  const kovetkezmeny k = kovetkezik(b.m, v.kerdezett.szoveg, b.m.korlat);
+  if (!k.meghatarozott)
+    return itel(e, minosites::nem_dontott,
+                N_("The chase of two rows reaches its limits here, so this is not "
+                   "determined."));
+  elvart_ad(b, e, igen_nem_szo(k.teljesul));
+  if (v.igen == k.teljesul) return itel(e, minosites::helyes, N_("Right."));
+  std::string bal = "{";
+  for (std::size_t i = 0; i < k.cel.bal.size(); ++i)
+    bal += (i ? ", " : "") + lathato(cel_oszlop_neve(b.m, k, k.cel.bal[i]));
+  bal += "}";
+  if (k.teljesul)
+    return itel(e, minosites::hibas,
+                N_("It does follow: chase two rows that agree on {1} and see what they "
+                   "come to agree on."),
+                {bal});
+  if (!k.hianyzo.empty())
+    return itel(e, minosites::hibas,
+                N_("It does not follow: the closure of {1} lacks {2}."),
+                {bal, lathato(cel_oszlop_neve(b.m, k, k.hianyzo.front()))});
+  itel(e, minosites::hibas,
+       N_("It does not follow: the chase of two rows that agree on {1} ends in a "
+          "relation that satisfies every dependency but this one."),
+       {bal});
+}
+
+void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
+  switch (v.fajta) {
+    case kerdes::ismeretlen:
+      return;
+    case kerdes::vesztesegmentes:
+      return vesztesegmentes_biral(b, v, e);
+    case kerdes::megorzes:
+      return megorzes_biral(b, v, e);
+    case kerdes::lezart:
+      return lezart_biral(b, v, e);
+    case kerdes::kovetkezmeny:
+      return kovetkezmeny_biral(b, v, e);
+    case kerdes::kulcsok:
+    case kerdes::sema_kulcsok:
+      return kulcsok_biral(b, v, e);
+    case kerdes::fedes:
+      return fedes_biral(b, v, e);
+    case kerdes::sema_forma:
+      return forma_biral(b, v, e);
+    case kerdes::sema_sertes:
+      return sertes_biral(b, v, e);
+    case kerdes::harmadik:
+    case kerdes::bcnf:
+      return felbontas_biral(b, v, e);
+    case kerdes::kovetes:
+      return kovetes_biral(b, v, e);
+    case kerdes::eredmeny:
+      return eredmeny_biral(b, v, e);
+  }
+}
+
+}  // namespace
+
+biralo uj_biralo(const magyarazat& m, bool felfed) {
+  biralo b{m, felfed, {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false};
+  for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
+    b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
+    b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));
+  }
+  return b;
+}
+
+const char* minosites_szo(minosites m) {
+  static const char* const szavak[] = {"correct", "wrong", "partly", "unreadable",
+                                       "undetermined"};
+  return szavak[static_cast<std::size_t>(m)];
+}
+
+std::size_t helyes_db(const std::vector<biralat>& b) {
+  return static_cast<std::size_t>(std::count_if(
+      b.begin(), b.end(), [](const biralat& e) { return e.ertek == minosites::helyes; }));
+}
+
+std::vector<biralat> valaszok_biral(const magyarazat& m,
+                                    const std::vector<valasz>& valaszok, bool felfed) {
+  biralo b = uj_biralo(m, felfed);
+  std::vector<biralat> lista;
+  for (const valasz& v : valaszok) {
+    biralat e;
+    e.sor = v.sor;
+    e.fajta = v.fajta;
+    e.kerdes_szoveg = v.kerdes_szoveg;
+    e.adott = v.adott;
+    if (v.olvashatatlan) {
+      e.ertek = minosites::olvashatatlan;
+      e.visszajelzes.push_back(v.hiba);
+    } else {
+      egy_biral(b, v, e);
+    }
+    if (e.ertek == minosites::helyes || e.ertek == minosites::olvashatatlan)
+      e.van_elvart = false;
+    lista.push_back(std::move(e));
+  }
+  return lista;
+}
+
+}  // namespace lossless

@@ -1,0 +1,154 @@
+// A decomposition the student proposes as 3NF or BCNF: it must keep every
+// attribute, be lossless by the textbook chase, put each part in the form
+// and, for 3NF, preserve the dependencies.
+#include <algorithm>
+
+#include "felbontas.h"
+#include "fuggoseg_bazis.h"
+#include "megorzes.h"
+#include "tankonyvi.h"
+#include "valasz_kozos.h"
+
+namespace lossless {
+
+namespace {
+
+// The parts over the attributes: every name an attribute, every attribute
+// in some part. False with the sentence when not.
+bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
+                biralat& e) {  // the parts are right
+  halmaz mind;                 // all
+  for (const halmaz& p : reszek) {
+    const halmaz kivul = kulonbseg(p, b.a.r);  // outside
+    if (!kivul.empty()) {
+      itel(e, minosites::hibas, N_("{1} is not an attribute of the schema."),
+           {nev_szoveg(b, kivul.front())});
+      return false;
+    }
+    mind = unio(mind, p);
+  }
+  const halmaz hianyzik = kulonbseg(b.a.r, mind);  // missing
+  if (hianyzik.empty()) return true;
+  itel(e, minosites::hibas,
+       N_("{1} is in no part: a decomposition keeps every attribute."),
+       {nev_szoveg(b, hianyzik.front())});
+  return false;
+}
+
+// The textbook chase of the parts under every dependency of the input,
+// within the explainer's limits and what is left of the budget: 1
+// lossless, 0 lossy, -1 not determined.
+int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossless?
+  std::vector<reszsema> sorok;                                         // rows
+  for (std::size_t i = 0; i < reszek.size(); ++i)
+    sorok.push_back({static_cast<int>(i + 1), reszek[i]});
+  const std::vector<fuggoseg> f =
+      nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size());
+  korlatok korlat = b.m.korlat;
+  korlat.munka = std::min(korlat.munka, adag(b.a, korlat.munka));
+  std::uint64_t ar = 0;  // cost: the tableau's cells, one visit each
+  for (std::size_t i = 0; i < reszek.size(); ++i) ar += b.m.oszlopok.size();
+  if (ar > korlat.munka) return -1;
+  b.a.munka += ar;
+  const kovetes k = kovet(kezdo_suru_tabla(sorok, b.m.oszlopok.size()), f,
+                          b.m.attributumok, false, korlat);
+  if (k.tanu != 0) return 1;
+  return k.befejezett ? 0 : -1;
+}
+
+// Which dependencies of F the parts lose: a line of `p`, or 0 for none, or
+// -1 when the test ran out of work.
+int elveszett(const biralo& b, const std::vector<halmaz>& reszek) {  // lost
+  feladat p;
+  p.oszlopok = b.m.oszlopok;
+  p.attributumok = b.m.attributumok;
+  for (std::size_t i = 0; i < reszek.size(); ++i)
+    p.reszsemak.push_back({static_cast<int>(i + 1), reszek[i]});
+  for (std::size_t i = 0; i < b.a.deps.size(); ++i)
+    p.fuggosegek.push_back(
+        {static_cast<int>(i + 1), false, b.a.deps[i].bal, b.a.deps[i].jobb});
+  const megorzes_eredmeny e = megorzes_vizsgal(p, megorzes_munka(p));
+  if (!e.meghatarozott) return -1;
+  return e.nem_megorzott.empty() ? 0 : e.nem_megorzott.front();
+}
+
+// The first part not in form `cel`; false when each is, or when one is not
+// determined (then so is the answer).
+bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
+                biralat& e) {  // a fault of form
+  for (std::size_t i = 0; i < reszek.size(); ++i) {
+    const sema_elemzes a = halmaz_elemzes(b, reszek[i]);
+    if (!a.forma.allapot.meghatarozott) {
+      nem_dontott(e, a.forma.allapot);
+      return true;
+    }
+    if (a.forma.forma < cel) {
+      sertes_mondat(b, a.forma.s, cel, static_cast<int>(i + 1), true, e);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The explainer's own decomposition of R, as the expected answer, made as
+// the explainer makes it within what is left of the budget: the 3NF
+// synthesis from the projection's cover, the BCNF decomposition by splits.
+void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decomposition
+  if (!b.felfed) return;
+  felbontas f;
+  const sema_elemzes& a = egesz_elemzes(b);  // both start from R's projection, as there
+  if (!a.vetulet.allapot.meghatarozott) return;
+  if (harmadik) {
+    f = szintezis_fedesbol(lezaro_f(b), b.a.r, a.vetulet.lista);
+  } else {
+    const std::uint64_t adott = adag(b.a, kMaxFelbontasMunka);  // given
+    if (adott == 0) return;
+    f = bcnf_reszek(b.a.deps, lezaro_f(b), b.a.r, adott);
+  }
+  b.a.munka += f.munka;
+  vilag_mind(lezaro_f(b));
+  if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(halmazok_szoveg(b, f.semak)));
+}
+
+}  // namespace
+
+void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
+  const bool harmadik = v.fajta == kerdes::harmadik;  // 3NF
+  std::vector<halmaz> reszek;                         // parts
+  for (const std::vector<std::string>& h : v.halmazok) {
+    reszek.emplace_back();
+    if (!oszlopokra(b, e, h, reszek.back())) return;
+  }
+  if (!reszek_jok(b, reszek, e)) return elvart_felbontas(b, harmadik, e);
+  const int v_e = vesztesegmentes_e(b, reszek);
+  if (v_e < 0)
+    return itel(e, minosites::nem_dontott,
+                N_("The chase of your decomposition reaches its limits, so this is not "
+                   "determined."));
+  if (v_e == 0) {
+    itel(
+        e, minosites::hibas,
+        N_("This decomposition is not lossless: the chase ends with no row of only \"a\" "
+           "symbols."));
+    return elvart_felbontas(b, harmadik, e);
+  }
+  if (forma_hiba(b, reszek, harmadik ? normal_forma::harmadik : normal_forma::bcnf, e)) {
+    if (e.ertek == minosites::hibas) elvart_felbontas(b, harmadik, e);
+    return;
+  }
+  const int sor = harmadik ? elveszett(b, reszek) : 0;  // line
+  if (sor < 0)
+    return itel(e, minosites::nem_dontott,
+                N_("The preservation test reaches its work limit on this input, so it is "
+                   "not determined."));
+  if (sor > 0) {
+    itel(e, minosites::hibas,
+         N_("This decomposition loses {1}: a 3NF decomposition must preserve the "
+            "dependencies."),
+         {ff_szoveg(b, b.a.deps[static_cast<std::size_t>(sor - 1)])});
+    return elvart_felbontas(b, harmadik, e);
+  }
+  itel(e, minosites::helyes, N_("Right."));
+}
+
+}  // namespace lossless

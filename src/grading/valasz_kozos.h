@@ -1,0 +1,94 @@
+// What the answer checker's parts share: the exercise with its names found
+// by text, the analyses made once and only when a question needs them, and
+// the student's chase as far as it went. Only valasz_*.cc include it.
+#ifndef LOSSLESS_VALASZ_KOZOS_H_
+#define LOSSLESS_VALASZ_KOZOS_H_
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "biralat.h"
+#include "explain.h"
+#include "keret.h"
+#include "nevsor.h"
+#include "normal_forma.h"
+
+namespace lossless {
+
+struct biralo {                                      // judge
+  const magyarazat& m;                               // the exercise, a first look
+  bool felfed = false;                               // reveal
+  std::unordered_map<std::string, oszlop_t> oszlop;  // column of each name
+  nev_lista nevek;                                   // each column as the text form shows it
+  elemzo a;                                          // F, R, the engine and the budget
+  std::optional<sema_elemzes> egesz;                 // whole: R's keys
+  std::optional<fedes> minimalis;                    // minimal cover of F
+  std::map<int, sema_elemzes> semak;                 // analysed sub-schemas, 1-based
+  std::optional<megorzes_eredmeny> megorzes;         // preservation
+  suru_tabla tabla;                                  // the student's tableau
+  bool tabla_kesz = false;                           // made: the initial one or later
+};
+
+biralo uj_biralo(const magyarazat& m, bool felfed);  // new judge
+
+// ---- Names.
+
+// The columns of `nevek`, as a set; false (the answer unreadable) when a name
+// is none of the input's.
+bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nevek,
+                halmaz& ki);  // to columns
+// A dependency's sides as columns, the same way.
+bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki);  // to a dependency
+
+std::string nev_szoveg(const biralo& b, oszlop_t c);          // a name, shown
+std::string halmaz_szoveg(const biralo& b, const halmaz& h);  // {A, B}
+std::string ff_szoveg(const biralo& b, const ff& f);          // A, B -> C
+std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h);  // {A}; {B, C}
+std::string ffek_szoveg(const biralo& b, const std::vector<ff>& g);          // deps; deps
+
+// ---- Verdicts.
+
+void itel(
+    biralat& e, minosites m, forditando minta,
+    std::vector<std::string> ertekek = {});  // judge: sets the rating and a sentence
+void elvart_ad(const biralo& b, biralat& e,
+               mondat elvart);      // give the expected, when asked
+mondat szo_szerint(std::string s);  // word for word
+// Undetermined, with the reason of `h`, in the explanation's words.
+void nem_dontott(biralat& e, const meghatarozas& h);
+
+// ---- The engines, made on first use.
+
+lezaro& lezaro_f(biralo& b);  // the engine over F, universe all
+const sema_elemzes& egesz_elemzes(biralo& b);              // R's keys
+const fedes& fedes_f(biralo& b);                           // a minimal cover of F
+const sema_elemzes& sema_elemzes_i(biralo& b, int i);  // sub-schema i's, with its form
+// The analysis of the set `s` with its form, not kept.
+sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s);  // a set's analysis
+
+// Whether the answer's sub-schema exists; if not, the answer is unreadable.
+bool sema_van(const biralo& b, const valasz& v, biralat& e);  // the sub-schema exists
+
+// The sentence of violation `s` found in sub-schema `hol` (or, with `resz`,
+// in part `hol` of the student's decomposition): not in form `nem`.
+void sertes_mondat(const biralo& b, const sertes& s, normal_forma nem, int hol, bool resz,
+                   biralat& e);  // the violation's sentence
+
+// ---- The questions, one function each.
+
+void kulcsok_biral(biralo& b, const valasz& v, biralat& e);    // keys
+void fedes_biral(biralo& b, const valasz& v, biralat& e);      // cover
+void forma_biral(biralo& b, const valasz& v, biralat& e);      // schema N form
+void sertes_biral(biralo& b, const valasz& v, biralat& e);     // schema N violation
+void felbontas_biral(biralo& b, const valasz& v, biralat& e);  // 3NF, BCNF
+void kovetes_biral(biralo& b, const valasz& v, biralat& e);    // chase
+void eredmeny_biral(biralo& b, const valasz& v, biralat& e);   // result
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_VALASZ_KOZOS_H_

@@ -1,0 +1,337 @@
+// The answer file read line by line: the question from its words, the answer
+// by the question's kind.
+#include "valasz_olvaso.h"
+
+#include <cstring>
+
+#include "input.h"
+#include "megjelenites.h"
+#include "nevformak.h"
+
+namespace lossless {
+
+namespace {
+
+// Spaces and tabs at both ends cut off.
+std::string_view vag(std::string_view s) {  // trim
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// The words of `s`, split at spaces and tabs.
+std::vector<std::string> szavak(std::string_view s) {  // words
+  std::vector<std::string> w;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    const std::size_t eleje = i;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+    if (i > eleje) w.emplace_back(s.substr(eleje, i - eleje));
+  }
+  return w;
+}
+
+// Whether `szo` is one of `szavak`, letter case aside.
+bool egyik(const std::string& szo, std::initializer_list<const char*> lista) {  // one of
+  const std::string k = kisbetus(szo);
+  for (const char* s : lista)
+    if (k == s) return true;
+  return false;
+}
+
+// The kind of a question that takes nothing after its word.
+kerdes egyszeru_kerdes(const std::string& szo) {  // simple question
+  if (egyik(szo, {"lossless", "veszteségmentes", "vesztesegmentes"}))
+    return kerdes::vesztesegmentes;
+  if (egyik(szo, {"preserves", "függőségőrző", "fuggosegorzo"})) return kerdes::megorzes;
+  if (egyik(szo, {"keys", "kulcsok"})) return kerdes::kulcsok;
+  if (egyik(szo, {"cover", "fedés", "fedes"})) return kerdes::fedes;
+  if (egyik(szo, {"3nf"})) return kerdes::harmadik;
+  if (egyik(szo, {"bcnf"})) return kerdes::bcnf;
+  if (egyik(szo, {"chase"})) return kerdes::kovetes;
+  if (egyik(szo, {"result", "eredmény", "eredmeny"})) return kerdes::eredmeny;
+  return kerdes::ismeretlen;
+}
+
+// A positive whole number, or 0.
+int szam(std::string_view s) {  // number
+  s = vag(s);
+  if (s.empty() || s.size() > 6) return 0;
+  int n = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+void olvashatatlan(valasz& v, forditando minta, std::vector<std::string> ertekek) {
+  v.olvashatatlan = true;
+  v.hiba = {minta, std::move(ertekek)};
+}
+
+// "schema N keys", "schema N form", "schema N violation".
+void sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema question
+  if (w.size() != 3 || szam(w[1]) == 0) {
+    olvashatatlan(v,
+                  N_("Write the question as \"schema N keys\", \"schema N form\" or "
+                     "\"schema N violation\"."),
+                  {});
+    return;
+  }
+  v.sema = szam(w[1]);
+  if (egyik(w[2], {"keys", "kulcsok"}))
+    v.fajta = kerdes::sema_kulcsok;
+  else if (egyik(w[2], {"form", "normálforma", "normalforma"}))
+    v.fajta = kerdes::sema_forma;
+  else if (egyik(w[2], {"violation", "sértő", "serto"}))
+    v.fajta = kerdes::sema_sertes;
+  else
+    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
+}
+
+// The question's kind and argument, from the text before the colon.
+void kerdes_olvas(valasz& v) {  // read the question
+  const std::vector<std::string> w = szavak(v.kerdes_szoveg);
+  if (w.empty()) return olvashatatlan(v, N_("The line names no question."), {});
+  const std::string_view tobbi =
+      vag(std::string_view(v.kerdes_szoveg).substr(w[0].size()));  // the rest
+  if (egyik(w[0], {"closure", "lezárt", "lezart"})) {
+    v.fajta = kerdes::lezart;
+    v.halmaz = halmaz_olvas(tobbi);
+    return;
+  }
+  if (egyik(w[0], {"implies", "következik", "kovetkezik"})) {
+    v.fajta = kerdes::kovetkezmeny;
+    v.kerdezett.szoveg = std::string(tobbi);
+    return;
+  }
+  if (egyik(w[0], {"schema", "séma", "sema", "részséma", "reszsema"}))
+    return sema_kerdes(v, w);
+  v.fajta = w.size() == 1 ? egyszeru_kerdes(w[0]) : kerdes::ismeretlen;
+  if (v.fajta == kerdes::ismeretlen)
+    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
+}
+
+// yes or no.
+void igen_nem(valasz& v) {  // yes or no
+  if (egyik(v.adott, {"yes", "igen"}))
+    v.igen = true;
+  else if (!egyik(v.adott, {"no", "nem"}))
+    olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
+}
+
+// Pieces of `s` cut at ";", each trimmed; nothing for an empty text.
+std::vector<std::string_view> darabok(std::string_view s) {  // pieces
+  std::vector<std::string_view> d;
+  if (vag(s).empty()) return d;
+  for (std::size_t i = 0;;) {
+    const std::size_t j = s.find(';', i);
+    d.push_back(vag(s.substr(i, j == std::string_view::npos ? j : j - i)));
+    if (j == std::string_view::npos) break;
+    i = j + 1;
+  }
+  return d;
+}
+
+// A dependency: the text before the first "-", which must start the arrow
+// "->" or "->>", and the text after the arrow, each a set (so a blank side
+// is the empty set); false when there is no arrow or nothing on the right.
+bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
+  f.szoveg = std::string(vag(szoveg));
+  const std::size_t kotojel = f.szoveg.find('-');  // hyphen
+  if (kotojel == std::string::npos || f.szoveg.compare(kotojel, 2, "->") != 0)
+    return false;
+  f.tobberteku = f.szoveg.compare(kotojel, 3, "->>") == 0;
+  f.bal = halmaz_olvas(std::string_view(f.szoveg).substr(0, kotojel));
+  f.jobb =
+      halmaz_olvas(std::string_view(f.szoveg).substr(kotojel + (f.tobberteku ? 3 : 2)));
+  return !f.jobb.empty();
+}
+
+void fuggosegek_olvas(valasz& v) {  // read dependencies
+  for (std::string_view d : darabok(v.adott)) {
+    irott_fugg f;
+    if (!fugg_olvas(d, f))
+      return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
+                           {lathato(std::string(d))});
+    v.fuggosegek.push_back(std::move(f));
+  }
+}
+
+// One step: "X->Y rows i,j" (or "sorok").
+void lepes_olvas(valasz& v, std::string_view d, std::size_t n) {  // read a step
+  const std::vector<std::string> w = szavak(d);
+  std::size_t k = w.size();  // the word "rows"
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (egyik(w[i], {"rows", "sorok"})) k = i;
+  std::string sorok;  // the rows' text
+  for (std::size_t i = k + 1; i < w.size(); ++i) sorok += w[i];
+  const std::size_t vesszo = sorok.find(',');
+  irott_lepes l;
+  if (k < w.size() && vesszo != std::string::npos) {
+    l.r = szam(std::string_view(sorok).substr(0, vesszo));
+    l.s = szam(std::string_view(sorok).substr(vesszo + 1));
+  }
+  const std::size_t hol = k < w.size() ? d.rfind(w[k]) : d.size();  // where "rows" is
+  if (l.r == 0 || l.s == 0)
+    return olvashatatlan(v, N_("Step {1}: write the step as X->Y rows i,j."),
+                         {std::to_string(n)});
+  if (!fugg_olvas(d.substr(0, hol), l.fugg))
+    return olvashatatlan(
+        v, N_("Step {1}: \"{2}\" is not a dependency: write X->Y."),
+        {std::to_string(n), lathato(std::string(vag(d.substr(0, hol))))});
+  v.lepesek.push_back(std::move(l));
+}
+
+// "row N", "N. sor", "sor N" or "none".
+void eredmeny_olvas(valasz& v) {  // read a result
+  const std::vector<std::string> w = szavak(v.adott);
+  if (w.size() == 1 && egyik(w[0], {"none", "nincs"})) return;
+  if (w.size() == 2 && egyik(w[0], {"row", "sor"})) v.eredmeny_sor = szam(w[1]);
+  if (w.size() == 2 && egyik(w[1], {"sor"}) && w[0].size() > 1 && w[0].back() == '.')
+    v.eredmeny_sor = szam(std::string_view(w[0]).substr(0, w[0].size() - 1));
+  if (v.eredmeny_sor == 0)
+    olvashatatlan(v, N_("\"{1}\" is not a result: write row N or none."),
+                  {lathato(v.adott)});
+}
+
+void forma_olvas(valasz& v) {  // read a form
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
+                         normal_forma::harmadik, normal_forma::bcnf})
+    if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
+      v.forma = f;
+      return;
+    }
+  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."),
+                {lathato(v.adott)});
+}
+
+// The answer by the question's kind.
+void valasz_olvas(valasz& v) {  // read the answer
+  switch (v.fajta) {
+    case kerdes::ismeretlen:
+      return;
+    case kerdes::vesztesegmentes:
+    case kerdes::megorzes:
+      return igen_nem(v);
+    case kerdes::kovetkezmeny:
+      if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
+        return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
+                             {lathato(v.kerdezett.szoveg)});
+      return igen_nem(v);
+    case kerdes::lezart:
+      v.halmazok.push_back(halmaz_olvas(v.adott));
+      return;
+    case kerdes::kulcsok:
+    case kerdes::sema_kulcsok:
+    case kerdes::harmadik:
+    case kerdes::bcnf:
+      for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
+      return;
+    case kerdes::fedes:
+      return fuggosegek_olvas(v);
+    case kerdes::sema_forma:
+      return forma_olvas(v);
+    case kerdes::sema_sertes:
+      if (egyik(v.adott, {"none", "nincs"})) return;
+      return fuggosegek_olvas(v);
+    case kerdes::kovetes:
+      for (std::string_view d : darabok(v.adott)) {
+        lepes_olvas(v, d, v.lepesek.size() + 1);
+        if (v.olvashatatlan) return;
+      }
+      return;
+    case kerdes::eredmeny:
+      return eredmeny_olvas(v);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a number written in digits takes "az" in Hungarian: when it is
+// read starting with a vowel, as egy (1), öt (5, 50, 500, ...), ezer
+// (1000 to 1999) or egymillió.
+bool az_kell(std::string_view jegyek) {  // "az" needed
+  if (jegyek.empty()) return false;
+  if (jegyek[0] == '5') return true;
+  return jegyek[0] == '1' && jegyek.size() % 3 == 1;
+}
+
+// "a(z) N" written with the right article before each number N (and before
+// the form names, 1NF to BCNF).
+std::string nevelo_javit(std::string s) {  // fix the articles
+  for (std::size_t i = s.find("(z) "); i != std::string::npos; i = s.find("(z) ", i)) {
+    std::size_t j = i + 4;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+    const bool bcnf = s.compare(i + 4, 4, "BCNF") == 0;  // read bé-cé-en-ef
+    if (i == 0 || (s[i - 1] != 'a' && s[i - 1] != 'A') || (j == i + 4 && !bcnf)) {
+      i += 4;
+      continue;
+    }
+    s.replace(i, 3,
+              !bcnf && az_kell(std::string_view(s).substr(i + 4, j - i - 4)) ? "z" : "");
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string mondat_szoveg(const mondat& m, nyelv ny) {
+  if (*m.minta.angol == '\0') return m.ertekek.empty() ? std::string() : m.ertekek[0];
+  const std::string s = formaz(ny, m.minta, m.ertekek);
+  return ny == kMagyar ? nevelo_javit(s) : s;
+}
+
+const char* kerdes_szo(kerdes k) {
+  static const char* const szavak[] = {
+      "unknown", "lossless", "preserves",   "closure",     "keys",
+      "cover",   "implies",  "schema-keys", "schema-form", "schema-violation",
+      "3NF",     "BCNF",     "chase",       "result"};
+  return szavak[static_cast<std::size_t>(k)];
+}
+
+std::vector<std::string> halmaz_olvas(std::string_view szoveg) {
+  std::string_view s = vag(szoveg);
+  if (s.size() >= 2 &&
+      ((s.front() == '{' && s.back() == '}') || (s.front() == '(' && s.back() == ')')))
+    s = s.substr(1, s.size() - 2);
+  s = vag(s);
+  // The empty set as the explanation and the feedback write it (∅), or as
+  // students write it by hand (Ø).
+  if (s.empty() || s == "\xE2\x88\x85" || s == "\xC3\x98") return {};
+  return bont_sema(std::string(s));
+}
+
+std::vector<valasz> valaszok_olvas(std::string_view szoveg) {
+  std::vector<valasz> lista;
+  if (szoveg.substr(0, 3) == "\xEF\xBB\xBF") szoveg.remove_prefix(3);  // a byte-order mark
+  int sor = 0;
+  for (std::size_t i = 0; i <= szoveg.size();) {
+    std::size_t j = szoveg.find('\n', i);
+    if (j == std::string_view::npos) j = szoveg.size();
+    const std::string_view line = vag(szoveg.substr(i, j - i));
+    ++sor;
+    i = j + 1;
+    if (line.empty() || line.front() == '#') continue;
+    valasz v;
+    v.sor = sor;
+    const std::size_t kettospont = line.find(':');  // colon
+    v.kerdes_szoveg = std::string(vag(line.substr(0, kettospont)));
+    if (kettospont == std::string_view::npos) {
+      olvashatatlan(v, N_("No colon: write the line as \"question: answer\"."), {});
+    } else {
+      v.adott = std::string(vag(line.substr(kettospont + 1)));
+      kerdes_olvas(v);
+      if (!v.olvashatatlan) valasz_olvas(v);
+    }
+    lista.push_back(std::move(v));
+  }
+  return lista;
+}
+
+}  // namespace lossless

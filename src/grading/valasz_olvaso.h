@@ -1,0 +1,101 @@
+// The answer reader: a student's answers to the questions of one exercise,
+// one `question: answer` line each, read into records that the answer
+// checker (valasz_ellenor.h) judges. Names are read as the input reads them,
+// by the sub-schema rule (bont_sema): cut at commas, spaces at both ends
+// trimmed; a dependency X->Y or X->>Y is cut at its first "-", and each side
+// read as a set, a blank one empty.
+#ifndef LOSSLESS_VALASZ_OLVASO_H_
+#define LOSSLESS_VALASZ_OLVASO_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forditas.h"
+#include "normal_forma.h"
+
+namespace lossless {
+
+// One sentence for the reader: an English pattern with {1}, {2}, ... and
+// its values. An empty pattern stands for the one value itself, written as
+// it is in every language.
+struct mondat {                      // sentence
+  forditando minta{""};              // pattern
+  std::vector<std::string> ertekek;  // values
+};
+
+// The sentence in language `ny`.
+std::string mondat_szoveg(const mondat& m, nyelv ny);  // sentence text
+
+// The questions, as the first words of a line name them (see kerdes_szo).
+enum class kerdes : std::uint8_t {  // question
+  ismeretlen,                       // unknown: the line could not be read
+  vesztesegmentes,                  // lossless: yes or no
+  megorzes,                         // preserves: yes or no
+  lezart,                           // closure X: a set
+  kulcsok,                          // keys: sets
+  fedes,                            // cover: dependencies
+  kovetkezmeny,                     // implies DEP: yes or no
+  sema_kulcsok,                     // schema N keys: sets
+  sema_forma,                       // schema N form: a normal form
+  sema_sertes,                      // schema N violation: a dependency, or none
+  harmadik,                         // 3NF: sets, a decomposition
+  bcnf,                             // BCNF: sets, a decomposition
+  kovetes,                          // chase: steps
+  eredmeny,                         // result: row N, or none
+};
+
+// The question's word in the JSON and on the page: "lossless", "preserves",
+// "closure", "keys", "cover", "implies", "schema-keys", "schema-form",
+// "schema-violation", "3NF", "BCNF", "chase", "result"; "unknown".
+const char* kerdes_szo(kerdes k);  // question word
+
+// A dependency as the answer wrote it: its names, and its text trimmed.
+struct irott_fugg {               // written dependency
+  bool tobberteku = false;        // multivalued
+  std::vector<std::string> bal;   // left side
+  std::vector<std::string> jobb;  // right side
+  std::string szoveg;             // text
+};
+
+// One step of the student's chase: a dependency applied to two rows.
+struct irott_lepes {  // written step
+  irott_fugg fugg;    // dependency
+  int r = 0, s = 0;   // the two rows, 1-based, as written
+};
+
+// One answer line. Only the fields of its question are filled.
+struct valasz {                                    // answer
+  int sor = 0;                                     // line in the answer file
+  kerdes fajta = kerdes::ismeretlen;               // kind
+  std::string kerdes_szoveg;                       // question text, trimmed
+  std::string adott;                               // given: the answer text, trimmed
+  bool olvashatatlan = false;                      // unreadable: `hiba` says why
+  mondat hiba;                                     // error
+  bool igen = false;                               // yes (yes or no questions)
+  std::vector<std::string> halmaz;                 // set: the closure's argument
+  irott_fugg kerdezett;                            // asked: the implication's goal
+  int sema = 0;                                    // sub-schema, 1-based
+  std::vector<std::vector<std::string>> halmazok;  // sets
+  std::vector<irott_fugg> fuggosegek;              // dependencies
+  normal_forma forma = normal_forma::elso;         // form
+  std::vector<irott_lepes> lepesek;                // steps
+  int eredmeny_sor = 0;                            // result row, 0 for none
+};
+
+// Reads every answer of `szoveg`, in line order: a UTF-8 byte-order mark
+// at the start, blank lines and lines starting with "#" are skipped. The question is what stands before the
+// first ":", its words in English or Hungarian (see README.md); yes and no
+// may be written igen and nem; sets are names separated by commas,
+// optionally in {} or (), and several sets or dependencies are separated by
+// ";". A line that cannot be read is kept as unreadable, with the reason.
+std::vector<valasz> valaszok_olvas(std::string_view szoveg);  // read the answers
+
+// A set as the answer file writes it: "{}" or "()" around it taken off, the
+// rest cut at commas by the sub-schema rule; "∅" or "Ø" alone is the empty set.
+std::vector<std::string> halmaz_olvas(std::string_view szoveg);  // read a set
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_VALASZ_OLVASO_H_

@@ -1,0 +1,200 @@
+// The questions about keys, the minimal cover and the normal forms: each
+// answer set against the closure engine, and the analyses' keys and forms.
+#include <algorithm>
+
+#include "megjelenites.h"
+#include "valasz_kozos.h"
+
+namespace lossless {
+
+namespace {
+
+halmaz sema_nevei(const biralo& b, int i) {  // the sub-schema's names
+  return halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
+}
+
+// X+ within s.
+halmaz lezart_s(biralo& b, const halmaz& x, const halmaz& s) {  // closure within s
+  return metszet(lezart(lezaro_f(b), x), s);
+}
+
+// Why `g`, a set within s, is not one of `kulcsok`: a sentence; false when
+// it is a key.
+bool nem_kulcs(biralo& b, const halmaz& g, const halmaz& s,
+               const std::vector<halmaz>& kulcsok, biralat& e) {  // not a key
+  if (std::find(kulcsok.begin(), kulcsok.end(), g) != kulcsok.end()) return false;
+  const halmaz z = lezart_s(b, g, s);
+  if (!resze(s, z)) {
+    itel(e, minosites::hibas, N_("{1} is not a key: {2}+ = {3}; {4} is missing."),
+         {halmaz_szoveg(b, g), halmaz_szoveg(b, g), halmaz_szoveg(b, z),
+          nev_szoveg(b, kulonbseg(s, z).front())});
+    return true;
+  }
+  for (std::uint32_t c : g) {
+    const halmaz kisebb = nelkul(g, c);  // smaller
+    if (resze(s, lezart_s(b, kisebb, s))) {
+      itel(e, minosites::hibas,
+           N_("{1} is a superkey but not a key: {2} alone determines every attribute."),
+           {halmaz_szoveg(b, g), halmaz_szoveg(b, kisebb)});
+      return true;
+    }
+  }
+  throw std::logic_error("a minimal superkey missing from the keys");
+}
+
+// Whether every name of `g` is in s; if not, the answer is wrong.
+bool benne_van(const biralo& b, const valasz& v, const halmaz& g, const halmaz& s,
+               biralat& e) {             // lies inside
+  const halmaz kivul = kulonbseg(g, s);  // outside
+  if (kivul.empty()) return true;
+  if (v.sema > 0)
+    itel(e, minosites::hibas, N_("{1} is not in sub-schema {2}."),
+         {nev_szoveg(b, kivul.front()), std::to_string(v.sema)});
+  else
+    itel(e, minosites::hibas, N_("{1} is not an attribute of the schema."),
+         {nev_szoveg(b, kivul.front())});
+  return false;
+}
+
+}  // namespace
+
+void kulcsok_biral(biralo& b, const valasz& v, biralat& e) {
+  const bool egesz = v.fajta == kerdes::kulcsok;  // whole
+  if (!egesz && !sema_van(b, v, e)) return;
+  std::vector<halmaz> adott;  // given
+  for (const std::vector<std::string>& h : v.halmazok) {
+    adott.emplace_back();
+    if (!oszlopokra(b, e, h, adott.back())) return;
+  }
+  const halmaz s = egesz ? b.a.r : sema_nevei(b, v.sema);
+  const kulcs_lista& k = (egesz ? egesz_elemzes(b) : sema_elemzes_i(b, v.sema)).kulcsok;
+  if (!k.allapot.meghatarozott) return nem_dontott(e, k.allapot);
+  elvart_ad(b, e, szo_szerint(halmazok_szoveg(b, k.lista)));
+  std::sort(adott.begin(), adott.end());
+  adott.erase(std::unique(adott.begin(), adott.end()), adott.end());
+  if (adott.empty())
+    return itel(e, minosites::hibas, N_("No key given: every schema has at least one."));
+  for (const halmaz& g : adott)
+    if (!benne_van(b, v, g, s, e) || nem_kulcs(b, g, s, k.lista, e)) return;
+  if (adott.size() < k.lista.size())
+    return itel(e, minosites::reszben,
+                N_("Each set you gave is a key, but you found {1} of the {2}."),
+                {std::to_string(adott.size()), std::to_string(k.lista.size())});
+  itel(e, minosites::helyes, N_("Right."));
+}
+
+namespace {
+
+// The first fault of the cover `g` in its own right: a right side of more
+// than one name, a trivial dependency, one that does not follow from F.
+bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover's shape
+  for (const ff& d : g) {
+    if (d.jobb.size() != 1) {
+      itel(e, minosites::hibas,
+           N_("In a minimal cover each right side is one attribute: split {1}."),
+           {ff_szoveg(b, d)});
+      return true;
+    }
+    if (resze(d.jobb, d.bal)) {
+      itel(e, minosites::hibas, N_("{1} is trivial: a minimal cover holds none."),
+           {ff_szoveg(b, d)});
+      return true;
+    }
+    if (!lezarasban(lezaro_f(b), d.bal, d.jobb)) {
+      itel(e, minosites::hibas,
+           N_("{1} does not follow from the dependencies: the cover is not equivalent "
+              "to them."),
+           {ff_szoveg(b, d)});
+      return true;
+    }
+  }
+  return false;
+}
+
+// A dependency of `g` that the others imply, with those that fired in its
+// closure; false when there is none.
+bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
+                     biralat& e) {  // find a redundant one
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    kapcsol(lg, i, false);
+    const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
+    std::vector<ff> miatta;                                      // because of these
+    for (std::uint32_t j : kivaltott(lg)) miatta.push_back(g[j]);
+    kapcsol(lg, i, true);
+    if (redundans) {
+      itel(e, minosites::hibas, N_("{1} is redundant: it follows from {2}."),
+           {ff_szoveg(b, g[i]), ffek_szoveg(b, miatta)});
+      return true;
+    }
+  }
+  return false;
+}
+
+// The first fault of `g` against F, or of its minimality: a dependency of F
+// that g does not imply, an extraneous left-side name, a redundant
+// dependency; by `lg`, the engine over g, within what is left of the
+// budget (past it, the answer is undetermined).
+bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
+                   biralat& e) {  // a fault of the cover, by its engine
+  const std::uint64_t keret = adag(b.a, kMaxFedesMunka);
+  auto tul = [&] {  // past the budget
+    if (munka(lg) <= keret) return false;
+    itel(e, minosites::nem_dontott,
+         N_("Checking this cover reaches the analyses' work limit, so it is not "
+            "determined."));
+    return true;
+  };
+  for (const ff& d : b.a.deps) {
+    if (tul()) return true;
+    if (!lezarasban(lg, d.bal, d.jobb)) {
+      itel(e, minosites::hibas,
+           N_("Your cover does not imply {1}: it is not equivalent to the dependencies."),
+           {ff_szoveg(b, d)});
+      return true;
+    }
+  }
+  for (const ff& d : g)
+    for (std::uint32_t c : d.bal) {
+      if (tul()) return true;
+      if (lezarasban(lg, nelkul(d.bal, c), d.jobb)) {
+        itel(e, minosites::hibas, N_("{1} is extraneous in {2}: {3} already follows."),
+             {nev_szoveg(b, c), ff_szoveg(b, d),
+              ff_szoveg(b, {nelkul(d.bal, c), d.jobb})});
+        return true;
+      }
+    }
+  return tul() || redundans_keres(b, g, lg, e);
+}
+
+bool fedes_hiba(biralo& b, const std::vector<ff>& g,
+                biralat& e) {  // a fault of the cover
+  lezaro lg = uj_lezaro(b.m.oszlopok.size(), g);
+  const bool hiba = fedes_hiba_lg(b, g, lg, e);  // a fault
+  b.a.munka += munka(lg);
+  return hiba;
+}
+
+}  // namespace
+
+void fedes_biral(biralo& b, const valasz& v, biralat& e) {
+  std::vector<ff> g;
+  for (const irott_fugg& f : v.fuggosegek) {
+    g.emplace_back();
+    if (!ffre(b, e, f, g.back())) return;
+    if (f.tobberteku)
+      return itel(
+          e, minosites::hibas,
+          N_("{1} is multivalued: a minimal cover holds functional dependencies."),
+          {lathato(f.szoveg)});
+  }
+  if (fedes_alak(b, g, e) || fedes_hiba(b, g, e)) {
+    if (b.felfed && e.ertek == minosites::hibas) {
+      const fedes& f = fedes_f(b);
+      if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(ffek_szoveg(b, f.lista)));
+    }
+    return;
+  }
+  itel(e, minosites::helyes, N_("Right: minimal, and equivalent to the dependencies."));
+}
+
+}  // namespace lossless

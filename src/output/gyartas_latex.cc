@@ -1,0 +1,110 @@
+// The exercises as a LaTeX document: a sheet of questions, or the answer
+// key, whose chase is the explanation's own LaTeX form and whose analyses
+// are the explanation's, each checked before it is shown.
+#include <sstream>
+
+#include "elemzes_iras.h"
+#include "explain.h"
+#include "explain_output.h"
+#include "gyartas_iras.h"
+#include "megjelenites.h"
+#include "nevsor.h"
+
+namespace lossless {
+
+namespace {
+
+struct latex_lap {            // LaTeX sheet
+  std::ostream& out;
+  nyelv ny;
+  const magyarazat& m;
+  std::vector<std::string> nevek;  // each column in LaTeX
+};
+
+std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol)); }
+
+void feladat_ki(const latex_lap& k) {  // the exercise itself
+  k.out << "\\begin{enumerate}\n";
+  for (const reszsema& r : k.m.reszsemak)
+    k.out << "\\item $R_{" << r.sor << "}$ = " << kapcsos_latex(k.nevek, halmazza(r.nevek)) << "\n";
+  k.out << "\\end{enumerate}\n" << T(k.ny, N_("Dependencies:")) << "\n\\begin{itemize}\n";
+  for (const fuggoseg& f : k.m.fuggosegek) {
+    k.out << "\\item " << fugg_latex(k.nevek, f) << "\n";
+  }
+  k.out << "\\end{itemize}\n";
+}
+
+void kerdesek_ki(const latex_lap& k) {  // the questions
+  k.out << "\\begin{enumerate}\n";
+  for (forditando q :
+       {N_("Is the decomposition lossless? Show it with the chase."),
+        N_("Does the decomposition preserve the functional dependencies?"),
+        N_("Give every candidate key of the whole schema."),
+        N_("Give a minimal cover of the functional dependencies."),
+        N_("In which normal form is the whole schema, and each sub-schema? Name a "
+           "dependency that breaks the next form."),
+        N_("Give a 3NF decomposition and a BCNF decomposition of the whole schema.")})
+    k.out << "\\item " << T(k.ny, q) << "\n";
+  k.out << "\\end{enumerate}\n";
+}
+
+// A normal form with its violation, as the analysis found it.
+std::string forma_latex(const latex_lap& k, const forma_eredmeny& f) {  // form
+  std::string s = forma_nev(f.forma);
+  if (!f.van_sertes) return s;
+  std::vector<std::string> nevek;  // names, for the reason
+  for (const std::string& n : k.m.oszlopok) nevek.push_back(megjelenit(n));
+  return s + "; " + fugg_latex(k.nevek, {f.s.bal, {f.s.jobb}}) + ": " +
+         latex_vedett(sertes_indok(f.s, nevek, k.ny));
+}
+
+void semak_latex(const latex_lap& k, const std::vector<halmaz>& s) {  // sub-schemas
+  for (std::size_t i = 0; i < s.size(); ++i) k.out << (i ? ", " : "") << kapcsos_latex(k.nevek, s[i]);
+  k.out << "\n";
+}
+
+void elemzesek_ki(const latex_lap& k) {  // the analyses' answers
+  const elemzes& e = k.m.elemzesek;
+  k.out << "\\subsection*{" << T(k.ny, N_("Keys, cover, normal forms")) << "}\n"
+        << "\\begin{itemize}\n\\item " << T(k.ny, N_("Preserves the dependencies:")) << " "
+        << T(k.ny, k.m.megorzes.nem_megorzott.empty() ? N_("yes") : N_("no"))
+        << "\n\\item " << T(k.ny, N_("Candidate keys:")) << " ";
+  semak_latex(k, e.egesz.kulcsok.lista);
+  k.out << "\\item " << T(k.ny, N_("Minimal cover:")) << " ";
+  for (std::size_t i = 0; i < e.minimalis.lista.size(); ++i)
+    k.out << (i ? "; " : "") << fugg_latex(k.nevek, e.minimalis.lista[i]);
+  k.out << "\n\\item " << T(k.ny, N_("The whole schema:")) << " "
+        << forma_latex(k, e.egesz.forma) << "\n";
+  for (std::size_t i = 0; i < k.m.reszsemak.size(); ++i)
+    k.out << "\\item $R_{" << k.m.reszsemak[i].sor << "}$: " << forma_latex(k, sema(e, i).forma)
+          << "\n";
+  k.out << "\\item " << T(k.ny, N_("3NF decomposition:")) << " ";
+  semak_latex(k, e.harmadik.semak);
+  k.out << "\\item " << T(k.ny, N_("BCNF decomposition:")) << " ";
+  semak_latex(k, e.bcnf.semak);
+  k.out << "\\end{itemize}\n";
+}
+
+}  // namespace
+
+void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok) {
+  out << "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
+      << "\\usepackage[margin=2cm]{geometry}\n\\begin{document}\n";
+  for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
+    const magyarazat m = magyaraz(e.feladatok[i].bemenet);
+    latex_lap k{out, ny, m, {}};
+    for (const std::string& n : m.oszlopok) k.nevek.push_back(latex_vedett(lathato(n)));
+    if (i > 0) out << (megoldasok ? "\\clearpage\n" : "\\bigskip\n");
+    out << "\\section*{" << latex_vedett(fejlec(i + 1, e.feladatok[i].kezdoertek, ny)) << "}\n";
+    feladat_ki(k);
+    if (!megoldasok) {
+      kerdesek_ki(k);
+      continue;
+    }
+    latex_forma(m, out, ny);
+    elemzesek_ki(k);
+  }
+  out << "\\end{document}\n";
+}
+
+}  // namespace lossless
