@@ -89,6 +89,25 @@ foreach(args "--questions;keys,colour" "--questions;keys,keys" "--category;$cour
     endif()
   endforeach()
 endforeach()
+# SCORM: without --count, or with a --page that is not the page, nothing.
+set(page "${WORK}-page.html")
+file(WRITE "${page}" "<html><head></head><body></body></html>\n")
+foreach(args "--page;${page}" "--count;2;--page;${CASES}/cases.txt" "--count;2;--page;${WORK}-none"
+             "--count;2;--page;${page};--questions;keys,colour")
+  execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format scorm ${args}
+                          --out "${bad_file}"
+                  OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL 2 OR NOT stdout STREQUAL "" OR NOT err MATCHES "lossless-explain: "
+     OR EXISTS "${bad_file}")
+    message(FATAL_ERROR "scorm ${args}: status ${status}, output '${stdout}', error '${err}'")
+  endif()
+endforeach()
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format scorm --count 2
+                        --page "${page}" --out "${bad_file}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS "${bad_file}")
+  message(FATAL_ERROR "scorm: status ${status}")
+endif()
+file(REMOVE "${bad_file}" "${page}")
 # With --out the same file as on standard output.
 execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 44 --count 2 --format moodle
                         --lang en --out "${bad_file}" RESULT_VARIABLE status)

@@ -5,12 +5,13 @@
 
 #include "moodle.h"
 #include "qti.h"
+#include "scorm.h"
 #include "zip.h"
 
 namespace lossless {
 
 bool kivitel_forma(std::string_view forma) {
-  return forma == "moodle" || forma == "qti";
+  return forma == "moodle" || forma == "qti" || forma == "scorm";
 }
 
 namespace {
@@ -41,10 +42,16 @@ std::string kivitel_hiba(const kivitel_beallitas& b) {
 }
 
 std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b) {
-  const std::vector<tesztkerdes> k = tesztkerdesek(e, fajtai(b), b.ny);
   const std::string cim =
       formaz(b.ny, N_("Decomposition exercises from seed {1}"),
              {std::to_string(e.feladatok.empty() ? 0 : e.feladatok.front().kezdoertek)});
+  if (b.forma == "scorm") {
+    const auto hatar = static_cast<unsigned>(std::stoi(b.hatar));  // pass mark
+    std::string oldal;                                             // the page
+    scorm_oldal(b.oldal, e, hatar, b.ny, oldal);
+    return zip_archivum(scorm_tagok(oldal, cim, hatar));
+  }
+  const std::vector<tesztkerdes> k = tesztkerdesek(e, fajtai(b), b.ny);
   if (b.forma == "qti") return zip_archivum(qti_tagok(k, cim, b.ny));
   std::ostringstream out;
   moodle_ki(k, b.kategoria, b.ny, out);

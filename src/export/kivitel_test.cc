@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -18,6 +20,7 @@
 #include "moodle.h"
 #include "nyers_ero.h"
 #include "qti.h"
+#include "scorm.h"
 
 namespace lossless {
 namespace {
@@ -649,6 +652,57 @@ TEST(QtiTest, EveryItemAgreesWithTheOracle) {
   }
   EXPECT_EQ(kinds_seen.size(), kTesztkerdesFajtak);
   EXPECT_EQ(kinds_seen["lossless"], 28);
+}
+
+// ---- SCORM -----------------------------------------------------------------
+
+// The package: a SCORM 1.2 manifest with one SCO, index.html, and the page
+// carrying the run's exercises and the pass mark in its element, "</"
+// within an input kept from ending the script early.
+TEST(ScormTest, ThePageCarriesTheExercises) {
+  gyartas_eredmeny e;
+  e.feladatok.push_back({44, "A,B\nB,C\n\nB->C\n", {}});
+  e.feladatok.push_back({45, "x</script>y,z\n\nz->x</script>y\n", {}});
+  const std::string page = "<!DOCTYPE html>\n<html><head><title>p</title></head><body>b</body></html>\n";
+  kivitel_beallitas b;
+  b.forma = "scorm";
+  b.hatar = "75";
+  b.oldal = page;
+  b.ny = kMagyar;
+  ASSERT_EQ(kivitel_hiba(b), "");
+  const std::string zip = kivitel(e, b);
+  EXPECT_EQ(kivitel(e, b), zip);
+  const std::map<std::string, std::string> members = Unzip(zip);
+  ASSERT_EQ(members.size(), 2u);
+  tinyxml2::XMLDocument manifest;
+  ASSERT_EQ(manifest.Parse(members.at("imsmanifest.xml").c_str()), tinyxml2::XML_SUCCESS);
+  const auto* root = manifest.RootElement();
+  EXPECT_EQ(Text(root, "metadata/schema"), "ADL SCORM");
+  EXPECT_EQ(Text(root, "metadata/schemaversion"), "1.2");
+  const auto* orgs = root->FirstChildElement("organizations");
+  const auto* item = orgs->FirstChildElement("organization")->FirstChildElement("item");
+  EXPECT_STREQ(orgs->Attribute("default"), orgs->FirstChildElement("organization")->Attribute("identifier"));
+  EXPECT_EQ(Text(item, "adlcp:masteryscore"), "75");
+  const auto* res = root->FirstChildElement("resources")->FirstChildElement("resource");
+  EXPECT_STREQ(res->Attribute("identifier"), item->Attribute("identifierref"));
+  EXPECT_STREQ(res->Attribute("adlcp:scormtype"), "sco");
+  EXPECT_STREQ(res->Attribute("href"), "index.html");
+  const std::string& index = members.at("index.html");
+  const std::string open = std::string("<script type=\"application/json\" id=\"") + kScormElem + "\">";
+  const std::size_t a = index.find(open);
+  ASSERT_NE(a, std::string::npos);
+  const std::size_t b_ = index.find("</script>", a);
+  EXPECT_LT(b_, index.find("</head>")) << "in the head, and ended only by its own </script>";
+  const nlohmann::json j = nlohmann::json::parse(index.substr(a + open.size(), b_ - a - open.size()));
+  EXPECT_EQ(j["pass"], 75);
+  EXPECT_EQ(j["lang"], "hu");
+  ASSERT_EQ(j["exercises"].size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(j["exercises"][i]["seed"], std::to_string(e.feladatok[i].kezdoertek));
+    EXPECT_EQ(j["exercises"][i]["input"], e.feladatok[i].bemenet);
+  }
+  EXPECT_EQ(index.substr(0, a) + index.substr(index.find("</head>")), page) << "the page itself unchanged";
+  EXPECT_FALSE(scorm_oldal_jo("<html><body></body></html>"));
 }
 
 }  // namespace

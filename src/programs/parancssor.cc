@@ -106,6 +106,7 @@ const opcio kOpciok[] = {
        std::uint64_t x = 0;
        if (!szam_olvas(v, x, 4) || x == 0 || x > 1000)
          return say(p, N_("{1} needs a number from {2} to {3}"), {"--count", "1", "1000"});
+       p.van_db = true;
        return p.gyartas.db = static_cast<std::uint32_t>(x), std::string();
      }},
     {"--attributes", true, kGyart,
@@ -143,6 +144,8 @@ const opcio kOpciok[] = {
      [](parancs& p, const std::string& v) { return p.kivitel.kategoria = v, std::string(); }},
     {"--pass", true, kGyart,
      [](parancs& p, const std::string& v) { return p.kivitel.hatar = v, std::string(); }},
+    {"--page", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.oldal_ut = v, std::string(); }},
 };
 
 // The mode the arguments ask for (before any "--"), and the language of the
@@ -171,6 +174,10 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
     if (p.megoldasok) return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
     if (p.forma != "moodle" && p.mappa.empty())
       return say(p, N_("{1} needs {2}"), {"--format " + p.forma, "--out FILE"});
+    if (p.forma == "scorm" && !p.van_db)
+      return say(p, N_("{1} needs {2}"), {"--format scorm", "--count K"});
+    if (p.forma == "scorm" && p.oldal_ut.empty())
+      return say(p, N_("{1} needs {2}"), {"--format scorm", "--page lossless.html"});
     lossless::kivitel_beallitas k = p.kivitel;
     k.forma = p.forma, k.ny = p.ny;
     return lossless::kivitel_hiba(k);
@@ -244,7 +251,8 @@ const char* hasznalat(mod m) {
       return "lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
              "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
              "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
-             "         [--format moodle|qti] [--questions K,...] [--category PATH] [--out FILE]\n";
+             "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+             "         [--page FILE] [--pass P] [--out FILE]\n";
     case mod::ellenoriz:
       return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
     case mod::magyaraz:
@@ -259,7 +267,8 @@ const char* sugo(mod m) {
     return "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
            "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
            "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
-           "         [--format moodle|qti] [--questions K,...] [--category PATH] [--out FILE]\n"
+           "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+           "         [--page FILE] [--pass P] [--out FILE]\n"
            "Makes decomposition exercises in the input format, each checked by the\n"
            "explainer's engines to have every property asked for.\n"
            "\n"
@@ -273,15 +282,20 @@ const char* sugo(mod m) {
            "                       2nf, 1nf, keys=N, mvd\n"
            "  --names FORM         letters (A, B, ...) or words of the language\n"
            "  --format FORM        text, json or latex; for a learning platform moodle\n"
-           "                       (Moodle XML) or qti (a QTI 2.1 package, with --out)\n"
+           "                       (Moodle XML), qti (a QTI 2.1 package, with --out) or\n"
+           "                       scorm (SCORM 1.2: the page in practise mode, with --out,\n"
+           "                       --count and --page)\n"
            "  --key                with latex: the answer key instead of the sheet\n"
            "  --out DIR            one text file per exercise (exercise-01.txt, ...); with\n"
-           "                       moodle or qti the file to write\n"
+           "                       moodle, qti or scorm the file to write\n"
            "  --questions K,...    with moodle or qti: lossless, preserves, keys, form,\n"
            "                       violation, cover, 3nf, bcnf (the default), superkey,\n"
            "                       key-count, superkeys, lost\n"
            "  --category PATH      Moodle's category, one per kind below it\n"
            "                       (default $course$/lossless)\n"
+           "  --page FILE          with scorm: the page built for the browser\n"
+           "                       (lossless.html)\n"
+           "  --pass P             with scorm: the per cent that passes (default 60)\n"
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
          "                        [--lang hu|en] INPUT\n"

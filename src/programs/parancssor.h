@@ -35,9 +35,11 @@ struct parancs {                            // command
   // Generate.
   lossless::gyartas_beallitas gyartas;      // the settings of the search
   bool van_kezdoertek = false;              // --seed given
+  bool van_db = false;                      // --count given
   bool megoldasok = false;                  // --key
   std::string mappa;                        // --out
   lossless::kivitel_beallitas kivitel;      // export: --questions, --category, --pass
+  std::string oldal_ut;                     // --page: the page's path (SCORM)
 };
 
 // How reading the command line ended.
