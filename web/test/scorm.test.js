@@ -33,6 +33,19 @@ window.API = {
 };
 </script></head><body><iframe id="sco" src="package/index.html" width="1000" height="800"></iframe></body></html>`;
 
+// The same with the scorm-again runtime as the LMS's API; its data model
+// read back in the same form.
+const SCORM_AGAIN = path.join(__dirname, '..', 'node_modules', 'scorm-again', 'dist', 'scorm12.js');
+const LMS_SCORM_AGAIN = `<!DOCTYPE html><html><head><meta charset="utf-8"><script src="scorm12.js"></script><script>
+window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
+window.calls = [];
+for (const name of ['LMSInitialize', 'LMSFinish', 'LMSCommit']) window.API.on(name, () => calls.push([name]));
+Object.defineProperty(window, 'cmi', { get: () => ({
+  'cmi.core.lesson_status': API.cmi.core.lesson_status, 'cmi.core.score.raw': API.cmi.core.score.raw,
+  'cmi.core.score.min': API.cmi.core.score.min, 'cmi.core.score.max': API.cmi.core.score.max,
+  'cmi.suspend_data': API.cmi.suspend_data }) });
+</script></head><body><iframe id="sco" src="package/index.html" width="1000" height="800"></iframe></body></html>`;
+
 let browser;
 let server;
 let base;
@@ -51,12 +64,17 @@ before(async () => {
        '--page', pagePath, '--out', path.join(dir, 'p.zip')]);
   assert.equal(spawnSync(unzip, ['-q', '-o', path.join(dir, 'p.zip'), '-d', path.join(dir, 'package')]).status, 0);
   fs.writeFileSync(path.join(dir, 'lms.html'), LMS);
+  if (fs.existsSync(SCORM_AGAIN)) {
+    fs.writeFileSync(path.join(dir, 'lms-scorm-again.html'), LMS_SCORM_AGAIN);
+    fs.copyFileSync(SCORM_AGAIN, path.join(dir, 'scorm12.js'));
+  }
   exercises = run(['--generate', '--seed', '44', '--count', '2', '--lang', 'en'])
     .split(/^# .*\n/m).filter((s) => s.trim()).map((s) => s.replace(/\n+$/, '\n'));
   server = http.createServer((req, res) => {
     const file = path.join(dir, decodeURIComponent(new URL(req.url, 'http://x').pathname));
     if (!file.startsWith(dir) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    res.writeHead(200, { 'Content-Type': file.endsWith('.html') ? 'text/html; charset=utf-8' : 'application/xml' });
+    const type = file.endsWith('.html') ? 'text/html; charset=utf-8' : file.endsWith('.js') ? 'text/javascript' : 'application/xml';
+    res.writeHead(200, { 'Content-Type': type });
     res.end(fs.readFileSync(file));
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
@@ -96,9 +114,11 @@ async function answer(frame, text) {
 
 const cmi = (page) => page.evaluate(() => ({ ...window.cmi }));
 
-test('the page in its LMS frame records the score and the status', { skip: !ready && 'needs the page, the command and unzip' }, async () => {
+// Answers right and wrong in the package's page framed by the LMS page
+// `lms`, and the score and status it records.
+async function recordsScoreAndStatus(lms) {
   const page = await openTab(browser, { viewport: { width: 1200, height: 900 }, locale: 'en-US' });
-  await page.goto(base + 'lms.html');
+  await page.goto(base + lms);
   const frame = await scoFrame(page);
   assert.ok(await frame.evaluate(() => document.body.classList.contains('practise')), 'practise mode');
   assert.equal(await frame.$eval('#input', (b) => b.value), exercises[0]);
@@ -134,7 +154,13 @@ test('the page in its LMS frame records the score and the status', { skip: !read
   assert.equal(calls[calls.length - 1], 'LMSFinish');
   assert.deepEqual(page.errors, []);
   await page.close();
-});
+}
+
+test('the page in its LMS frame records the score and the status', { skip: !ready && 'needs the page, the command and unzip' },
+     () => recordsScoreAndStatus('lms.html'));
+
+test('the same with scorm-again as the LMS', { skip: (!ready || !fs.existsSync(SCORM_AGAIN)) && 'needs scorm-again too' },
+     () => recordsScoreAndStatus('lms-scorm-again.html'));
 
 test('the package\'s page alone, with no LMS, works and records nothing', { skip: !ready && 'needs the page, the command and unzip' }, async () => {
   const page = await openTab(browser, { viewport: { width: 1200, height: 900 }, locale: 'en-US' });
