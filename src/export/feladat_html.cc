@@ -69,8 +69,8 @@ std::string feladat_html(const magyarazat& m, const std::string& bemenet, nyelv 
   for (std::size_t c = 0; c < m.attributumok; ++c) t += (c ? ", " : "") + nevek[c];
   t += "}</p>\n<p>" + html_vedett(ford(ny, N_("Sub-schemas:"))) + "</p>\n<ul>\n";
   for (std::size_t i = 0; i < m.reszsemak.size(); ++i)
-    t += "<li>R<sub>" + std::to_string(i + 1) + "</sub> = " +
-         html_vedett(kapcsos(lathatok, m.reszsemak[i].nevek)) + "</li>\n";
+    t += "<li>R<sub>" + std::to_string(i + 1) +
+         "</sub> = " + html_vedett(kapcsos(lathatok, m.reszsemak[i].nevek)) + "</li>\n";
   t += "</ul>\n<p>" + html_vedett(ford(ny, N_("Dependencies:"))) + "</p>\n<ul>\n";
   for (const fuggoseg& f : m.fuggosegek)
     t += "<li>" + html_vedett(fugg_szoveg(lathatok, f)) + "</li>\n";

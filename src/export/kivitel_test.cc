@@ -9,11 +9,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -663,7 +662,8 @@ TEST(ScormTest, ThePageCarriesTheExercises) {
   gyartas_eredmeny e;
   e.feladatok.push_back({44, "A,B\nB,C\n\nB->C\n", {}});
   e.feladatok.push_back({45, "x</script>y,z\n\nz->x</script>y\n", {}});
-  const std::string page = "<!DOCTYPE html>\n<html><head><title>p</title></head><body>b</body></html>\n";
+  const std::string page =
+      "<!DOCTYPE html>\n<html><head><title>p</title></head><body>b</body></html>\n";
   kivitel_beallitas b;
   b.forma = "scorm";
   b.hatar = "75";
@@ -681,19 +681,23 @@ TEST(ScormTest, ThePageCarriesTheExercises) {
   EXPECT_EQ(Text(root, "metadata/schemaversion"), "1.2");
   const auto* orgs = root->FirstChildElement("organizations");
   const auto* item = orgs->FirstChildElement("organization")->FirstChildElement("item");
-  EXPECT_STREQ(orgs->Attribute("default"), orgs->FirstChildElement("organization")->Attribute("identifier"));
+  EXPECT_STREQ(orgs->Attribute("default"),
+               orgs->FirstChildElement("organization")->Attribute("identifier"));
   EXPECT_EQ(Text(item, "adlcp:masteryscore"), "75");
   const auto* res = root->FirstChildElement("resources")->FirstChildElement("resource");
   EXPECT_STREQ(res->Attribute("identifier"), item->Attribute("identifierref"));
   EXPECT_STREQ(res->Attribute("adlcp:scormtype"), "sco");
   EXPECT_STREQ(res->Attribute("href"), "index.html");
   const std::string& index = members.at("index.html");
-  const std::string open = std::string("<script type=\"application/json\" id=\"") + kScormElem + "\">";
+  const std::string open =
+      std::string("<script type=\"application/json\" id=\"") + kScormElem + "\">";
   const std::size_t a = index.find(open);
   ASSERT_NE(a, std::string::npos);
   const std::size_t b_ = index.find("</script>", a);
-  EXPECT_LT(b_, index.find("</head>")) << "in the head, and ended only by its own </script>";
-  const nlohmann::json j = nlohmann::json::parse(index.substr(a + open.size(), b_ - a - open.size()));
+  EXPECT_LT(b_, index.find("</head>"))
+      << "in the head, and ended only by its own </script>";
+  const nlohmann::json j =
+      nlohmann::json::parse(index.substr(a + open.size(), b_ - a - open.size()));
   EXPECT_EQ(j["pass"], 75);
   EXPECT_EQ(j["lang"], "hu");
   ASSERT_EQ(j["exercises"].size(), 2u);
@@ -701,7 +705,8 @@ TEST(ScormTest, ThePageCarriesTheExercises) {
     EXPECT_EQ(j["exercises"][i]["seed"], std::to_string(e.feladatok[i].kezdoertek));
     EXPECT_EQ(j["exercises"][i]["input"], e.feladatok[i].bemenet);
   }
-  EXPECT_EQ(index.substr(0, a) + index.substr(index.find("</head>")), page) << "the page itself unchanged";
+  EXPECT_EQ(index.substr(0, a) + index.substr(index.find("</head>")), page)
+      << "the page itself unchanged";
   EXPECT_FALSE(scorm_oldal_jo("<html><body></body></html>"));
 }
 

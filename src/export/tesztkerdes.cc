@@ -142,6 +142,38 @@ bool szam_kerdes(kerdes_munka& w, bool kulcsok, tesztkerdes& ki) {  // a count
   return true;
 }
 
+// The maker of kind `f`.
+bool fajta_szerint(kerdes_munka& w, tesztkerdes_fajta f, tesztkerdes& ki) {  // by kind
+  using F = tesztkerdes_fajta;
+  switch (f) {
+    case F::vesztesegmentes:
+      return vesztesegmentes_kerdes(w, ki);
+    case F::megorzo:
+      return megorzo_kerdes(w, ki);
+    case F::kulcsok:
+      return kulcs_kerdes(w, ki);
+    case F::forma:
+      return forma_kerdes(w, ki);
+    case F::sertes:
+      return sertes_kerdes(w, ki);
+    case F::fedes:
+      return fedes_kerdes(w, ki);
+    case F::harmadik:
+      return felbontas_kerdes(w, normal_forma::harmadik, ki);
+    case F::bcnf:
+      return felbontas_kerdes(w, normal_forma::bcnf, ki);
+    case F::szuperkulcs:
+      return szuperkulcs_kerdes(w, ki);
+    case F::kulcs_db:
+      return szam_kerdes(w, true, ki);
+    case F::szuperkulcs_db:
+      return szam_kerdes(w, false, ki);
+    case F::elveszett:
+      return elveszett_kerdes(w, ki);
+  }
+  return false;
+}
+
 }  // namespace
 
 const char* fajta_nev(tesztkerdes_fajta f) { return kNevek[static_cast<std::size_t>(f)]; }
@@ -174,9 +206,13 @@ std::vector<tesztkerdes_fajta> alap_fajtak() {
           F::sertes,          F::fedes,   F::harmadik, F::bcnf};
 }
 
-std::string halmaz_irasa(const kerdes_munka& w, const halmaz& h) { return kapcsos(w.nevek, h); }
+std::string halmaz_irasa(const kerdes_munka& w, const halmaz& h) {
+  return kapcsos(w.nevek, h);
+}
 
-std::string ff_irasa(const kerdes_munka& w, const ff& d) { return fugg_szoveg(w.nevek, d); }
+std::string ff_irasa(const kerdes_munka& w, const ff& d) {
+  return fugg_szoveg(w.nevek, d);
+}
 
 std::string semak_irasa(const kerdes_munka& w, const std::vector<halmaz>& s) {
   std::string t;
@@ -223,34 +259,7 @@ bool tesztkerdes_keszit(const gyartott& g, tesztkerdes_fajta f, nyelv ny,
   ki.kezdoertek = g.kezdoertek;
   ki.fajta = f;
   ki.feladat = feladat_html(w.m, g.bemenet, ny);
-  using F = tesztkerdes_fajta;
-  switch (f) {
-    case F::vesztesegmentes:
-      return vesztesegmentes_kerdes(w, ki);
-    case F::megorzo:
-      return megorzo_kerdes(w, ki);
-    case F::kulcsok:
-      return kulcs_kerdes(w, ki);
-    case F::forma:
-      return forma_kerdes(w, ki);
-    case F::sertes:
-      return sertes_kerdes(w, ki);
-    case F::fedes:
-      return fedes_kerdes(w, ki);
-    case F::harmadik:
-      return felbontas_kerdes(w, normal_forma::harmadik, ki);
-    case F::bcnf:
-      return felbontas_kerdes(w, normal_forma::bcnf, ki);
-    case F::szuperkulcs:
-      return szuperkulcs_kerdes(w, ki);
-    case F::kulcs_db:
-      return szam_kerdes(w, true, ki);
-    case F::szuperkulcs_db:
-      return szam_kerdes(w, false, ki);
-    case F::elveszett:
-      return elveszett_kerdes(w, ki);
-  }
-  return false;
+  return fajta_szerint(w, f, ki);
 }
 
 std::vector<tesztkerdes> tesztkerdesek(const gyartas_eredmeny& e,

@@ -192,10 +192,29 @@ std::vector<std::vector<halmaz>> rossz_vagasok(kerdes_munka& w) {  // wrong cuts
   return ki;
 }
 
+// The decompositions offered: the engine's answer first, then the typical
+// errors (the other decomposition, the exercise's own, the cover's parts
+// without a key, R whole, the wrong-way splits).
+std::vector<std::vector<halmaz>> felbontas_jeloltek(kerdes_munka& w,
+                                                    bool harmadik) {  // candidates
+  const elemzes& e = w.m.elemzesek;
+  std::vector<halmaz> adott;  // given: the exercise's own
+  for (const reszsema& r : w.m.reszsemak) adott.push_back(halmazza(r.nevek));
+  std::vector<std::vector<halmaz>> ki{harmadik ? e.harmadik.semak : e.bcnf.semak,
+                                      harmadik ? e.bcnf.semak : e.harmadik.semak,
+                                      adott,
+                                      kulcs_nelkul(w),
+                                      {w.k.r}};
+  std::vector<std::vector<halmaz>> vagasok = rossz_vagasok(w);  // cuts
+  permutal(w, vagasok);
+  ki.insert(ki.end(), vagasok.begin(), vagasok.end());
+  return ki;
+}
+
 }  // namespace
 
 bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
-  const elemzes& e = w.m.elemzesek;
+  const elemzes& e = w.m.elemzesek;  // analyses
   if (!e.harmadik.allapot.meghatarozott || !e.bcnf.allapot.meghatarozott ||
       !e.minimalis.allapot.meghatarozott)
     return false;
@@ -206,17 +225,7 @@ bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
                           "the functional dependencies and have every part in 3NF?")
                      : N_("Which of these decompositions of R are lossless and have "
                           "every part in BCNF?"));
-  std::vector<halmaz> adott;  // given: the exercise's own
-  for (const reszsema& r : w.m.reszsemak) adott.push_back(halmazza(r.nevek));
-  // The engine's answer first, then the typical errors.
-  std::vector<std::vector<halmaz>> jeloltek{harmadik ? e.harmadik.semak : e.bcnf.semak,
-                                            harmadik ? e.bcnf.semak : e.harmadik.semak,
-                                            adott,
-                                            kulcs_nelkul(w),
-                                            {w.k.r}};           // candidates
-  std::vector<std::vector<halmaz>> vagasok = rossz_vagasok(w);  // cuts
-  permutal(w, vagasok);
-  jeloltek.insert(jeloltek.end(), vagasok.begin(), vagasok.end());
+  const std::vector<std::vector<halmaz>> jeloltek = felbontas_jeloltek(w, harmadik);
   std::vector<lehetoseg> jok, rosszak;
   std::vector<std::vector<halmaz>> kinalt;  // offered
   for (std::size_t i = 0; i < jeloltek.size(); ++i) {

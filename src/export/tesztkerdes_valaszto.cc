@@ -124,6 +124,65 @@ sema_elemzes funkcionalis_elemzes(kerdes_munka& w) {  // functional analysis
   return sajat;
 }
 
+// The four forms as options: R's own right, each other wrong, with why.
+void forma_lehetosegek(kerdes_munka& w, const forma_eredmeny& fe,
+                       const std::string& indok, std::vector<lehetoseg>& jok,
+                       std::vector<lehetoseg>& rosszak) {  // the forms' options
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
+                         normal_forma::harmadik, normal_forma::bcnf}) {
+    if (f == fe.forma)
+      jok.push_back({forma_nev(f), true,
+                     fe.van_sertes ? indok
+                                   : ford(w.ny, N_("R is in BCNF: the left "
+                                                   "side of every dependency "
+                                                   "that holds in it is a "
+                                                   "superkey."))});
+    else if (f > fe.forma)
+      rosszak.push_back({forma_nev(f), false, indok});
+    else
+      rosszak.push_back({forma_nev(f), false,
+                         formaz(w.ny, N_("R is in {1}, and that is stricter than {2}."),
+                                {forma_nev(fe.forma), forma_nev(f)})});
+  }
+}
+
+// The dependencies offered by the question on lost ones, each judged by the
+// preservation test: the lost ones (which the test must find lost) first,
+// then the input's, one right-side name at a time.
+void elveszett_lehetosegek(kerdes_munka& w, const std::vector<halmaz>& semak,
+                           std::vector<lehetoseg>& jok,
+                           std::vector<lehetoseg>& rosszak) {  // the lost ones' options
+  std::vector<ff> jeloltek;                                    // candidates
+  for (const elveszett_fuggoseg& e : w.m.megorzes.elveszettek)
+    jeloltek.push_back({halmazza(elveszett_bal(w.m, e)), {e.jobb}});
+  const std::size_t elveszett_db = jeloltek.size();
+  for (const ff& d : w.k.f)
+    for (std::uint32_t a : kulonbseg(d.jobb, d.bal)) jeloltek.push_back({d.bal, {a}});
+  std::vector<ff> kinalt;  // offered
+  for (std::size_t i = 0; i < jeloltek.size(); ++i) {
+    const ff& d = jeloltek[i];
+    bool mar = false;  // already
+    for (const ff& x : kinalt) mar = mar || x == d;
+    if (mar) continue;
+    kinalt.push_back(d);
+    const bool megvan = megorzott_e(w.k, semak, d);  // kept
+    ellenoriz(i >= elveszett_db || !megvan, "a lost dependency is preserved");
+    const std::string s = ff_irasa(w, d);
+    if (megvan)
+      rosszak.push_back({s, false,
+                         formaz(w.ny,
+                                N_("{1} follows from the dependencies that hold "
+                                   "within the sub-schemas."),
+                                {s})});
+    else
+      jok.push_back({s, true,
+                     formaz(w.ny,
+                            N_("{1} does not follow from the dependencies that "
+                               "hold within the sub-schemas."),
+                            {s})});
+  }
+}
+
 }  // namespace
 
 bool forma_kerdes(kerdes_munka& w, tesztkerdes& ki) {
@@ -145,23 +204,7 @@ bool forma_kerdes(kerdes_munka& w, tesztkerdes& ki) {
                     sertes_indok(fe.s, w.nevek, w.ny)});
   }
   std::vector<lehetoseg> jok, rosszak;
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
-                         normal_forma::harmadik, normal_forma::bcnf}) {
-    if (f == fe.forma) {
-      jok.push_back({forma_nev(f), true,
-                     fe.van_sertes ? indok
-                                   : ford(w.ny, N_("R is in BCNF: the left "
-                                                   "side of every dependency "
-                                                   "that holds in it is a "
-                                                   "superkey."))});
-    } else if (f > fe.forma) {
-      rosszak.push_back({forma_nev(f), false, indok});
-    } else {
-      rosszak.push_back({forma_nev(f), false,
-                         formaz(w.ny, N_("R is in {1}, and that is stricter than {2}."),
-                                {forma_nev(fe.forma), forma_nev(f)})});
-    }
-  }
+  forma_lehetosegek(w, fe, indok, jok, rosszak);
   ki.visszajelzes =
       fe.van_sertes ? formaz(w.ny, N_("R is in {1}. {2}"), {forma_nev(fe.forma), indok})
                     : jok.front().visszajelzes;
@@ -218,36 +261,8 @@ bool elveszett_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   ki.kerdes =
       ford(w.ny, N_("Which of these functional dependencies does the decomposition not "
                     "preserve?"));
-  std::vector<ff> jeloltek;  // candidates: the lost ones first
-  for (const elveszett_fuggoseg& e : p.elveszettek)
-    jeloltek.push_back({halmazza(elveszett_bal(w.m, e)), {e.jobb}});
-  const std::size_t elveszett_db = jeloltek.size();
-  for (const ff& d : w.k.f)
-    for (std::uint32_t a : kulonbseg(d.jobb, d.bal)) jeloltek.push_back({d.bal, {a}});
   std::vector<lehetoseg> jok, rosszak;
-  std::vector<ff> kinalt;
-  for (std::size_t i = 0; i < jeloltek.size(); ++i) {
-    const ff& d = jeloltek[i];
-    bool mar = false;
-    for (const ff& x : kinalt) mar = mar || x == d;
-    if (mar) continue;
-    kinalt.push_back(d);
-    const bool megvan = megorzott_e(w.k, semak, d);  // kept
-    ellenoriz(i >= elveszett_db || !megvan, "a lost dependency is preserved");
-    const std::string s = ff_irasa(w, d);
-    if (megvan)
-      rosszak.push_back({s, false,
-                         formaz(w.ny,
-                                N_("{1} follows from the dependencies that hold "
-                                   "within the sub-schemas."),
-                                {s})});
-    else
-      jok.push_back({s, true,
-                     formaz(w.ny,
-                            N_("{1} does not follow from the dependencies that "
-                               "hold within the sub-schemas."),
-                            {s})});
-  }
+  elveszett_lehetosegek(w, semak, jok, rosszak);
   ki.visszajelzes = jok.front().visszajelzes;
   permutal(w, rosszak);
   return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 4, 3, ki);
