@@ -157,6 +157,7 @@ bizonyitas_olvasat bizonyitas_olvas(std::string_view szoveg, const std::vector<s
       return o;
     }
     o.b.push_back(std::move(l));
+    o.sorai.push_back(sor);
   }
   return o;
 }

@@ -14,6 +14,7 @@ namespace lossless {
 
 struct bizonyitas_olvasat {  // a proof as read
   bizonyitas b;              // its steps
+  std::vector<int> sorai;    // its lines: each step's line (1-based) in the text
   bool jo = true;            // good: every line was read
   int sor = 0;               // line (1-based) of the first that was not
   std::string hiba;          // error: why, in the language asked for

@@ -16,6 +16,7 @@
 #include "explain_output.h"
 #include "valasz_futtat.h"
 #include "gyartas_parancs.h"
+#include "peldany_futtat.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -185,6 +186,7 @@ void kupac_ujrahasznal() {  // reuse the heap
 int main(int argc, char** argv) {
   kupac_ujrahasznal();
   if (gyartas_kert(argc, argv)) return gyartas_parancs(argc, argv);
+  if (peldany_kert(argc, argv)) return peldany_parancs(argc, argv);
   options o;
   if (const int status = parse(argc, argv, o); status >= 0) return status;
   std::error_code ec;

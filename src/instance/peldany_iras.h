@@ -1,0 +1,76 @@
+// What the instance engines found, written out: as text, as JSON, and a
+// table also as CSV and LaTeX.
+#ifndef LOSSLESS_PELDANY_IRAS_H_
+#define LOSSLESS_PELDANY_IRAS_H_
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "armstrong.h"
+#include "bizonyitas.h"
+#include "felfedezes.h"
+#include "forditas.h"
+#include "peldany.h"
+#include "teljesules.h"
+
+namespace lossless {
+
+// One dependency of the input tested in the table.
+struct fugg_vizsgalat {         // dependency examined
+  int sor = 0;                  // line of the input
+  bool tobberteku = false;      // multivalued
+  halmaz bal, jobb;             // its sides
+  tanu t;                       // what the test found
+};
+
+// Everything --instance shows.
+struct peldany_jelentes {                  // instance report
+  std::string nev;                         // name: the table's file
+  const peldany* tabla = nullptr;          // table
+  std::vector<fugg_vizsgalat> fuggosegek;  // the input's dependencies, in line order
+  bool van_bemenet = false;                // an input file was given
+  felfedezes talalt;                       // found: discovery
+};
+
+void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as text
+// {"instance": {"table", "columns", "rows", "empty_values", "dependencies":
+// [{"line", "multivalued", "holds", "witness": null | {"rows": [line, line],
+// "missing": [value...]}}], "discovered": {"determined", "reason",
+// "dependencies": [{"left", "right"}], "keys", "equal_rows"}}}
+void peldany_json_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as JSON
+
+// A table as CSV (a field quoted when it must be), as aligned text, as a
+// LaTeX tabular.
+void tabla_csv_ki(std::ostream& out, const peldany& p);
+void tabla_szoveg_ki(std::ostream& out, const peldany& p);
+void tabla_latex_ki(std::ostream& out, const peldany& p);
+
+// The Armstrong relation with what it rests on.
+void armstrong_szoveg_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a, bool van_tobberteku);
+void armstrong_json_ki(std::ostream& out, const armstrong_tabla& a);
+void armstrong_latex_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a);
+
+// A proof: the goal, then one numbered line a step, each citing its rule
+// and premises (a given line with its line of the input, `sorok[forras]`).
+struct bizonyitas_jelentes {             // proof report
+  std::vector<std::string> nevek;        // the columns' names
+  ff cel;                                // goal
+  bool kovetkezik = false;               // follows
+  bizonyitas b;                          // the proof, when it follows
+  std::vector<int> sorok;                // input lines of the dependencies
+  halmaz lezart;                         // the closure of the goal's left side
+  peldany ellenpelda;                    // counterexample, when it does not follow
+};
+void bizonyitas_szoveg_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
+void bizonyitas_json_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
+void bizonyitas_latex_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
+
+// A set of names as text: "A, B", or "{}" when empty; a dependency "X -> Y".
+std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
+std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
+                      bool tobberteku = false);
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_PELDANY_IRAS_H_
