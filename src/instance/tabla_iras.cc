@@ -10,8 +10,11 @@ namespace lossless {
 
 namespace {
 
-std::string csv_mezo(const std::string& v) {  // a CSV field
-  if (v.find_first_of(",\"\r\n") == std::string::npos && (v.empty() || (v.front() != ' ' && v.back() != ' ')))
+// A CSV field, quoted when reading it bare would not give `v` back (an
+// empty field of a one-column table would read as a blank line).
+std::string csv_mezo(const std::string& v, bool egyedul) {  // a CSV field; alone in its row
+  if (v.find_first_of(",\"\r\n") == std::string::npos && !(v.empty() && egyedul) &&
+      (v.empty() || (v.front() != ' ' && v.back() != ' ')))
     return v;
   std::string s = "\"";
   for (char c : v) s += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -21,10 +24,11 @@ std::string csv_mezo(const std::string& v) {  // a CSV field
 }  // namespace
 
 void tabla_csv_ki(std::ostream& out, const peldany& p) {
-  for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? "," : "") << csv_mezo(p.oszlopok[c]);
+  const bool egyedul = p.oszlopok.size() == 1;
+  for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? "," : "") << csv_mezo(p.oszlopok[c], egyedul);
   out << "\r\n";
   for (std::size_t r = 0; r < sorok_szama(p); ++r) {
-    for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? "," : "") << csv_mezo(ertek(p, c, r));
+    for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? "," : "") << csv_mezo(ertek(p, c, r), egyedul);
     out << "\r\n";
   }
 }
