@@ -73,11 +73,15 @@ void measure(const std::string& name, const std::string& text, const fs::path& f
   }
   const lossless::peldany& p = o.tabla;
   const std::uint32_t n = static_cast<std::uint32_t>(p.oszlopok.size());
-  // Satisfaction: X -> A for X the first two columns and each A, and the
-  // MVD C0 ->> C1; the time per dependency.
+  // Satisfaction of dependencies that hold, so that every row is visited:
+  // {C(a-2), C(a-1)} -> Ca for the planted columns a (every third from the
+  // fourth), else X -> X's last column; the time per dependency. And the
+  // MVD C0 ->> C1, which stops at its first broken group.
   t = now();
-  int holds = 0, tests = 0;
-  for (std::uint32_t a = 2; a < n; ++a, ++tests) holds += lossless::ff_teljesul(p, {0, 1}, {a}).teljesul;
+  int tests = 0;
+  for (std::uint32_t a = 3; a < n; a += 3, ++tests)
+    if (!lossless::ff_teljesul(p, {a - 2, a - 1}, {a}).teljesul && name.compare(0, 9, "synthetic") == 0)
+      std::printf("planted dependency broken\n");
   const double per_fd = (now() - t) / tests;
   t = now();
   lossless::tf_teljesul(p, {0}, {1});
@@ -86,15 +90,19 @@ void measure(const std::string& name, const std::string& text, const fs::path& f
   t = now();
   const lossless::felfedezes f = lossless::felfedez(p);
   const double disc = now() - t;
-  std::printf("%-34s %8zu rows %2u cols | read %7.3f s | FD %7.4f s (%.2f x sort -u, %.3f s) | MVD %7.4f s | "
-              "discovery %7.3f s: %s\n",
-              name.c_str(), lossless::sorok_szama(p), n, read, per_fd, sort > 0 ? per_fd / sort : 0.0, sort, mvd,
-              disc,
+  std::printf("%-28s %8zu rows %2u cols | sort -u %6.3f s | read %6.3f s | FD %7.4f s (%.2f, read+FD %.2f x sort -u) | "
+              "MVD %7.4f s | discovery %7.3f s: %s\n",
+              name.c_str(), lossless::sorok_szama(p), n, sort, read, per_fd, sort > 0 ? per_fd / sort : 0.0,
+              sort > 0 ? (read + per_fd) / sort : 0.0, mvd, disc,
               f.allapot.meghatarozott
-                  ? (std::to_string(f.fuggosegek.size()) + " minimal FDs, " + std::to_string(f.kulcsok.size()) +
-                     " keys" + (f.egyforma_sorok ? " (equal rows)" : ""))
+                  ? (std::to_string(f.fuggosegek.size()) + " minimal FDs, " +
+                     (f.egyforma_sorok ? std::string("no keys (equal rows)")
+                      : f.kulcs_allapot.meghatarozott ? std::to_string(f.kulcsok.size()) + " keys"
+                                                      : "keys not determined (over 1000)"))
                         .c_str()
-                  : lossless::angol_szoveg(f.allapot).c_str());
+                  : (std::string("not determined: ") + (f.tarhely ? "partitions past " : "work past ") +
+                     std::to_string(f.allapot.korlat) + (f.tarhely ? " rows held" : " rows visited"))
+                        .c_str());
   std::fflush(stdout);
 }
 

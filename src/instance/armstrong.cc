@@ -29,7 +29,7 @@ halmaz halmaz_maszkbol(maszk_t x) {  // set from a mask
   return h;
 }
 
-maszk_t zar(const std::vector<maszk_ff>& f, maszk_t x) {  // close: X+ by passes to a fixed point
+maszk_t lezart_maszk(const std::vector<maszk_ff>& f, maszk_t x) {  // X+ by passes to a fixed point
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
     for (const maszk_ff& d : f)
@@ -44,7 +44,7 @@ maszk_t kovetkezo_zart(const std::vector<maszk_ff>& f, std::uint32_t n, maszk_t 
     const maszk_t b = maszk_t{1} << i;
     if (a & b) continue;
     const maszk_t kisebbek = b - 1;  // the columns below i
-    const maszk_t c = zar(f, (a & kisebbek) | b);
+    const maszk_t c = lezart_maszk(f, (a & kisebbek) | b);
     if (((c & ~a) & kisebbek) == 0) return c;
   }
   return a;
@@ -52,7 +52,7 @@ maszk_t kovetkezo_zart(const std::vector<maszk_ff>& f, std::uint32_t n, maszk_t 
 
 bool irreducibilis(const std::vector<maszk_ff>& f, maszk_t minden, maszk_t c) {  // meet-irreducible
   maszk_t metszet = minden;  // intersection of the closed sets just above c
-  for (maszk_t kivul = minden & ~c; kivul; kivul &= kivul - 1) metszet &= zar(f, c | (kivul & -kivul));
+  for (maszk_t kivul = minden & ~c; kivul; kivul &= kivul - 1) metszet &= lezart_maszk(f, c | (kivul & -kivul));
   return metszet != c;
 }
 
@@ -85,7 +85,7 @@ armstrong_tabla armstrong(const std::vector<std::string>& nevek, const std::vect
   const std::vector<maszk_ff> f = maszkok(deps);
   const maszk_t minden = n == 64 ? ~maszk_t{0} : (maszk_t{1} << n) - 1;
   std::vector<maszk_t> zartak;
-  for (maszk_t c = zar(f, 0); c != minden; c = kovetkezo_zart(f, n, c)) {
+  for (maszk_t c = lezart_maszk(f, 0); c != minden; c = kovetkezo_zart(f, n, c)) {
     if (zartak.size() == kMaxZartak) {
       a.allapot = nem_meghatarozott(indok::kulcsok, zartak.size() + 1, kMaxZartak);
       return a;

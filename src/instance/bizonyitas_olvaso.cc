@@ -47,10 +47,10 @@ std::string_view vagott(std::string_view s) {  // trimmed
 // letters as written or without accents, a trailing ":" or "," ignored.
 bool szabaly_szobol(std::string_view szo, szabaly& sz) {  // rule from a word
   while (!szo.empty() && (szo.back() == ':' || szo.back() == ',')) szo.remove_suffix(1);
-  std::string kis;  // lower-case
-  for (char c : szo) kis.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  std::string kisbetus;  // lower-cased
+  for (char c : szo) kisbetus.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   for (const szabaly_szo& s : kSzavak)
-    if (kis == s.szo) return sz = s.sz, true;
+    if (kisbetus == s.szo) return sz = s.sz, true;
   return false;
 }
 

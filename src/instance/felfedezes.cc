@@ -27,9 +27,9 @@ struct particio {
   std::vector<std::uint32_t> hatar{0};  // bounds
 };
 std::size_t osztalyok(const particio& p) { return p.hatar.size() - 1; }  // classes
-// The partition's error: rows minus classes. X \ {A} -> A holds exactly
-// when X \ {A} and X have the same error.
-std::size_t hiba(const particio& p) { return p.sorok.size() - osztalyok(p); }
+// The partition's surplus (TANE's error e): rows minus classes. X \ {A} -> A
+// holds exactly when X \ {A} and X have the same surplus.
+std::size_t tobblet(const particio& p) { return p.sorok.size() - osztalyok(p); }
 
 particio oszlop_particio(const peldany& p, std::uint32_t c) {  // one column's partition
   const std::vector<ertek_t>& v = p.ertekek[c];
@@ -97,6 +97,7 @@ struct kereses {                  // the search's state
   szorzo sz;
   std::uint64_t munka = 0, memoria = 0;
   meghatarozas allapot;
+  bool tarhely = false;  // room: the memory limit stopped it
 };
 
 void talal(kereses& k, maszk_t x, std::uint32_t a) {  // found X -> A
@@ -129,8 +130,8 @@ void fuggosegek_szamol(kereses& k, std::vector<csucs>& szint, const std::vector<
       const std::uint32_t a = static_cast<std::uint32_t>(__builtin_ctzll(m));
       const maszk_t resz = c.x & ~bit(a);
       const std::size_t e = alatta.empty() ? (sorok_szama(*k.p) == 0 ? 0 : sorok_szama(*k.p) - 1)
-                                           : hiba(alatta[hol.at(resz)].p);
-      if (e != hiba(c.p)) continue;
+                                           : tobblet(alatta[hol.at(resz)].p);
+      if (e != tobblet(c.p)) continue;
       talal(k, resz, a);
       c.jeloltek &= ~bit(a);
       c.jeloltek &= c.x;
@@ -189,6 +190,7 @@ bool kovetkezo_szint(kereses& k, std::vector<csucs>& szint, std::vector<csucs>& 
         }
         if (memoria + k.memoria > k.korlat.memoria) {
           k.allapot = nem_meghatarozott(indok::munka, memoria + k.memoria, k.korlat.memoria);
+          k.tarhely = true;
           return false;
         }
       }
@@ -247,6 +249,7 @@ felfedezes felfedez(const peldany& p, const felfedezes_korlat& korlat) {
   szintenkent(k);
   f.munka = k.munka;
   f.allapot = k.allapot;
+  f.tarhely = k.tarhely;
   if (!f.allapot.meghatarozott) {
     f.kulcs_allapot = f.allapot;
     return f;

@@ -28,6 +28,7 @@ struct felfedezes {                  // discovery
   // then X as a sequence, then A.
   std::vector<ff> fuggosegek;
   meghatarozas allapot;             // state of `fuggosegek`
+  bool tarhely = false;             // room: the partitions' limit stopped it (else the work)
   // The minimal sets of columns on which no two rows agree (unique column
   // combinations), sorted as jelolt_kulcsok sorts them; none when two rows
   // are equal. Found from `fuggosegek`: X is one exactly when X+ is every

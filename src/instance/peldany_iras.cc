@@ -47,8 +47,9 @@ std::string vizsgalat_szoveg(nyelv ny, const peldany& p, const fugg_vizsgalat& f
 }
 
 // Why discovery stopped, as the end of a sentence.
-std::string korlat_szoveg(nyelv ny, const meghatarozas& m) {  // limit text
+std::string korlat_szoveg(nyelv ny, const meghatarozas& m, bool tarhely = false) {  // limit text
   const std::string k = std::to_string(m.korlat);
+  if (tarhely) return formaz(ny, N_("not determined: the partitions would hold more than {1} rows"), {k});
   switch (m.ok) {
     case indok::szelesseg: return formaz(ny, N_("not determined: the table has more than {1} columns"), {k});
     case indok::kulcsok: return formaz(ny, N_("not determined: more than {1} candidate keys"), {k});
@@ -58,7 +59,7 @@ std::string korlat_szoveg(nyelv ny, const meghatarozas& m) {  // limit text
 
 void felfedezes_szoveg_ki(std::ostream& out, nyelv ny, const peldany& p, const felfedezes& f) {
   if (!f.allapot.meghatarozott) {
-    bekezdes(out, formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot)}), 2);
+    bekezdes(out, formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely)}), 2);
     return;
   }
   bekezdes(out, formaz(ny, N_("The minimal functional dependencies that hold in the table ({1}):"),
@@ -136,7 +137,7 @@ void vizsgalat_json(json_iro& w, const peldany& p, const fugg_vizsgalat& f) {
 void felfedezes_json(json_iro& w, nyelv ny, const peldany& p, const felfedezes& f) {
   objektum_kezd(w);
   mezo(w, "determined"), logikai(w, f.allapot.meghatarozott);
-  if (!f.allapot.meghatarozott) mezo(w, "reason"), szoveg(w, korlat_szoveg(ny, f.allapot));
+  if (!f.allapot.meghatarozott) mezo(w, "reason"), szoveg(w, korlat_szoveg(ny, f.allapot, f.tarhely));
   mezo(w, "dependencies"), tomb_kezd(w);
   if (f.allapot.meghatarozott)
     for (const ff& d : f.fuggosegek) {

@@ -21,7 +21,7 @@ struct fugg_vizsgalat {         // dependency examined
   int sor = 0;                  // line of the input
   bool tobberteku = false;      // multivalued
   halmaz bal, jobb;             // its sides
-  tanu t;                       // what the test found
+  teljesules t;                       // what the test found
 };
 
 // Everything --instance shows.

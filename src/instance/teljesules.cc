@@ -90,8 +90,8 @@ csoportositas finomit(const peldany& p, const csoportositas& g, const halmaz& x)
   return h;
 }
 
-tanu ff_teljesul(const peldany& p, const halmaz& x, const halmaz& y) {
-  tanu t;
+teljesules ff_teljesul(const peldany& p, const halmaz& x, const halmaz& y) {
+  teljesules t;
   const halmaz jobb = kulonbseg(y, x);
   if (jobb.empty()) return t;
   const csoportositas g = csoportosit(p, x);
@@ -115,7 +115,7 @@ namespace {
 
 // The missing row of a group of X ->> Y that breaks it: rows `ry` and `rz`
 // of the group whose Y part and rest part never occur together.
-void hianyzo_sor(const peldany& p, const halmaz& xy, std::size_t ry, std::size_t rz, tanu& t) {
+void hianyzo_sor(const peldany& p, const halmaz& xy, std::size_t ry, std::size_t rz, teljesules& t) {
   t.teljesul = false, t.elso = ry, t.masodik = rz;
   t.hianyzo.resize(p.ertekek.size());
   for (std::size_t c = 0; c < p.ertekek.size(); ++c)
@@ -124,8 +124,8 @@ void hianyzo_sor(const peldany& p, const halmaz& xy, std::size_t ry, std::size_t
 
 }  // namespace
 
-tanu tf_teljesul(const peldany& p, const halmaz& x, const halmaz& y) {
-  tanu t;
+teljesules tf_teljesul(const peldany& p, const halmaz& x, const halmaz& y) {
+  teljesules t;
   halmaz minden;  // every column
   for (std::uint32_t c = 0; c < p.ertekek.size(); ++c) minden.push_back(c);
   const halmaz yy = kulonbseg(y, x), xy = unio(x, y);

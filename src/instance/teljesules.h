@@ -28,7 +28,7 @@ csoportositas finomit(const peldany& p, const csoportositas& g, const halmaz& x)
 
 // What a test found. Rows are numbered from 0 in table order (p.sorok[r] is
 // row r's line in the file).
-struct tanu {                    // witness
+struct teljesules {              // satisfaction: the verdict and its witness
   bool teljesul = true;          // holds
   std::size_t elso = 0;          // first: a violating row
   std::size_t masodik = 0;       // second: the row it disagrees with
@@ -40,12 +40,12 @@ struct tanu {                    // witness
 
 // X -> Y: every two rows that agree on X agree on Y. When not, `elso` and
 // `masodik` agree on X and not on Y, `elso` the earlier.
-tanu ff_teljesul(const peldany& p, const halmaz& x, const halmaz& y);
+teljesules ff_teljesul(const peldany& p, const halmaz& x, const halmaz& y);
 
 // X ->> Y over all the table's columns: for every two rows t1, t2 that
 // agree on X, the row with t1's values on X and Y and t2's on the rest is
 // in the table. When not, `hianyzo` is such a row missing.
-tanu tf_teljesul(const peldany& p, const halmaz& x, const halmaz& y);
+teljesules tf_teljesul(const peldany& p, const halmaz& x, const halmaz& y);
 
 }  // namespace lossless
 

@@ -49,7 +49,7 @@ TEST(Satisfaction, AgreesWithTheOracleAndItsWitnessesHold) {
     const peldany p = as_table(t, n);
     for (int d = 0; d < 6; ++d) {
       const halmaz x = random_set(g, n), y = random_set(g, n);
-      const tanu f = ff_teljesul(p, x, y);
+      const teljesules f = ff_teljesul(p, x, y);
       ASSERT_EQ(f.teljesul, nyers_ff_teljesul(t, x, y)) << round;
       if (!f.teljesul) {
         ++violated_fd;
@@ -57,7 +57,7 @@ TEST(Satisfaction, AgreesWithTheOracleAndItsWitnessesHold) {
         EXPECT_TRUE(agree(p, f.elso, f.masodik, x));
         EXPECT_FALSE(agree(p, f.elso, f.masodik, y));
       }
-      const tanu m = tf_teljesul(p, x, y);
+      const teljesules m = tf_teljesul(p, x, y);
       ASSERT_EQ(m.teljesul, nyers_tf_teljesul(t, n, x, y)) << round;
       if (m.teljesul) continue;
       ++violated_mvd;
@@ -80,7 +80,7 @@ TEST(Satisfaction, TextbookMultivaluedCase) {
   // Course ->> Teacher: the two teachers of c1 must each go with both books.
   const peldany p = sorokbol({"Course", "Teacher", "Book"},
                              {{"c1", "t1", "b1"}, {"c1", "t1", "b2"}, {"c1", "t2", "b1"}, {"c2", "t3", "b3"}});
-  const tanu m = tf_teljesul(p, {0}, {1});
+  const teljesules m = tf_teljesul(p, {0}, {1});
   ASSERT_FALSE(m.teljesul);
   EXPECT_EQ(m.elso, 2u);
   EXPECT_EQ(m.masodik, 1u);
@@ -88,7 +88,7 @@ TEST(Satisfaction, TextbookMultivaluedCase) {
   EXPECT_EQ(p.szotar[2][m.hianyzo[2]], "b2");
   EXPECT_TRUE(tf_teljesul(p, {0}, {0, 1, 2}).teljesul);  // nothing left over: trivial
   EXPECT_TRUE(ff_teljesul(p, {1}, {0}).teljesul);
-  const tanu f = ff_teljesul(p, {0}, {1});
+  const teljesules f = ff_teljesul(p, {0}, {1});
   EXPECT_FALSE(f.teljesul);
   EXPECT_EQ(f.elso, 0u);
   EXPECT_EQ(f.masodik, 2u);
