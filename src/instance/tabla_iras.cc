@@ -11,9 +11,11 @@ namespace lossless {
 namespace {
 
 // A CSV field, quoted when reading it bare would not give `v` back (an
-// empty field of a one-column table would read as a blank line).
+// empty field of a one-column table would read as a blank line, and a
+// leading byte-order mark as none).
 std::string csv_mezo(const std::string& v, bool egyedul) {  // a CSV field; alone in its row
   if (v.find_first_of(",\"\r\n") == std::string::npos && !(v.empty() && egyedul) &&
+      v.compare(0, 3, "\xEF\xBB\xBF") != 0 &&
       (v.empty() || (v.front() != ' ' && v.back() != ' ')))
     return v;
   std::string s = "\"";
