@@ -23,7 +23,7 @@ std::string cel_szoveg(const bizonyitas_jelentes& j) { return ff_szoveg(j.nevek,
 
 std::string nem_kovetkezik(nyelv ny, const bizonyitas_jelentes& j) {  // does not follow
   return formaz(ny, N_("{1} does not follow from the functional dependencies of the input: the closure of {2} is {3}, which does not hold {4}. Two rows that satisfy every one of them and break {1}:"),
-                {cel_szoveg(j), nevsor_szoveg(j.nevek, j.cel.bal), "{" + (j.lezart.empty() ? std::string() : nevsor_szoveg(j.nevek, j.lezart)) + "}",
+                {cel_szoveg(j), nevsor_szoveg(j.nevek, j.cel.bal), kapcsos_szoveg(j.nevek, j.lezart),
                  nevsor_szoveg(j.nevek, kulonbseg(j.cel.jobb, j.lezart))});
 }
 

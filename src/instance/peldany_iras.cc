@@ -4,19 +4,31 @@
 
 #include "json_iro.h"
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
+namespace {
+
+nev_lista lathatok(const std::vector<std::string>& nevek) {  // the names as the text form shows them
+  nev_lista k;
+  for (const std::string& n : nevek) k.push_back(lathato(n));
+  return k;
+}
+
+}  // namespace
+
 std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h) {
-  if (h.empty()) return "{}";
-  std::string s;
-  for (std::uint32_t c : h) s += (s.empty() ? "" : ", ") + lathato(nevek[c]);
-  return s;
+  return nevsor(lathatok(nevek), h);
+}
+
+std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& h) {
+  return kapcsos(lathatok(nevek), h);
 }
 
 std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
                       bool tobberteku) {
-  return nevsor_szoveg(nevek, x) + (tobberteku ? " ->> " : " -> ") + nevsor_szoveg(nevek, y);
+  return fugg_szoveg(lathatok(nevek), x, y, tobberteku);
 }
 
 namespace {

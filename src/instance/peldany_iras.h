@@ -66,8 +66,11 @@ void bizonyitas_szoveg_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes
 void bizonyitas_json_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
 void bizonyitas_latex_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
 
-// A set of names as text: "A, B", or "{}" when empty; a dependency "X -> Y".
+// Names as the text form writes them (words/nevsor.h, each name made
+// visible): a list "A, B", a set "{A, B}", a dependency "X -> Y"; the empty
+// set as "∅".
 std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
+std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
 std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
                       bool tobberteku = false);
 

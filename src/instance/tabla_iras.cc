@@ -100,7 +100,7 @@ void armstrong_szoveg_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a, 
   out << '\n';
   bekezdes(out, ford(ny, N_("The meet-irreducible closed sets, row by row from the second:")), 0);
   for (std::size_t i = 0; i < a.irreducibilisek.size(); ++i)
-    out << "  " << i + 2 << ". {" << (a.irreducibilisek[i].empty() ? "" : nevsor_szoveg(a.tabla.oszlopok, a.irreducibilisek[i])) << "}\n";
+    out << "  " << i + 2 << ". " << kapcsos_szoveg(a.tabla.oszlopok, a.irreducibilisek[i]) << "\n";
   out << '\n';
   bekezdes(out, armstrong_ellenorzes(ny, a), 0);
 }

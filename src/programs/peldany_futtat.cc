@@ -17,6 +17,7 @@
 #include "bizonyitas_olvaso.h"
 #include "explain.h"
 #include "felfedezes.h"
+#include "futtatas.h"
 #include "input.h"
 #include "json_iro.h"
 #include "megjelenites.h"
@@ -29,90 +30,21 @@ namespace {
 using lossless::formaz;
 using lossless::ford;
 
-struct beallitas {                        // settings
-  std::string tabla, cel, bizonyitas, bemenet;  // table, goal (--prove), proof, input
-  bool peldany = false, armstrong = false, bizonyit = false, kovetkezmeny = false;
-  std::string forma = "text";             // format
-  lossless::nyelv ny = lossless::kAngol;  // language
-  int bemenetek = 0;                      // inputs named
-};
-
 int hiba(const std::string& uzenet) {  // error: on standard error, status 2
   std::fprintf(stderr, "lossless-explain: %s\n", uzenet.c_str());
   return 2;
 }
 
-lossless::nyelv alap_nyelv() {  // the locale's language
-  for (const char* nev : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* v = std::getenv(nev);
-    if (v == nullptr || *v == '\0') continue;
-    return std::strncmp(v, "hu", 2) == 0 ? lossless::kMagyar : lossless::kAngol;
-  }
-  return lossless::kAngol;
-}
-
-// One option with its value; false when it is not one of these.
-bool ertekes(beallitas& b, const std::string& a, const char* v) {  // with a value
-  if (a == "--instance") b.peldany = true, b.tabla = v;
-  else if (a == "--prove") b.bizonyit = true, b.cel = v;
-  else if (a == "--implies") b.kovetkezmeny = true, b.cel = v;
-  else if (a == "--proof") b.bizonyitas = v;
-  else if (a == "--format") b.forma = v;
-  else if (a == "--lang") b.ny = std::string(v) == "hu" ? lossless::kMagyar : lossless::kAngol;
-  else return false;
-  return true;
-}
-
-// The arguments into `b`; -1 to go on, else the exit status.
-int olvas(int argc, char** argv, beallitas& b) {
-  b.ny = alap_nyelv();
-  bool vege = false;  // after "--"
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (vege || a.size() < 2 || a[0] != '-') {
-      b.bemenet = a, ++b.bemenetek;
-    } else if (a == "--") {
-      vege = true;
-    } else if (a == "--armstrong") {
-      b.armstrong = true;
-    } else if (a == "--json") {
-      b.forma = "json";
-    } else if (a == "--instance" || a == "--prove" || a == "--implies" || a == "--proof" ||
-               a == "--format" || a == "--lang") {
-      if (i + 1 >= argc) return hiba(formaz(b.ny, N_("{1} needs a value"), {a}));
-      if (a == "--lang" && std::strcmp(argv[i + 1], "hu") != 0 && std::strcmp(argv[i + 1], "en") != 0)
-        return hiba(formaz(b.ny, N_("unknown language {1}"), {argv[i + 1]}));
-      ertekes(b, a, argv[++i]);
-    } else {
-      return hiba(formaz(b.ny, N_("unknown option {1}"), {a}));
-    }
-  }
-  if (b.peldany + b.armstrong + b.bizonyit + b.kovetkezmeny != 1)
-    return hiba(ford(b.ny, N_("--instance, --armstrong and --prove do not go together")));
-  if (b.forma != "text" && b.forma != "json" && b.forma != "latex" && b.forma != "csv")
-    return hiba(formaz(b.ny, N_("unknown format {1}"), {b.forma}));
-  if (b.peldany && (b.forma == "csv" || b.forma == "latex"))
-    return hiba(formaz(b.ny, N_("{1} writes text or JSON"), {"--instance"}));
-  if (!b.bizonyitas.empty() && !b.bizonyit) return hiba(formaz(b.ny, N_("{1} needs {2}"), {"--proof", "--prove"}));
-  if (b.bemenetek > 1) return hiba(ford(b.ny, N_("more than one input file")));
-  if (b.bemenetek == 0 && !b.peldany) return hiba(ford(b.ny, N_("no input file")));
-  return -1;
-}
-
-// The whole file `nev` into `szoveg`; false (with errno) when it cannot be read.
+// The whole file `nev` into `szoveg`; false (said on standard error) when
+// it cannot be read.
 bool fajl_olvas(const std::string& nev, std::string& szoveg) {  // read a file
-  errno = 0;
-  std::ifstream be(nev, std::ios::binary);
-  if (!be.is_open()) return false;
+  std::ifstream be;
+  if (!bemenet_nyit(nev, be)) return false;
   std::ostringstream s;
   s << be.rdbuf();
-  if (be.bad()) return errno = EIO, false;
+  if (be.bad()) return hiba(nev + ": " + std::strerror(EIO)), false;
   szoveg = s.str();
   return true;
-}
-
-int olvasasi_hiba(const std::string& nev) {  // a file that cannot be read
-  return hiba(nev + ": " + std::strerror(errno != 0 ? errno : ENOENT));
 }
 
 // The input as the explainer reads it, and its functional dependencies as
@@ -159,24 +91,19 @@ std::string cel_olvas(const std::string& cel, const std::vector<std::string>& ne
   return {};
 }
 
-int kimenet_vege(lossless::nyelv ny) {  // end of output: flushed, or a write error
-  std::cout.flush();
-  if (!std::cout) return hiba(std::string(ford(ny, N_("standard output"))) + ": " + std::strerror(errno));
-  return 0;
-}
 
-int peldany_mod(const beallitas& b) {  // --instance
+int peldany_mod(const parancs& b) {  // --instance
   std::string szoveg;
-  if (!fajl_olvas(b.tabla, szoveg)) return olvasasi_hiba(b.tabla);
+  if (!fajl_olvas(b.tabla, szoveg)) return 2;
   const bool tsv = b.tabla.size() >= 4 && b.tabla.compare(b.tabla.size() - 4, 4, ".tsv") == 0;
   lossless::tabla_olvasas o = lossless::peldany_olvas(szoveg, tsv ? '\t' : ',');
   if (o.hiba != lossless::tabla_hiba::nincs) return hiba(b.tabla + ": " + lossless::tabla_hiba_szoveg(b.ny, o));
   lossless::peldany_jelentes j;
   j.nev = b.tabla;
-  j.van_bemenet = b.bemenetek == 1;
+  j.van_bemenet = !b.bemenet.empty();
   if (j.van_bemenet) {
     std::string be;
-    if (!fajl_olvas(b.bemenet, be)) return olvasasi_hiba(b.bemenet);
+    if (!fajl_olvas(b.bemenet, be)) return 2;
     const bemenet in = bemenet_olvas(be);
     const std::string h = lossless::oszlopokhoz(o.tabla, in.m.oszlopok, b.ny);
     if (!h.empty()) return hiba(b.tabla + ": " + h);
@@ -190,23 +117,23 @@ int peldany_mod(const beallitas& b) {  // --instance
   j.talalt = lossless::felfedez(o.tabla);
   if (b.forma == "json") lossless::peldany_json_ki(std::cout, b.ny, j), std::cout << '\n';
   else lossless::peldany_szoveg_ki(std::cout, b.ny, j);
-  return kimenet_vege(b.ny);
+  return kimenet_rendben(b) ? 0 : 2;
 }
 
-int armstrong_mod(const beallitas& b, const bemenet& in) {  // --armstrong
+int armstrong_mod(const parancs& b, const bemenet& in) {  // --armstrong
   const lossless::armstrong_tabla a = lossless::armstrong(in.m.oszlopok, in.ffek);
   if (b.forma == "json") lossless::armstrong_json_ki(std::cout, a), std::cout << '\n';
   else if (b.forma == "latex") lossless::armstrong_latex_ki(std::cout, b.ny, a);
   else if (b.forma == "text") lossless::armstrong_szoveg_ki(std::cout, b.ny, a, in.m.van_tobberteku);
   else if (!a.allapot.meghatarozott) return hiba(ford(b.ny, N_("The Armstrong relation is not determined within its limits.")));
   else lossless::tabla_csv_ki(std::cout, a.tabla);
-  return kimenet_vege(b.ny);
+  return kimenet_rendben(b) ? 0 : 2;
 }
 
 // A student's proof of the goal: read, checked, the verdict said.
-int ellenoriz_mod(const beallitas& b, const bemenet& in, const lossless::ff& cel) {  // check
+int ellenoriz_mod(const parancs& b, const bemenet& in, const lossless::ff& cel) {  // check
   std::string szoveg;
-  if (!fajl_olvas(b.bizonyitas, szoveg)) return olvasasi_hiba(b.bizonyitas);
+  if (!fajl_olvas(b.bizonyitas, szoveg)) return 2;
   const lossless::bizonyitas_olvasat o = lossless::bizonyitas_olvas(szoveg, in.m.oszlopok, b.ny);
   lossless::bizonyitas_itelet it;
   std::string uzenet;  // message
@@ -235,11 +162,11 @@ int ellenoriz_mod(const beallitas& b, const bemenet& in, const lossless::ff& cel
   } else {
     lossless::bekezdes(std::cout, uzenet, 2);
   }
-  const int s = kimenet_vege(b.ny);
+  const int s = kimenet_rendben(b) ? 0 : 2;
   return s != 0 ? s : jo ? 0 : 1;
 }
 
-int bizonyit_mod(const beallitas& b, const bemenet& in) {  // --prove and --implies ... --format csv
+int bizonyit_mod(const parancs& b, const bemenet& in) {  // --prove and --implies ... --format csv
   lossless::ff cel;
   const std::string h = cel_olvas(b.cel, in.m.oszlopok, b.ny, cel);
   if (!h.empty()) return hiba(h);
@@ -265,34 +192,27 @@ int bizonyit_mod(const beallitas& b, const bemenet& in) {  // --prove and --impl
   } else {
     lossless::bizonyitas_szoveg_ki(std::cout, b.ny, j);
   }
-  return kimenet_vege(b.ny);
+  return kimenet_rendben(b) ? 0 : 2;
+}
+
+// The input read, for the modes that need one; false (said) when it fails.
+bool bemenet_kesz(const parancs& b, bemenet& in) {  // input ready
+  std::string szoveg;
+  if (!fajl_olvas(b.bemenet, szoveg)) return false;
+  in = bemenet_olvas(szoveg);
+  return true;
 }
 
 }  // namespace
 
-bool peldany_kert(int argc, char** argv) {
-  bool csv = false, kovetkezmeny = false;
-  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-    const std::string a = argv[i];
-    if (a == "--instance" || a == "--armstrong" || a == "--prove") return true;
-    kovetkezmeny = kovetkezmeny || a == "--implies";
-    csv = csv || (a == "--format" && i + 1 < argc && std::strcmp(argv[i + 1], "csv") == 0);
-  }
-  return csv && kovetkezmeny;
+int peldany_futtat(const parancs& p) { return peldany_mod(p); }
+
+int armstrong_futtat(const parancs& p) {
+  bemenet in;
+  return bemenet_kesz(p, in) ? armstrong_mod(p, in) : 2;
 }
 
-int peldany_parancs(int argc, char** argv) {
-  beallitas b;
-  if (const int s = olvas(argc, argv, b); s >= 0) return s;
-  if (b.kovetkezmeny && b.forma != "csv") return hiba(formaz(b.ny, N_("unknown format {1}"), {b.forma}));
-  std::ios::sync_with_stdio(false);
-  try {
-    if (b.peldany) return peldany_mod(b);
-    std::string szoveg;
-    if (!fajl_olvas(b.bemenet, szoveg)) return olvasasi_hiba(b.bemenet);
-    const bemenet in = bemenet_olvas(szoveg);
-    return b.armstrong ? armstrong_mod(b, in) : bizonyit_mod(b, in);
-  } catch (const std::exception& e) {
-    return hiba(formaz(b.ny, N_("internal error: {1}"), {e.what()}));
-  }
+int bizonyitas_futtat(const parancs& p) {
+  bemenet in;
+  return bemenet_kesz(p, in) ? bizonyit_mod(p, in) : 2;
 }

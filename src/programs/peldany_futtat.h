@@ -4,15 +4,20 @@
 #ifndef LOSSLESS_PELDANY_FUTTAT_H_
 #define LOSSLESS_PELDANY_FUTTAT_H_
 
-// Whether the arguments ask for one of these modes (before any "--"): for
-// --instance, --armstrong or --prove, or for --implies with --format csv
-// (the counterexample as a table).
-bool peldany_kert(int argc, char** argv);  // instance asked
+#include "parancssor.h"
 
-// Runs the mode with its arguments and returns the exit status: 0 done; 1
-// when a proof given with --proof is wrong; 2 a usage error, a file that
-// cannot be read (a malformed table among them: nothing is written then) or
-// a failed write.
-int peldany_parancs(int argc, char** argv);  // the instance command
+// --instance TABLE [INPUT]: 0, or 2 when a file cannot be read (a malformed
+// table, or a header that does not name the input's columns, among them:
+// nothing is written then) or written.
+int peldany_futtat(const parancs& p);  // run the instance
+
+// --armstrong INPUT: 0, or 2 when a file fails or the relation is past its
+// limits as CSV.
+int armstrong_futtat(const parancs& p);  // run the Armstrong relation
+
+// --prove X->Y INPUT: the proof or the counterexample, 0; with --proof FILE
+// the student's proof judged, 0 when right and 1 when not; 2 when the goal
+// cannot be read or a file fails.
+int bizonyitas_futtat(const parancs& p);  // run the proof
 
 #endif  // LOSSLESS_PELDANY_FUTTAT_H_
