@@ -139,10 +139,14 @@ void fuggosegek_szamol(kereses& k, std::vector<csucs>& szint, const std::vector<
   }
 }
 
+// Prunes the level. A pruned set's partition is freed at once: the next
+// level is built from the living sets only, and tests X \ {A} -> A only
+// for X \ {A} living.
 void nyes(kereses& k, std::vector<csucs>& szint) {  // prune
   for (csucs& c : szint) {
     if (c.jeloltek == 0) {
       c.torolt = true;
+      c.p = particio();
       continue;
     }
     if (!c.p.sorok.empty()) continue;
@@ -153,6 +157,7 @@ void nyes(kereses& k, std::vector<csucs>& szint) {  // prune
       if (!van_kisebb(k, c.x, a)) talal(k, c.x, a);
     }
     c.torolt = true;
+    c.p = particio();
   }
 }
 
