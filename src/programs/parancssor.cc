@@ -139,7 +139,7 @@ const opcio kOpciok[] = {
      [](parancs& p, const std::string&) { return p.megoldasok = true, std::string(); }},
     {"--out", true, kGyart,
      [](parancs& p, const std::string& v) { return p.mappa = v, std::string(); }},
-    {"--instance", true, kTablak,
+    {"--instance", true, kTablak | kEllenoriz,
      [](parancs& p, const std::string& v) { return p.tabla = v, std::string(); }},
     {"--armstrong", false, kTablak,
      [](parancs& p, const std::string&) { return p.van_armstrong = true, std::string(); }},
@@ -158,8 +158,10 @@ void elso_olvasas(int argc, char** argv, parancs& p) {  // first reading
   p.ny = helyi_nyelv();
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--generate") == 0) p.m = mod::gyart;
-    if (std::strcmp(argv[i], "--check") == 0 && p.m == mod::magyaraz) p.m = mod::ellenoriz;
-    if (p.m != mod::gyart && std::strcmp(argv[i], "--instance") == 0) p.m = mod::peldany;
+    if (std::strcmp(argv[i], "--check") == 0 && (p.m == mod::magyaraz || p.m == mod::peldany))
+      p.m = mod::ellenoriz;  // with --instance, the table its answers are judged on
+    if (p.m != mod::gyart && p.m != mod::ellenoriz && std::strcmp(argv[i], "--instance") == 0)
+      p.m = mod::peldany;
     if (p.m != mod::gyart && std::strcmp(argv[i], "--armstrong") == 0) p.m = mod::armstrong;
     if (p.m != mod::gyart && std::strcmp(argv[i], "--prove") == 0) p.m = mod::bizonyit;
     if (i + 1 < argc && std::strcmp(argv[i], "--lang") == 0 &&
@@ -266,7 +268,7 @@ const char* hasznalat(mod m) {
              "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
              "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
     case mod::ellenoriz:
-      return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
+      return "lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json] [--lang hu|en] INPUT\n";
     case mod::peldany:
     case mod::armstrong:
     case mod::bizonyit:
@@ -323,7 +325,8 @@ const char* sugo(mod m) {
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
          "                        [--lang hu|en] INPUT\n"
-         "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
+         "       lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json]\n"
+         "                        [--lang hu|en] INPUT\n"
          "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
          "tableau, the chase step by step, a witness row or a counterexample, and\n"
          "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
@@ -340,6 +343,8 @@ const char* sugo(mod m) {
          "                 against INPUT instead of explaining; text or json; exit status\n"
          "                 0 when every answer is correct, 1 when any is not\n"
          "  --reveal       with --check, add the expected answer to each wrong one\n"
+         "  --instance TABLE  with --check, the table that satisfies, holds and\n"
+         "                 instance keys are about\n"
          "  --generate     make exercises instead (lossless-explain --generate --help)\n"
          "  --instance, --armstrong, --prove  tables of values and proofs\n"
          "                 (lossless-explain --armstrong --help)\n"
