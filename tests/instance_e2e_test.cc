@@ -190,6 +190,22 @@ TEST(Proof, ShownStepsEachFollowAndStudentsProofsAreJudged) {
   }
 }
 
+// --check with --instance: the questions on the table and on proofs, one
+// verdict per answer, the exit status from them.
+TEST(Check, AnswersOnTheTableAndProofs) {
+  const folyamat::Result r =
+      run({"--check", at("answers.txt"), "--instance", at("courses.csv"), "--json", at("courses.txt")});
+  EXPECT_EQ(r.status, 1) << r.err;
+  const json a = json::parse(r.out)["answers"];
+  ASSERT_EQ(a.size(), 5u) << r.out;
+  std::vector<std::string> results, questions;
+  for (const json& x : a) results.push_back(x["result"]), questions.push_back(x["question"]);
+  EXPECT_EQ(results, (std::vector<std::string>{"correct", "correct", "correct", "correct", "wrong"})) << r.out;
+  EXPECT_EQ(a[4]["line"], 10);
+  const folyamat::Result none = run({"--check", at("answers.txt"), at("courses.txt")});
+  EXPECT_NE(none.out.find("undetermined"), std::string::npos) << none.out;
+}
+
 TEST(Instance, BadTablesAndGoalsAreErrorsWithNothingWritten) {
   const struct {
     std::vector<std::string> args;
