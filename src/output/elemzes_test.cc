@@ -175,6 +175,16 @@ TEST(Elemzes, TextSection) {
     if (j == std::string::npos) j = t.size();
     EXPECT_LE(j - i, 79u) << t.substr(i, j - i);
   }
+  // R's own form and violation, as the JSON gives them, with the closure
+  // over R: A -> B is partial on the key {A, D}.
+  const char* r = "A,B\nB,C,D\n\nA->B\nB->C\n";
+  const std::string v = text_of(r);
+  const json j = json_of(r);
+  ASSERT_EQ(j["normal_form"], "1NF");
+  for (const char* s : {"The schema's normal form: 1NF.",
+                        "A -> B breaks 2NF: A is a proper part of a key",
+                        "The closure {A}+ = {A, B, C} lacks D of the schema."})
+    EXPECT_NE(v.find(s), std::string::npos) << s << "\n" << v;
 }
 
 // Past the key limit the keys are null and the limit says why; past the
