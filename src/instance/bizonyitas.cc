@@ -130,6 +130,70 @@ std::vector<lezaras_lepes> kellenek(const std::vector<lezaras_lepes>& lepesek,
 
 }  // namespace
 
+namespace {
+
+// A dependency Z -> T that the proof has shown, Z within the goal's left
+// side X: its line, Z and T.
+struct teny {             // fact
+  std::size_t sor = 0;    // line, from 1
+  halmaz bal, jobb;       // left and right side
+};
+
+std::size_t sort_ad(bizonyitas& b, bizonyitas_lepes l) {  // adds a line, gives its number
+  b.push_back(std::move(l));
+  return b.size();
+}
+
+// A fact Z -> T with T holding K, K within the facts' columns: a fact that
+// holds K; else the facts that meet K, each augmented to X's left side
+// when it has another, joined by union.
+teny fedo(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek, const halmaz& k) {  // covering
+  for (const teny& t : tenyek)
+    if (t.jobb == k) return t;
+  for (const teny& t : tenyek)
+    if (resze(k, t.jobb)) return t;
+  teny u;  // the union so far
+  halmaz fedett;  // the part of K it covers
+  for (const teny& t : tenyek) {
+    if (resze(metszet(t.jobb, k), fedett)) continue;
+    fedett = unio(fedett, metszet(t.jobb, k));
+    teny a = t;  // the fact with left side X
+    if (a.bal != x) a = {sort_ad(b, {x, unio(t.jobb, x), szabaly::bovites, {t.sor}, 0}), x, unio(t.jobb, x)};
+    if (u.sor == 0) u = a;
+    else u = {sort_ad(b, {x, unio(u.jobb, a.jobb), szabaly::egyesites, {u.sor, a.sor}, 0}), x, unio(u.jobb, a.jobb)};
+    if (fedett == k) break;
+  }
+  return u;
+}
+
+// L -> R turned into Z -> R with Z within X: while L has a column outside
+// X, a fact Z' -> Y that brings some of them (cut to Y ⊆ L by
+// decomposition) replaces Y with Z' by pseudotransitivity, or by
+// transitivity when Y is all of L.
+teny bal_csere(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek, teny q) {  // left side swap
+  while (!resze(q.bal, x)) {
+    const halmaz kint = kulonbseg(q.bal, x);  // outside X
+    const teny* t = nullptr;
+    for (const teny& f : tenyek)
+      if (t == nullptr && !metszet(f.jobb, kint).empty()) t = &f;
+    if (t == nullptr) break;  // the check below reports it
+    const halmaz y = metszet(t->jobb, q.bal);
+    const std::size_t p = y == t->jobb ? t->sor : sort_ad(b, {t->bal, y, szabaly::szetvagas, {t->sor}, 0});
+    const halmaz w = kulonbseg(q.bal, y);
+    const szabaly sz = w.empty() ? szabaly::tranzitivitas : szabaly::pszeudotranzitivitas;
+    q.bal = unio(w, t->bal);
+    q.sor = sort_ad(b, {q.bal, q.jobb, sz, {p, q.sor}, 0});
+  }
+  return q;
+}
+
+}  // namespace
+
+// Each closure step the goal needs, L -> R given: with L inside X it is a
+// fact at once; otherwise its columns outside X are swapped for the left
+// sides of the facts that bring them (bal_csere). The goal is made from the
+// facts (fedo), augmented to X when its fact has a smaller left side, X's
+// own columns added by reflexivity.
 bizonyitas bizonyit(std::size_t n, const std::vector<ff>& deps, const ff& cel) {
   bizonyitas b;
   const halmaz& x = cel.bal;
@@ -137,19 +201,25 @@ bizonyitas bizonyit(std::size_t n, const std::vector<ff>& deps, const ff& cel) {
     b.push_back({x, cel.jobb, szabaly::reflexivitas, {}, 0});
   } else {
     lezaro l = uj_lezaro(n, deps);
-    const std::vector<lezaras_lepes> lepesek = kellenek(lezaras_lepesei(l, x), deps, cel);
-    halmaz s = x;           // what X -> S has reached so far
-    std::size_t jelen = 0;  // current: the line of X -> S, 0 before the first
-    for (const lezaras_lepes& lp : lepesek) {
+    std::vector<teny> tenyek;  // facts
+    for (const lezaras_lepes& lp : kellenek(lezaras_lepesei(l, x), deps, cel)) {
       const ff& d = deps[lp.fuggoseg];
-      b.push_back({d.bal, d.jobb, szabaly::adott, {}, lp.fuggoseg});
-      const halmaz uj = unio(s, d.jobb);
-      b.push_back({s, uj, szabaly::bovites, {b.size()}, 0});
-      if (jelen != 0) b.push_back({x, uj, szabaly::tranzitivitas, {jelen, b.size()}, 0});
-      jelen = b.size();
-      s = uj;
+      const std::size_t g = sort_ad(b, {d.bal, d.jobb, szabaly::adott, {}, lp.fuggoseg});
+      if (resze(d.bal, x)) {
+        tenyek.push_back({g, d.bal, d.jobb});
+        continue;
+      }
+      tenyek.push_back(bal_csere(b, x, tenyek, {g, d.bal, d.jobb}));
     }
-    if (s != cel.jobb) b.push_back({x, cel.jobb, szabaly::szetvagas, {jelen}, 0});
+    teny t = fedo(b, x, tenyek, kulonbseg(cel.jobb, x));
+    const halmaz bent = metszet(cel.jobb, x);  // the goal's columns in X
+    if (t.bal != x) {
+      t = {sort_ad(b, {x, unio(t.jobb, x), szabaly::bovites, {t.sor}, 0}), x, unio(t.jobb, x)};
+    } else if (!resze(bent, t.jobb)) {
+      const std::size_t r = sort_ad(b, {x, bent, szabaly::reflexivitas, {}, 0});
+      t = {sort_ad(b, {x, unio(t.jobb, bent), szabaly::egyesites, {t.sor, r}, 0}), x, unio(t.jobb, bent)};
+    }
+    if (t.jobb != cel.jobb || t.sor != b.size()) sort_ad(b, {x, cel.jobb, szabaly::szetvagas, {t.sor}, 0});
   }
   if (bizonyitas_ellenoriz(deps, b, cel).ok != bizonyitas_ok::nincs)
     throw std::logic_error("the proof built from the closure fails its check");

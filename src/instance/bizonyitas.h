@@ -38,11 +38,12 @@ struct bizonyitas_lepes {               // proof step
 };
 using bizonyitas = std::vector<bizonyitas_lepes>;  // proof
 
-// A proof of X -> Y from `deps`, which must imply it: for each closure step
-// that the goal needs, the dependency given, augmented by what is derived
-// so far, and chained on by transitivity; decomposition keeps the goal's
-// columns at the end. Checked by bizonyitas_ellenoriz before it is returned
-// (std::logic_error if that fails: a bug).
+// A proof of X -> Y from `deps`, which must imply it, as a textbook writes
+// one: for each closure step that the goal needs, the dependency given and
+// chained on from X by transitivity, pseudotransitivity or augmentation,
+// with union and decomposition joining and cutting what is shown so far.
+// Checked by bizonyitas_ellenoriz before it is returned (std::logic_error
+// if that fails: a bug).
 bizonyitas bizonyit(std::size_t n, const std::vector<ff>& deps, const ff& cel);  // prove
 
 // Why a proof is wrong, at the first wrong line.

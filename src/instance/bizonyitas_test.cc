@@ -169,7 +169,8 @@ TEST(ProofChecker, RejectsAtTheFirstWrongStepAsTheDefinitionsDo) {
 }
 
 // Every goal that follows gets a proof (checked inside), each of its lines
-// implied, no longer than three lines per closure step and one more.
+// implied, its length bounded by the dependencies and columns; a chain is
+// proved as a textbook does, in three lines.
 TEST(ProofBuilder, ProvesEveryGoalThatFollows) {
   std::mt19937 g(1977);
   std::size_t longest = 0;
@@ -187,10 +188,20 @@ TEST(ProofBuilder, ProvesEveryGoalThatFollows) {
         EXPECT_EQ(deps[l.forras], (ff{l.bal, l.jobb}));
       }
     }
-    EXPECT_LE(b.size(), 3 * deps.size() + 1);
+    EXPECT_LE(b.size(), (deps.size() + 1) * (n + 2));
     longest = std::max(longest, b.size());
   }
   EXPECT_GE(longest, 8u);
+  const std::vector<ff> chain{{{0}, {1}}, {{1}, {2}}};
+  const bizonyitas b = bizonyit(3, chain, {{0}, {2}});
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_EQ(b[2].sz, szabaly::tranzitivitas);
+  EXPECT_EQ(b[2].premisszak, (std::vector<std::size_t>{1, 2}));
+  // A left side partly in X: pseudotransitivity in one line.
+  const std::vector<ff> pseudo{{{0}, {1}}, {{1, 2}, {3}}};
+  const bizonyitas c = bizonyit(4, pseudo, {{0, 2}, {3}});
+  ASSERT_EQ(c.size(), 3u) << c.size();
+  EXPECT_EQ(c[2].sz, szabaly::pszeudotranzitivitas);
 }
 
 TEST(ProofReader, ReadsBothLanguagesAndNamesTheWrongLine) {
