@@ -21,8 +21,12 @@ std::string indoklas(nyelv ny, const bizonyitas_jelentes& j, const bizonyitas_le
 
 std::string cel_szoveg(const bizonyitas_jelentes& j) { return ff_szoveg(j.nevek, j.cel.bal, j.cel.jobb); }
 
+// The sentences of a goal that does not follow and of a proof.
+const forditando kNemKovetkezik = N_("{1} does not follow from the functional dependencies of the input: the closure of {2} is {3}, which does not hold {4}. Two rows that satisfy every one of them and break {1}:");
+const forditando kBizonyitasa = N_("A proof of {1} by Armstrong's axioms and the rules derived from them:");
+
 std::string nem_kovetkezik(nyelv ny, const bizonyitas_jelentes& j) {  // does not follow
-  return formaz(ny, N_("{1} does not follow from the functional dependencies of the input: the closure of {2} is {3}, which does not hold {4}. Two rows that satisfy every one of them and break {1}:"),
+  return formaz(ny, kNemKovetkezik,
                 {cel_szoveg(j), nevsor_szoveg(j.nevek, j.cel.bal), kapcsos_szoveg(j.nevek, j.lezart),
                  nevsor_szoveg(j.nevek, kulonbseg(j.cel.jobb, j.lezart))});
 }
@@ -36,7 +40,7 @@ void bizonyitas_szoveg_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes
     tabla_szoveg_ki(out, j.ellenpelda);
     return;
   }
-  bekezdes(out, formaz(ny, N_("A proof of {1} by Armstrong's axioms and the rules derived from them:"), {cel_szoveg(j)}), 0);
+  bekezdes(out, formaz(ny, kBizonyitasa, {cel_szoveg(j)}), 0);
   std::vector<std::string> ffek;  // the dependencies as text
   std::size_t szeles = 0;
   for (const bizonyitas_lepes& l : j.b) {
@@ -93,16 +97,19 @@ void bizonyitas_json_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& 
 }
 
 void bizonyitas_latex_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j) {
+  const std::string cel = ff_latex(j.nevek, j.cel.bal, j.cel.jobb);
   if (!j.kovetkezik) {
-    out << latex_vedett(nem_kovetkezik(ny, j)) << "\n\n";
+    out << latex_formaz(ny, kNemKovetkezik,
+                        {cel, nevsor_latex_ki(j.nevek, j.cel.bal), kapcsos_latex_ki(j.nevek, j.lezart),
+                         nevsor_latex_ki(j.nevek, kulonbseg(j.cel.jobb, j.lezart))})
+        << "\n\n";
     tabla_latex_ki(out, j.ellenpelda);
     return;
   }
-  out << latex_vedett(formaz(ny, N_("A proof of {1} by Armstrong's axioms and the rules derived from them:"), {cel_szoveg(j)}))
-      << "\n\n\\begin{tabular}{rll}\n";
+  out << latex_formaz(ny, kBizonyitasa, {cel}) << "\n\n\\begin{tabular}{rll}\n";
   for (std::size_t i = 0; i < j.b.size(); ++i)
-    out << i + 1 << ". & " << latex_vedett(ff_szoveg(j.nevek, j.b[i].bal, j.b[i].jobb)) << " & "
-        << latex_vedett(indoklas(ny, j, j.b[i])) << " \\\\\n";
+    out << i + 1 << ". & " << ff_latex(j.nevek, j.b[i].bal, j.b[i].jobb) << " & "
+        << latex_proza(indoklas(ny, j, j.b[i])) << " \\\\\n";
   out << "\\end{tabular}\n";
 }
 

@@ -3,6 +3,7 @@
 #include "peldany_iras.h"
 
 #include "json_iro.h"
+#include "latex_vedett.h"
 #include "megjelenites.h"
 #include "nevsor.h"
 
@@ -13,6 +14,12 @@ namespace {
 nev_lista lathatok(const std::vector<std::string>& nevek) {  // the names as the text form shows them
   nev_lista k;
   for (const std::string& n : nevek) k.push_back(lathato(n));
+  return k;
+}
+
+nev_lista latex_nevek(const std::vector<std::string>& nevek) {  // the names as LaTeX shows them
+  nev_lista k;
+  for (const std::string& n : nevek) k.push_back(latex_vedett(lathato(n)));
   return k;
 }
 
@@ -29,6 +36,47 @@ std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& 
 std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
                       bool tobberteku) {
   return fugg_szoveg(lathatok(nevek), x, y, tobberteku);
+}
+
+std::string nevsor_latex_ki(const std::vector<std::string>& nevek, const halmaz& h) {
+  return nevsor_latex(latex_nevek(nevek), h);
+}
+
+std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz& h) {
+  return kapcsos_latex(latex_nevek(nevek), h);
+}
+
+std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y) {
+  return fugg_latex(latex_nevek(nevek), x, y);
+}
+
+std::string latex_proza(const std::string& s) {
+  std::string ki;
+  for (std::size_t i = 0;;) {
+    const std::size_t j = s.find("->", i);
+    if (j == std::string::npos) return ki + latex_vedett(s.substr(i));
+    ki += latex_vedett(s.substr(i, j - i)) + "$\\rightarrow$";
+    i = j + 2;
+  }
+}
+
+std::string latex_formaz(nyelv ny, forditando minta, const std::vector<std::string>& ertekek) {
+  const std::string p = ford(ny, minta);
+  std::string ki, darab;  // result, and the prose since the last place
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const bool hely = p[i] == '{' && i + 2 < p.size() && p[i + 1] >= '1' && p[i + 1] <= '9' && p[i + 2] == '}';
+    if (!hely) {
+      darab += p[i];
+      continue;
+    }
+    const std::size_t k = static_cast<std::size_t>(p[i + 1] - '1');
+    if (k < ertekek.size()) nevelot_tesz(darab, ertekek[k]);
+    ki += latex_proza(darab);
+    darab.clear();
+    if (k < ertekek.size()) ki += ertekek[k];
+    i += 2;
+  }
+  return ki + latex_proza(darab);
 }
 
 namespace {

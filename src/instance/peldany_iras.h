@@ -73,6 +73,16 @@ std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h
 std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
 std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
                       bool tobberteku = false);
+// The same in LaTeX (words/nevsor.h, each name made visible and escaped).
+std::string nevsor_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
+std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
+std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y);
+
+// Prose in LaTeX: escaped, "->" as an arrow.
+std::string latex_proza(const std::string& s);
+// The translation of `minta` as LaTeX prose with `ertekek`, LaTeX already,
+// in its places (with the Hungarian article that each takes).
+std::string latex_formaz(nyelv ny, forditando minta, const std::vector<std::string>& ertekek);
 
 }  // namespace lossless
 

@@ -59,10 +59,10 @@ void tabla_szoveg_ki(std::ostream& out, const peldany& p) {
 
 void tabla_latex_ki(std::ostream& out, const peldany& p) {
   out << "\\begin{tabular}{" << std::string(p.oszlopok.size(), 'c') << "}\n";
-  for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? " & " : "") << latex_vedett(p.oszlopok[c]);
+  for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? " & " : "") << latex_vedett(lathato(p.oszlopok[c]));
   out << " \\\\\n\\hline\n";
   for (std::size_t r = 0; r < sorok_szama(p); ++r) {
-    for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? " & " : "") << latex_vedett(ertek(p, c, r));
+    for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? " & " : "") << latex_vedett(lathato(ertek(p, c, r)));
     out << " \\\\\n";
   }
   out << "\\end{tabular}\n";
@@ -136,12 +136,12 @@ void armstrong_json_ki(std::ostream& out, const armstrong_tabla& a) {
 
 void armstrong_latex_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a) {
   if (!a.allapot.meghatarozott) {
-    out << latex_vedett(korlat(ny, a)) << "\n";
+    out << latex_proza(korlat(ny, a)) << "\n";
     return;
   }
-  out << latex_vedett(armstrong_bevezeto(ny, a)) << "\n\n";
+  out << latex_proza(armstrong_bevezeto(ny, a)) << "\n\n";
   tabla_latex_ki(out, a.tabla);
-  out << "\n" << latex_vedett(armstrong_ellenorzes(ny, a)) << "\n";
+  out << "\n" << latex_proza(armstrong_ellenorzes(ny, a)) << "\n";
 }
 
 }  // namespace lossless
