@@ -235,6 +235,24 @@ void forma_olvas(valasz& v) {  // read a form
                 {lathato(v.adott)});
 }
 
+// The answer to a question on a table of values or a proof: a proof's
+// steps stay in its block for the proof reader of the instance engines.
+void peldany_valasz_olvas(valasz& v) {  // read an instance answer
+  if (v.fajta == kerdes::teljesulok) return fuggosegek_olvas(v);
+  if (v.fajta == kerdes::peldany_kulcsok) {
+    for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
+    return;
+  }
+  if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
+    return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
+                         {lathato(v.kerdezett.szoveg)});
+  if (v.fajta == kerdes::teljesul) return igen_nem(v);
+  if (v.fajta != kerdes::ellenpelda) return;
+  if (v.blokk.empty())
+    for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(bont_sema(std::string(d)));
+  for (const std::string& r : v.blokk) v.halmazok.push_back(bont_sema(r));
+}
+
 // The answer by the question's kind.
 void valasz_olvas(valasz& v) {  // read the answer
   switch (v.fajta) {
@@ -273,22 +291,11 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::eredmeny:
       return eredmeny_olvas(v);
     case kerdes::teljesul:
+    case kerdes::teljesulok:
+    case kerdes::peldany_kulcsok:
     case kerdes::ellenpelda:
     case kerdes::bizonyitas:
-      if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
-        return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
-                             {lathato(v.kerdezett.szoveg)});
-      if (v.fajta == kerdes::teljesul) return igen_nem(v);
-      if (v.fajta == kerdes::ellenpelda && v.blokk.empty())
-        for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(bont_sema(std::string(d)));
-      else if (v.fajta == kerdes::ellenpelda)
-        for (const std::string& r : v.blokk) v.halmazok.push_back(bont_sema(r));
-      return;
-    case kerdes::teljesulok:
-      return fuggosegek_olvas(v);
-    case kerdes::peldany_kulcsok:
-      for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
-      return;
+      return peldany_valasz_olvas(v);
   }
 }
 

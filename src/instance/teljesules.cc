@@ -124,6 +124,37 @@ void hianyzo_sor(const peldany& p, const halmaz& xy, std::size_t ry, std::size_t
 
 }  // namespace
 
+namespace {
+
+struct harmas {  // the three groupings of X ->> Y: by X, by XY, by X and the rest
+  const csoportositas& x;
+  const csoportositas& y;
+  const csoportositas& z;
+};
+
+// The missing row of group `rossz`, which has fewer (Y, rest) pairs than
+// its Y parts times its rest parts: walking its parts in row order, the
+// first pair not seen is found within as many tries as it has pairs, plus
+// one.
+void hianyzo_keres(const peldany& p, const halmaz& xy, const harmas& g, std::uint32_t rossz,
+                   const std::vector<std::uint32_t>& y_sora, const std::vector<std::uint32_t>& z_sora,
+                   parok& m, std::uint32_t parok_db, teljesules& t) {  // find the missing one
+  std::vector<std::uint32_t> ys, zs;
+  for (std::size_t r = 0; r < g.x.csoport.size(); ++r) {
+    if (g.x.csoport[r] != rossz) continue;
+    if (y_sora[g.y.csoport[r]] == r) ys.push_back(static_cast<std::uint32_t>(r));
+    if (z_sora[g.z.csoport[r]] == r) zs.push_back(static_cast<std::uint32_t>(r));
+  }
+  for (std::uint32_t ry : ys)
+    for (std::uint32_t rz : zs) {
+      const std::uint64_t k = (std::uint64_t{g.y.csoport[ry]} << 32) | g.z.csoport[rz];
+      if (par_szam(m, k, parok_db) == parok_db) return hianyzo_sor(p, xy, ry, rz, t);
+    }
+  assert(false && "a group with fewer pairs than its parts has a missing pair");
+}
+
+}  // namespace
+
 teljesules tf_teljesul(const peldany& p, const halmaz& x, const halmaz& y) {
   teljesules t;
   halmaz minden;  // every column
@@ -152,21 +183,7 @@ teljesules tf_teljesul(const peldany& p, const halmaz& x, const halmaz& y) {
     const std::uint32_t cs = gx.csoport[r];
     if (par_db[cs] != y_db[cs] * z_db[cs]) rossz = cs;
   }
-  if (rossz == kNincsCsoport) return t;
-  // Its Y parts and rest parts, in row order; the first pair not seen is
-  // found within as many tries as the group has pairs, plus one.
-  std::vector<std::uint32_t> ys, zs;
-  for (std::size_t r = 0; r < n; ++r) {
-    if (gx.csoport[r] != rossz) continue;
-    if (y_sora[gy.csoport[r]] == r) ys.push_back(static_cast<std::uint32_t>(r));
-    if (z_sora[gz.csoport[r]] == r) zs.push_back(static_cast<std::uint32_t>(r));
-  }
-  for (std::uint32_t ry : ys)
-    for (std::uint32_t rz : zs) {
-      const std::uint64_t k = (std::uint64_t{gy.csoport[ry]} << 32) | gz.csoport[rz];
-      if (par_szam(m, k, parok_db) == parok_db) return hianyzo_sor(p, xy, ry, rz, t), t;
-    }
-  assert(false && "a group with fewer pairs than its parts has a missing pair");
+  if (rossz != kNincsCsoport) hianyzo_keres(p, xy, {gx, gy, gz}, rossz, y_sora, z_sora, m, parok_db, t);
   return t;
 }
 
