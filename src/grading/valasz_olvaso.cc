@@ -240,6 +240,7 @@ void forma_olvas(valasz& v) {  // read a form
 void peldany_valasz_olvas(valasz& v) {  // read an instance answer
   if (v.fajta == kerdes::teljesulok) return fuggosegek_olvas(v);
   if (v.fajta == kerdes::peldany_kulcsok) {
+    if (egyik(v.adott, {"none", "nincs"})) return;  // no key: two rows are equal
     for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
     return;
   }

@@ -128,6 +128,7 @@ void kulcsok_biral(biralo& b, const valasz& v, biralat& e) {  // instance keys
   if (!f.kulcs_allapot.meghatarozott) return itel(e, minosites::nem_dontott, N_("The keys of this table are past the search's limits."));
   std::string szoveg;  // the keys as the answer file writes them
   for (const halmaz& k : f.kulcsok) szoveg += (szoveg.empty() ? "" : "; ") + nevsor_szoveg(b.m.oszlopok, k);
+  if (f.egyforma_sorok) szoveg = "none";
   elvart(b, e, szo_szerint({szoveg}));
   const peldany& p = *b.tabla;
   for (const halmaz& k : g) {
@@ -139,6 +140,7 @@ void kulcsok_biral(biralo& b, const valasz& v, biralat& e) {  // instance keys
   std::sort(g.begin(), g.end());
   g.erase(std::unique(g.begin(), g.end()), g.end());
   if (f.egyforma_sorok && g.empty()) return itel(e, minosites::helyes, N_("Right: two rows are equal, so the table has no key."));
+  if (g.empty()) return itel(e, minosites::hibas, N_("No two rows are equal, so the table has a key."));
   if (g.size() == f.kulcsok.size()) return itel(e, minosites::helyes, N_("Right: these are all the minimal keys of the table."));
   itel(e, minosites::reszben, N_("These are minimal keys, but the table has {1}."), {std::to_string(f.kulcsok.size())});
 }

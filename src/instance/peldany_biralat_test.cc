@@ -86,6 +86,13 @@ TEST(InstanceQuestions, EachKindRightWrongAndPartly) {
     EXPECT_EQ(l[0].ertek, c.rating) << c.answer << "\n" << first_sentence(l[0]);
     EXPECT_NE(first_sentence(l[0]).find(c.says), std::string::npos) << c.answer << "\n" << first_sentence(l[0]);
   }
+  // A table with two equal rows has no key, and "none" says so.
+  peldany twice = peldany_olvas("Course,Teacher,Book,Room\nc,t,b,r\nc,t,b,r\n", ',').tabla;
+  ASSERT_EQ(oszlopokhoz(twice, m.oszlopok, kAngol), "");
+  const std::vector<biralat> keys = judge(m, &twice, "instance keys: none\ninstance keys: Course\n");
+  EXPECT_EQ(keys[0].ertek, minosites::helyes) << first_sentence(keys[0]);
+  EXPECT_EQ(keys[1].ertek, minosites::hibas) << first_sentence(keys[1]);
+  EXPECT_EQ(judge(m, &t, "instance keys: none")[0].ertek, minosites::hibas);
   // Without the table the questions on it are not determined; the others
   // need none.
   const std::vector<biralat> none = judge(m, nullptr, "satisfies Course->Room: no\nproof Teacher->Course:\n 1. Teacher->Course given\n");
