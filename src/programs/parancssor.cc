@@ -14,7 +14,11 @@ using lossless::formaz;
 constexpr unsigned kMagyaraz = 1u << static_cast<unsigned>(mod::magyaraz);
 constexpr unsigned kEllenoriz = 1u << static_cast<unsigned>(mod::ellenoriz);
 constexpr unsigned kGyart = 1u << static_cast<unsigned>(mod::gyart);
-constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart;
+constexpr unsigned kPeldany = 1u << static_cast<unsigned>(mod::peldany);
+constexpr unsigned kArmstrong = 1u << static_cast<unsigned>(mod::armstrong);
+constexpr unsigned kBizonyit = 1u << static_cast<unsigned>(mod::bizonyit);
+constexpr unsigned kTablak = kPeldany | kArmstrong | kBizonyit;  // the table modes
+constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart | kTablak;
 
 // The setting of one option from its value: the usage error, or empty.
 using beallito = std::string (*)(parancs& p, const std::string& ertek);  // setter
@@ -58,7 +62,7 @@ bool tartomany_olvas(const std::string& s, lossless::tartomany& t) {  // read a 
 }
 
 std::string forma_ad(parancs& p, const std::string& v) {  // --format
-  if (v != "text" && v != "json" && v != "latex") return say(p, N_("unknown format {1}"), {v});
+  if (v != "text" && v != "json" && v != "latex" && v != "csv") return say(p, N_("unknown format {1}"), {v});
   p.forma = v;
   return "";
 }
@@ -77,7 +81,7 @@ std::string tartomany_ad(parancs& p, const std::string& nev, const std::string& 
 
 const opcio kOpciok[] = {
     {"--format", true, kMind, forma_ad},
-    {"--json", false, kMagyaraz | kEllenoriz,
+    {"--json", false, kMagyaraz | kEllenoriz | kTablak,
      [](parancs& p, const std::string&) { return p.forma = "json", std::string(); }},
     {"--lang", true, kMind, nyelv_ad},
     {"--implies", true, kMagyaraz | kEllenoriz,
@@ -138,6 +142,17 @@ const opcio kOpciok[] = {
        if (v.empty()) return say(p, N_("{1} needs a directory"), {"--out"});
        return p.mappa = v, std::string();
      }},
+    {"--instance", true, kTablak | kEllenoriz,
+     [](parancs& p, const std::string& v) { return p.tabla = v, std::string(); }},
+    {"--armstrong", false, kTablak,
+     [](parancs& p, const std::string&) { return p.van_armstrong = true, std::string(); }},
+    {"--prove", true, kTablak,
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a dependency"), {"--prove"});
+       return p.cel = v, std::string();
+     }},
+    {"--proof", true, kTablak,
+     [](parancs& p, const std::string& v) { return p.bizonyitas = v, std::string(); }},
 };
 
 // The mode the arguments ask for (before any "--"), and the language of the
@@ -146,7 +161,12 @@ void elso_olvasas(int argc, char** argv, parancs& p) {  // first reading
   p.ny = helyi_nyelv();
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--generate") == 0) p.m = mod::gyart;
-    if (std::strcmp(argv[i], "--check") == 0 && p.m == mod::magyaraz) p.m = mod::ellenoriz;
+    if (std::strcmp(argv[i], "--check") == 0 && (p.m == mod::magyaraz || p.m == mod::peldany))
+      p.m = mod::ellenoriz;  // with --instance, the table its answers are judged on
+    if (p.m != mod::gyart && p.m != mod::ellenoriz && std::strcmp(argv[i], "--instance") == 0)
+      p.m = mod::peldany;
+    if (p.m != mod::gyart && std::strcmp(argv[i], "--armstrong") == 0) p.m = mod::armstrong;
+    if (p.m != mod::gyart && std::strcmp(argv[i], "--prove") == 0) p.m = mod::bizonyit;
     if (i + 1 < argc && std::strcmp(argv[i], "--lang") == 0 &&
         (std::strcmp(argv[i + 1], "hu") == 0 || std::strcmp(argv[i + 1], "en") == 0))
       p.ny = argv[i + 1][0] == 'h' ? lossless::kMagyar : lossless::kAngol;
@@ -160,8 +180,23 @@ const opcio* keres(const std::string& nev) {  // find
   return nullptr;
 }
 
+// The table modes' options together.
+std::string tablak_egyutt(const parancs& p, int bemenetek) {  // the table modes together
+  if (!p.tabla.empty() + p.van_armstrong + !p.cel.empty() != 1)
+    return lossless::ford(p.ny, N_("--instance, --armstrong and --prove do not go together"));
+  if (bemenetek > 1 || (bemenetek == 0 && p.m != mod::peldany))
+    return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
+  if (p.m == mod::peldany && (p.forma == "csv" || p.forma == "latex"))
+    return say(p, N_("{1} writes text or JSON"), {"--instance"});
+  if (!p.bizonyitas.empty() && p.m != mod::bizonyit) return say(p, N_("{1} needs {2}"), {"--proof", "--prove"});
+  return "";
+}
+
 // What the options say together, once all are read.
 std::string egyutt(const parancs& p, int bemenetek) {  // together
+  if ((1u << static_cast<unsigned>(p.m)) & kTablak) return tablak_egyutt(p, bemenetek);
+  if (p.forma == "csv") return say(p, N_("{1} writes a table: with {2}, {3} or {4} only"),
+                                   {"--format csv", "--armstrong", "--prove", "--implies"});
   if (p.m == mod::gyart) {
     if (p.megoldasok && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
     if (!p.mappa.empty() && p.forma != "text") return say(p, N_("{1} writes text files only"), {"--out"});
@@ -223,6 +258,10 @@ olvasas parancs_olvas(int argc, char** argv, parancs& p, std::string& uzenet) {
     uzenet = o->beallit(p, o->ertekes ? argv[++i] : "");
     if (!uzenet.empty()) return olvasas::hiba;
   }
+  // --implies X->Y --format csv: the counterexample as a table, which the
+  // proof mode writes.
+  if (p.m == mod::magyaraz && p.forma == "csv" && !p.kovetkezmeny.empty())
+    p.m = mod::bizonyit, p.cel = p.kovetkezmeny, p.kovetkezmeny.clear();
   uzenet = egyutt(p, bemenetek);
   return uzenet.empty() ? olvasas::tovabb : olvasas::hiba;
 }
@@ -234,7 +273,14 @@ const char* hasznalat(mod m) {
              "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
              "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
     case mod::ellenoriz:
-      return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
+      return "lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json] [--lang hu|en] INPUT\n";
+    case mod::peldany:
+    case mod::armstrong:
+    case mod::bizonyit:
+      return "lossless-explain --instance TABLE [--json] [--lang hu|en] [INPUT]\n"
+             "       lossless-explain --armstrong [--format text|json|csv|latex] [--lang hu|en] INPUT\n"
+             "       lossless-explain --prove DEP [--proof FILE] [--format text|json|csv|latex]\n"
+             "                        [--lang hu|en] INPUT\n";
     case mod::magyaraz:
       break;
   }
@@ -243,6 +289,25 @@ const char* hasznalat(mod m) {
 }
 
 const char* sugo(mod m) {
+  if ((1u << static_cast<unsigned>(m)) & kTablak)
+    return "Usage: lossless-explain --instance TABLE [--json] [--lang hu|en] [INPUT]\n"
+           "       lossless-explain --armstrong [--format text|json|csv|latex] [--lang hu|en] INPUT\n"
+           "       lossless-explain --prove DEP [--proof FILE] [--format text|json|csv|latex]\n"
+           "                        [--lang hu|en] INPUT\n"
+           "Tables of values and proofs by Armstrong's axioms.\n"
+           "\n"
+           "  --instance TABLE  test INPUT's dependencies in TABLE (CSV, or tab-separated\n"
+           "                    when it ends in .tsv; its header names INPUT's columns),\n"
+           "                    with two violating rows by their lines; then every minimal\n"
+           "                    functional dependency and the minimal keys of TABLE\n"
+           "  --armstrong       a table in which exactly the functional dependencies that\n"
+           "                    INPUT implies hold\n"
+           "  --prove DEP       a proof of DEP (X->Y) by Armstrong's axioms, or, when it\n"
+           "                    does not follow, two rows that show it (csv: those rows)\n"
+           "  --proof FILE      with --prove, check the proof in FILE instead, one step a\n"
+           "                    line: \"N. X->Y rule premises\"; exit status 1 when wrong\n"
+           "  --format FORM     text, json, csv (a table) or latex\n"
+           "  --lang LANG       hu or en; by default from the locale\n";
   if (m == mod::gyart)
     return "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
            "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
@@ -265,7 +330,8 @@ const char* sugo(mod m) {
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
          "                        [--lang hu|en] INPUT\n"
-         "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
+         "       lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json]\n"
+         "                        [--lang hu|en] INPUT\n"
          "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
          "tableau, the chase step by step, a witness row or a counterexample, and\n"
          "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
@@ -282,7 +348,11 @@ const char* sugo(mod m) {
          "                 against INPUT instead of explaining; text or json; exit status\n"
          "                 0 when every answer is correct, 1 when any is not\n"
          "  --reveal       with --check, add the expected answer to each wrong one\n"
+         "  --instance TABLE  with --check, the table that satisfies, holds and\n"
+         "                 instance keys are about\n"
          "  --generate     make exercises instead (lossless-explain --generate --help)\n"
+         "  --instance, --armstrong, --prove  tables of values and proofs\n"
+         "                 (lossless-explain --armstrong --help)\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";
 }

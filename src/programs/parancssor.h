@@ -16,6 +16,9 @@ enum class mod : std::uint8_t {  // mode
   magyaraz,                      // explain an input (the default)
   ellenoriz,                     // --check: judge a student's answers
   gyart,                         // --generate: make exercises
+  peldany,                       // --instance: a table of values tested and searched
+  armstrong,                     // --armstrong: the input's Armstrong relation
+  bizonyit,                      // --prove: a proof shown or checked, or a counterexample
 };
 
 // Everything the command line says, for every mode.
@@ -36,6 +39,11 @@ struct parancs {                            // command
   bool van_kezdoertek = false;              // --seed given
   bool megoldasok = false;                  // --key
   std::string mappa;                        // --out
+  // Tables of values and proofs.
+  std::string tabla;                        // --instance: the table's file
+  bool van_armstrong = false;               // --armstrong given
+  std::string cel;                          // --prove (or --implies with --format csv)
+  std::string bizonyitas;                   // --proof: a student's proof to check
 };
 
 // How reading the command line ended.
