@@ -62,7 +62,9 @@ bool tartomany_olvas(const std::string& s, lossless::tartomany& t) {  // read a 
 }
 
 std::string forma_ad(parancs& p, const std::string& v) {  // --format
-  if (v != "text" && v != "json" && v != "latex" && v != "csv") return say(p, N_("unknown format {1}"), {v});
+  const bool kivitel = p.m == mod::gyart && lossless::kivitel_forma(v);  // an export
+  if (v != "text" && v != "json" && v != "latex" && v != "csv" && !kivitel)
+    return say(p, N_("unknown format {1}"), {v});
   p.forma = v;
   return "";
 }
@@ -108,6 +110,7 @@ const opcio kOpciok[] = {
        std::uint64_t x = 0;
        if (!szam_olvas(v, x, 4) || x == 0 || x > 1000)
          return say(p, N_("{1} needs a number from {2} to {3}"), {"--count", "1", "1000"});
+       p.van_db = true;
        return p.gyartas.db = static_cast<std::uint32_t>(x), std::string();
      }},
     {"--attributes", true, kGyart,
@@ -153,6 +156,14 @@ const opcio kOpciok[] = {
      }},
     {"--proof", true, kTablak,
      [](parancs& p, const std::string& v) { return p.bizonyitas = v, std::string(); }},
+    {"--questions", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.kivitel.fajtak = v, std::string(); }},
+    {"--category", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.kivitel.kategoria = v, std::string(); }},
+    {"--pass", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.kivitel.hatar = v, std::string(); }},
+    {"--page", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.oldal_ut = v, std::string(); }},
 };
 
 // The mode the arguments ask for (before any "--"), and the language of the
@@ -197,6 +208,18 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
   if ((1u << static_cast<unsigned>(p.m)) & kTablak) return tablak_egyutt(p, bemenetek);
   if (p.forma == "csv") return say(p, N_("{1} writes a table: with {2}, {3} or {4} only"),
                                    {"--format csv", "--armstrong", "--prove", "--implies"});
+  if (p.m == mod::gyart && lossless::kivitel_forma(p.forma)) {
+    if (p.megoldasok) return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
+    if (p.forma != "moodle" && p.mappa.empty())
+      return say(p, N_("{1} needs {2}"), {"--format " + p.forma, "--out FILE"});
+    if (p.forma == "scorm" && !p.van_db)
+      return say(p, N_("{1} needs {2}"), {"--format scorm", "--count K"});
+    if (p.forma == "scorm" && p.oldal_ut.empty())
+      return say(p, N_("{1} needs {2}"), {"--format scorm", "--page lossless.html"});
+    lossless::kivitel_beallitas k = p.kivitel;
+    k.forma = p.forma, k.ny = p.ny;
+    return lossless::kivitel_hiba(k);
+  }
   if (p.m == mod::gyart) {
     if (p.megoldasok && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
     if (!p.mappa.empty() && p.forma != "text") return say(p, N_("{1} writes text files only"), {"--out"});
@@ -271,7 +294,9 @@ const char* hasznalat(mod m) {
     case mod::gyart:
       return "lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
              "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
-             "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
+             "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
+             "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+             "         [--page FILE] [--pass P] [--out FILE]\n";
     case mod::ellenoriz:
       return "lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json] [--lang hu|en] INPUT\n";
     case mod::peldany:
@@ -312,6 +337,8 @@ const char* sugo(mod m) {
     return "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
            "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
            "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
+           "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+           "         [--page FILE] [--pass P] [--out FILE]\n"
            "Makes decomposition exercises in the input format, each checked by the\n"
            "explainer's engines to have every property asked for.\n"
            "\n"
@@ -324,9 +351,21 @@ const char* sugo(mod m) {
            "  --want P,...         lossless, lossy, preserving, not-preserving, bcnf, 3nf,\n"
            "                       2nf, 1nf, keys=N, mvd\n"
            "  --names FORM         letters (A, B, ...) or words of the language\n"
-           "  --format FORM        text, json or latex\n"
+           "  --format FORM        text, json or latex; for a learning platform moodle\n"
+           "                       (Moodle XML), qti (a QTI 2.1 package, with --out) or\n"
+           "                       scorm (SCORM 1.2: the page in practise mode, with --out,\n"
+           "                       --count and --page)\n"
            "  --key                with latex: the answer key instead of the sheet\n"
-           "  --out DIR            one text file per exercise (exercise-01.txt, ...)\n"
+           "  --out DIR            one text file per exercise (exercise-01.txt, ...); with\n"
+           "                       moodle, qti or scorm the file to write\n"
+           "  --questions K,...    with moodle or qti: lossless, preserves, keys, form,\n"
+           "                       violation, cover, 3nf, bcnf (the default), superkey,\n"
+           "                       key-count, superkeys, lost\n"
+           "  --category PATH      Moodle's category, one per kind below it\n"
+           "                       (default $course$/lossless)\n"
+           "  --page FILE          with scorm: the page built for the browser\n"
+           "                       (lossless.html)\n"
+           "  --pass P             with scorm: the per cent that passes (default 60)\n"
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
          "                        [--lang hu|en] INPUT\n"

@@ -9,6 +9,7 @@
 
 #include "forditas.h"
 #include "gyartas.h"
+#include "kivitel.h"
 
 // What the program is asked to do. Each mode is one row of kModok in
 // lossless_explain.cc.
@@ -37,6 +38,7 @@ struct parancs {                            // command
   // Generate.
   lossless::gyartas_beallitas gyartas;      // the settings of the search
   bool van_kezdoertek = false;              // --seed given
+  bool van_db = false;                      // --count given
   bool megoldasok = false;                  // --key
   std::string mappa;                        // --out
   // Tables of values and proofs.
@@ -44,6 +46,8 @@ struct parancs {                            // command
   bool van_armstrong = false;               // --armstrong given
   std::string cel;                          // --prove (or --implies with --format csv)
   std::string bizonyitas;                   // --proof: a student's proof to check
+  lossless::kivitel_beallitas kivitel;      // export: --questions, --category, --pass
+  std::string oldal_ut;                     // --page: the page's path (SCORM)
 };
 
 // How reading the command line ended.

@@ -79,17 +79,15 @@ int valaszok_futtat(const parancs& p) {
   if (!p.tabla.empty()) {
     std::string t;
     if (!beolvas(p.tabla, t)) {
-      std::fprintf(stderr, "lossless-explain: %s: %s
-", p.tabla.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", p.tabla.c_str(), std::strerror(errno));
       return 2;
     }
     const bool tsv = p.tabla.size() >= 4 && p.tabla.compare(p.tabla.size() - 4, 4, ".tsv") == 0;
-    lossless::tabla_olvasas o = lossless::peldany_olvas(t, tsv ? '	' : ',');
+    lossless::tabla_olvasas o = lossless::peldany_olvas(t, tsv ? '\t' : ',');
     std::string hiba = lossless::tabla_hiba_szoveg(p.ny, o);
     if (hiba.empty()) hiba = lossless::oszlopokhoz(o.tabla, m->oszlopok, p.ny);
     if (!hiba.empty()) {
-      std::fprintf(stderr, "lossless-explain: %s: %s
-", p.tabla.c_str(), hiba.c_str());
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", p.tabla.c_str(), hiba.c_str());
       return 2;
     }
     tabla = std::move(o.tabla);
