@@ -185,10 +185,10 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
 
 EMSCRIPTEN_BINDINGS(lossless) {
   // Told apart by their number of arguments: (input, implies, closure, lang) and (input, implies, lang).
-  emscripten::function("magyarazat_json", &magyarazat_vagy_hiba);
-  emscripten::function("magyarazat_json", &lezaras_nelkul);
-  emscripten::function("elso_pillantas_json", &elso_pillantas);
-  emscripten::function("valaszok_json", &valaszok_vagy_hiba);
-  emscripten::function("feladat_json", &feladat_vagy_hiba);
-  emscripten::function("tanulo_tabla_json", &tanulo_tabla_json);
+  emscripten::function("explain", &magyarazat_vagy_hiba);
+  emscripten::function("explain", &lezaras_nelkul);
+  emscripten::function("firstLook", &elso_pillantas);
+  emscripten::function("checkAnswers", &valaszok_vagy_hiba);
+  emscripten::function("generateExercise", &feladat_vagy_hiba);
+  emscripten::function("studentTableau", &tanulo_tabla_json);
 }

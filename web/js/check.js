@@ -61,8 +61,8 @@ function explain(text) {
   const asked = (id) => ($(id).value.trim() ? $(id).value : '');
   let result;
   try {
-    result = JSON.parse(look ? engine.elso_pillantas_json(source, asked('implies'), state.lang)
-      : engine.magyarazat_json(source, asked('implies'), asked('closure'), state.lang));
+    result = JSON.parse(look ? engine.firstLook(source, asked('implies'), state.lang)
+      : engine.explain(source, asked('implies'), asked('closure'), state.lang));
     if (result.error) throw result.error;
   } catch (e) {
     showFailure(e);

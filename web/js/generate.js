@@ -75,7 +75,7 @@ export function makeExercise(s) {
   const numbers = RANGES.map((r) => settings.ranges[r.name].join(' ')).join(' ');
   let result;
   try {
-    result = JSON.parse(engine.feladat_json(settings.seed, settings.wants.join(','), numbers,
+    result = JSON.parse(engine.generateExercise(settings.seed, settings.wants.join(','), numbers,
                                             settings.names === 'words', lang));
   } catch (e) {
     result = { error: String(e) };

@@ -63,7 +63,7 @@ function feedbackItem(answer, answers) {
 // The checker's verdict on the answers box, as JSON: {answers, correct,
 // total}, or {error}.
 export function judgeAnswers(answers) {
-  return JSON.parse(engine.valaszok_json(inputBox.value, answers, state.lang));
+  return JSON.parse(engine.checkAnswers(inputBox.value, answers, state.lang));
 }
 
 // Checks the answers in the box and lists the feedback.

@@ -24,7 +24,7 @@ function chaseLine(steps) {
 // The student's tableau after the steps taken, as the checker replays them.
 function currentRows() {
   if (!built.steps.length) return built.result.tableau;
-  const replayed = JSON.parse(engine.tanulo_tabla_json(inputBox.value, chaseLine(built.steps)));
+  const replayed = JSON.parse(engine.studentTableau(inputBox.value, chaseLine(built.steps)));
   return replayed.rows || built.result.tableau;
 }
 

@@ -136,7 +136,7 @@ test('an empty or unfinished input says what is missing and gives no red verdict
     for (const { input, key, line } of cases) {
       await check(page, input);
       assert.equal(await page.getAttribute('#verdict', 'class'), 'pending', JSON.stringify(input));
-      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.magyarazat_json(i, '', l)).missing_message, [input, lang]);
+      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.explain(i, '', l)).missing_message, [input, lang]);
       const expected = input.trim() && engine ? engine : text(lang, key, { line });
       assert.equal(await verdict(page), expected, JSON.stringify(input));
       assert.ok(await page.isHidden('#counterexample'), 'no counterexample for an unfinished input');
@@ -163,7 +163,7 @@ test('sub-schemas without a dependency: the verdict all the same, with the hint 
       const label = `${lang} ${JSON.stringify(input)}`;
       assert.equal(await page.getAttribute('#verdict', 'class'), status, label);
       assert.equal(await verdict(page), catalogues[lang][word], label);
-      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.magyarazat_json(i, '', l)).missing_message, [input, lang]);
+      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.explain(i, '', l)).missing_message, [input, lang]);
       assert.ok(await page.isVisible('#verdict-note'), label);
       assert.equal(await page.textContent('#verdict-note'), engine || text(lang, 'missing_dependencies'), label);
     }
