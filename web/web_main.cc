@@ -12,6 +12,7 @@
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "json_iro.h"
+#include "lepes_tipp.h"
 #include "megjelenites.h"
 #include "valasz_ellenor.h"
 #include "valasz_iras.h"
@@ -96,11 +97,37 @@ std::string valaszok_vagy_hiba(const std::string& input_text,  // answers or err
   }
 }
 
+// Where the student's chase on `t` stands: its first row all "a", and a
+// step still to take (none once a row is all "a": the chase is over).
+void allas_ki(lossless::json_iro& w, const lossless::magyarazat& m, bool van,  // the standing
+              const lossless::suru_tabla& t) {
+  const int tanu = van ? lossless::csupa_a_sor(m, t) : 0;  // witness
+  lossless::mezo(w, "all_a_row");
+  if (tanu != 0) lossless::szam(w, tanu); else lossless::null_ertek(w);
+  lossless::tipp h;
+  lossless::mezo(w, "next");
+  if (!van || tanu != 0 || !lossless::tipp_keres(m, t, h)) {
+    lossless::null_ertek(w);
+    return;
+  }
+  lossless::objektum_kezd(w);
+  lossless::mezo(w, "line");
+  lossless::szam(w, h.fugg->sor);
+  lossless::mezo(w, "rows");
+  lossless::tomb_kezd(w);
+  lossless::szam(w, h.r);
+  lossless::szam(w, h.s);
+  lossless::tomb_zar(w);
+  lossless::objektum_zar(w);
+}
+
 // The student's tableau after the steps of `chase` (an answer line's
-// "chase: ..." text) that follow the rule, as the checker replays them:
-// {"rows": [[symbol, ...], ...]} with the symbols as the explanation writes
-// them, "rows" null when a step names a name the input lacks or the tableau
-// is too large to be shown.
+// "chase: ..." text) that follow the rule, as the checker replays them, and
+// where it stands: {"rows": [[symbol, ...], ...], "all_a_row": the first row
+// all "a" or null, "next": a step the rule can still take, {"line": its
+// dependency's line, "rows": [r, s]}, or null at the chase's end}, the
+// symbols as the explanation writes them; "rows" (and the rest) null when a
+// step names a name the input lacks or the tableau is too large to be shown.
 std::string tanulo_tabla_json(const std::string& input_text, const std::string& chase) {  // student's tableau
   try {
     lossless::beallitasok settings;  // settings
@@ -124,6 +151,7 @@ std::string tanulo_tabla_json(const std::string& input_text, const std::string& 
     } else {
       lossless::null_ertek(w);
     }
+    allas_ki(w, m, van, t);
     lossless::objektum_zar(w);
     lossless::json_vege(w);
     return json.str();

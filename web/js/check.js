@@ -13,6 +13,7 @@ import { scheduleScrollCues } from './scroll.js';
 import { $, state } from './state.js';
 import { renderStudentChase } from './student_chase.js';
 import { keptLanguage, setLanguage, t, visible } from './text.js';
+import { afterRestore, restoreWork } from './work.js';
 
 // The core (compiled to WebAssembly) reads the input, runs the chase and
 // returns its explanation as JSON in the chosen language; the page only
@@ -100,8 +101,10 @@ function render(result, text) {
   renderImplies(result);
   renderClosure(result);
   renderAnalysis(result);
+  restoreWork(text);
   refreshFeedback();
   renderStudentChase(result, text);
+  afterRestore();
   scheduleScrollCues();
   scheduleHandout();
   if (settled) markFirstVerdict();

@@ -164,13 +164,20 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await step(page, 1, 3, 'A->D');
     assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
 
+    // Row 1 is all "a": the chase is over, said so, and a further step is not taken.
+    assert.equal(await page.textContent('#chase-state'), text(lang, 'chase_done_lossless', { row: 1 }));
+    await step(page, 1, 2, 'B->C');
+    assert.equal(await page.textContent('#chase-said'), text(lang, 'chase_over'));
+    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+
     // What was said on the last step is said again in the other language.
+    await page.click('#chase-undo');
     await step(page, 1, 2, 'B->C');
     const said = await page.textContent('#chase-said');
     await page.selectOption('#lang', other);
     await page.waitForFunction((s) => document.getElementById('chase-said').textContent !== s, said);
     assert.equal(await page.getAttribute('#chase-said', 'data-result'), 'wrong');
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2');
     await close(page);
   }
 });
