@@ -1,5 +1,5 @@
 // The textbook chase as a whole program, for side-by-side timing:
-//   lossless_textbook INPUT OUTPUT
+//   lossless_textbook_chase INPUT OUTPUT
 // Same reading and report as lossless, but the chase is the textbook one on
 // a dense tableau, pass after pass over the dependencies.
 #include <fstream>

@@ -13,6 +13,9 @@
 
 namespace lossless {
 
+// An index (of a row, a column, a node) that names nothing.
+inline constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // none
+
 // One functional dependency lhs -> rhs as written: both lists keep the
 // line's order and its duplicates, and either may be empty.
 struct fuggtype {  // "fugg": dependency

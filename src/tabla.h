@@ -27,9 +27,6 @@ using osztaly_t = std::int32_t;          // class
 inline constexpr osztaly_t kA = 0;       // the distinguished symbol "a"
 inline constexpr osztaly_t kSajat = -1;  // the row's own "b"
 
-// An index (of a row, a column, a node) that names nothing.
-inline constexpr std::uint32_t kNincs = ~std::uint32_t{0};  // none
-
 struct tabla_adat;  // table data: the representation, defined in tabla.cc
 
 // The tableau. Its state is private to tabla.cc and reached only through

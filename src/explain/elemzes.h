@@ -11,26 +11,10 @@
 #include "fedes.h"
 #include "feladat.h"
 #include "felbontas.h"
+#include "keret.h"
 #include "normal_forma.h"
 
 namespace lossless {
-
-// The work (dependency visits, in the units of the analyses' own budgets)
-// that all the analyses of one input may take together: kElemzesAlap plus
-// kElemzesNevenkent for each name that its sub-schemas and dependencies
-// hold, so that they stay within a constant of what reading the input costs.
-// Each analysis gets what is left, up to its own limit; past the budget the
-// rest is "not determined" with the reason indok::keret.
-inline constexpr std::uint64_t kElemzesAlap = 2'000'000;  // base
-inline constexpr std::uint64_t kElemzesNevenkent = 10;    // per name
-// The whole schema's keys and the minimal cover first build engines over the
-// whole of F (splitting, hashing and indexing each of its names), which costs
-// about as much as kFelepitesSuly visits per name of F and of R (measured by
-// callgrind on the random family: some 800 instructions a name against 30 to
-// 40 a visit). They start only when their share covers that, and it is
-// charged to the budget, so that a large input does not pay for engines
-// whose search could not finish anyway.
-inline constexpr std::uint64_t kFelepitesSuly = 20;  // build weight
 
 // The analyses run over R, the attributes (columns 0..attributumok-1), and F,
 // the functional dependencies (multivalued ones are left out); closures run
@@ -61,9 +45,6 @@ struct elemzes {            // analysis
 
 // The analysis of sub-schema i (in line order).
 const sema_elemzes& sema(const elemzes& e, std::size_t i);
-
-// The work budget for `f`: kElemzesAlap + kElemzesNevenkent per name.
-std::uint64_t elemzes_keret(const feladat& f);  // analysis budget
 
 // Runs every analysis of `f` within `keret`. The decompositions are shown
 // only once checked: the core's chase must find each lossless, the

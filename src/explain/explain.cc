@@ -261,7 +261,7 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   if (!b.kovetkezmeny.empty()) {
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));
-    m.kovetkezmeny_teszt->figyelmeztetesek = std::move(cel_fig);
+    m.cel_figyelmeztetesek = std::move(cel_fig);
   }
   return m;
 }

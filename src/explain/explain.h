@@ -58,6 +58,10 @@ struct magyarazat : feladat {                    // explanation
                                                  // dependencies (not when truncated)
   std::unique_ptr<lezaras_levezetes> lezaras_teszt;  // the closure asked for, if any
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
+  // What the goal's line gets as a dependency line would (but the notes on
+  // multivalued lines and on unknown names, which the test's `ismeretlen`
+  // makes an error): heard as the core reads the goal.
+  std::vector<figyelmeztetes> cel_figyelmeztetesek;  // the goal's warnings
   elemzes elemzesek;            // analyses: keys, covers, normal forms, decompositions
   bool elemezve = false;         // analysed: preservation and the analyses ran (not on a
                                  // first look, nor without sub-schemas)

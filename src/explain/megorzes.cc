@@ -11,7 +11,6 @@
 #include "ismetles.h"
 #include "lezaras.h"
 #include "listak.h"
-#include "tabla.h"
 
 namespace lossless {
 

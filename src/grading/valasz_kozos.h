@@ -12,9 +12,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "biralat.h"
 #include "explain.h"
+#include "keret.h"
 #include "normal_forma.h"
-#include "valasz_ellenor.h"
 
 namespace lossless {
 
@@ -22,11 +23,7 @@ struct biralo {                                      // judge
   const magyarazat& m;                               // the exercise, a first look
   bool felfed = false;                               // reveal
   std::unordered_map<std::string, oszlop_t> oszlop;  // column of each name
-  std::vector<ff> deps;                              // F: the functional ones, as sets
-  halmaz r;                                          // R: the attributes
-  std::uint64_t keret = 0;                           // budget of the analyses
-  std::uint64_t munka = 0;                           // work spent on them
-  std::unique_ptr<lezaro> l;                         // the engine over F, once made
+  elemzo a;                                          // F, R, the engine and the budget
   std::optional<sema_elemzes> egesz;                 // whole: R's keys
   std::optional<fedes> minimalis;                    // minimal cover of F
   std::map<int, sema_elemzes> semak;                 // analysed sub-schemas, 1-based
@@ -68,8 +65,6 @@ void nem_dontott(biralat& e, const meghatarozas& h);
 // ---- The engines, made on first use.
 
 lezaro& lezaro_f(biralo& b);  // the engine over F, universe all
-// What one analysis may spend: what is left of the budget, up to `sajat`.
-std::uint64_t adag(const biralo& b, std::uint64_t sajat);  // ration
 const sema_elemzes& egesz_elemzes(biralo& b);              // R's keys
 const fedes& fedes_f(biralo& b);                           // a minimal cover of F
 const sema_elemzes& sema_elemzes_i(biralo& b, int i);  // sub-schema i's, with its form

@@ -402,7 +402,7 @@ void kovetkezmeny_latex(const latex_iras& k0, const kovetkezmeny& e) {  // the i
   for (oszlop_t c = 0; c < e.oszlop_db; ++c) k.nevek.push_back(nev_latex(cel_oszlop_neve(k0.m, e, c)));
   const std::string dep = fugg_latex(k, e.cel);
   cim(k, N_("Does a dependency follow?"));
-  for (const figyelmeztetes& f : e.figyelmeztetesek)
+  for (const figyelmeztetes& f : k0.m.cel_figyelmeztetesek)
     k.out << proza(k.ny, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}))
           << "\n\n";
   if (!tesztelve(e)) {

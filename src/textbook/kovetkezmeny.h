@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "feladat.h"
-#include "figyelmeztetes.h"
 #include "tankonyvi.h"
 
 namespace lossless {
@@ -34,10 +33,6 @@ struct kovetkezmeny {               // implication (its test)
                                     // the closure (functional goal, functional dependencies)
   int cel_sor = 0;                  // goal row: a multivalued goal's all-"a" row
                                     // (1-based) where the chase stopped, or 0
-  // What the goal's line gets as a dependency line would (but the notes on
-  // multivalued lines and on unknown names, which `ismeretlen` makes an
-  // error); set by the caller, who hears the core read it.
-  std::vector<figyelmeztetes> figyelmeztetesek;
   std::vector<std::string> ismeretlen;  // unknown: goal names that are no column
   bool ures_jobb = false;               // empty right: nothing after the arrow
 };

@@ -8,6 +8,7 @@
 
 #include "explain.h"
 #include "forditas.h"
+#include "latex_vedett.h"
 
 namespace lossless {
 
@@ -31,16 +32,6 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
 // it, escaped by latex_vedett; the document needs \usepackage[T1]{fontenc},
 // and nothing else beyond plain LaTeX. `m` is no first look.
 void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny = kAngol);
-
-// `szoveg` (UTF-8) as LaTeX text: the characters special to LaTeX (\ { } $
-// & # ^ _ ~ % and < > | ") written as commands or escaped; "{}" put inside
-// the pairs the T1 fonts would set as one sign (-- `` '' ,, !` ?`); the
-// arrows and the empty-set sign as math; the other characters that pdflatex
-// sets with \usepackage[T1]{fontenc} (Latin-1 and Latin-2 letters among
-// them) as they are, and every other code point as \texttt{U+03B1}. Bytes
-// that start no UTF-8 character stay as they are. ("latex vedett":
-// LaTeX-protected)
-std::string latex_vedett(std::string_view szoveg);
 
 // What an unfinished input lacks, in language `ny`: a sentence, or the empty
 // string when it lacks nothing.

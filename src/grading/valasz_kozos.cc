@@ -109,76 +109,22 @@ void nem_dontott(biralat& e, const meghatarozas& h) {
 }
 
 lezaro& lezaro_f(biralo& b) {
-  if (!b.l) b.l = std::make_unique<lezaro>(uj_lezaro(b.m.oszlopok.size(), b.deps));
-  vilag_mind(*b.l);
-  return *b.l;
+  vilag_mind(b.a.l);
+  return b.a.l;
 }
-
-std::uint64_t adag(const biralo& b, std::uint64_t sajat) {
-  return std::min(b.keret > b.munka ? b.keret - b.munka : 0, sajat);
-}
-
-namespace {
-
-meghatarozas keret_vege(const biralo& b) {  // the budget's end
-  return nem_meghatarozott(indok::keret, b.munka, b.keret);
-}
-
-// What building engines over the whole of F and `tobb` more names costs,
-// as the explainer counts it.
-std::uint64_t felepites_ara(const biralo& b, std::size_t tobb) {  // cost of building
-  std::uint64_t nevek = tobb;                                     // names
-  for (const ff& d : b.deps) nevek += d.bal.size() + d.jobb.size();
-  return kFelepitesSuly * nevek;
-}
-
-// One schema's analysis with the `resz`-th part of what is left, of which
-// `elore` is charged up front, as the explainer shares its budget: it does
-// not start when that part does not cover `elore`.
-sema_elemzes elemez_keretben(biralo& b, const halmaz& s, bool forma, std::uint64_t resz,
-                             std::uint64_t elore) {  // analyse within the budget
-  sema_elemzes a;
-  if (adag(b, kMaxVetitesMunka) / resz <= elore) {
-    a.vetulet.allapot = a.kulcsok.allapot = a.forma.allapot = keret_vege(b);
-    return a;
-  }
-  b.munka += elore;
-  const std::uint64_t adott = adag(b, kMaxVetitesMunka) / resz;  // given
-  a = elemez(b.m.oszlopok.size(), b.deps, lezaro_f(b), s, adott, forma);
-  b.munka += a.munka;
-  vilag_mind(*b.l);
-  if (adott < kMaxVetitesMunka)
-    for (meghatarozas* h : {&a.vetulet.allapot, &a.kulcsok.allapot, &a.forma.allapot})
-      if (!h->meghatarozott && h->ok == indok::munka) *h = keret_vege(b);
-  return a;
-}
-
-}  // namespace
 
 const sema_elemzes& egesz_elemzes(biralo& b) {
-  if (!b.egesz) b.egesz = elemez_keretben(b, b.r, false, 4, felepites_ara(b, b.r.size()));
+  if (!b.egesz) b.egesz = egesz_keretben(b.a);
   return *b.egesz;
 }
 
 const fedes& fedes_f(biralo& b) {
-  if (b.minimalis) return *b.minimalis;
-  const std::uint64_t elore = felepites_ara(b, 0);  // up front
-  if (adag(b, kMaxFedesMunka) / 4 <= elore) {
-    b.minimalis.emplace();
-    b.minimalis->allapot = keret_vege(b);
-    return *b.minimalis;
-  }
-  b.munka += elore;
-  const std::uint64_t adott = adag(b, kMaxFedesMunka) / 4;  // given
-  b.minimalis = minimalis_fedes(b.m.oszlopok.size(), b.deps, adott);
-  b.munka += b.minimalis->munka;
-  if (!b.minimalis->allapot.meghatarozott && adott < kMaxFedesMunka)
-    b.minimalis->allapot = keret_vege(b);
+  if (!b.minimalis) b.minimalis = fedes_keretben(b.a);
   return *b.minimalis;
 }
 
 sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s) {
-  return elemez_keretben(b, s, true, 1, 0);
+  return elemez_keretben(b.a, s, true, 1, 0);
 }
 
 bool sema_van(const biralo& b, const valasz& v, biralat& e) {
@@ -193,7 +139,7 @@ const sema_elemzes& sema_elemzes_i(biralo& b, int i) {
   auto it = b.semak.find(i);
   if (it == b.semak.end()) {
     const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
-    it = b.semak.emplace(i, elemez_keretben(b, s, true, 1, 0)).first;
+    it = b.semak.emplace(i, elemez_keretben(b.a, s, true, 1, 0)).first;
   }
   return it->second;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "tabla.h"
 
 namespace lossless {
 

@@ -59,10 +59,6 @@ void atszamoz(void* kornyezet, const std::uint32_t* uj, std::size_t db) {  // re
 
 }  // namespace
 
-std::string uzenet(const figyelmeztetes& f, nyelv ny) {
-  return formaz(ny, f.minta, f.ertekek);
-}
-
 figyelo uj_figyelo(const nevtar& nevek, const sor_terkep* terkep) {
   figyelo f(new figyelo_allapot);
   f->modell.terkep = terkep;

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "megjelenites.h"
-#include "tabla.h"
 
 namespace lossless {
 

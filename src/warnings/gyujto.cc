@@ -12,6 +12,10 @@
 
 namespace lossless {
 
+std::string uzenet(const figyelmeztetes& f, nyelv ny) {
+  return formaz(ny, f.minta, f.ertekek);
+}
+
 namespace {
 
 // A handle with this bit set is a warning summed up at once; the bits below

@@ -66,7 +66,7 @@ void kulcsok_biral(biralo& b, const valasz& v, biralat& e) {
     adott.emplace_back();
     if (!oszlopokra(b, e, h, adott.back())) return;
   }
-  const halmaz s = egesz ? b.r : sema_nevei(b, v.sema);
+  const halmaz s = egesz ? b.a.r : sema_nevei(b, v.sema);
   const kulcs_lista& k = (egesz ? egesz_elemzes(b) : sema_elemzes_i(b, v.sema)).kulcsok;
   if (!k.allapot.meghatarozott) return nem_dontott(e, k.allapot);
   elvart_ad(b, e, szo_szerint(halmazok_szoveg(b, k.lista)));
@@ -136,7 +136,7 @@ bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
 // budget (past it, the answer is undetermined).
 bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
                    biralat& e) {  // a fault of the cover, by its engine
-  const std::uint64_t keret = adag(b, kMaxFedesMunka);
+  const std::uint64_t keret = adag(b.a, kMaxFedesMunka);
   auto tul = [&] {  // past the budget
     if (munka(lg) <= keret) return false;
     itel(e, minosites::nem_dontott,
@@ -144,7 +144,7 @@ bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
             "determined."));
     return true;
   };
-  for (const ff& d : b.deps) {
+  for (const ff& d : b.a.deps) {
     if (tul()) return true;
     if (!lezarasban(lg, d.bal, d.jobb)) {
       itel(e, minosites::hibas,
@@ -170,7 +170,7 @@ bool fedes_hiba(biralo& b, const std::vector<ff>& g,
                 biralat& e) {  // a fault of the cover
   lezaro lg = uj_lezaro(b.m.oszlopok.size(), g);
   const bool hiba = fedes_hiba_lg(b, g, lg, e);  // a fault
-  b.munka += munka(lg);
+  b.a.munka += munka(lg);
   return hiba;
 }
 

@@ -11,7 +11,6 @@
 #include "feladat.h"
 #include "kozos_ellenor.h"
 #include "megjelenites.h"
-#include "tabla.h"
 
 namespace lossless {
 

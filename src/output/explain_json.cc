@@ -426,7 +426,7 @@ void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   szoveg(j.w, k.cel.tobberteku ? "mvd" : "fd");
   mezo(j.w, "diagnostics");  // the goal's line warned about as a dependency line
   tomb_kezd(j.w);
-  for (const figyelmeztetes& f : k.figyelmeztetesek) {
+  for (const figyelmeztetes& f : j.m.cel_figyelmeztetesek) {
     objektum_kezd(j.w);
     mezo(j.w, "kind");
     szoveg(j.w, f.fajta);

@@ -10,10 +10,37 @@
 #include <string>
 #include <vector>
 
-#include "figyelmeztetes.h"
 #include "forditas.h"
 
 namespace lossless {
+
+// How many warnings of one kind are listed one by one; the rest of that
+// kind are summed up in one warning, which lists the first kOsszegzoSorok
+// of their lines.
+constexpr std::size_t kFajtankent = 100;
+constexpr std::size_t kOsszegzoSorok = 100;
+
+// One slip, with every line it was seen on (one warning per kind and name),
+// or the summary of the warnings of a kind past the first kFajtankent.
+struct figyelmeztetes {              // warning
+  int sor = 0;                       // line: the first line where it stands
+  std::vector<int> sorok;            // lines: every such line, ascending
+  std::size_t osszegzett = 0;        // summed up: how many warnings a summary
+                                     // stands for; 0 for a single warning
+  bool sorok_csonka = false;         // lines cut: a summary whose warnings stand
+                                     // on more lines than kOsszegzoSorok
+  std::string fajta;                 // kind: "bom", "line-ends", "blank-looking",
+                                     // "missing-separator", "schema-notation",
+                                     // "separator", "concatenated", "letter-case",
+                                     // "empty-name", "invisible", "encoding", "arrow",
+                                     // "no-arrow", "empty-right-side", "mvd",
+                                     // "unknown-name", "unread"
+  forditando minta{""};              // pattern: the English message, with {1}, {2}, ...
+  std::vector<std::string> ertekek;  // values for the pattern's places
+};
+
+// The message of `f` in language `ny`.
+std::string uzenet(const figyelmeztetes& f, nyelv ny);  // message
 
 // The warnings found so far, and the line that the checks are looking at.
 // Its representation is known only to gyujto.cc.

@@ -531,7 +531,7 @@ void kovetkezmeny_ki(const szoveg_iras& k0,
   }
   const std::string dep = fugg_szoveg(k, e.cel);
   k.out << "\n";
-  for (const figyelmeztetes& f : e.figyelmeztetesek)
+  for (const figyelmeztetes& f : k0.m.cel_figyelmeztetesek)
     bekezdes(k.out, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}), 2);
   if (!tesztelve(e)) {
     bekezdes(k.out, kovetkezmeny_hiba(e, k.ny), 0);

@@ -19,7 +19,7 @@ bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
                 biralat& e) {  // the parts are right
   halmaz mind;                 // all
   for (const halmaz& p : reszek) {
-    const halmaz kivul = kulonbseg(p, b.r);  // outside
+    const halmaz kivul = kulonbseg(p, b.a.r);  // outside
     if (!kivul.empty()) {
       itel(e, minosites::hibas, N_("{1} is not an attribute of the schema."),
            {nev_szoveg(b, kivul.front())});
@@ -27,7 +27,7 @@ bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
     }
     mind = unio(mind, p);
   }
-  const halmaz hianyzik = kulonbseg(b.r, mind);  // missing
+  const halmaz hianyzik = kulonbseg(b.a.r, mind);  // missing
   if (hianyzik.empty()) return true;
   itel(e, minosites::hibas,
        N_("{1} is in no part: a decomposition keeps every attribute."),
@@ -45,11 +45,11 @@ int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossle
   const std::vector<fuggoseg> f =
       nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size());
   korlatok korlat = b.m.korlat;
-  korlat.munka = std::min(korlat.munka, adag(b, korlat.munka));
+  korlat.munka = std::min(korlat.munka, adag(b.a, korlat.munka));
   std::uint64_t ar = 0;  // cost: the tableau's cells, one visit each
   for (std::size_t i = 0; i < reszek.size(); ++i) ar += b.m.oszlopok.size();
   if (ar > korlat.munka) return -1;
-  b.munka += ar;
+  b.a.munka += ar;
   const kovetes k = kovet(kezdo_suru_tabla(sorok, b.m.oszlopok.size()), f,
                           b.m.attributumok, false, korlat);
   if (k.tanu != 0) return 1;
@@ -64,9 +64,9 @@ int elveszett(const biralo& b, const std::vector<halmaz>& reszek) {  // lost
   p.attributumok = b.m.attributumok;
   for (std::size_t i = 0; i < reszek.size(); ++i)
     p.reszsemak.push_back({static_cast<int>(i + 1), reszek[i]});
-  for (std::size_t i = 0; i < b.deps.size(); ++i)
+  for (std::size_t i = 0; i < b.a.deps.size(); ++i)
     p.fuggosegek.push_back(
-        {static_cast<int>(i + 1), false, b.deps[i].bal, b.deps[i].jobb});
+        {static_cast<int>(i + 1), false, b.a.deps[i].bal, b.a.deps[i].jobb});
   const megorzes_eredmeny e = megorzes_vizsgal(p, megorzes_munka(p));
   if (!e.meghatarozott) return -1;
   return e.nem_megorzott.empty() ? 0 : e.nem_megorzott.front();
@@ -99,13 +99,13 @@ void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decom
   const sema_elemzes& a = egesz_elemzes(b);  // both start from R's projection, as there
   if (!a.vetulet.allapot.meghatarozott) return;
   if (harmadik) {
-    f = szintezis_fedesbol(lezaro_f(b), b.r, a.vetulet.lista);
+    f = szintezis_fedesbol(lezaro_f(b), b.a.r, a.vetulet.lista);
   } else {
-    const std::uint64_t adott = adag(b, kMaxFelbontasMunka);  // given
+    const std::uint64_t adott = adag(b.a, kMaxFelbontasMunka);  // given
     if (adott == 0) return;
-    f = bcnf_reszek(b.deps, lezaro_f(b), b.r, adott);
+    f = bcnf_reszek(b.a.deps, lezaro_f(b), b.a.r, adott);
   }
-  b.munka += f.munka;
+  b.a.munka += f.munka;
   vilag_mind(lezaro_f(b));
   if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(halmazok_szoveg(b, f.semak)));
 }
@@ -145,7 +145,7 @@ void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
     itel(e, minosites::hibas,
          N_("This decomposition loses {1}: a 3NF decomposition must preserve the "
             "dependencies."),
-         {ff_szoveg(b, b.deps[static_cast<std::size_t>(sor - 1)])});
+         {ff_szoveg(b, b.a.deps[static_cast<std::size_t>(sor - 1)])});
     return elvart_felbontas(b, harmadik, e);
   }
   itel(e, minosites::helyes, N_("Right."));

@@ -77,7 +77,7 @@ void lezart_biral(biralo& b, const valasz& v, biralat& e) {  // closure
   if (!resze(x, adott))
     return itel(e, minosites::hibas, N_("A closure always holds the set itself: {1}."),
                 {halmaz_szoveg(b, x)});
-  for (const ff& d : b.deps)
+  for (const ff& d : b.a.deps)
     if (resze(d.bal, adott) && !resze(d.jobb, adott))
       return itel(e, minosites::hibas,
                   N_("Your set is not closed yet: {1} still applies to it."),
@@ -146,14 +146,9 @@ void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
 }  // namespace
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
-  biralo b{m, felfed, {}, {}, {}, elemzes_keret(m), 0, {}, {}, {}, {}, {}, {}, false};
+  biralo b{m, felfed, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c)
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
-  std::vector<ff> f;
-  for (const fuggoseg& d : m.fuggosegek)
-    if (!d.tobberteku) f.push_back({halmazza(d.bal), halmazza(d.jobb)});
-  b.deps = ismetles_nelkul(std::move(f));
-  for (std::uint32_t c = 0; c < m.attributumok; ++c) b.r.push_back(c);
   return b;
 }
 

@@ -1,7 +1,8 @@
 // Text made safe for LaTeX: the characters special to LaTeX, the pairs the
 // T1 fonts would join into one sign, and the characters pdflatex cannot set
 // with \usepackage[T1]{fontenc} and its UTF-8 input.
-#include "explain_output.h"
+#include "latex_vedett.h"
+
 #include "megjelenites.h"
 
 namespace lossless {
