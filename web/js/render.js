@@ -4,7 +4,8 @@ import { joinPart } from './join.js';
 import { lineList, selectLine } from './input.js';
 import { $, state } from './state.js';
 import { lostPart } from './preservation.js';
-import { dependencyName, dependencyOnLine, dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
+import { dependencyName, dependencyOnLine, dependencyText, el, fmt, listText, sideText, symbolNode, t,
+         visible } from './text.js';
 
 // --- the verdict -------------------------------------------------------------
 
@@ -141,9 +142,9 @@ export function renderTableau(result, sameInput) {
     $('truncated').textContent = t('truncated', { rows: result.schemas.length, columns: result.columns.length });
     return;
   }
-  if (!stepped) {  // a chase stopped by its limit: the start, and no steps
+  if (!stepped) {  // no chase shown: a split decided, or the chase's limit stopped it; the start, and no steps
     staticTable(result.columns, result.attribute_count, result.tableau, (r) => schemaRowHead(result)(r, null), null, $('tableau'));
-    $('truncated').textContent = t('steps_left_out');
+    $('truncated').textContent = t(result.split ? 'split_decides' : 'steps_left_out');
     return;
   }
   const data = {
@@ -169,6 +170,15 @@ function renderWhy(result, view) {
   $('counterexample').replaceChildren(el('h2', null, t('why_lossless')), el('p', null, text));
 }
 
+// What the counterexample is; decided by a split of the sub-schemas, the
+// split and the block of the dependency basis that it cuts, as the command says.
+function counterexampleText(result) {
+  const split = result.split;
+  if (!split) return t('counterexample_text');
+  return t('split_counterexample', { lines: listText(split.schemas), common: sideText(split.common),
+                                     block: sideText(split.block) });
+}
+
 export function renderCounterexample(result) {
   const box = $('counterexample');
   if (result.lossless === null) {  // not determined: the verdict's note says why
@@ -186,7 +196,7 @@ export function renderCounterexample(result) {
   const rowHead = schemaRowHead(result);
   const table = staticTable(result.columns, result.attribute_count, result.counterexample,
                             (r) => rowHead(r, state.mainView && state.mainView.addedBy));
-  box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, t('counterexample_text')),
+  box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, counterexampleText(result)),
                       el('div', { class: 'scroll' }, table), ...joinPart(result));
 }
 
