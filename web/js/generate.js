@@ -80,7 +80,7 @@ export function makeExercise(s) {
   } catch (e) {
     result = { error: String(e) };
   }
-  if (result.error) return refuse(visible(String(result.error)));
+  if (result.error) return refuse(inPageWords(result));
   $('gen-error').hidden = true;
   if (s) showSettings(s);
   state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed };
@@ -95,10 +95,47 @@ export function showSeed() {
   $('gen-seed-note').hidden = false;
 }
 
-// No exercise, and why.
+// A want as the controls show it: "Join: not lossless", "At least this many keys: 5".
+function wantLabel(want) {
+  if (want.startsWith('keys=')) return t('gen_keys') + ': ' + want.slice(5);
+  if (want === 'mvd') return t('gen_mvd');
+  const menu = WANT_MENUS.find((id) => [...$(id).options].some((o) => o.value === want));
+  if (!menu) return visible(want);
+  const option = [...$(menu).options].find((o) => o.value === want);
+  return $(menu).closest('label').querySelector('span').textContent + ': ' + option.textContent;
+}
+
+// A range's control, as the page names it.
+function rangeLabel(name) {
+  return t('gen_' + name);
+}
+
+// Why the engine made no exercise, in the words of the page's controls; its
+// own words only for a reason the page does not know.
+function inPageWords(result) {
+  if (result.why === 'range' && result.range) {
+    const r = RANGES.find((x) => x.name === result.range);
+    return t('gen_bad_range', { range: rangeLabel(r.name), low: $(r.from).min, high: $(r.to).max });
+  }
+  if (result.why === 'conflict' && result.wants.length === 2) {
+    return t('gen_conflict', { a: wantLabel(result.wants[0]), b: wantLabel(result.wants[1]) });
+  }
+  if (result.why === 'conflict' && result.wants.length === 1 && result.with) {
+    return t('gen_conflict_' + result.with, { a: wantLabel(result.wants[0]), range: rangeLabel(result.with) });
+  }
+  if (result.why === 'search' && result.hardest) {
+    return t('gen_search_failed', { a: wantLabel(result.hardest), met: result.met, tries: result.tries });
+  }
+  if (result.why === 'search') return t('gen_search_failed_rules');
+  return visible(String(result.error));
+}
+
+// No exercise, and why, brought into view.
 function refuse(why) {
-  $('gen-error').textContent = t('generate_failed', { error: why });
-  $('gen-error').hidden = false;
+  const box = $('gen-error');
+  box.textContent = t('generate_failed', { error: why });
+  box.hidden = false;
+  box.scrollIntoView({ block: 'nearest' });
   return null;
 }
 

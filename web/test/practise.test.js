@@ -230,23 +230,41 @@ test('a new exercise is the one lossless-explain --generate makes from the seed,
   }
 });
 
-test('wants that cannot hold together: said as the command says it, and the input kept', async () => {
+// Settings the generator refuses, and what the page says, in the words of its controls.
+const REFUSED = [
+  { name: 'two wants', set: { '#gen-verdict': 'lossy' }, mvd: true, command: ['--want', 'lossy,mvd'],
+    said: (lang) => text(lang, 'gen_conflict', { a: `${text(lang, 'gen_verdict')}: ${text(lang, 'not_lossless')}`,
+                                                 b: text(lang, 'gen_mvd') }) },
+  { name: 'keys and attributes', fill: { '#gen-keys': '5', '#gen-attributes-from': '3', '#gen-attributes-to': '3' },
+    command: ['--want', 'keys=5', '--attributes', '3..3'],
+    said: (lang) => text(lang, 'gen_conflict_attributes', { a: `${text(lang, 'gen_keys')}: 5`, range: text(lang, 'gen_attributes') }) },
+  { name: 'a range upside down', fill: { '#gen-schemas-from': '5', '#gen-schemas-to': '3' }, command: ['--schemas', '5..3'],
+    said: (lang) => text(lang, 'gen_bad_range', { range: text(lang, 'gen_schemas'), low: 2, high: 12 }) },
+];
+
+test('settings that cannot be met: said in the page\'s own words, in view, and the input kept', async () => {
   for (const { lang, locale } of LANGUAGES) {
-    const page = await open('#input=' + encodeURIComponent('A,B\nB,C\n\nB->C\n'), { locale });
-    await page.selectOption('#gen-verdict', 'lossy');
-    await page.$eval('#gen-mvd', (box) => { box.checked = true; });
-    await page.fill('#gen-seed', '1');
-    await page.click('#new-exercise');
-    await page.waitForSelector('#gen-error');
-    const shown = await page.textContent('#gen-error');
-    assert.ok(shown.startsWith(text(lang, 'generate_failed', { error: '' })), shown);
-    if (haveCommand) {
-      const run = spawnSync(explainBin, ['--generate', '--seed', '1', '--lang', lang, '--want', 'lossy,mvd'], { encoding: 'utf8' });
-      assert.equal(run.status, 2);
-      const said = run.stderr.split('\n')[0].replace(/^lossless-explain: /, '');
-      assert.equal(shown, text(lang, 'generate_failed', { error: said }));
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+      for (const c of REFUSED) {
+        const page = await open('#input=' + encodeURIComponent('A,B\nB,C\n\nB->C\n'), { locale, viewport });
+        await page.evaluate(() => { document.getElementById('generator').open = true; });
+        for (const [selector, value] of Object.entries(c.set || {})) await page.selectOption(selector, value);
+        for (const [selector, value] of Object.entries(c.fill || {})) await page.fill(selector, value);
+        if (c.mvd) await page.$eval('#gen-mvd', (box) => { box.checked = true; });
+        await page.fill('#gen-seed', '1');
+        await page.click('#new-exercise');
+        await page.waitForSelector('#gen-error');
+        assert.equal(await page.textContent('#gen-error'), text(lang, 'generate_failed', { error: c.said(lang) }),
+                     `${lang}, ${c.name}`);
+        const box = await page.$eval('#gen-error', (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(box.top >= 0 && box.bottom <= viewport.height + 1, `${lang}, ${c.name}: at ${box.top}-${box.bottom} px`);
+        if (haveCommand) {  // the command refuses the same settings
+          const run = spawnSync(explainBin, ['--generate', '--seed', '1', '--lang', lang, ...c.command], { encoding: 'utf8' });
+          assert.equal(run.status, 2, c.name);
+        }
+        assert.equal(await page.inputValue('#input'), 'A,B\nB,C\n\nB->C\n');
+        await close(page);
+      }
     }
-    assert.equal(await page.inputValue('#input'), 'A,B\nB,C\n\nB->C\n');
-    await close(page);
   }
 });
