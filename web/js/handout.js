@@ -1,5 +1,5 @@
 // The printed handout: the input, the initial tableau, every step as a list and the final tableau, built when the page is idle or about to print.
-import { staticTable, stepSentence } from './chase.js';
+import { captioned, staticTable, stepSentence } from './chase.js';
 import { $, state } from './state.js';
 import { el, t, visible } from './text.js';
 
@@ -45,10 +45,11 @@ export function buildHandout() {
   const steps = el('ol', { class: 'steps' });
   d.steps.forEach((s, i) => steps.append(el('li', null, ...stepSentence(d, view.changes[i], i))));
   box.replaceChildren(
-    el('h2', null, t('handout_initial')), staticTable(d.columns, d.attributeCount, d.tableau, rowHead),
+    el('h2', null, t('handout_initial')), captioned(staticTable(d.columns, d.attributeCount, d.tableau, rowHead), t('handout_initial')),
     el('h2', null, t('handout_steps', { count: d.steps.length })),
     d.steps.length ? steps : el('p', null, t('step_initial_none')),
     el('h2', null, t('handout_final')),
-    staticTable(d.columns, d.attributeCount, view.final, rowHead, result.lossless ? result.witness : null),
+    captioned(staticTable(d.columns, d.attributeCount, view.final, rowHead, result.lossless ? result.witness : null),
+              t('handout_final')),
     ...finalPart(result));
 }

@@ -130,7 +130,8 @@ export function decodeFile(bytes) {
 }
 
 export function lineButton(n) {
-  const button = el('button', { type: 'button', class: 'line', 'data-line': n }, t('line_number', { n }));
+  const button = el('button', { type: 'button', class: 'line', 'data-line': n, 'aria-label': t('line_label', { n }) },
+                    t('line_number', { n }));
   button.addEventListener('click', () => selectLine(n));
   return button;
 }

@@ -1,5 +1,5 @@
 // The decomposition's explanation drawn section by section: the verdict, the warnings, the legend, the tableau, the counterexample and dependency preservation.
-import { ChaseView, schemaRowHead, staticTable } from './chase.js';
+import { ChaseView, captioned, schemaRowHead, staticTable } from './chase.js';
 import { joinPart } from './join.js';
 import { lineList, selectLine } from './input.js';
 import { $, state } from './state.js';
@@ -144,12 +144,13 @@ export function renderTableau(result, sameInput) {
   }
   if (!stepped) {  // no chase shown: a split decided, or the chase's limit stopped it; the start, and no steps
     staticTable(result.columns, result.attribute_count, result.tableau, (r) => schemaRowHead(result)(r, null), null, $('tableau'));
+    captioned($('tableau'), t('tableau_caption'));
     $('truncated').textContent = t(result.split ? 'split_decides' : 'steps_left_out');
     return;
   }
   const data = {
     columns: result.columns, attributeCount: result.attribute_count, dependencies: result.dependencies,
-    tableau: result.tableau, steps: result.steps, witness: result.witness,
+    tableau: result.tableau, steps: result.steps, witness: result.witness, caption: t('tableau_caption'),
     onMove: (view) => renderWhy(result, view),
   };
   const parts = { table: $('tableau'), step: $('step'), slider: $('slider'), prev: $('prev'), next: $('next') };
@@ -196,6 +197,7 @@ export function renderCounterexample(result) {
   const rowHead = schemaRowHead(result);
   const table = staticTable(result.columns, result.attribute_count, result.counterexample,
                             (r) => rowHead(r, state.mainView && state.mainView.addedBy));
+  captioned(table, t('counterexample_caption'));
   box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, counterexampleText(result)),
                       el('div', { class: 'scroll' }, table), ...joinPart(result));
 }
@@ -205,7 +207,8 @@ export function renderCounterexample(result) {
 // "F2 (line 5): A → B", the line's number selecting it.
 function dependencyButton(result, line) {
   const dep = dependencyOnLine(result, line);
-  const button = el('button', { type: 'button', class: 'line', 'data-line': line }, String(line));
+  const button = el('button', { type: 'button', class: 'line', 'data-line': line, 'aria-label': t('line_label', { n: line }) },
+                    String(line));
   button.addEventListener('click', () => selectLine(line));
   if (!dep) return el('li', null, ...fmt('line_list', { count: 1, list: [button] }));
   return el('li', { 'data-dependency': dep.number },

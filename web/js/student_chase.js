@@ -1,7 +1,7 @@
 // The student's own chase, built by clicks: two rows of their tableau, then a dependency. Each step becomes the answer
 // file's "chase:" step, is judged at once by the answer checker, and, when it follows the rule, is taken: the
 // tableau drawn is the one the checker replays, and the "chase:" line of the answers box holds the steps so far.
-import { schemaRowHead, staticTable } from './chase.js';
+import { captioned, schemaRowHead, staticTable } from './chase.js';
 import { engine } from './engine.js';
 import { inputBox } from './input.js';
 import { judgeAnswers } from './practise.js';
@@ -143,7 +143,7 @@ function drawTableau() {
   const at = built.standing;
   const table = staticTable(result.columns, result.attribute_count, at.rows, (r) => head(r, null), at.all_a_row,
                             $('chase-table'));
-  table.prepend(el('caption', null, t('chase_caption')));
+  captioned(table, t('chase_caption'));
   [...table.tBodies[0].rows].forEach((tr, i) => {
     const r = i + 1;
     const picked = built.picked.includes(r);

@@ -68,3 +68,33 @@ for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 
     }
   });
 }
+
+test('for screen readers: every table has a caption and a header corner, each button says what it does', async () => {
+  const { text } = require('./helpers');
+  for (const [lang, locale] of [['en', 'en-US'], ['hu', 'hu-HU']]) {
+    const page = await open(link('A,B\nB,C\nC,D\n\nB->A\nA->Q\n'), { locale });
+    await page.fill('#implies', 'C->A');
+    await page.click('#run');
+    await page.waitForSelector('#implies-tableau tbody tr');
+    await page.waitForSelector('#join-table');
+    const tables = await page.$$eval('table', (all) => all.map((table) => ({
+      id: table.id, caption: table.caption ? table.caption.textContent : '',
+      corner: table.tHead ? table.tHead.rows[0].cells[0].tagName : 'none',
+    })));
+    assert.ok(tables.length >= 6, JSON.stringify(tables));
+    for (const table of tables) {
+      assert.ok(table.caption, `${lang}: ${JSON.stringify(table)}`);
+      assert.equal(table.corner, 'TH', `${lang}: ${JSON.stringify(table)}`);
+    }
+    assert.equal(tables.find((x) => x.id === 'tableau').caption, text(lang, 'tableau_caption'));
+    // The two steppers' controls are told apart.
+    const names = await page.$$eval('#prev, #next, #slider, #implies-prev, #implies-next, #implies-slider',
+                                    (all) => all.map((e) => e.getAttribute('aria-label')));
+    assert.deepEqual(names, ['previous_step', 'step', 'next_step', 'implies_previous_step', 'implies_step',
+                             'implies_next_step'].map((key) => text(lang, key)));
+    // A line's button says it is the input's line.
+    const line = await page.$eval('#diagnostics button.line', (b) => [b.dataset.line, b.textContent, b.getAttribute('aria-label')]);
+    assert.deepEqual(line.slice(1), [text(lang, 'line_number', { n: line[0] }), text(lang, 'line_label', { n: line[0] })]);
+    await close(page);
+  }
+});

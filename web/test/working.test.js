@@ -225,7 +225,7 @@ test('under the counterexample, its projections and their natural join, the all-
     await page.waitForSelector('#join-table');
     const projections = await page.$$eval('#join-details .projection', (ps) => ps.map((p) => ({
       head: p.querySelector('p').textContent,
-      columns: [...p.querySelectorAll('thead th')].map((th) => th.textContent),
+      columns: [...p.querySelectorAll('thead th:not(.corner)')].map((th) => th.textContent),
       rows: [...p.querySelectorAll('tbody tr')].map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)),
     })));
     assert.deepEqual(projections, [
