@@ -5,7 +5,7 @@ import { engine } from './engine.js';
 import { fillMenus } from './exercises.js';
 import { scheduleHandout } from './handout.js';
 import { renderImplies } from './implication.js';
-import { inputBox, keepInAddress } from './input.js';
+import { fitInput, inputBox, keepInAddress } from './input.js';
 import { refreshFeedback } from './practise.js';
 import { renderCounterexample, renderDiagnostics, renderLegend, renderPreservation, renderTableau, renderVerdict,
          showFailure } from './render.js';
@@ -105,6 +105,7 @@ function render(result, text) {
   refreshFeedback();
   renderStudentChase(result, text);
   afterRestore();
+  fitInput();
   scheduleScrollCues();
   scheduleHandout();
   if (settled) markFirstVerdict();

@@ -169,3 +169,25 @@ test('practise mode prints the exercise and the student\'s own work, and nothing
     await close(page);
   }
 });
+
+test('practise mode uses the screen: beside the exercise on a desktop, the whole exercise and a swipe cue on a phone', async () => {
+  const input = 'Course,Teacher,Room\nTeacher,Book\nCourse,Book,Room,Term\n\nCourse->Teacher\nTeacher->Book\nCourse,Term->Room\n' +
+                'Room->Term\nBook->>Course\n';
+  const desktop = await open(practise(input), { viewport: { width: 1366, height: 768 } });
+  await desktop.waitForSelector('#chase-table tbody tr');
+  const [inputBox, work] = await Promise.all(['#input', '#practise'].map((s) => desktop.$eval(s, (e) => e.getBoundingClientRect().toJSON())));
+  assert.ok(work.left >= inputBox.right && work.width > 600, `the work beside the exercise: ${JSON.stringify([inputBox, work])}`);
+  assert.ok(work.top < 200, `the work at the top: ${work.top}`);
+  await close(desktop);
+
+  const phone = await open(practise(input), { viewport: { width: 390, height: 844 } });
+  await phone.waitForSelector('#chase-table tbody tr');
+  const box = await phone.$eval('#input', (e) => [e.scrollHeight, e.clientHeight]);
+  assert.ok(box[0] <= box[1] + 1, `every line of the exercise shows: ${box}`);
+  const wide = await phone.$eval('.chase-scroll', (e) => [e.scrollWidth, e.clientWidth, !e.previousElementSibling.hidden &&
+                                                        e.previousElementSibling.classList.contains('scroll-cue')]);
+  assert.ok(wide[0] > wide[1] && wide[2], `the student's tableau scrolls, and says so: ${wide}`);
+  const page = await phone.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(page[0] <= page[1], `no sideways scrolling of the page: ${page}`);
+  await close(phone);
+});
