@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "indoklas.h"
 #include "nyers_ero.h"
 
 namespace lossless {
@@ -59,7 +60,7 @@ TEST(JeloltKulcsok, StopsAtTheKeyLimit) {
       EXPECT_EQ(k.allapot.ok, indok::kulcsok);
       EXPECT_EQ(k.allapot.korlat, kMaxKulcsok);
       EXPECT_EQ(k.lista.size(), kMaxKulcsok);
-      EXPECT_EQ(angol_szoveg(k.allapot), "not determined: more than 1000 candidate keys");
+      EXPECT_EQ(nem_dontott_szoveg(k.allapot, kAngol), "not determined: more than 1000 candidate keys");
     }
   }
 }

@@ -105,27 +105,6 @@ meghatarozas nem_meghatarozott(indok ok, std::uint64_t ertek, std::uint64_t korl
   return m;
 }
 
-std::string angol_szoveg(const meghatarozas& m) {
-  if (m.meghatarozott) return "";
-  const std::string korlat = std::to_string(m.korlat);
-  switch (m.ok) {
-    case indok::kulcsok:
-      return "not determined: more than " + korlat + " candidate keys";
-    case indok::munka:
-      return "not determined: the search needed more than " + korlat +
-             " dependency visits";
-    case indok::szelesseg:
-      return "not determined: " + std::to_string(m.ertek) +
-             " columns take part in the subset search, more than " + korlat;
-    case indok::keret:
-      return "not determined: the analyses of this input needed more than " + korlat +
-             " dependency visits in all";
-    case indok::nincs:
-      break;
-  }
-  return "not determined";
-}
-
 namespace {
 
 using pecset_t = std::uint32_t;  // stamp

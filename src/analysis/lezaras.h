@@ -73,11 +73,6 @@ struct meghatarozas {         // determination
 meghatarozas nem_meghatarozott(indok ok, std::uint64_t ertek,
                                std::uint64_t korlat);  // not determined
 
-// The reason as one English sentence without a final full stop, for
-// example "not determined: more than 1000 candidate keys". Empty when `m`
-// is determined.
-std::string angol_szoveg(const meghatarozas& m);  // English text
-
 // The closure engine ("lezaro": closer), built once from n columns and a
 // list of dependencies. Each closure costs time linear in the dependencies
 // it reaches (a counter per dependency of the left-side names still

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "indoklas.h"
 #include "nyers_ero.h"
 
 namespace lossless {
@@ -24,12 +25,12 @@ TEST(Halmaz, Operations) {
 }
 
 TEST(Meghatarozas, EnglishText) {
-  EXPECT_EQ(angol_szoveg(meghatarozas{}), "");
-  EXPECT_EQ(angol_szoveg(nem_meghatarozott(indok::kulcsok, 1001, 1000)),
+  EXPECT_EQ(nem_dontott_szoveg(meghatarozas{}, kAngol), "");
+  EXPECT_EQ(nem_dontott_szoveg(nem_meghatarozott(indok::kulcsok, 1001, 1000), kAngol),
             "not determined: more than 1000 candidate keys");
-  EXPECT_EQ(angol_szoveg(nem_meghatarozott(indok::szelesseg, 70, 64)),
+  EXPECT_EQ(nem_dontott_szoveg(nem_meghatarozott(indok::szelesseg, 70, 64), kAngol),
             "not determined: 70 columns take part in the subset search, more than 64");
-  EXPECT_NE(angol_szoveg(nem_meghatarozott(indok::munka, 5, 4)).find("4"),
+  EXPECT_NE(nem_dontott_szoveg(nem_meghatarozott(indok::munka, 5, 4), kAngol).find("4"),
             std::string::npos);
 }
 

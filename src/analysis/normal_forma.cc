@@ -27,13 +27,6 @@ const char* forma_nev(normal_forma f) {
 
 namespace {
 
-std::string nevsor(const halmaz& h, const std::vector<std::string>& nevek) {  // names
-  if (h.empty()) return "{}";
-  std::string s;
-  for (std::uint32_t c : h) s += (s.empty() ? "" : ",") + nevek.at(c);
-  return s;
-}
-
 enum class talalat : std::uint8_t {
   nincs,
   van,
@@ -70,22 +63,6 @@ talalat reszleges(lezaro& l, const kulcs_lista& kulcsok, const halmaz& elsodlege
 }
 
 }  // namespace
-
-std::string angol_indoklas(const sertes& s, const std::vector<std::string>& nevek) {
-  const std::string x = nevsor(s.bal, nevek);
-  const std::string a = nevek.at(s.jobb);
-  switch (s.serti) {
-    case normal_forma::bcnf:
-    case normal_forma::negyedik:
-      return x + " is not a superkey";
-    case normal_forma::harmadik:
-      return x + " is not a superkey, and " + a + " is not part of any key";
-    case normal_forma::masodik:
-    case normal_forma::elso:
-      break;
-  }
-  return x + " is a proper part of a key, and " + a + " is not part of any key";
-}
 
 // The form below BCNF from the complete list of keys: 1NF with a partial
 // dependency, else 2NF with a transitive one, else 3NF with `bcnf_ellen`.

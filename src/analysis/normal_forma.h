@@ -42,12 +42,6 @@ struct sertes {                             // violation
   halmaz jobb_oldal = {};                   // right side: Y, when multivalued
 };
 
-// The reason in plain English, with `nevek` naming the columns, e.g.
-// "B is not a superkey" or "A is part of a key, and C is not part of any
-// key" (names joined by commas; the empty set shows as "{}").
-std::string angol_indoklas(const sertes& s,
-                           const std::vector<std::string>& nevek);  // English reason
-
 // A schema's normal form. When `allapot` is not determined, `forma` and
 // `van_sertes` mean nothing.
 struct forma_eredmeny {                     // form result

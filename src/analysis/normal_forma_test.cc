@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "indoklas.h"
 #include "nyers_ero.h"
 
 namespace lossless {
@@ -56,7 +57,7 @@ TEST(Elemez, TextbookCases) {
        {0, 1},
        normal_forma::elso,
        {{}, 0, normal_forma::masodik},
-       "{} is a proper part of a key, and A is not part of any key"},
+       "\xE2\x88\x85 is a proper part of a key, and A is not part of any key"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -70,7 +71,7 @@ TEST(Elemez, TextbookCases) {
     EXPECT_EQ(a.forma.s.bal, e.s_.bal);
     EXPECT_EQ(a.forma.s.jobb, e.s_.jobb);
     EXPECT_EQ(a.forma.s.serti, e.s_.serti);
-    EXPECT_EQ(angol_indoklas(a.forma.s, kNevek), e.indoklas);
+    EXPECT_EQ(sertes_indok(a.forma.s, kNevek, kAngol), e.indoklas);
   }
 }
 

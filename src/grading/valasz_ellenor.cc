@@ -146,9 +146,11 @@ void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
 }  // namespace
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
-  biralo b{m, felfed, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false};
-  for (std::size_t c = 0; c < m.oszlopok.size(); ++c)
+  biralo b{m, felfed, {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false};
+  for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
+    b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));
+  }
   return b;
 }
 

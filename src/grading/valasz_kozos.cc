@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "indoklas.h"
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -30,28 +32,11 @@ bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki) {
   return oszlopokra(b, e, f.bal, ki.bal) && oszlopokra(b, e, f.jobb, ki.jobb);
 }
 
-std::string nev_szoveg(const biralo& b, oszlop_t c) {
-  const std::string& n = b.m.oszlopok[c];
-  return n.empty() ? "\"\"" : lathato(n);
-}
+std::string nev_szoveg(const biralo& b, oszlop_t c) { return b.nevek[c]; }
 
-namespace {
+std::string halmaz_szoveg(const biralo& b, const halmaz& h) { return kapcsos(b.nevek, h); }
 
-std::string nevsor(const biralo& b, const halmaz& h) {  // name list
-  std::string s;
-  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? ", " : "") + nev_szoveg(b, h[i]);
-  return s;
-}
-
-}  // namespace
-
-std::string halmaz_szoveg(const biralo& b, const halmaz& h) {
-  return "{" + nevsor(b, h) + "}";
-}
-
-std::string ff_szoveg(const biralo& b, const ff& f) {
-  return nevsor(b, f.bal) + " -> " + nevsor(b, f.jobb);
-}
+std::string ff_szoveg(const biralo& b, const ff& f) { return fugg_szoveg(b.nevek, f); }
 
 std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h) {
   std::string s;
@@ -70,10 +55,6 @@ void itel(biralat& e, minosites m, forditando minta, std::vector<std::string> er
   e.visszajelzes.push_back({minta, std::move(ertekek)});
 }
 
-void mond(biralat& e, forditando minta, std::vector<std::string> ertekek) {
-  e.visszajelzes.push_back({minta, std::move(ertekek)});
-}
-
 void elvart_ad(const biralo& b, biralat& e, mondat elvart) {
   if (!b.felfed) return;
   e.van_elvart = true;
@@ -83,29 +64,7 @@ void elvart_ad(const biralo& b, biralat& e, mondat elvart) {
 mondat szo_szerint(std::string s) { return {forditando(""), {std::move(s)}}; }
 
 void nem_dontott(biralat& e, const meghatarozas& h) {
-  const std::string korlat = std::to_string(h.korlat);
-  switch (h.ok) {
-    case indok::kulcsok:
-      return itel(e, minosites::nem_dontott,
-                  N_("Not determined: there are more than {1} candidate keys."),
-                  {korlat});
-    case indok::munka:
-      return itel(e, minosites::nem_dontott,
-                  N_("Not determined: the search needs more than {1} dependency visits."),
-                  {korlat});
-    case indok::szelesseg:
-      return itel(e, minosites::nem_dontott,
-                  N_("Not determined: {1} columns take part in the subset search, more "
-                     "than {2}."),
-                  {std::to_string(h.ertek), korlat});
-    case indok::keret:
-    case indok::nincs:
-      break;
-  }
-  itel(e, minosites::nem_dontott,
-       N_("Not determined: the analyses of this input need more than {1} dependency "
-          "visits in all."),
-       {std::to_string(h.korlat)});
+  itel(e, minosites::nem_dontott, nem_dontott_mondat(h), nem_dontott_ertekek(h));
 }
 
 lezaro& lezaro_f(biralo& b) {

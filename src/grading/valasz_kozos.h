@@ -15,6 +15,7 @@
 #include "biralat.h"
 #include "explain.h"
 #include "keret.h"
+#include "nevsor.h"
 #include "normal_forma.h"
 
 namespace lossless {
@@ -23,6 +24,7 @@ struct biralo {                                      // judge
   const magyarazat& m;                               // the exercise, a first look
   bool felfed = false;                               // reveal
   std::unordered_map<std::string, oszlop_t> oszlop;  // column of each name
+  nev_lista nevek;                                   // each column as the text form shows it
   elemzo a;                                          // F, R, the engine and the budget
   std::optional<sema_elemzes> egesz;                 // whole: R's keys
   std::optional<fedes> minimalis;                    // minimal cover of F
@@ -54,12 +56,10 @@ std::string ffek_szoveg(const biralo& b, const std::vector<ff>& g);          // 
 void itel(
     biralat& e, minosites m, forditando minta,
     std::vector<std::string> ertekek = {});  // judge: sets the rating and a sentence
-void mond(biralat& e, forditando minta,
-          std::vector<std::string> ertekek = {});  // say more
 void elvart_ad(const biralo& b, biralat& e,
                mondat elvart);      // give the expected, when asked
 mondat szo_szerint(std::string s);  // word for word
-// Undetermined, with the reason of `h` in English (the analyses' own words).
+// Undetermined, with the reason of `h`, in the explanation's words.
 void nem_dontott(biralat& e, const meghatarozas& h);
 
 // ---- The engines, made on first use.

@@ -300,7 +300,10 @@ std::vector<std::string> halmaz_olvas(std::string_view szoveg) {
   if (s.size() >= 2 &&
       ((s.front() == '{' && s.back() == '}') || (s.front() == '(' && s.back() == ')')))
     s = s.substr(1, s.size() - 2);
-  if (vag(s).empty()) return {};
+  s = vag(s);
+  // The empty set as the explanation and the feedback write it (∅), or as
+  // students write it by hand (Ø).
+  if (s.empty() || s == "\xE2\x88\x85" || s == "\xC3\x98") return {};
   return bont_sema(std::string(s));
 }
 

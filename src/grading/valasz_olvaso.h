@@ -93,7 +93,7 @@ struct valasz {                                    // answer
 std::vector<valasz> valaszok_olvas(std::string_view szoveg);  // read the answers
 
 // A set as the answer file writes it: "{}" or "()" around it taken off, the
-// rest cut at commas by the sub-schema rule.
+// rest cut at commas by the sub-schema rule; "∅" or "Ø" alone is the empty set.
 std::vector<std::string> halmaz_olvas(std::string_view szoveg);  // read a set
 
 }  // namespace lossless

@@ -10,6 +10,7 @@
 #include "elemzes.h"
 #include "feladat.h"
 #include "forditas.h"
+#include "indoklas.h"
 #include "json_iro.h"
 
 namespace lossless {
@@ -38,10 +39,6 @@ void elemzes_szoveg(std::ostream& out, const elemzes& e, const feladat& m,
 // the sub-schemas grouped by reason. Empty when nothing was cut.
 std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m,
                                           nyelv ny);  // limits
-
-// Why `s` breaks its form, in plain words, with `nevek` naming the columns.
-std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
-                         nyelv ny);  // the violation's reason
 
 // The note on multivalued dependencies, or nullptr when there are none.
 const char* elemzes_megjegyzes(const feladat& m, nyelv ny);  // note

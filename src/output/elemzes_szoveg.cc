@@ -7,7 +7,9 @@
 
 #include "elemzes_iras.h"
 #include "levezetes.h"
+#include "indoklas.h"
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -25,33 +27,19 @@ struct szoveg_iras {  // output
   nyelv ny;
 };
 
-std::string nevsor(const std::vector<std::string>& nevek, const halmaz& h) {  // names
-  std::string s;
-  for (std::uint32_t c : h) s += (s.empty() ? "" : ", ") + nevek[c];
-  return s;
-}
 
-std::string kapcsos(const std::vector<std::string>& nevek,
-                    const halmaz& h) {  // in braces
-  return "{" + nevsor(nevek, h) + "}";
-}
 
-std::string ff_szoveg(const szoveg_iras& k, const ff& f) {  // a dependency
-  return (f.bal.empty() ? std::string("{}") : nevsor(k.nevek, f.bal)) + " -> " +
-         nevsor(k.nevek, f.jobb);
-}
 
 // The violation X -> A, or X ->> Y when it is multivalued.
 std::string sertes_fuggoseg(const szoveg_iras& k, const sertes& v) {  // the violation's dependency
-  if (!v.tobberteku) return ff_szoveg(k, {v.bal, {v.jobb}});
-  return (v.bal.empty() ? std::string("{}") : nevsor(k.nevek, v.bal)) + " ->> " +
-         nevsor(k.nevek, v.jobb_oldal);
+  if (!v.tobberteku) return fugg_szoveg(k.nevek, v.bal, {&v.jobb, &v.jobb + 1});
+  return fugg_szoveg(k.nevek, v.bal, v.jobb_oldal, true);
 }
 
 std::string ff_lista_szoveg(const szoveg_iras& k, const std::vector<ff>& g) {  // dependencies
   if (g.empty()) return ford(k.ny, N_("none"));
   std::string s;
-  for (const ff& f : g) s += (s.empty() ? "" : "; ") + ff_szoveg(k, f);
+  for (const ff& f : g) s += (s.empty() ? "" : "; ") + fugg_szoveg(k.nevek, f);
   return s;
 }
 
@@ -59,31 +47,6 @@ std::string semak_szoveg(const szoveg_iras& k, const std::vector<halmaz>& v) {  
   std::string s;
   for (const halmaz& h : v) s += (s.empty() ? "" : "; ") + kapcsos(k.nevek, h);
   return s;
-}
-
-std::string ok_szoveg(const meghatarozas& h, nyelv ny) {  // reason
-  const std::string korlat = std::to_string(h.korlat);
-  switch (h.ok) {
-    case indok::kulcsok:
-      return formaz(ny, N_("not determined: more than {1} candidate keys"), {korlat});
-    case indok::munka:
-      return formaz(
-          ny, N_("not determined: the search needed more than {1} dependency visits"),
-          {korlat});
-    case indok::szelesseg:
-      return formaz(ny,
-                    N_("not determined: {1} columns take part in the subset search, more "
-                       "than {2}"),
-                    {std::to_string(h.ertek), korlat});
-    case indok::keret:
-      return formaz(ny,
-                    N_("not determined: the analyses of this input needed more than {1} "
-                       "dependency visits in all"),
-                    {korlat});
-    case indok::nincs:
-      break;
-  }
-  return ford(ny, N_("not determined"));
 }
 
 // The first limit that cut sub-schema analysis `a`, or nullptr.
@@ -110,7 +73,7 @@ void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
       "  " + formaz(k.ny, N_("Sub-schema on line {1}, {2}:"),
                     {std::to_string(k.m.reszsemak[i].sor), kapcsos(k.nevek, s)});
   if (!a.vetulet.allapot.meghatarozott) {
-    bekezdes(k.out, t + " " + ok_szoveg(a.vetulet.allapot, k.ny) + ".", 4);
+    bekezdes(k.out, t + " " + nem_dontott_szoveg(a.vetulet.allapot, k.ny) + ".", 4);
     return;
   }
   if (a.forma.allapot.meghatarozott)
@@ -121,7 +84,7 @@ void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
     t += " " + formaz(k.ny, N_("Keys: {1}."), {semak_szoveg(k, a.kulcsok.lista)});
   bekezdes(k.out, t, 4);
   if (const meghatarozas* h = sema_korlat(a))
-    bekezdes(k.out, "    " + ok_szoveg(*h, k.ny) + ".", 4);
+    bekezdes(k.out, "    " + nem_dontott_szoveg(*h, k.ny) + ".", 4);
   if (a.forma.allapot.meghatarozott && a.forma.van_sertes) {
     const sertes& v = a.forma.s;
     bekezdes(k.out,
@@ -139,13 +102,13 @@ void egesz_ki(const szoveg_iras& k) {  // the whole schema
   bekezdes(k.out,
            "  " + formaz(k.ny, N_("Candidate keys of the schema: {1}."),
                          {kl.allapot.meghatarozott ? semak_szoveg(k, kl.lista)
-                                                   : ok_szoveg(kl.allapot, k.ny)}),
+                                                   : nem_dontott_szoveg(kl.allapot, k.ny)}),
            4);
   bekezdes(k.out,
            "  " + formaz(k.ny, N_("Minimal cover of the dependencies: {1}."),
                          {e.minimalis.allapot.meghatarozott
                               ? ff_lista_szoveg(k, e.minimalis.lista)
-                              : ok_szoveg(e.minimalis.allapot, k.ny)}),
+                              : nem_dontott_szoveg(e.minimalis.allapot, k.ny)}),
            4);
 }
 
@@ -162,12 +125,12 @@ void felbontasok_ki(const szoveg_iras& k) {  // the decompositions
   else
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("A 3NF decomposition: {1}."),
-                           {ok_szoveg(e.harmadik.allapot, k.ny)}),
+                           {nem_dontott_szoveg(e.harmadik.allapot, k.ny)}),
              4);
   if (!e.bcnf.allapot.meghatarozott) {
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("A BCNF decomposition: {1}."),
-                           {ok_szoveg(e.bcnf.allapot, k.ny)}),
+                           {nem_dontott_szoveg(e.bcnf.allapot, k.ny)}),
              4);
     return;
   }
@@ -199,7 +162,7 @@ void negyedik_ki(const szoveg_iras& k) {  // the 4NF decomposition
   else
     bekezdes(k.out,
              "  " + formaz(k.ny, N_("A 4NF decomposition: {1}."),
-                           {ok_szoveg(d.allapot, k.ny)}),
+                           {nem_dontott_szoveg(d.allapot, k.ny)}),
              4);
 }
 
@@ -251,24 +214,6 @@ void ket_sema_ki(const szoveg_iras& k) {  // the shortcut
 
 }  // namespace
 
-std::string sertes_indok(const sertes& s, const std::vector<std::string>& nevek,
-                         nyelv ny) {
-  const std::string x = s.bal.empty() ? "{}" : nevsor(nevek, s.bal);
-  const std::string& a = nevek[s.jobb];
-  switch (s.serti) {
-    case normal_forma::bcnf:
-    case normal_forma::negyedik:
-      return formaz(ny, N_("{1} is not a superkey"), {x});
-    case normal_forma::harmadik:
-      return formaz(ny, N_("{1} is not a superkey, and {2} is not part of any key"),
-                    {x, a});
-    case normal_forma::masodik:
-    case normal_forma::elso:
-      break;
-  }
-  return formaz(ny, N_("{1} is a proper part of a key, and {2} is not part of any key"), {x, a});
-}
-
 const char* elemzes_megjegyzes(const feladat& m, nyelv ny) {
   if (!m.van_tobberteku) return nullptr;
   return ford(ny, N_("Keys, covers and the normal forms up to BCNF concern the "
@@ -279,7 +224,7 @@ const char* elemzes_megjegyzes(const feladat& m, nyelv ny) {
 std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, nyelv ny) {
   std::vector<std::string> v;
   auto egy = [&](forditando minta, const meghatarozas& h) {  // one
-    if (!h.meghatarozott) v.push_back(formaz(ny, minta, {ok_szoveg(h, ny)}));
+    if (!h.meghatarozott) v.push_back(formaz(ny, minta, {nem_dontott_szoveg(h, ny)}));
   };
   egy(N_("The candidate keys of the schema: {1}."), e.egesz.kulcsok.allapot);
   egy(N_("The minimal cover: {1}."), e.minimalis.allapot);
@@ -303,7 +248,7 @@ std::vector<std::string> elemzes_korlatok(const elemzes& e, const feladat& m, ny
     const auto [db, elso] = okok[o];  // count, first
     v.push_back(formaz(ny, N_("{1} sub-schemas, the first on line {2}: {3}."),
                        {std::to_string(db), std::to_string(m.reszsemak[elso].sor),
-                        ok_szoveg(*sema_korlat(sema(e, elso)), ny)}));
+                        nem_dontott_szoveg(*sema_korlat(sema(e, elso)), ny)}));
   }
   egy(N_("The 3NF decomposition: {1}."), e.harmadik.allapot);
   egy(N_("The BCNF decomposition: {1}."), e.bcnf.allapot);

@@ -5,6 +5,7 @@
 
 #include "explain_output.h"
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -76,18 +77,7 @@ std::string jel_latex(jel j, std::size_t c) {  // a symbol in LaTeX
   return "$b_{" + std::to_string(j) + "," + std::to_string(c + 1) + "}$";
 }
 
-std::string nevsor(const latex_iras& k, oszlop_szelet v) {  // name list
-  if (v.empty()) return "$\\emptyset$";
-  std::string s;
-  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
-  return s;
-}
 
-std::string fugg_latex(const latex_iras& k, const fuggoseg& f) {  // a dependency
-  return nevsor(k, f.bal) +
-         (f.tobberteku ? " $\\rightarrow\\!\\!\\!\\rightarrow$ " : " $\\rightarrow$ ") +
-         nevsor(k, f.jobb);
-}
 
 void cim(const latex_iras& k, forditando angol) {  // a heading
   k.out << "\n\\subsection*{" << T(k, angol) << "}\n";
@@ -127,7 +117,7 @@ void bemenet(const latex_iras& k) {  // the sub-schemas and dependencies
     k.out << (r == 0 ? "\\begin{itemize}\n" : "") << "\\item "
           << lformaz(k.ny, N_("row {1} (line {2}): {3}"),
                      {std::to_string(r + 1), std::to_string(k.m.reszsemak[r].sor),
-                      nevsor(k, k.m.reszsemak[r].nevek)})
+                      nevsor_latex(k.nevek, k.m.reszsemak[r].nevek)})
           << (r + 1 == k.m.reszsemak.size() ? "\n\\end{itemize}\n" : "\n");
   cim(k, N_("Dependencies"));
   if (k.m.fuggosegek.empty()) k.out << T(k, N_("none")) << "\n";
@@ -136,7 +126,7 @@ void bemenet(const latex_iras& k) {  // the sub-schemas and dependencies
           << lformaz(k.ny, N_("{1} (line {2}): {3}"),
                      {"$F_{" + std::to_string(i + 1) + "}$",
                       std::to_string(k.m.fuggosegek[i].sor),
-                      fugg_latex(k, k.m.fuggosegek[i])})
+                      fugg_latex(k.nevek, k.m.fuggosegek[i])})
           << (i + 1 == k.m.fuggosegek.size() ? "\n\\end{itemize}\n" : "\n");
 }
 
@@ -174,7 +164,7 @@ std::string lepes_latex(const latex_iras& k, const lepes& l,
                         std::size_t uj) {  // a step
   const fuggoseg& f = fugg_soron(k.m, l.sor);
   const std::string bal =
-      f.bal.empty() ? T(k, N_("the empty left side")) : nevsor(k, f.bal);
+      f.bal.empty() ? T(k, N_("the empty left side")) : nevsor_latex(k.nevek, f.bal);
   if (l.fajta == kUjSor) {
     std::string sor;  // the new row
     for (std::size_t c = 0; c < l.uj_sor.size(); ++c)
@@ -185,13 +175,13 @@ std::string lepes_latex(const latex_iras& k, const lepes& l,
         k.ny,
         N_("{1}, {2}: rows {3} and {4} agree on {5}; the row taking {6} from "
            "row {3} and the rest from row {4} is added as row {7}: {8}."),
-        {f_latex(k.m, l.sor), fugg_latex(k, f), std::to_string(l.r),
-         std::to_string(l.s), bal, nevsor(k, xy), std::to_string(uj), sor});
+        {f_latex(k.m, l.sor), fugg_latex(k.nevek, f), std::to_string(l.r),
+         std::to_string(l.s), bal, nevsor_latex(k.nevek, xy), std::to_string(uj), sor});
   }
   return lformaz(k.ny,
                  N_("{1}, {2}: rows {3} and {4} agree on {5}; in column {6}, {7} "
                     "becomes {8}."),
-                 {f_latex(k.m, l.sor), fugg_latex(k, f), std::to_string(l.r),
+                 {f_latex(k.m, l.sor), fugg_latex(k.nevek, f), std::to_string(l.r),
                   std::to_string(l.s), bal, k.nevek[l.oszlop],
                   jel_latex(l.honnan, l.oszlop), jel_latex(l.hova, l.oszlop)});
 }
@@ -231,7 +221,7 @@ std::string vagas_latex(const latex_iras& k) {  // the split in LaTeX
                     "{3} in one block, which the split cuts in two: the two rows of the "
                     "counterexample satisfy every dependency, neither is all \"a\", yet "
                     "the join of their projections holds the all-\"a\" row."),
-                 {sorok, nevsor(k, v.kozos), nevsor(k, v.blokk)});
+                 {sorok, nevsor_latex(k.nevek, v.kozos), nevsor_latex(k.nevek, v.blokk)});
 }
 
 void itelet(const latex_iras& k) {  // the verdict
@@ -270,8 +260,7 @@ void negyedik_latex(const latex_iras& k) {  // the 4NF decomposition
   if (!k.m.van_tobberteku || !d.allapot.meghatarozott) return;
   std::string reszek;  // parts
   for (const halmaz& h : d.semak)
-    reszek += (reszek.empty() ? "\\{" : "; \\{") +
-              nevsor(k, h) + "\\}";
+    reszek += (reszek.empty() ? "" : "; ") + kapcsos_latex(k.nevek, h);
   k.out << "\n"
         << lformaz(k.ny,
                    N_("A 4NF decomposition, lossless (checked by the chase with the "
@@ -281,11 +270,6 @@ void negyedik_latex(const latex_iras& k) {  // the 4NF decomposition
 }
 
 
-std::string kapcsos_latex(const latex_iras& k, oszlop_szelet v) {  // in braces
-  std::string s;
-  for (std::size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + k.nevek[v[i]];
-  return "\\{" + s + "\\}";
-}
 
 // The working of one lost dependency: Z from X through the sub-schemas.
 void levezetes_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fuggoseg& f,
@@ -297,7 +281,7 @@ void levezetes_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fug
         << lformaz(k.ny,
                    N_("The test of {1}, {2}: Z starts as {3}; each sub-schema R in turn "
                       "adds {4} to Z, round after round, until nothing is added."),
-                   {f_latex(k.m, e.sor), fugg_latex(k, f), kapcsos_latex(k, z),
+                   {f_latex(k.m, e.sor), fugg_latex(k.nevek, f), kapcsos_latex(k.nevek, z),
                     "$(Z \\cap R)^+ \\cap R$"})
         << "\n";
   if (!w.lepesek.empty()) k.out << "\\begin{itemize}\n";
@@ -305,13 +289,13 @@ void levezetes_latex(const latex_iras& k, const elveszett_fuggoseg& e, const fug
     for (oszlop_t c : s.uj) z.push_back(c);
     k.out << "\\item "
           << lformaz(k.ny, N_("row {1} ({2}) adds {3}: Z = {4}."),
-                     {std::to_string(s.sema + 1), nevsor(k, k.m.reszsemak[s.sema].nevek),
-                      nevsor(k, s.uj), kapcsos_latex(k, z)})
+                     {std::to_string(s.sema + 1), nevsor_latex(k.nevek, k.m.reszsemak[s.sema].nevek),
+                      nevsor_latex(k.nevek, s.uj), kapcsos_latex(k.nevek, z)})
           << "\n";
   }
   if (!w.lepesek.empty()) k.out << "\\end{itemize}\n";
   k.out << lformaz(k.ny, N_("Z stops at {1}, without {2}: {3} is lost."),
-                   {kapcsos_latex(k, w.z), k.nevek[e.jobb], f_latex(k.m, e.sor)})
+                   {kapcsos_latex(k.nevek, w.z), k.nevek[e.jobb], f_latex(k.m, e.sor)})
         << "\n";
 }
 
@@ -343,7 +327,7 @@ void megorzes_latex(const latex_iras& k) {  // preservation
     f.jobb = {e.jobb};
     k.out << "\\item "
           << lformaz(k.ny, N_("{1} (line {2}): {3}"),
-                     {f_latex(k.m, e.sor), std::to_string(e.sor), fugg_latex(k, f)})
+                     {f_latex(k.m, e.sor), std::to_string(e.sor), fugg_latex(k.nevek, f)})
           << "\n";
     for (const megorzes_levezetes& w : k.m.megorzes_levezetesek)
       if (w.elveszett == i) levezetes_latex(k, e, f, w);
@@ -363,7 +347,7 @@ void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the cl
           << "\n";
     return;
   }
-  const std::string x = kapcsos_latex(k, l.x);
+  const std::string x = kapcsos_latex(k.nevek, l.x);
   const std::string x_plusz = x + "$^+$";  // X+
   k.out << lformaz(k.ny,
                    N_("The closure {1}, step by step: it starts as {2}, and each functional "
@@ -377,13 +361,13 @@ void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the cl
     k.out << (i == 0 ? "\\begin{enumerate}\n" : "") << "\\item "
           << lformaz(k.ny, N_("{1}, {2}, adds {3}: {4}."),
                      {"$F_{" + std::to_string(s.fuggoseg + 1) + "}$",
-                      fugg_latex(k, k.m.fuggosegek[s.fuggoseg]), nevsor(k, s.uj),
-                      kapcsos_latex(k, oszlop_szelet(l.lezart.data(), l.lezart.data() + db))})
+                      fugg_latex(k.nevek, k.m.fuggosegek[s.fuggoseg]), nevsor_latex(k.nevek, s.uj),
+                      kapcsos_latex(k.nevek, oszlop_szelet(l.lezart.data(), l.lezart.data() + db))})
           << "\n";
   }
   if (!l.lepesek.empty()) k.out << "\\end{enumerate}\n";
   k.out << lformaz(k.ny, N_("No dependency adds more: {1} = {2}."),
-                   {x_plusz, kapcsos_latex(k, l.lezart)})
+                   {x_plusz, kapcsos_latex(k.nevek, l.lezart)})
         << " "
         << lformaz(k.ny,
                    l.kulcs ? N_("It holds every attribute, so {1} is a superkey, and a key: no "
@@ -400,7 +384,7 @@ void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the cl
 void kovetkezmeny_latex(const latex_iras& k0, const kovetkezmeny& e) {  // the implication
   latex_iras k{k0.out, k0.m, k0.ny, {}};
   for (oszlop_t c = 0; c < e.oszlop_db; ++c) k.nevek.push_back(nev_latex(cel_oszlop_neve(k0.m, e, c)));
-  const std::string dep = fugg_latex(k, e.cel);
+  const std::string dep = fugg_latex(k.nevek, e.cel);
   cim(k, N_("Does a dependency follow?"));
   for (const figyelmeztetes& f : k0.m.cel_figyelmeztetesek)
     k.out << proza(k.ny, formaz(k.ny, N_("The dependency to test: {1}"), {uzenet(f, k.ny)}))
@@ -436,7 +420,7 @@ void kovetkezmeny_latex(const latex_iras& k0, const kovetkezmeny& e) {  // the i
     k.out << lformaz(k.ny, N_("{1} follows from the dependencies."), {dep}) << "\n";
   } else if (e.csonkitva) {
     k.out << lformaz(k.ny, N_("{1} does not follow: the closure of its left side lacks {2}."),
-                     {dep, nevsor(k, e.hianyzo)})
+                     {dep, nevsor_latex(k.nevek, e.hianyzo)})
           << "\n";
   } else {
     k.out << lformaz(k.ny,

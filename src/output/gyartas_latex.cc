@@ -8,6 +8,7 @@
 #include "explain_output.h"
 #include "gyartas_iras.h"
 #include "megjelenites.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -22,31 +23,13 @@ struct latex_lap {            // LaTeX sheet
 
 std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol)); }
 
-std::string halmaz_latex(const latex_lap& k, const halmaz& h) {  // a set
-  std::string s = "\\{";
-  for (std::size_t i = 0; i < h.size(); ++i) s += (i ? ", " : "") + k.nevek[h[i]];
-  return s + "\\}";
-}
-
-std::string ff_latex(const latex_lap& k, const ff& f) {  // X -> Y
-  std::string s;
-  for (std::size_t i = 0; i < f.bal.size(); ++i) s += (i ? ", " : "") + k.nevek[f.bal[i]];
-  s += " $\\rightarrow$ ";
-  for (std::size_t i = 0; i < f.jobb.size(); ++i) s += (i ? ", " : "") + k.nevek[f.jobb[i]];
-  return s;
-}
-
 void feladat_ki(const latex_lap& k) {  // the exercise itself
   k.out << "\\begin{enumerate}\n";
   for (const reszsema& r : k.m.reszsemak)
-    k.out << "\\item $R_{" << r.sor << "}$ = " << halmaz_latex(k, halmazza(r.nevek)) << "\n";
+    k.out << "\\item $R_{" << r.sor << "}$ = " << kapcsos_latex(k.nevek, halmazza(r.nevek)) << "\n";
   k.out << "\\end{enumerate}\n" << T(k.ny, N_("Dependencies:")) << "\n\\begin{itemize}\n";
   for (const fuggoseg& f : k.m.fuggosegek) {
-    k.out << "\\item ";
-    for (std::size_t i = 0; i < f.bal.size(); ++i) k.out << (i ? ", " : "") << k.nevek[f.bal[i]];
-    k.out << (f.tobberteku ? " $\\rightarrow\\!\\!\\!\\rightarrow$ " : " $\\rightarrow$ ");
-    for (std::size_t i = 0; i < f.jobb.size(); ++i) k.out << (i ? ", " : "") << k.nevek[f.jobb[i]];
-    k.out << "\n";
+    k.out << "\\item " << fugg_latex(k.nevek, f) << "\n";
   }
   k.out << "\\end{itemize}\n";
 }
@@ -71,12 +54,12 @@ std::string forma_latex(const latex_lap& k, const forma_eredmeny& f) {  // form
   if (!f.van_sertes) return s;
   std::vector<std::string> nevek;  // names, for the reason
   for (const std::string& n : k.m.oszlopok) nevek.push_back(megjelenit(n));
-  return s + "; " + ff_latex(k, {f.s.bal, {f.s.jobb}}) + ": " +
+  return s + "; " + fugg_latex(k.nevek, {f.s.bal, {f.s.jobb}}) + ": " +
          latex_vedett(sertes_indok(f.s, nevek, k.ny));
 }
 
 void semak_latex(const latex_lap& k, const std::vector<halmaz>& s) {  // sub-schemas
-  for (std::size_t i = 0; i < s.size(); ++i) k.out << (i ? ", " : "") << halmaz_latex(k, s[i]);
+  for (std::size_t i = 0; i < s.size(); ++i) k.out << (i ? ", " : "") << kapcsos_latex(k.nevek, s[i]);
   k.out << "\n";
 }
 
@@ -89,7 +72,7 @@ void elemzesek_ki(const latex_lap& k) {  // the analyses' answers
   semak_latex(k, e.egesz.kulcsok.lista);
   k.out << "\\item " << T(k.ny, N_("Minimal cover:")) << " ";
   for (std::size_t i = 0; i < e.minimalis.lista.size(); ++i)
-    k.out << (i ? "; " : "") << ff_latex(k, e.minimalis.lista[i]);
+    k.out << (i ? "; " : "") << fugg_latex(k.nevek, e.minimalis.lista[i]);
   k.out << "\n\\item " << T(k.ny, N_("The whole schema:")) << " "
         << forma_latex(k, e.egesz.forma) << "\n";
   for (std::size_t i = 0; i < k.m.reszsemak.size(); ++i)

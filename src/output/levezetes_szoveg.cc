@@ -14,12 +14,12 @@ namespace {
 std::string eddig(const szoveg_iras& k, const lezaras_levezetes& l, std::size_t lepes) {  // so far
   std::size_t db = l.x.size();
   for (std::size_t i = 0; i < lepes; ++i) db += l.lepesek[i].uj.size();
-  return kapcsos_szoveg(k, oszlop_szelet(l.lezart.data(), l.lezart.data() + db));
+  return kapcsos(k.nevek, oszlop_szelet(l.lezart.data(), l.lezart.data() + db));
 }
 
 // What the closure says of X as a key of the attributes.
 std::string kulcs_mondat(const szoveg_iras& k, const lezaras_levezetes& l) {  // key sentence
-  const std::string x = kapcsos_szoveg(k, l.x);
+  const std::string x = kapcsos(k.nevek, l.x);
   if (l.kulcs)
     return formaz(k.ny,
                   N_("It holds every attribute, so {1} is a superkey, and a key: no "
@@ -46,7 +46,7 @@ void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l) {
              0);
     return;
   }
-  const std::string x = kapcsos_szoveg(k, l.x);
+  const std::string x = kapcsos(k.nevek, l.x);
   bekezdes(k.out,
            formaz(k.ny,
                   N_("The closure {1}, step by step: it starts as {2}, and each functional "
@@ -59,13 +59,13 @@ void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l) {
              "  " + std::to_string(i + 1) + ". " +
                  formaz(k.ny, N_("{1}, {2}, adds {3}: {4}."),
                         {"F" + std::to_string(s.fuggoseg + 1),
-                         fugg_szoveg(k, k.m.fuggosegek[s.fuggoseg]), nevsor(k, s.uj),
+                         fugg_szoveg(k.nevek, k.m.fuggosegek[s.fuggoseg]), nevsor(k.nevek, s.uj),
                          eddig(k, l, i + 1)}),
              6);
   }
   bekezdes(k.out,
            "  " + formaz(k.ny, N_("No dependency adds more: {1} = {2}."),
-                         {x + "+", kapcsos_szoveg(k, l.lezart)}) +
+                         {x + "+", kapcsos(k.nevek, l.lezart)}) +
                " " + kulcs_mondat(k, l),
            2);
 }
@@ -85,20 +85,20 @@ void megorzes_levezetes_szoveg(const szoveg_iras& k) {
                            N_("The test of {1}, {2}: Z starts as {3}; each sub-schema R in "
                               "turn adds {4} to Z, round after round, until nothing is "
                               "added."),
-                           {f_nev(m, e.sor), fugg_szoveg(k, f), kapcsos_szoveg(k, z),
+                           {f_nev(m, e.sor), fugg_szoveg(k.nevek, f), kapcsos(k.nevek, z),
                             "(Z \xE2\x88\xA9 R)+ \xE2\x88\xA9 R"}),
              4);
     for (const megorzes_levezetes_lepes& s : w.lepesek) {
       for (oszlop_t c : s.uj) z.push_back(c);
       bekezdes(k.out,
                "    " + formaz(k.ny, N_("row {1} ({2}) adds {3}: Z = {4}."),
-                               {std::to_string(s.sema + 1), nevsor(k, m.reszsemak[s.sema].nevek),
-                                nevsor(k, s.uj), kapcsos_szoveg(k, z)}),
+                               {std::to_string(s.sema + 1), nevsor(k.nevek, m.reszsemak[s.sema].nevek),
+                                nevsor(k.nevek, s.uj), kapcsos(k.nevek, z)}),
                6);
     }
     bekezdes(k.out,
              "    " + formaz(k.ny, N_("Z stops at {1}, without {2}: {3} is lost."),
-                             {kapcsos_szoveg(k, w.z), k.nevek[e.jobb], f_nev(m, e.sor)}),
+                             {kapcsos(k.nevek, w.z), k.nevek[e.jobb], f_nev(m, e.sor)}),
              6);
   }
   const std::size_t db = m.megorzes.elveszettek.size();

@@ -11,6 +11,7 @@
 
 #include "explain.h"
 #include "forditas.h"
+#include "nevsor.h"
 
 namespace lossless {
 
@@ -22,9 +23,6 @@ struct szoveg_iras {  // text output
 };
 
 const char* T(const szoveg_iras& k, forditando angol);
-std::string nevsor(const szoveg_iras& k, oszlop_szelet v);        // name list
-std::string kapcsos_szoveg(const szoveg_iras& k, oszlop_szelet v);  // in braces
-std::string fugg_szoveg(const szoveg_iras& k, const fuggoseg& f);  // dependency text
 
 // A dependency's number F1, F2, ... (its place among the dependency lines)
 // from its line, and the dependency itself.
@@ -47,6 +45,16 @@ inline constexpr std::size_t kMaxJelzettSor = 24;
 // for each lost dependency shown.
 void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l);
 void megorzes_levezetes_szoveg(const szoveg_iras& k);
+
+// A chase step as text; `uj` is the number of the row a multivalued step
+// adds.
+std::string lepes_szoveg(const szoveg_iras& k, const lepes& l, std::size_t uj);  // a step
+// "The steps that made row N: ...", when any did.
+void sor_lepesei_ki(const szoveg_iras& k, const suru_tabla& kezdo,
+                    const std::vector<lepes>& lepesek, int sor);  // the row's steps
+
+// The implication asked for: its goal, its chase and its answer.
+void kovetkezmeny_ki(const szoveg_iras& k, const kovetkezmeny& e);  // the implication
 
 }  // namespace lossless
 

@@ -1,6 +1,6 @@
 // lossless-explain --check: the answers read, judged and written; the exit
 // status from how they fared.
-#include "valasz_futtat.h"
+#include "futtatas.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -41,34 +41,29 @@ bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
 
 }  // namespace
 
-int valaszok_futtat(const valasz_beallitas& b, std::istream& input,
-                    const std::string& input_nev) {
+int valaszok_futtat(const parancs& p) {
+  std::ifstream be;
+  if (!bemenet_nyit(p.bemenet, be)) return 2;
   std::string szoveg;
-  if (!beolvas(b.fajl, szoveg)) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(),
-                 std::strerror(errno));
+  if (!beolvas(p.valaszok, szoveg)) {
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", p.valaszok.c_str(), std::strerror(errno));
     return 2;
   }
   lossless::beallitasok settings;
   settings.elso_pillantas = true;
-  const lossless::magyarazat m = lossless::magyaraz(input, settings);
-  if (input.bad()) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", input_nev.c_str(),
-                 std::strerror(EIO));
+  const lossless::magyarazat m = lossless::magyaraz(be, settings);
+  if (be.bad()) {
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", p.bemenet.c_str(), std::strerror(EIO));
     return 2;
   }
   const std::vector<lossless::biralat> lista =
-      lossless::valaszok_biral(m, lossless::valaszok_olvas(szoveg), b.felfed);
-  if (b.json) {
-    lossless::valaszok_json(lista, std::cout, b.ny);
+      lossless::valaszok_biral(m, lossless::valaszok_olvas(szoveg), p.felfed);
+  if (p.forma == "json") {
+    lossless::valaszok_json(lista, std::cout, p.ny);
     std::cout << '\n';
   } else {
-    lossless::valaszok_szoveg(lista, std::cout, b.ny);
+    lossless::valaszok_szoveg(lista, std::cout, p.ny);
   }
-  std::cout.flush();
-  if (!std::cout) {
-    std::fprintf(stderr, "lossless-explain: standard output: %s\n", std::strerror(errno));
-    return 2;
-  }
+  if (!kimenet_rendben(p)) return 2;
   return lossless::helyes_db(lista) == lista.size() ? 0 : 1;
 }
