@@ -34,6 +34,7 @@ const mod_leiras kModok[] = {
     {mod::magyaraz, "explain", magyarazat_futtat},
     {mod::ellenoriz, "--check", valaszok_futtat},
     {mod::gyart, "--generate", gyartas_futtat},
+    {mod::osztalyoz, "--gradebook", osztalyozas_futtat},
 };
 
 // A large explanation builds and frees big blocks one after another (the

@@ -14,7 +14,8 @@ using lossless::formaz;
 constexpr unsigned kMagyaraz = 1u << static_cast<unsigned>(mod::magyaraz);
 constexpr unsigned kEllenoriz = 1u << static_cast<unsigned>(mod::ellenoriz);
 constexpr unsigned kGyart = 1u << static_cast<unsigned>(mod::gyart);
-constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart;
+constexpr unsigned kOsztalyoz = 1u << static_cast<unsigned>(mod::osztalyoz);
+constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart | kOsztalyoz;
 
 // The setting of one option from its value: the usage error, or empty.
 using beallito = std::string (*)(parancs& p, const std::string& ertek);  // setter
@@ -94,6 +95,8 @@ const opcio kOpciok[] = {
     {"--reveal", false, kMagyaraz | kEllenoriz,
      [](parancs& p, const std::string&) { return p.felfed = true, std::string(); }},
     {"--generate", false, kGyart, [](parancs&, const std::string&) { return std::string(); }},
+    {"--gradebook", true, kOsztalyoz,
+     [](parancs& p, const std::string& v) { return p.tanulok_mappa = v, std::string(); }},
     {"--seed", true, kGyart,
      [](parancs& p, const std::string& v) {
        if (!szam_olvas(v, p.gyartas.kezdoertek)) return say(p, N_("{1} needs a number"), {"--seed"});
@@ -144,6 +147,7 @@ void elso_olvasas(int argc, char** argv, parancs& p) {  // first reading
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--generate") == 0) p.m = mod::gyart;
     if (std::strcmp(argv[i], "--check") == 0 && p.m == mod::magyaraz) p.m = mod::ellenoriz;
+    if (std::strcmp(argv[i], "--gradebook") == 0 && p.m != mod::gyart) p.m = mod::osztalyoz;
     if (i + 1 < argc && std::strcmp(argv[i], "--lang") == 0 &&
         (std::strcmp(argv[i + 1], "hu") == 0 || std::strcmp(argv[i + 1], "en") == 0))
       p.ny = argv[i + 1][0] == 'h' ? lossless::kMagyar : lossless::kAngol;
@@ -168,6 +172,8 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
     return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
   if (p.m == mod::magyaraz)
     return p.felfed ? say(p, N_("{1} needs {2}"), {"--reveal", "--check"}) : "";
+  if (p.m == mod::osztalyoz)
+    return p.forma != "text" ? say(p, N_("{1} writes CSV"), {"--gradebook"}) : "";
   if (p.forma == "latex") return say(p, N_("{1} writes text or JSON"), {"--check"});
   if (!p.kovetkezmeny.empty())
     return say(p, N_("{1} and {2} do not go together"), {"--check", "--implies"});
@@ -230,6 +236,8 @@ const char* hasznalat(mod m) {
              "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
     case mod::ellenoriz:
       return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
+    case mod::osztalyoz:
+      return "lossless-explain --gradebook CLASS_DIR [--lang hu|en] INPUT\n";
     case mod::magyaraz:
       break;
   }
@@ -261,6 +269,7 @@ const char* sugo(mod m) {
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
          "                        [--lang hu|en] INPUT\n"
          "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
+         "       lossless-explain --gradebook CLASS_DIR [--lang hu|en] INPUT\n"
          "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
          "tableau, the chase step by step, a witness row or a counterexample, and\n"
          "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
@@ -277,6 +286,10 @@ const char* sugo(mod m) {
          "                 against INPUT instead of explaining; text or json; exit status\n"
          "                 0 when every answer is correct, 1 when any is not\n"
          "  --reveal       with --check, add the expected answer to each wrong one\n"
+         "  --gradebook CLASS_DIR  check every answer file in CLASS_DIR against INPUT\n"
+         "                 and write the class's gradebook as CSV: a row per file with\n"
+         "                 its points per question kind, its total and its unreadable\n"
+         "                 lines; a file that cannot be checked gets its row with why\n"
          "  --generate     make exercises instead (lossless-explain --generate --help)\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";

@@ -16,6 +16,7 @@ enum class mod : std::uint8_t {  // mode
   magyaraz,                      // explain an input (the default)
   ellenoriz,                     // --check: judge a student's answers
   gyart,                         // --generate: make exercises
+  osztalyoz,                     // --gradebook: judge a class's answer files, one CSV row each
 };
 
 // Everything the command line says, for every mode.
@@ -31,6 +32,8 @@ struct parancs {                            // command
   // Check.
   std::string valaszok;                     // --check: the answer file
   bool felfed = false;                      // --reveal
+  // Gradebook.
+  std::string tanulok_mappa;                // --gradebook: the folder of the students' answer files
   // Generate.
   lossless::gyartas_beallitas gyartas;      // the settings of the search
   bool van_kezdoertek = false;              // --seed given
