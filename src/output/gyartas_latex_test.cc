@@ -44,7 +44,7 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     const gyartas_eredmeny e = gyart(b);
     ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
     std::ostringstream doc;
-    latex_ki(e, doc, c.ny, c.key);
+    latex_ki(e, doc, c.ny, c.key, c.key ? "" : "Adatbázisok — 3. gyakorlat & {zh}");
     folyamat::spit(dir_ / "doc.tex", doc.str());
     folyamat::Command cmd;
     cmd.program = program;

@@ -44,7 +44,9 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
-    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok);
+    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok, p.cim);
+  } else if (p.forma == "links") {
+    lossless::linkek_ki(e, std::cout, p.weblap);
   } else {
     lossless::szoveg_ki(e, std::cout, p.ny);
   }

@@ -59,7 +59,8 @@ bool tartomany_olvas(const std::string& s, lossless::tartomany& t) {  // read a 
 }
 
 std::string forma_ad(parancs& p, const std::string& v) {  // --format
-  if (v != "text" && v != "json" && v != "latex") return say(p, N_("unknown format {1}"), {v});
+  const bool linkek = v == "links" && p.m == mod::gyart;  // links: of the generator only
+  if (v != "text" && v != "json" && v != "latex" && !linkek) return say(p, N_("unknown format {1}"), {v});
   p.forma = v;
   return "";
 }
@@ -138,6 +139,13 @@ const opcio kOpciok[] = {
      [](parancs& p, const std::string&) { return p.megoldasok = true, std::string(); }},
     {"--out", true, kGyart,
      [](parancs& p, const std::string& v) { return p.mappa = v, std::string(); }},
+    {"--title", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.cim = v, std::string(); }},
+    {"--page", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a value"), {"--page"});
+       return p.weblap = v, p.van_weblap = true, std::string();
+     }},
 };
 
 // The mode the arguments ask for (before any "--"), and the language of the
@@ -166,6 +174,8 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
   if (p.m == mod::gyart) {
     if (p.megoldasok && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
     if (!p.mappa.empty() && p.forma != "text") return say(p, N_("{1} writes text files only"), {"--out"});
+    if (!p.cim.empty() && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--title", "--format latex"});
+    if (p.van_weblap && p.forma != "links") return say(p, N_("{1} needs {2}"), {"--page", "--format links"});
     return "";
   }
   if (bemenetek != 1)
@@ -233,7 +243,8 @@ const char* hasznalat(mod m) {
     case mod::gyart:
       return "lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
              "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
-             "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
+             "         [--format text|json|latex|links] [--key] [--title TEXT] [--page URL]\n"
+             "         [--out DIR] [--lang hu|en]\n";
     case mod::ellenoriz:
       return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
     case mod::osztalyoz:
@@ -249,7 +260,8 @@ const char* sugo(mod m) {
   if (m == mod::gyart)
     return "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
            "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
-           "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
+           "         [--format text|json|latex|links] [--key] [--title TEXT] [--page URL]\n"
+           "         [--out DIR] [--lang hu|en]\n"
            "Makes decomposition exercises in the input format, each checked by the\n"
            "explainer's engines to have every property asked for.\n"
            "\n"
@@ -262,8 +274,14 @@ const char* sugo(mod m) {
            "  --want P,...         lossless, lossy, preserving, not-preserving, bcnf, 3nf,\n"
            "                       2nf, 1nf, keys=N, mvd\n"
            "  --names FORM         letters (A, B, ...) or words of the language\n"
-           "  --format FORM        text, json or latex\n"
-           "  --key                with latex: the answer key instead of the sheet\n"
+           "  --format FORM        text, json, latex (a sheet to hand out: each exercise\n"
+           "                       with a neutral code, never its seed) or links (one\n"
+           "                       link a line, each opening the page in practise mode\n"
+           "                       on one exercise)\n"
+           "  --key                with latex: the answer key (codes and seeds) instead\n"
+           "                       of the sheet\n"
+           "  --title TEXT         with latex: the title line of the sheet and the key\n"
+           "  --page URL           with links: the page's address (default lossless.html)\n"
            "  --out DIR            one text file per exercise (exercise-01.txt, ...)\n"
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"

@@ -39,6 +39,9 @@ struct parancs {                            // command
   bool van_kezdoertek = false;              // --seed given
   bool megoldasok = false;                  // --key
   std::string mappa;                        // --out
+  std::string cim;                          // --title: the sheet's title line
+  std::string weblap = "lossless.html";     // --page: the page the links open
+  bool van_weblap = false;                  // --page given
 };
 
 // How reading the command line ended.

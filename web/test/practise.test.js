@@ -268,3 +268,20 @@ test('settings that cannot be met: said in the page\'s own words, in view, and t
     }
   }
 });
+
+test('the links of --generate --format links open each exercise in practise mode, the solution hidden', async () => {
+  const links = read(path.join(seedDir, 'seed5_links.txt')).trim().split('\n');
+  const args = ['--generate', '--seed', '5', '--count', '2', '--want', 'bcnf,lossless', '--lang', 'en'];
+  const inputs = haveCommand ? JSON.parse(command([...args, '--format', 'json'])).map((e) => e.input) : null;
+  assert.equal(links.length, 2);
+  for (const [i, link] of links.entries()) {
+    assert.match(link, /^https:\/\/example\.edu\/lossless\.html#input=[^&#]*&mode=practise$/);
+    const page = await open(link.slice(link.indexOf('#')));
+    const expected = inputs ? inputs[i] : decodeURIComponent(link.slice(link.indexOf('=') + 1, link.lastIndexOf('&')));
+    assert.equal(await page.inputValue('#input'), expected);
+    assert.equal(await page.inputValue('#mode'), 'practise');
+    assert.ok(await page.isHidden('#verdict'));
+    await page.waitForSelector('#chase-table tbody tr');
+    await close(page);
+  }
+});
