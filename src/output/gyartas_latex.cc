@@ -25,8 +25,8 @@ std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol))
 
 void feladat_ki(const latex_lap& k) {  // the exercise itself
   k.out << "\\begin{enumerate}\n";
-  for (const reszsema& r : k.m.reszsemak)
-    k.out << "\\item $R_{" << r.sor << "}$ = " << kapcsos_latex(k.nevek, halmazza(r.nevek)) << "\n";
+  for (const reszsema& r : k.m.reszsemak)  // each as its line writes it
+    k.out << "\\item $R_{" << r.sor << "}$ = " << kapcsos_latex(k.nevek, r.nevek) << "\n";
   k.out << "\\end{enumerate}\n" << T(k.ny, N_("Dependencies:")) << "\n\\begin{itemize}\n";
   for (const fuggoseg& f : k.m.fuggosegek) {
     k.out << "\\item " << fugg_latex(k.nevek, f) << "\n";

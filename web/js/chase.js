@@ -269,7 +269,7 @@ export class ChaseView {
   describe() {
     const n = this.data.steps.length;
     const k = this.k;
-    const head = t('step_of', { k, n }) + ': ';
+    const head = (k === 0 ? t('step_start', { n }) : t('step_of', { k, n })) + ': ';
     if (k === 0) {
       this.parts.step.replaceChildren(head + t(n ? 'step_initial' : 'step_initial_none'));
     } else {

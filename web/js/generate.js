@@ -51,6 +51,16 @@ function fragmentOf(s, lang) {
   return parts.join('&');
 }
 
+// The command that makes the same exercise: every setting the engine took,
+// the language too (it chooses the words and the comment line).
+function commandOf(s, lang) {
+  const parts = ['lossless-explain', '--generate', '--seed', s.seed];
+  if (s.wants.length) parts.push('--want', s.wants.join(','));
+  for (const r of RANGES) parts.push('--' + r.name, s.ranges[r.name].join('..'));
+  parts.push('--names', s.names, '--lang', lang);
+  return parts.join(' ');
+}
+
 // The settings a link gives, or null when it gives no seed.
 export function settingsFromAddress(params) {
   if (!params.has('seed')) return null;
@@ -83,7 +93,8 @@ export function makeExercise(s) {
   if (result.error) return refuse(inPageWords(result));
   $('gen-error').hidden = true;
   if (s) showSettings(s);
-  state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed };
+  state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed,
+                      command: commandOf(settings, lang) };
   showSeed();
   return result.text;
 }
@@ -91,7 +102,7 @@ export function makeExercise(s) {
 // The seed of the exercise made last, in the page's language.
 export function showSeed() {
   if (!state.generated) return;
-  $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed });
+  $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed, command: state.generated.command });
   $('gen-seed-note').hidden = false;
 }
 

@@ -209,7 +209,12 @@ test('a new exercise is the one lossless-explain --generate makes from the seed,
     await page.fill('#gen-seed', c.seed);
     await page.click('#new-exercise');
     await page.waitForFunction((t) => document.getElementById('input').value === t, expected);
-    assert.equal(await page.textContent('#gen-seed-note'), text(c.lang, 'generated_seed', { seed: c.seed }));
+    // The note gives the whole command, which makes the same exercise.
+    const note = await page.textContent('#gen-seed-note');
+    const shownCommand = /lossless-explain --generate .*$/.exec(note)[0];
+    assert.equal(note, text(c.lang, 'generated_seed', { seed: c.seed, command: shownCommand }));
+    assert.ok(shownCommand.includes(`--seed ${c.seed} `) && shownCommand.endsWith(`--lang ${c.lang}`), shownCommand);
+    if (haveCommand) assert.equal(command(shownCommand.split(' ').slice(1)), expected, shownCommand);
     assert.equal(await page.textContent('#share'), text(c.lang, 'share_seed'));
     const link = page.url();
     assert.match(link, new RegExp(`#seed=${c.seed}&`));
