@@ -68,7 +68,9 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
-    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok);
+    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok, p.cim);
+  } else if (p.forma == "links") {
+    lossless::linkek_ki(e, std::cout, p.weblap);
   } else {
     lossless::szoveg_ki(e, std::cout, p.ny);
   }
@@ -81,10 +83,10 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
 // read or is not the page.
 bool oldal_olvas(const parancs& p, std::string& oldal) {  // read the page
   if (p.forma != "scorm") return true;
-  std::ifstream be(std::filesystem::path(p.oldal_ut), std::ios::binary);
+  std::ifstream be(std::filesystem::path(p.weblap), std::ios::binary);
   oldal.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
   if (be.is_open() && !be.bad() && lossless::scorm_oldal_jo(oldal)) return true;
-  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.oldal_ut.c_str(),
+  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.weblap.c_str(),
                lossless::ford(p.ny, N_("--page needs the page built for the browser (lossless.html)")));
   return false;
 }

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -17,33 +16,6 @@
 #include "peldany_biralat.h"
 #include "valasz_ellenor.h"
 #include "valasz_iras.h"
-
-namespace {
-
-// The whole answer file, or false with errno set.
-bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
-  std::error_code ec;
-  errno = 0;
-  if (std::filesystem::is_directory(fajl, ec)) {
-    errno = EISDIR;
-    return false;
-  }
-  std::ifstream f(fajl, std::ios::binary);
-  if (!f.is_open()) {
-    if (errno == 0) errno = ENOENT;
-    return false;
-  }
-  std::ostringstream s;
-  s << f.rdbuf();
-  if (f.bad()) {
-    errno = EIO;
-    return false;
-  }
-  szoveg = s.str();
-  return true;
-}
-
-}  // namespace
 
 int valaszok_futtat(const parancs& p) {
   // Memory runs out on the file being read or judged: its name is given.
