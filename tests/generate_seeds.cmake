@@ -50,6 +50,21 @@ if(failed GREATER 0)
   message(FATAL_ERROR "${failed} seed cases differ")
 endif()
 
+# The sheet gives no seed away (its page link would show the solution): each
+# exercise has a neutral code there, and the key gives the same code beside
+# the seed.
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 5 --count 2 --want bcnf,lossless --lang en
+                        --format latex OUTPUT_VARIABLE sheet)
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 5 --count 2 --want bcnf,lossless --lang en
+                        --format latex --key OUTPUT_VARIABLE key)
+string(REGEX MATCHALL "code [2-9A-Z]+" sheet_codes "${sheet}")
+string(REGEX MATCHALL "code [2-9A-Z]+" key_codes "${key}")
+list(LENGTH sheet_codes codes)
+if(sheet MATCHES "[Ss]eed|kezdő" OR NOT codes EQUAL 2 OR NOT sheet_codes STREQUAL key_codes
+   OR NOT key MATCHES "code [2-9A-Z]+\\), seed 5")
+  message(FATAL_ERROR "the sheet's codes (${sheet_codes}) and the key's (${key_codes}), or a seed on the sheet")
+endif()
+
 # The error paths: conflicting wants and a bad range exit with 2 and say
 # why; --out writes one file per exercise, the same as the text output.
 foreach(args "--want;lossless,lossy" "--want;3nf,bcnf" "--attributes;9..3" "--want;4nf")

@@ -12,7 +12,9 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "fajlsor.h"
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "kivitel.h"
@@ -21,24 +23,20 @@
 
 namespace {
 
-// Each exercise in its own file in `mappa`: exercise-01.txt, ...
+// Each exercise in its own file in `mappa`: exercise-01.txt, ..., all or
+// none of them.
 int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into files
-  std::error_code ec;
-  std::filesystem::create_directories(p.mappa, ec);
   const std::size_t szeles = std::max<std::size_t>(2, std::to_string(e.feladatok.size()).size());
+  std::vector<lossless::irando> fajlok;  // files
   for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
     std::string szam = std::to_string(i + 1);  // number
     szam.insert(0, szeles - szam.size(), '0');
-    const std::filesystem::path f = std::filesystem::path(p.mappa) / ("exercise-" + szam + ".txt");
-    std::ofstream ki(f, std::ios::binary);
-    ki << lossless::feladat_fajl(e.feladatok[i], i + 1, p.ny);
-    ki.close();
-    if (!ki) {
-      std::fprintf(stderr, "lossless-explain: %s: cannot write\n", f.string().c_str());
-      return 2;
-    }
+    fajlok.push_back({"exercise-" + szam + ".txt", lossless::feladat_fajl(e.feladatok[i], i + 1, p.ny)});
   }
-  return 0;
+  std::string hibas;  // faulty
+  if (lossless::fajlsort_ir(p.mappa, fajlok, hibas)) return 0;
+  std::fprintf(stderr, "lossless-explain: %s: cannot write\n", hibas.c_str());
+  return 2;
 }
 
 // The export's file, made whole in memory first (so that a failed run
@@ -70,7 +68,9 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
-    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok);
+    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok, p.cim);
+  } else if (p.forma == "links") {
+    lossless::linkek_ki(e, std::cout, p.weblap);
   } else {
     lossless::szoveg_ki(e, std::cout, p.ny);
   }
@@ -83,10 +83,10 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
 // read or is not the page.
 bool oldal_olvas(const parancs& p, std::string& oldal) {  // read the page
   if (p.forma != "scorm") return true;
-  std::ifstream be(std::filesystem::path(p.oldal_ut), std::ios::binary);
+  std::ifstream be(std::filesystem::path(p.weblap), std::ios::binary);
   oldal.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
   if (be.is_open() && !be.bad() && lossless::scorm_oldal_jo(oldal)) return true;
-  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.oldal_ut.c_str(),
+  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.weblap.c_str(),
                lossless::ford(p.ny, N_("--page needs the page built for the browser (lossless.html)")));
   return false;
 }

@@ -1,7 +1,7 @@
 // Practise mode: the solution hidden until asked for, the student's answers (the answer file's text) judged by the
 // engine's answer checker, and its feedback one answer at a time, each with the expected answer behind a button.
 import { engine } from './engine.js';
-import { inputBox, keepInAddress } from './input.js';
+import { fitInput, inputBox, keepInAddress } from './input.js';
 import { recordAnswers } from './scorm.js';
 import { $, state } from './state.js';
 import { el, shorten, t, visible } from './text.js';
@@ -15,6 +15,7 @@ export function setMode(mode) {
   $('mode').value = state.mode;
   document.body.classList.toggle('practise', state.mode === 'practise');
   showSolution(false);
+  fitInput();
 }
 
 export function showSolution(shown) {
@@ -64,7 +65,7 @@ function feedbackItem(answer, answers) {
 // The checker's verdict on the answers box, as JSON: {answers, correct,
 // total}, or {error}.
 export function judgeAnswers(answers) {
-  return JSON.parse(engine.valaszok_json(inputBox.value, answers, state.lang));
+  return JSON.parse(engine.checkAnswers(inputBox.value, answers, state.lang));
 }
 
 // Checks the answers in the box and lists the feedback.
