@@ -299,14 +299,14 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
 // `bajtok` in base64 (RFC 4648, with padding), so that a zip's bytes reach
 // JavaScript unchanged.
 std::string base64(const std::string& bajtok) {  // bytes
-  static const char kJelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static const char kAbece[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string ki;
   for (std::size_t i = 0; i < bajtok.size(); i += 3) {
     std::uint32_t x = 0;
     const std::size_t db = std::min<std::size_t>(3, bajtok.size() - i);
     for (std::size_t k = 0; k < 3; ++k)
       x = x << 8 | (k < db ? static_cast<unsigned char>(bajtok[i + k]) : 0u);
-    for (std::size_t k = 0; k < 4; ++k) ki += k <= db ? kJelek[x >> (18 - 6 * k) & 63] : '=';
+    for (std::size_t k = 0; k < 4; ++k) ki += k <= db ? kAbece[x >> (18 - 6 * k) & 63] : '=';
   }
   return ki;
 }
