@@ -67,7 +67,14 @@ function trySplit(p, written) {
   let judged;
   try { judged = judgeSplit(p, dep); } catch (e) { say(t('failed', { error: visible(String(e)) }), null); return; }
   if (judged.why) { say(judged.why, 'wrong'); return; }
+  const before = work.parts.slice();
   work.parts.splice(p - 1, 1, ...judged.parts);
+  // The split checked by the engine: the parts still join back losslessly.
+  if (explainParts(work.parts).lossless !== true) {
+    work.parts = before;
+    say(t('failed', { error: 'the split would not be lossless' }), null);
+    return;
+  }
   say(t('bcnf_split', { part: 'R' + p, dep: dependencyText(dep), first: setText(judged.parts[0]),
                         second: setText(judged.parts[1]) }), 'correct');
   draw();
