@@ -234,3 +234,27 @@ test('BCNF step by step: a wrong pick said why, a right one splits the part, the
                text('en', 'bcnf_done') + ' ' + text('en', 'bcnf_lost', { deps: 'Student, Course → Teacher' }));
   await close(page);
 });
+
+test('4NF step by step with a multivalued dependency: the dependency basis decides what holds in a part', async () => {
+  for (const { lang, locale } of LANGUAGES) {
+    const page = await open(practise('Person,Phone\nPerson,Hobby\n\nPerson->>Phone\n'), { locale });
+    await page.waitForSelector('#bcnf-parts li');
+    assert.equal(await page.textContent('#bcnf-heading'), text(lang, 'fourth_heading'));
+    const parts = () => page.$$eval('#bcnf-parts li', (lis) => lis.map((li) => [li.querySelector('.bcnf-name').textContent,
+                                                                             li.dataset.form]));
+    assert.deepEqual(await parts(), [['R1 = {Person, Phone, Hobby}', 'BCNF']]);
+    const tryTyped = async (dep) => {
+      await page.fill('#bcnf-dependency', dep);
+      await page.click('#bcnf-split');
+      return [await page.getAttribute('#bcnf-said', 'data-result'), await page.textContent('#bcnf-said')];
+    };
+    assert.deepEqual(await tryTyped('Phone->>Hobby'), ['wrong', text(lang, 'bcnf_not_holding_in', { dep: 'Phone ↠ Hobby', part: 'R1' })]);
+    assert.deepEqual(await tryTyped('Person->Phone'), ['wrong', text(lang, 'bcnf_not_holding_in', { dep: 'Person → Phone', part: 'R1' })]);
+    assert.deepEqual(await tryTyped('Person->>Phone,Hobby'), ['wrong', text(lang, 'bcnf_trivial', { dep: 'Person ↠ Phone, Hobby' })]);
+    assert.equal((await tryTyped('Person->>Phone'))[0], 'correct');
+    assert.deepEqual(await parts(), [['R1 = {Person, Phone}', '4NF'], ['R2 = {Person, Hobby}', '4NF']]);
+    assert.equal(await page.textContent('#bcnf-done-said'), text(lang, 'fourth_done') + ' ' + text(lang, 'bcnf_nothing_lost'));
+    assert.ok(await page.isHidden('#bcnf-send'));
+    await close(page);
+  }
+});
