@@ -93,6 +93,31 @@ void sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema ques
 }
 
 // The question's kind and argument, from the text before the colon.
+// The questions on tables of values and proofs; false when `w` is none of
+// them.
+bool peldany_kerdes(valasz& v, const std::vector<std::string>& w, std::string_view tobbi) {
+  struct {
+    kerdes k;
+    std::initializer_list<const char*> szavak;  // words
+    bool fugg;                                  // a dependency follows the word
+  } const kKerdesek[] = {
+      {kerdes::teljesul, {"satisfies", "teljesül", "teljesul"}, true},
+      {kerdes::ellenpelda, {"counterexample", "ellenpélda", "ellenpelda"}, true},
+      {kerdes::bizonyitas, {"proof", "levezetés", "levezetes", "bizonyítás", "bizonyitas"}, true},
+      {kerdes::teljesulok, {"holds", "teljesülnek", "teljesulnek"}, false},
+  };
+  for (const auto& q : kKerdesek) {
+    if (!egyik(w[0], q.szavak) || (!q.fugg && w.size() != 1)) continue;
+    v.fajta = q.k;
+    if (q.fugg) v.kerdezett.szoveg = std::string(tobbi);
+    return true;
+  }
+  if (w.size() == 2 && egyik(w[0], {"instance", "táblázat", "tablazat"}) &&
+      egyik(w[1], {"keys", "kulcsok", "kulcsai"}))
+    return v.fajta = kerdes::peldany_kulcsok, true;
+  return false;
+}
+
 void kerdes_olvas(valasz& v) {  // read the question
   const std::vector<std::string> w = szavak(v.kerdes_szoveg);
   if (w.empty()) return olvashatatlan(v, N_("The line names no question."), {});
@@ -110,6 +135,7 @@ void kerdes_olvas(valasz& v) {  // read the question
   }
   if (egyik(w[0], {"schema", "séma", "sema", "részséma", "reszsema"}))
     return sema_kerdes(v, w);
+  if (peldany_kerdes(v, w, tobbi)) return;
   v.fajta = w.size() == 1 ? egyszeru_kerdes(w[0]) : kerdes::ismeretlen;
   if (v.fajta == kerdes::ismeretlen)
     olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
@@ -123,7 +149,9 @@ void igen_nem(valasz& v) {  // yes or no
     olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
 }
 
-// Pieces of `s` cut at ";", each trimmed; nothing for an empty text.
+// Pieces of `s` cut at ";", each trimmed; nothing for an empty text. A ";"
+// at the end adds no piece, as a comma at the end of an input line adds no
+// name.
 std::vector<std::string_view> darabok(std::string_view s) {  // pieces
   std::vector<std::string_view> d;
   if (vag(s).empty()) return d;
@@ -133,6 +161,7 @@ std::vector<std::string_view> darabok(std::string_view s) {  // pieces
     if (j == std::string_view::npos) break;
     i = j + 1;
   }
+  if (d.size() > 1 && d.back().empty()) d.pop_back();
   return d;
 }
 
@@ -151,7 +180,9 @@ bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
   return !f.jobb.empty();
 }
 
+// Dependencies separated by ";"; "none" for none at all.
 void fuggosegek_olvas(valasz& v) {  // read dependencies
+  if (egyik(v.adott, {"none", "nincs"})) return;
   for (std::string_view d : darabok(v.adott)) {
     irott_fugg f;
     if (!fugg_olvas(d, f))
@@ -199,14 +230,33 @@ void eredmeny_olvas(valasz& v) {  // read a result
 }
 
 void forma_olvas(valasz& v) {  // read a form
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
-                         normal_forma::harmadik, normal_forma::bcnf})
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
+                         normal_forma::bcnf, normal_forma::negyedik})
     if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
       v.forma = f;
       return;
     }
-  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."),
+  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."),
                 {lathato(v.adott)});
+}
+
+// The answer to a question on a table of values or a proof: a proof's
+// steps stay in its block for the proof reader of the instance engines.
+void peldany_valasz_olvas(valasz& v) {  // read an instance answer
+  if (v.fajta == kerdes::teljesulok) return fuggosegek_olvas(v);
+  if (v.fajta == kerdes::peldany_kulcsok) {
+    if (egyik(v.adott, {"none", "nincs"})) return;  // no key: two rows are equal
+    for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
+    return;
+  }
+  if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
+    return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
+                         {lathato(v.kerdezett.szoveg)});
+  if (v.fajta == kerdes::teljesul) return igen_nem(v);
+  if (v.fajta != kerdes::ellenpelda) return;
+  if (v.blokk.empty())
+    for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(bont_sema(std::string(d)));
+  for (const std::string& r : v.blokk) v.halmazok.push_back(bont_sema(r));
 }
 
 // The answer by the question's kind.
@@ -236,9 +286,9 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::sema_forma:
       return forma_olvas(v);
     case kerdes::sema_sertes:
-      if (egyik(v.adott, {"none", "nincs"})) return;
       return fuggosegek_olvas(v);
     case kerdes::kovetes:
+      if (egyik(v.adott, {"none", "nincs"})) return;  // no step at all
       for (std::string_view d : darabok(v.adott)) {
         lepes_olvas(v, d, v.lepesek.size() + 1);
         if (v.olvashatatlan) return;
@@ -246,7 +296,31 @@ void valasz_olvas(valasz& v) {  // read the answer
       return;
     case kerdes::eredmeny:
       return eredmeny_olvas(v);
+    case kerdes::teljesul:
+    case kerdes::teljesulok:
+    case kerdes::peldany_kulcsok:
+    case kerdes::ellenpelda:
+    case kerdes::bizonyitas:
+      return peldany_valasz_olvas(v);
   }
+}
+
+// The indented lines after line `i` of `szoveg` (up to the first that is
+// not indented) into the block of `v`; `i` and `sor` move past them.
+void blokk_olvas(std::string_view szoveg, std::size_t& i, int& sor, valasz& v) {  // read a block
+  while (i < szoveg.size() && (szoveg[i] == ' ' || szoveg[i] == '\t')) {
+    std::size_t j = szoveg.find('\n', i);
+    if (j == std::string_view::npos) j = szoveg.size();
+    const std::string_view line = vag(szoveg.substr(i, j - i));
+    ++sor;
+    i = j + 1;
+    if (line.empty()) break;
+    v.blokk.emplace_back(line);
+    v.blokk_sorai.push_back(sor);
+  }
+  // The block's lines as ";" items: what the questions of one line read,
+  // and the answer as it is shown.
+  for (const std::string& l : v.blokk) v.adott += (v.adott.empty() ? "" : "; ") + l;
 }
 
 }  // namespace
@@ -291,7 +365,8 @@ const char* kerdes_szo(kerdes k) {
   static const char* const szavak[] = {
       "unknown", "lossless", "preserves",   "closure",     "keys",
       "cover",   "implies",  "schema-keys", "schema-form", "schema-violation",
-      "3NF",     "BCNF",     "chase",       "result"};
+      "3NF",     "BCNF",     "chase",       "result",      "satisfies",
+      "holds",   "instance-keys", "counterexample", "proof"};
   return szavak[static_cast<std::size_t>(k)];
 }
 
@@ -327,6 +402,9 @@ std::vector<valasz> valaszok_olvas(std::string_view szoveg) {
     } else {
       v.adott = std::string(vag(line.substr(kettospont + 1)));
       kerdes_olvas(v);
+      if (v.adott.empty()) blokk_olvas(szoveg, i, sor, v);
+      if (!v.olvashatatlan && v.adott.empty())
+        olvashatatlan(v, N_("No answer given: write it after the colon."), {});
       if (!v.olvashatatlan) valasz_olvas(v);
     }
     lista.push_back(std::move(v));

@@ -44,11 +44,20 @@ enum class kerdes : std::uint8_t {  // question
   bcnf,                             // BCNF: sets, a decomposition
   kovetes,                          // chase: steps
   eredmeny,                         // result: row N, or none
+  // Judged on a table of values and by the instance engines (see
+  // peldany_biralat.h): without the table, `teljesul`, `teljesulok` and
+  // `peldany_kulcsok` are not determined.
+  teljesul,                         // satisfies DEP: yes or no, in the table
+  teljesulok,                       // holds: the minimal dependencies of the table
+  peldany_kulcsok,                  // instance keys: the table's minimal keys
+  ellenpelda,                       // counterexample DEP: a block of rows
+  bizonyitas,                       // proof DEP: a block of steps
 };
 
 // The question's word in the JSON and on the page: "lossless", "preserves",
 // "closure", "keys", "cover", "implies", "schema-keys", "schema-form",
-// "schema-violation", "3NF", "BCNF", "chase", "result"; "unknown".
+// "schema-violation", "3NF", "BCNF", "chase", "result", "satisfies",
+// "holds", "instance-keys", "counterexample", "proof"; "unknown".
 const char* kerdes_szo(kerdes k);  // question word
 
 // A dependency as the answer wrote it: its names, and its text trimmed.
@@ -82,6 +91,8 @@ struct valasz {                                    // answer
   normal_forma forma = normal_forma::elso;         // form
   std::vector<irott_lepes> lepesek;                // steps
   int eredmeny_sor = 0;                            // result row, 0 for none
+  std::vector<std::string> blokk;                  // block: an answer's own lines, trimmed
+  std::vector<int> blokk_sorai;                    // their lines in the answer file
 };
 
 // Reads every answer of `szoveg`, in line order: a UTF-8 byte-order mark
@@ -90,6 +101,11 @@ struct valasz {                                    // answer
 // may be written igen and nem; sets are names separated by commas,
 // optionally in {} or (), and several sets or dependencies are separated by
 // ";". A line that cannot be read is kept as unreadable, with the reason.
+// An answer may span lines (a block): the question line with nothing after
+// its colon, then the answer's lines, each indented by at least one space
+// or tab, up to the first line that is not. A block's lines are one item
+// each: rows of a counterexample, steps of a proof, and otherwise the items
+// that ";" would separate.
 std::vector<valasz> valaszok_olvas(std::string_view szoveg);  // read the answers
 
 // A set as the answer file writes it: "{}" or "()" around it taken off, the

@@ -2,6 +2,7 @@
 // engine's answer checker, and its feedback one answer at a time, each with the expected answer behind a button.
 import { engine } from './engine.js';
 import { fitInput, inputBox, keepInAddress } from './input.js';
+import { recordAnswers } from './scorm.js';
 import { $, state } from './state.js';
 import { el, shorten, t, visible } from './text.js';
 
@@ -86,6 +87,7 @@ export function checkAnswers() {
   $('feedback').replaceChildren(...result.answers.map((a) => feedbackItem(a, answers)));
   $('score').textContent = result.total ? t('score', { correct: result.correct, total: result.total })
     : t('no_answers');
+  recordAnswers(result.correct, result.total);
 }
 
 // After a check of the input or a change of language: the feedback, once

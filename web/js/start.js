@@ -9,6 +9,7 @@ import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, re
          showBrokenLink } from './input.js';
 import { forgetFeedback, setMode, showSolution, wirePractise } from './practise.js';
 import { renderLegend, showFailure } from './render.js';
+import { startScorm } from './scorm.js';
 import { wireScrollCues } from './scroll.js';
 import { $, state } from './state.js';
 import { wireStudentChase } from './student_chase.js';
@@ -124,7 +125,9 @@ function start() {
   performance.mark('lossless-engine-ready');
   const names = Object.keys(exampleTexts);
   fillMenus();
-  const linked = linkedInput();
+  const packed = startScorm(load);  // the first exercise of a SCORM package
+  if (packed !== null) setMode('practise');
+  const linked = packed === null ? linkedInput() : { text: packed };
   if (linked && linked.broken) showBrokenLink();
   else if (linked) inputBox.value = linked.text;
   else if (!inputBox.value && names.length) inputBox.value = exampleTexts[names[0]];
