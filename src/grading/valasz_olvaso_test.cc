@@ -114,6 +114,19 @@ TEST(AnswerReader, RepeatedSetsAreHeldOnce) {
   EXPECT_STREQ(v[1].hiba.minta.angol, "More than {1} sets: too many to check.");
 }
 
+// A chase line longer than any chase within the explainer's limits is read
+// up to that many steps: the rest could never all be taken.
+TEST(AnswerReader, AChaseLineIsReadUpToTheMostStepsATableauTakes) {
+  std::string line = "chase: ";
+  for (std::size_t i = 0; i <= kMaxLepesek; ++i) line += "A->B rows 1,2;";
+  const std::vector<valasz> v = valaszok_olvas(line);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_FALSE(v[0].olvashatatlan);
+  EXPECT_EQ(v[0].lepesek.size(), kMaxLepesek);
+  EXPECT_TRUE(v[0].tobb_lepes);
+  EXPECT_FALSE(valaszok_olvas("chase: A->B rows 1,2")[0].tobb_lepes);
+}
+
 TEST(AnswerReader, AByteOrderMarkAndWindowsLineEndsAreNoPartOfTheAnswers) {
   const std::vector<valasz> v = valaszok_olvas("\xEF\xBB\xBFlossless: yes\r\nkeys: A\r\n");
   ASSERT_EQ(v.size(), 2u);
