@@ -33,6 +33,15 @@ const szabaly_szo kSzavak[] = {
     {"pseudotransitivity", szabaly::pszeudotranzitivitas},
     {"pszeudotranzitivit\xC3\xA1s", szabaly::pszeudotranzitivitas},
     {"pszeudotranzitivitas", szabaly::pszeudotranzitivitas},
+    {"complementation", szabaly::komplementalas},
+    {"komplement\xC3\xA1l\xC3\xA1s", szabaly::komplementalas},
+    {"komplementalas", szabaly::komplementalas},
+    {"replication", szabaly::replikacio},
+    {"replik\xC3\xA1" "ci\xC3\xB3", szabaly::replikacio},
+    {"replikacio", szabaly::replikacio},
+    {"coalescence", szabaly::osszevonas},
+    {"\xC3\xB6sszevon\xC3\xA1s", szabaly::osszevonas},
+    {"osszevonas", szabaly::osszevonas},
 };
 
 bool ter(char c) { return c == ' ' || c == '\t' || c == '\r'; }  // white space
@@ -115,6 +124,8 @@ bool lepes_olvas(std::string_view sor, std::size_t vart, const std::vector<std::
   const std::size_t nyil = rest.find("->");
   if (nyil == std::string_view::npos) return hiba = ford(ny, N_("the step has no arrow \"->\"")), false;
   std::string_view utana = rest.substr(nyil + 2);  // after the arrow
+  l.tobberteku = !utana.empty() && utana.front() == '>';
+  if (l.tobberteku) utana.remove_prefix(1);
   std::size_t k = 0;
   bool talalt = false;
   while (k < utana.size() && !talalt) {  // the first word that names a rule

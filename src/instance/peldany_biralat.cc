@@ -191,7 +191,12 @@ void bizonyitas_biral(biralo& b, const valasz& v, biralat& e) {  // proof
     e.visszajelzes.push_back(mondat{N_("line {1}: {2}"), {fajl_sor(o.sor), o.hiba}});
     return;
   }
-  const bizonyitas_itelet it = bizonyitas_ellenoriz(b.ffek, o.b, cel);
+  bizonyitas_alap a;
+  a.n = b.m.oszlopok.size();
+  a.ffek = b.ffek;
+  for (const fuggoseg& f : b.m.fuggosegek)
+    if (f.tobberteku) a.tfek.push_back({halmazza(f.bal), halmazza(f.jobb)});
+  const bizonyitas_itelet it = bizonyitas_ellenoriz(a, o.b, cel, v.kerdezett.tobberteku);
   if (it.ok == bizonyitas_ok::nincs) return itel(e, minosites::helyes, N_("Right: every step follows by its rule, and the last is the goal."));
   const int hol = it.lepes > 0 ? o.sorai[it.lepes - 1] : 0;  // the step's line within the block
   e.ertek = minosites::hibas;

@@ -46,8 +46,9 @@ std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz
   return kapcsos_latex(latex_nevek(nevek), h);
 }
 
-std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y) {
-  return fugg_latex(latex_nevek(nevek), x, y);
+std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
+                     bool tobberteku) {
+  return fugg_latex(latex_nevek(nevek), x, y, tobberteku);
 }
 
 std::string latex_proza(const std::string& s) {

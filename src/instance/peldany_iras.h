@@ -56,9 +56,11 @@ void armstrong_latex_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a);
 struct bizonyitas_jelentes {             // proof report
   std::vector<std::string> nevek;        // the columns' names
   ff cel;                                // goal
+  bool tobberteku = false;               // the goal is multivalued (then no closure)
   bool kovetkezik = false;               // follows
   bizonyitas b;                          // the proof, when it follows
-  std::vector<int> sorok;                // input lines of the dependencies
+  std::vector<int> sorok;                // input lines of the functional dependencies
+  std::vector<int> tf_sorok;             // and of the multivalued ones
   halmaz lezart;                         // the closure of the goal's left side
   peldany ellenpelda;                    // counterexample, when it does not follow
 };
@@ -76,7 +78,8 @@ std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, co
 // The same in LaTeX (words/nevsor.h, each name made visible and escaped).
 std::string nevsor_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
 std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
-std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y);
+std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
+                     bool tobberteku = false);
 
 // Prose in LaTeX: escaped, "->" as an arrow.
 std::string latex_proza(const std::string& s);
