@@ -9,7 +9,7 @@ namespace lossless {
 
 namespace {
 
-struct blokk {         // a block of the basis, with the line of X ->> B
+struct bazis_elem {    // an element (block) of the basis, with the line of X ->> B
   halmaz oszlopok;     // columns
   std::size_t sor = 0;  // line
 };
@@ -17,7 +17,7 @@ struct blokk {         // a block of the basis, with the line of X ->> B
 // A dependency V ->> W that splits blocks: an input one, or V ->> A by
 // decomposition and replication from V -> W. Its lines are written on
 // first use.
-struct hasito_fugg {          // splitting dependency
+struct vago {          // splitting dependency
   ff f;                       // V ->> W
   bool funkcionalis = false;  // from a functional one
   std::size_t index = 0;      // its source's index in the ground's list
@@ -29,8 +29,8 @@ struct epito {               // builder
   const halmaz& x;
   halmaz r;                  // every column
   bizonyitas b;
-  std::vector<blokk> blokkok;
-  std::vector<hasito_fugg> hasitok;
+  std::vector<bazis_elem> elemek;
+  std::vector<vago> vagok;
 };
 
 std::size_t sor_ad(epito& e, bizonyitas_lepes l, bool tobb) {  // adds a line
@@ -39,7 +39,7 @@ std::size_t sor_ad(epito& e, bizonyitas_lepes l, bool tobb) {  // adds a line
   return e.b.size();
 }
 
-std::size_t hasito_sora(epito& e, hasito_fugg& h) {  // the splitter's line, written when first used
+std::size_t vago_sora(epito& e, vago& h) {  // the splitter's line, written when first used
   if (h.sor != 0) return h.sor;
   if (!h.funkcionalis) return h.sor = sor_ad(e, {h.f.bal, h.f.jobb, szabaly::adott, {}, h.index}, true);
   const ff& d = e.a.ffek[h.index];
@@ -53,16 +53,16 @@ std::size_t hasito_sora(epito& e, hasito_fugg& h) {  // the splitter's line, wri
 // with U the other blocks, X ->> U by complementation, X ->> XU by
 // augmentation, XU ->> W by augmentation of V ->> W (V ⊆ XU), X ->> W ∩ B
 // by transitivity, and X ->> B - W by decomposition.
-void vag(epito& e, std::size_t k, hasito_fugg& h) {  // cut
-  const blokk bl = e.blokkok[k];
-  const std::size_t v = hasito_sora(e, h);
+void vag(epito& e, std::size_t k, vago& h) {  // cut
+  const bazis_elem bl = e.elemek[k];
+  const std::size_t v = vago_sora(e, h);
   const halmaz bent_ = metszet(h.f.jobb, bl.oszlopok), kint_ = kulonbseg(bl.oszlopok, h.f.jobb);
   if (resze(h.f.bal, e.x)) {  // V within X: X ->> W by augmentation, then B ∩ W and B - W by decomposition
     const std::size_t w = h.f.bal == e.x ? v : sor_ad(e, {e.x, h.f.jobb, szabaly::bovites, {v}, 0}, true);
     const std::size_t s4 = bent_ == h.f.jobb ? w : sor_ad(e, {e.x, bent_, szabaly::szetvagas, {bl.sor, w}, 0}, true);
     const std::size_t s5 = sor_ad(e, {e.x, kint_, szabaly::szetvagas, {bl.sor, w}, 0}, true);
-    e.blokkok[k] = {bent_, s4};
-    e.blokkok.push_back({kint_, s5});
+    e.elemek[k] = {bent_, s4};
+    e.elemek.push_back({kint_, s5});
     return;
   }
   const halmaz u = kulonbseg(kulonbseg(e.r, e.x), bl.oszlopok), xu = unio(e.x, u);
@@ -72,17 +72,17 @@ void vag(epito& e, std::size_t k, hasito_fugg& h) {  // cut
   const halmaz bent = metszet(h.f.jobb, bl.oszlopok), kint = kulonbseg(bl.oszlopok, h.f.jobb);
   const std::size_t s4 = sor_ad(e, {e.x, bent, szabaly::tranzitivitas, {s2, s3}, 0}, true);
   const std::size_t s5 = sor_ad(e, {e.x, kint, szabaly::szetvagas, {bl.sor, s4}, 0}, true);
-  e.blokkok[k] = {bent, s4};
-  e.blokkok.push_back({kint, s5});
+  e.elemek[k] = {bent, s4};
+  e.elemek.push_back({kint, s5});
 }
 
 // Splits while some dependency splits some block: the dependency basis.
 void bazis(epito& e) {  // basis
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
-    for (hasito_fugg& h : e.hasitok)
-      for (std::size_t k = 0; k < e.blokkok.size(); ++k) {
-        const halmaz& bl = e.blokkok[k].oszlopok;
+    for (vago& h : e.vagok)
+      for (std::size_t k = 0; k < e.elemek.size(); ++k) {
+        const halmaz& bl = e.elemek[k].oszlopok;
         if (!metszet(bl, h.f.bal).empty() || metszet(bl, h.f.jobb).empty() || resze(bl, h.f.jobb)) continue;
         vag(e, k, h);
         valtozott = true;
@@ -102,17 +102,17 @@ bizonyitas tobberteku_bizonyit(const bizonyitas_alap& a, const ff& cel) {
   }
   for (std::size_t i = 0; i < a.tfek.size(); ++i) {
     if (a.tfek[i] == cel) return {{cel.bal, cel.jobb, szabaly::adott, {}, i, true}};  // given as it is
-    e.hasitok.push_back({a.tfek[i], false, i, 0});
+    e.vagok.push_back({a.tfek[i], false, i, 0});
   }
   for (std::size_t i = 0; i < a.ffek.size(); ++i)
-    for (std::uint32_t c : a.ffek[i].jobb) e.hasitok.push_back({{a.ffek[i].bal, {c}}, true, i, 0});
+    for (std::uint32_t c : a.ffek[i].jobb) e.vagok.push_back({{a.ffek[i].bal, {c}}, true, i, 0});
   const std::size_t s0 = sor_ad(e, {e.x, e.x, szabaly::reflexivitas, {}, 0}, false);
   const std::size_t s1 = sor_ad(e, {e.x, e.x, szabaly::replikacio, {s0}, 0}, true);
-  e.blokkok.push_back({kulonbseg(e.r, e.x), sor_ad(e, {e.x, kulonbseg(e.r, e.x), szabaly::komplementalas, {s1}, 0}, true)});
+  e.elemek.push_back({kulonbseg(e.r, e.x), sor_ad(e, {e.x, kulonbseg(e.r, e.x), szabaly::komplementalas, {s1}, 0}, true)});
   bazis(e);
   std::size_t sor = 0;  // the line of X ->> (the blocks inside the goal so far)
   halmaz eddig;         // those blocks' columns
-  for (const blokk& bl : e.blokkok) {
+  for (const bazis_elem& bl : e.elemek) {
     if (!resze(bl.oszlopok, kell)) {
       if (!metszet(bl.oszlopok, kell).empty()) return {};  // a block cut by the goal
       continue;
