@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -537,12 +540,34 @@ TEST(Check, CommandLine) {
        {std::vector<std::string>{"--reveal", input},
         {"--check", answers, "--format", "latex", input},
         {"--check", answers, "--implies", "A->B", input},
+        {"--check", answers, "--closure", "A", input},
         {"--check", answers},
         {input, "--check"}}) {
     const Result r = explain_run(args);
     EXPECT_EQ(r.status, 2) << args[0];
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Usage: lossless-explain"), std::string::npos) << r.err;
+  }
+  // A file with no answer checks nothing: it says so, and is not all correct.
+  const fs::path none = temp_file("no_answers");
+  std::ofstream(none) << "# only a comment\n\n";
+  const Result empty = explain_run({"--lang", "en", "--check", none.string(), input});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out,
+            "The answer file holds no answer: nothing was checked.\n"
+            "Score: 0 of 0 answers correct.\n");
+  const Result empty_json = explain_run({"--json", "--check", none.string(), input});
+  EXPECT_EQ(empty_json.status, 1);
+  EXPECT_EQ(json::parse(empty_json.out)["total"], 0);
+  fs::remove(none);
+  // Memory that runs out on an endless answer file is said of that file.
+  if (!std::getenv("LOSSLESS_SANITIZED") && std::getenv("LOSSLESS_WRAPPER") == nullptr) {
+    folyamat::Command endless;
+    endless.argv = {g_explain, "--check", "/dev/zero", input};
+    endless.address_space = std::uint64_t{256} << 20;
+    const Result r = folyamat::run(endless);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lossless-explain: /dev/zero: " + std::string(std::strerror(ENOMEM)) + "\n");
   }
   const Result missing = explain_run({"--check", "no-such-answers.txt", input});
   EXPECT_EQ(missing.status, 2);
@@ -557,6 +582,37 @@ TEST(Check, CommandLine) {
   const Result hu = folyamat::run(c);
   EXPECT_EQ(hu.status, 1);
   EXPECT_NE(hu.out.find("Pontszám: 15 válaszból 8 jó."), std::string::npos) << hu.out;
+}
+
+// --generate --out DIR writes every exercise or none: a run that cannot
+// write them all (here past a file-size limit) leaves DIR as it was.
+TEST(Generate, OutIsAllOrNothing) {
+  const fs::path dir = temp_file("generated");
+  fs::remove_all(dir);
+  folyamat::Command c;
+  c.argv = {g_explain, "--generate", "--seed", "11", "--count", "3", "--out", dir.string()};
+  c.file_size = 70;  // the first two exercises fit (65 and 64 bytes), the third does not
+  Result r = folyamat::run(c);
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(r.err.rfind("lossless-explain: ", 0), 0u) << r.err;  // the limit cuts it too
+  EXPECT_FALSE(fs::exists(dir));  // made for the run, and removed again
+  fs::create_directories(dir);
+  std::ofstream(dir / "exercise-01.txt") << "an older exercise\n";
+  r = folyamat::run(c);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(slurp(dir / "exercise-01.txt"), "an older exercise\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  c.file_size = 0;
+  r = folyamat::run(c);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+  EXPECT_EQ(slurp(dir / "exercise-01.txt").rfind("# exercise 1, seed 11", 0), 0u);
+  fs::remove_all(dir);
+  // An empty directory name is a usage error; the largest seed is a seed.
+  EXPECT_EQ(explain_run({"--generate", "--out", ""}).status, 2);
+  const Result last = explain_run({"--generate", "--seed", "18446744073709551615"});
+  EXPECT_EQ(last.status, 0) << last.err;
+  EXPECT_EQ(explain_run({"--generate", "--seed", "18446744073709551616"}).status, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "explain.h"
 #include "explain_output.h"
+#include "nyers_ero.h"
 #include "test_helpers.h"
 
 namespace lossless {
@@ -144,6 +145,65 @@ TEST(MultivaluedPipeline, RandomDecompositionsAgreeWithTheDefinition) {
   EXPECT_GT(compared, 2500);
   EXPECT_GT(split, 300);
   EXPECT_GT(targeted, 300);
+}
+
+// The form the definitions give sub-schema s: up to BCNF by the functional
+// dependencies alone; a BCNF one is in 4NF when every multivalued
+// dependency that holds in it has a superkey on its left (with a
+// multivalued line at all; without one the explanation stops at BCNF).
+normal_forma oracle_form(const magyarazat& m, const halmaz& s) {
+  std::vector<ff> fds;
+  std::vector<nyers_fugg> all;
+  for (const fuggoseg& d : m.fuggosegek) {
+    all.push_back({halmazza(d.bal), halmazza(d.jobb), d.tobberteku});
+    if (!d.tobberteku) fds.push_back({halmazza(d.bal), halmazza(d.jobb)});
+  }
+  const int f = nyers_forma(fds, s);
+  if (f < 4) return static_cast<normal_forma>(f - 1);
+  if (!m.van_tobberteku) return normal_forma::bcnf;
+  return nyers_negyedik(m.oszlopok.size(), all, s) ? normal_forma::negyedik
+                                                   : normal_forma::bcnf;
+}
+
+// Each sub-schema's form against the definitions; a functional violation
+// below BCNF stands even where the multivalued lines make the schema 4NF
+// (F -> E, D; A -> C, E; C ->> F imply A -> D, so {D, E, A} is in 4NF, but
+// A -> E is partial on the key {D, A} of the functional ones).
+TEST(MultivaluedPipeline, SubSchemaFormsAgreeWithTheDefinitions) {
+  std::mt19937 rng(4404);
+  std::vector<std::string> texts = {"F,C\nD,E,A\n\nF->E,D\nA->C,E\nC->>F\n"};
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int round = 0; round < 1500; ++round) {
+    // Wide sub-schemas and as many functional lines as multivalued ones,
+    // so that every form is met.
+    const int attrs = 3 + pick(4);
+    auto subset = [&](int least, int most) {
+      std::string t;
+      for (int i = 0, n = least + pick(most - least + 1); i < n; ++i)
+        t += (i ? "," : "") + std::string(1, static_cast<char>('A' + pick(attrs)));
+      return t;
+    };
+    std::string text;
+    for (int r = 1 + pick(3); r > 0; --r) text += subset(2, 5) + "\n";
+    text += "\n";
+    for (int d = 1 + pick(5); d > 0; --d)
+      text += subset(1, 2) + (pick(2) ? "->>" : "->") + subset(1, 2) + "\n";
+    texts.push_back(text);
+  }
+  int per_form[5] = {};
+  for (const std::string& text : texts) {
+    const magyarazat m = magyaraz(text);
+    for (std::size_t i = 0; i < m.reszsemak.size(); ++i) {
+      const forma_eredmeny& f = sema(m.elemzesek, i).forma;
+      if (!f.allapot.meghatarozott) continue;
+      const normal_forma want = oracle_form(m, halmazza(m.reszsemak[i].nevek));
+      ASSERT_EQ(forma_nev(f.forma), std::string(forma_nev(want))) << text << "row " << i + 1;
+      ++per_form[static_cast<int>(want)];
+    }
+  }
+  for (int f = 0; f < 5; ++f) EXPECT_GT(per_form[f], 20) << forma_nev(static_cast<normal_forma>(f));
+  const magyarazat m = magyaraz(texts[0]);
+  EXPECT_EQ(sema(m.elemzesek, 1).forma.forma, normal_forma::elso);
 }
 
 }  // namespace

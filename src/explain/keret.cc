@@ -33,32 +33,31 @@ std::vector<ff> ff_lista(const feladat& f) {  // F as sets
 // the explainer's run on short_rows.
 constexpr std::uint64_t kSemaAlap = 4000;  // per sub-schema
 
-// With multivalued dependencies, the form of `s` reaches 4NF or names a
-// multivalued violation by negyedik_keres with the `resz`-th part of what
-// is left. A violation the functional dependencies alone show below BCNF
-// stays (also when the search is not determined); a schema the search
-// finds in 4NF is in every form below it.
+// With multivalued dependencies, a form of `s` that is BCNF by the
+// functional dependencies reaches 4NF or names a multivalued violation by
+// negyedik_keres with the `resz`-th part of what is left; a form below BCNF
+// stays as it is, and no search runs for it.
 void negyedik_forma(elemzo& a, const halmaz& s, forma_eredmeny& fe,
                     std::uint64_t resz) {  // the 4NF form
-  if (!fe.allapot.meghatarozott) return;
+  // Below BCNF the functional violation stands: the forms up to BCNF concern
+  // the functional dependencies alone, and what the multivalued ones imply
+  // besides (a functional dependency by coalescence, say) does not lift them.
+  if (!fe.allapot.meghatarozott || fe.van_sertes) return;
   if (!a.tobb) {  // only trivial ones: 4NF is BCNF
-    if (!fe.van_sertes) fe.forma = normal_forma::negyedik;
+    fe.forma = normal_forma::negyedik;
     return;
   }
   const std::uint64_t adott = adag(a, kMaxNegyedikMunka, resz);  // given
   negyedik_eredmeny n = negyedik_keres(a.f.oszlopok.size(), a.minden, a.l, s, adott);
   konyvel(a, n.munka, adott, kMaxNegyedikMunka, n.allapot);
   if (!n.allapot.meghatarozott) {
-    if (!fe.van_sertes) fe.allapot = n.allapot;  // BCNF, and 4NF not determined
+    fe.allapot = n.allapot;  // BCNF, and 4NF not determined
     return;
   }
   if (!n.van_sertes) {
-    fe.van_sertes = false;
-    fe.s = sertes();
     fe.forma = normal_forma::negyedik;
     return;
   }
-  if (fe.van_sertes) return;
   fe.van_sertes = true;
   fe.s = sertes{std::move(n.bal), 0, normal_forma::negyedik, true, std::move(n.jobb)};
 }

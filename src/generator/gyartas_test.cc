@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "explain.h"
 #include "gyartas_iras.h"
 #include "meres.h"
 #include "nyers_ero.h"
@@ -183,6 +184,39 @@ TEST(Generate, EveryWantAndRuleHoldsByTheOracle) {
   for (const char* wants : want_sets)
     for (std::uint64_t seed : {1u, 77u, 4096u, 99999u, 123456789u})
       ExpectRun(Settings(wants, seed, 4));
+}
+
+// The sub-schemas' forms that the answer key of `mvd` exercises prints,
+// against the definitions: up to BCNF by the functional lines alone, and a
+// BCNF one in 4NF when every multivalued dependency that holds in it has a
+// superkey on its left (seed 235 once printed 4NF for a 1NF sub-schema).
+TEST(Generate, MultivaluedExercisesFormsAgreeWithTheOracle) {
+  const gyartas_eredmeny r = gyart(Settings("mvd", 200, 60));
+  ASSERT_EQ(r.allapot, gyartas_allapot::kesz) << r.uzenet;
+  int below = 0, fourth = 0;  // sub-schemas below BCNF, in 4NF
+  for (const gyartott& g : r.feladatok) {
+    const Parsed p = Parse(g.bemenet);
+    std::vector<nyers_fugg> all;
+    for (const ff& d : p.fds) all.push_back({d.bal, d.jobb, false});
+    for (const ff& d : p.mvds) all.push_back({d.bal, d.jobb, true});
+    const magyarazat m = magyaraz(g.bemenet);
+    ASSERT_EQ(m.reszsemak.size(), p.schemas.size());
+    for (std::size_t i = 0; i < p.schemas.size(); ++i) {
+      const forma_eredmeny& f = sema(m.elemzesek, i).forma;
+      ASSERT_TRUE(f.allapot.meghatarozott) << g.bemenet;
+      const int by_fds = nyers_forma(p.fds, p.schemas[i]);
+      const normal_forma want = by_fds < 4 ? static_cast<normal_forma>(by_fds - 1)
+                                : nyers_negyedik(p.n, all, p.schemas[i])
+                                    ? normal_forma::negyedik
+                                    : normal_forma::bcnf;
+      EXPECT_EQ(forma_nev(f.forma), std::string(forma_nev(want)))
+          << g.bemenet << "sub-schema " << i + 1;
+      below += by_fds < 4;
+      fourth += want == normal_forma::negyedik;
+    }
+  }
+  EXPECT_GT(below, 5);
+  EXPECT_GT(fourth, 5);
 }
 
 // Other sizes, and the words of both vocabularies, keep the same promises.

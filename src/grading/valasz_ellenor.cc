@@ -86,7 +86,13 @@ void lezart_biral(biralo& b, const valasz& v, biralat& e) {  // closure
 }
 
 void kovetkezmeny_biral(biralo& b, const valasz& v, biralat& e) {  // implies
-  const kovetkezmeny k = kovetkezik(b.m, v.kerdezett.szoveg, b.m.korlat);
+  ff f;  // the goal's names, read as every other question reads them
+  if (!ffre(b, e, v.kerdezett, f)) return;
+  fuggoseg cel;
+  cel.tobberteku = v.kerdezett.tobberteku;
+  cel.bal.assign(f.bal.data(), f.bal.data() + f.bal.size());
+  cel.jobb.assign(f.jobb.data(), f.jobb.data() + f.jobb.size());
+  const kovetkezmeny k = kovetkezik(b.m, std::move(cel), b.m.korlat);
   if (!k.meghatarozott)
     return itel(e, minosites::nem_dontott,
                 N_("The chase of two rows reaches its limits here, so this is not "
@@ -151,10 +157,28 @@ void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
   }
 }
 
+biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
+  biralat e;
+  e.sor = v.sor;
+  e.fajta = v.fajta;
+  e.kerdes_szoveg = v.kerdes_szoveg;
+  e.adott = v.adott;
+  if (v.olvashatatlan) {
+    e.ertek = minosites::olvashatatlan;
+    e.visszajelzes.push_back(v.hiba);
+  } else {
+    egy_biral(b, v, e);
+  }
+  if (e.ertek == minosites::helyes || e.ertek == minosites::olvashatatlan)
+    e.van_elvart = false;
+  return e;
+}
+
 }  // namespace
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
-  biralo b{m, felfed, {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false};
+  biralo b{m,  felfed, {},    {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false,
+            {}, false, 0,     false, false, {}};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
     b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));
@@ -176,23 +200,16 @@ std::size_t helyes_db(const std::vector<biralat>& b) {
 std::vector<biralat> valaszok_biral(const magyarazat& m,
                                     const std::vector<valasz>& valaszok, bool felfed) {
   biralo b = uj_biralo(m, felfed);
-  std::vector<biralat> lista;
-  for (const valasz& v : valaszok) {
-    biralat e;
-    e.sor = v.sor;
-    e.fajta = v.fajta;
-    e.kerdes_szoveg = v.kerdes_szoveg;
-    e.adott = v.adott;
-    if (v.olvashatatlan) {
-      e.ertek = minosites::olvashatatlan;
-      e.visszajelzes.push_back(v.hiba);
-    } else {
-      egy_biral(b, v, e);
-    }
-    if (e.ertek == minosites::helyes || e.ertek == minosites::olvashatatlan)
-      e.van_elvart = false;
-    lista.push_back(std::move(e));
-  }
+  b.tanulo_kovet = std::any_of(valaszok.begin(), valaszok.end(), [](const valasz& v) {
+    return v.fajta == kerdes::kovetes && !v.olvashatatlan;
+  });
+  std::vector<biralat> lista(valaszok.size());
+  // The chase lines go on from one another in file order; a result is
+  // judged where the whole chase ends, so after all of them.
+  for (const bool eredmenyek : {false, true})
+    for (std::size_t i = 0; i < valaszok.size(); ++i)
+      if ((valaszok[i].fajta == kerdes::eredmeny) == eredmenyek)
+        lista[i] = egyet_biral(b, valaszok[i]);
   return lista;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 #include <string>
 
@@ -38,6 +40,11 @@ const char kChain[] = "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n";
 const char kLosing[] = "A,B,C\n\nA,B->C\nC->B\n";
 // R(S,C,T,G) with S,C -> G and C -> T: the key {S,C}; C -> T is partial.
 const char kPartial[] = "S,C,T,G\n\nS,C->G\nC->T\n";
+// A,B,C and A,D under A ->> B: sub-schema 1 is BCNF but not 4NF.
+const char kSplit[] = "A,B,C\nA,D\n\nA->>B\n";
+// F -> E, D; A -> C, E; C ->> F imply A -> D, but by the functional lines
+// alone A -> E is partial on the key {D, A} of sub-schema 2: 1NF.
+const char kLifted[] = "F,C\nD,E,A\n\nF->E,D\nA->C,E\nC->>F\n";
 // Lossy: A,B and C,D share nothing.
 const char kLossy[] = "A,B\nC,D\nB,C\n\nA->B\nC->D\n";
 
@@ -86,6 +93,12 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
       {"a decomposition that loses a dependency", kLosing, "3NF: A,C; B,C", "wrong",
        "This decomposition loses A, B -> C: a 3NF decomposition must preserve the "
        "dependencies."},
+      {"a 3NF decomposition where a name is only in dependencies", "A,B\n\nA->B,X\n",
+       "3NF: A,B", "correct", "Right."},
+      {"a 3NF decomposition that loses what holds in R, a name only in dependencies",
+       "A,B,C\n\nA->B,X\nB->C\n", "3NF: A,B; A,C", "wrong",
+       "This decomposition loses B -> C: a 3NF decomposition must preserve the "
+       "dependencies."},
       {"a decomposition that drops an attribute", kChain, "3NF: A,B; B,C", "wrong",
        "D is in no part: a decomposition keeps every attribute."},
       {"a chase step on rows that do not agree", kChain,
@@ -93,12 +106,12 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "Your step 2: rows 1 and 2 differ on B (a2 and b22)."},
       {"a chase step that changes nothing", kChain, "chase: C->D rows 1,2; C->D rows 1,2",
        "wrong", "Your step 2 changes nothing: rows 1 and 2 already agree on {D}."},
+      {"no step where the chase needs one", kChain, "chase: none", "wrong",
+       "The chase is not over: C -> D still applies to rows 1 and 2."},
+      {"no step where none is needed", "A,B\nB\n\nA->B\n", "chase: none", "correct",
+       "Right: the chase needs no step here."},
       {"a chase step by a dependency of no line", kChain, "chase: A->D rows 1,2", "wrong",
        "Your step 1: A->D is not in the input."},
-      {"a chase stopped early", kLossy, "result: none", "wrong",
-       "The chase is not over: C -> D still applies to rows 2 and 3."},
-      {"a result row that is not all a", kLossy, "result: row 3", "wrong",
-       "Row 3 is not all \"a\": it holds b31 under A."},
       {"the verdict turned round", kLossy, "lossless: yes", "wrong",
        "This decomposition is not lossless: the chase ends with no row of only \"a\" "
        "symbols."},
@@ -106,8 +119,46 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "Your set is not closed yet: B -> C still applies to it."},
       {"a closure with too much", kChain, "closure B: A,B,C,D", "wrong",
        "A is not in the closure: no dependency brings it in from {B}."},
+      {"a multivalued violation of 4NF", kSplit, "schema 1 violation: A->>B", "correct",
+       "Right."},
+      {"4NF as a form", kSplit, "schema 2 form: 4NF", "correct", "Right."},
+      {"4NF where no multivalued dependency is", kChain, "schema 2 form: 4NF", "correct",
+       "Right: with no multivalued dependency, 4NF and BCNF coincide."},
+      {"4NF where a multivalued dependency breaks it", kSplit, "schema 1 form: 4NF",
+       "wrong", "Not in 4NF: in sub-schema 1, A ->> B holds and {A} is not a superkey there."},
+      {"a violation of a sub-schema in 4NF", kSplit, "schema 2 violation: A->>D", "wrong",
+       "Sub-schema 2 is in 4NF: no dependency breaks a form there."},
+      {"a multivalued violation that does not hold", kSplit, "schema 1 violation: B->>C",
+       "wrong",
+       "B ->> C does not hold in sub-schema 1: the chase of two rows that agree on {B} "
+       "brings in no row that takes {C} from the first and the rest from the second."},
+      {"a multivalued violation trivial in the sub-schema", kSplit,
+       "schema 1 violation: A->>B,C", "wrong",
+       "A ->> B, C is trivial in sub-schema 1: it holds in every relation there and breaks "
+       "no form."},
+      {"a multivalued violation by a superkey", "A,B,C,D\n\nB,C->A,D\nA->>B\n",
+       "schema 1 violation: B,C->>A", "wrong",
+       "B, C ->> A does not break 4NF in sub-schema 1: {B, C} is a superkey there."},
+      {"a functional violation below BCNF the multivalued lines do not lift", kLifted,
+       "schema 2 form: 1NF", "correct", "Right."},
+      {"a multivalued answer where a functional form is broken", kLifted,
+       "schema 2 violation: A->>E", "wrong",
+       "A->>E is multivalued: sub-schema 2 breaks 2NF already, a form about functional "
+       "dependencies."},
       {"an unknown name", kChain, "keys: Q", "unreadable",
        "\"Q\" is not a name of the input."},
+      {"an unknown name in an implication", kChain, "implies A->d: no", "unreadable",
+       "\"d\" is not a name of the input."},
+      {"an unknown left side in an implication", kChain, "implies Q->A: yes", "unreadable",
+       "\"Q\" is not a name of the input."},
+      {"names run together in an implication", kChain, "implies CA->>BD: yes", "unreadable",
+       "\"CA\" is not a name of the input."},
+      {"an implication with braces", kChain, "implies {A}->(B, D): yes", "correct",
+       "Right."},
+      {"an implication with an empty left side", "A,B\n\nA\n", "implies ->A: yes",
+       "correct", "Right."},
+      {"a multivalued implication with an empty left side", "A,B,C\n\nA\n",
+       "implies {}->>A: yes", "correct", "Right."},
       {"a sub-schema that is not there", kChain, "schema 3 form: 3NF", "unreadable",
        "There is no sub-schema 3: the input has 2."},
   };
@@ -144,6 +195,8 @@ TEST(AnswerChecker, RightAnswersOfEveryKind) {
   EXPECT_EQ(helyes_db(b), 16u);
 }
 
+// The chase lines go on from one another; a result is judged where the
+// whole chase of the file ends, wherever it stands.
 TEST(AnswerChecker, TheChaseGoesOnAcrossLinesAndTheResultReadsItsEnd) {
   const std::vector<biralat> b = judge(kLossy,
                                        "result: none\n"
@@ -151,11 +204,59 @@ TEST(AnswerChecker, TheChaseGoesOnAcrossLinesAndTheResultReadsItsEnd) {
                                        "result: none\n"
                                        "chase: C->D rows 2,3\n");
   ASSERT_EQ(b.size(), 4u);
-  EXPECT_EQ(b[0].ertek, minosites::hibas);
+  EXPECT_EQ(b[0].ertek, minosites::helyes) << feedback(b[0]);
   EXPECT_EQ(b[1].ertek, minosites::helyes);
   EXPECT_EQ(b[2].ertek, minosites::helyes);
   EXPECT_EQ(feedback(b[3]),
             "Your step 1 changes nothing: rows 2 and 3 already agree on {D}.");
+  // A chase stopped early (its one step breaks the rule), and a result row
+  // of it that is not all "a".
+  const std::vector<biralat> early =
+      judge(kLossy, "chase: A->B rows 1,2\nresult: none\nresult: row 3\n");
+  EXPECT_EQ(feedback(early[1]), "The chase is not over: C -> D still applies to rows 2 and 3.");
+  EXPECT_EQ(feedback(early[2]), "Row 3 is not all \"a\": it holds b31 under A.");
+  // The result before the chase that makes row 1 all "a".
+  const std::vector<biralat> c = judge(kChain, "result: row 1\nchase: C->D rows 1,2\n");
+  EXPECT_EQ(c[0].ertek, minosites::helyes) << feedback(c[0]);
+  // Shuffling the lines changes no grade.
+  const std::vector<std::string> lines = {"result: row 1", "keys: A", "chase: C->D rows 1,2",
+                                          "schema 1 form: 2NF", "result: none"};
+  std::vector<std::size_t> order = {0, 1, 2, 3, 4};
+  std::vector<minosites> first;
+  do {
+    std::string text;
+    for (std::size_t i : order) text += lines[i] + "\n";
+    const std::vector<biralat> d = judge(kChain, text);
+    std::vector<minosites> by_line(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) by_line[order[i]] = d[i].ertek;
+    if (first.empty()) first = by_line;
+    EXPECT_EQ(by_line, first) << text;
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// With no chase line, a result asks where the exercise's own chase ends:
+// any row all "a" at its end, none exactly when the decomposition is lossy.
+TEST(AnswerChecker, AResultWithNoChaseReadsTheExercisesChase) {
+  struct Case {
+    const char* input;
+    const char* answer;
+    minosites result;
+  } const cases[] = {
+      {kChain, "result: row 1", minosites::helyes},
+      {kChain, "result: row 2", minosites::hibas},
+      {kChain, "result: row 3", minosites::hibas},
+      {kChain, "result: none", minosites::hibas},
+      {kLossy, "result: none", minosites::helyes},
+      {kLossy, "result: row 1", minosites::hibas},
+      // Both rows end all "a": either is right.
+      {"A,B\nA,C\n\nA->B\nA->C\n", "result: row 1", minosites::helyes},
+      {"A,B\nA,C\n\nA->B\nA->C\n", "result: row 2", minosites::helyes},
+      {"A,B\nA,C\n\nA->>B\n", "result: row 3", minosites::helyes},
+  };
+  for (const Case& c : cases) {
+    const std::vector<biralat> b = judge(c.input, c.answer, true);
+    EXPECT_EQ(b[0].ertek, c.result) << c.input << c.answer << ": " << feedback(b[0]);
+  }
 }
 
 TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {
@@ -171,6 +272,32 @@ TEST(AnswerChecker, MultivaluedStepsAddTheirRowNumberedNext) {
             "Your step 1 changes nothing: the row it would add is already row 3.");
   EXPECT_EQ(mondat_szoveg(b[2].elvart, kAngol),
             "A ->> B rows 1,2");  // the chase revealed
+}
+
+// The student's chase stops where the explainer's would: past its row
+// limit the chase and every result after it are undetermined, never wrong.
+// A multivalued chase to its fixed point ends with no step left.
+TEST(AnswerChecker, TheStudentsChaseKeepsTheExplainersLimits) {
+  const char star[] = "K,A\nK,B\nZ\n\nK->>A\nK->>B\n";
+  beallitasok s;
+  s.elso_pillantas = true;
+  s.korlat = {4, 200'000};
+  const std::vector<biralat> b = valaszok_biral(
+      magyaraz(std::string(star), s),
+      valaszok_olvas("chase: K->>A rows 1,2; K->>B rows 2,1\nresult: none\n"), false);
+  EXPECT_EQ(b[0].ertek, minosites::nem_dontott) << feedback(b[0]);
+  EXPECT_EQ(b[1].ertek, minosites::nem_dontott) << feedback(b[1]);
+  // Rows 1 and 2 agree on K: the fixed point holds the eight rows that take
+  // each of A, B and Z from one of them; row 3 (Z) agrees with none, and no
+  // row is all "a".
+  const std::vector<biralat> c = judge(
+      star,
+      "chase: K->>A rows 1,2; K->>A rows 2,1; K->>B rows 1,2; K->>B rows 2,1; K->>A rows "
+      "1,6; K->>A rows 2,7\nresult: none\n");
+  EXPECT_EQ(c[0].ertek, minosites::helyes) << feedback(c[0]);
+  EXPECT_EQ(c[1].ertek, minosites::helyes) << feedback(c[1]);
+  const std::vector<biralat> d = judge(star, "chase: K->>A rows 1,2\nresult: none\n");
+  EXPECT_EQ(feedback(d[1]), "The chase is not over: K ->> A still applies to rows 2 and 1.");
 }
 
 // The tableau the page draws for a chase built by clicks: the steps that

@@ -56,17 +56,19 @@ int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossle
   return k.befejezett ? 0 : -1;
 }
 
-// Which dependencies of F the parts lose: a line of `p`, or 0 for none, or
-// -1 when the test ran out of work.
-int elveszett(const biralo& b, const std::vector<halmaz>& reszek) {  // lost
+// Which of `g` the parts lose: its place in g counted from 1, or 0 for
+// none, or -1 when the test ran out of work. A 3NF decomposition preserves
+// the dependencies that hold in R, so g is a cover of F's projection onto R
+// (a name only in dependencies is in no part).
+int elveszett(const biralo& b, const std::vector<halmaz>& reszek,
+              const std::vector<ff>& g) {  // lost
   feladat p;
   p.oszlopok = b.m.oszlopok;
   p.attributumok = b.m.attributumok;
   for (std::size_t i = 0; i < reszek.size(); ++i)
     p.reszsemak.push_back({static_cast<int>(i + 1), reszek[i]});
-  for (std::size_t i = 0; i < b.a.deps.size(); ++i)
-    p.fuggosegek.push_back(
-        {static_cast<int>(i + 1), false, b.a.deps[i].bal, b.a.deps[i].jobb});
+  for (std::size_t i = 0; i < g.size(); ++i)
+    p.fuggosegek.push_back({static_cast<int>(i + 1), false, g[i].bal, g[i].jobb});
   const megorzes_eredmeny e = megorzes_vizsgal(p, megorzes_munka(p));
   if (!e.meghatarozott) return -1;
   return e.nem_megorzott.empty() ? 0 : e.nem_megorzott.front();
@@ -110,6 +112,31 @@ void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decom
   if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(halmazok_szoveg(b, f.semak)));
 }
 
+// Whether the parts lose a dependency that holds in R, as a 3NF
+// decomposition must not; the answer is undetermined when that is not known.
+bool megorzes_hiba(biralo& b, const std::vector<halmaz>& reszek,
+                   biralat& e) {  // a fault of preservation
+  const fedes& r_fedes = egesz_elemzes(b).vetulet;  // the dependencies that hold in R
+  if (!r_fedes.allapot.meghatarozott) {
+    nem_dontott(e, r_fedes.allapot);
+    return true;
+  }
+  const int hol = elveszett(b, reszek, r_fedes.lista);  // where
+  if (hol < 0) {
+    itel(e, minosites::nem_dontott,
+         N_("The preservation test reaches its work limit on this input, so it is not "
+            "determined."));
+    return true;
+  }
+  if (hol == 0) return false;
+  itel(e, minosites::hibas,
+       N_("This decomposition loses {1}: a 3NF decomposition must preserve the "
+          "dependencies."),
+       {ff_szoveg(b, r_fedes.lista[static_cast<std::size_t>(hol - 1)])});
+  elvart_felbontas(b, true, e);
+  return true;
+}
+
 }  // namespace
 
 void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
@@ -136,18 +163,7 @@ void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
     if (e.ertek == minosites::hibas) elvart_felbontas(b, harmadik, e);
     return;
   }
-  const int sor = harmadik ? elveszett(b, reszek) : 0;  // line
-  if (sor < 0)
-    return itel(e, minosites::nem_dontott,
-                N_("The preservation test reaches its work limit on this input, so it is "
-                   "not determined."));
-  if (sor > 0) {
-    itel(e, minosites::hibas,
-         N_("This decomposition loses {1}: a 3NF decomposition must preserve the "
-            "dependencies."),
-         {ff_szoveg(b, b.a.deps[static_cast<std::size_t>(sor - 1)])});
-    return elvart_felbontas(b, harmadik, e);
-  }
+  if (harmadik && megorzes_hiba(b, reszek, e)) return;
   itel(e, minosites::helyes, N_("Right."));
 }
 

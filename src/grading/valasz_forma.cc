@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "megjelenites.h"
+#include "negyedik.h"
 #include "valasz_kozos.h"
 
 namespace lossless {
@@ -21,14 +22,20 @@ halmaz elsodlegesek(const kulcs_lista& k) {  // prime: in some key
 
 ff sertes_ff(const sertes& s) { return {s.bal, {s.jobb}}; }  // the violation as X -> A
 
+// The violation as its dependency is written: X -> A, or X ->> Y.
+std::string sertes_szoveg(const biralo& b, const sertes& s) {  // the violation's text
+  if (!s.tobberteku) return ff_szoveg(b, sertes_ff(s));
+  return fugg_szoveg(b.nevek, s.bal, s.jobb_oldal, true);
+}
+
 }  // namespace
 
 void sertes_mondat(const biralo& b, const sertes& s, normal_forma nem, int hol, bool resz,
                    biralat& e) {
   const std::vector<std::string> ertekek = {
-      forma_nev(nem), std::to_string(hol), ff_szoveg(b, sertes_ff(s)),
-      halmaz_szoveg(b, s.bal), nev_szoveg(b, s.jobb)};
-  if (s.serti == normal_forma::bcnf)
+      forma_nev(nem), std::to_string(hol), sertes_szoveg(b, s), halmaz_szoveg(b, s.bal),
+      s.tobberteku ? std::string() : nev_szoveg(b, s.jobb)};
+  if (s.serti == normal_forma::bcnf || s.serti == normal_forma::negyedik)
     itel(e, minosites::hibas,
          resz ? N_("Not in {1}: in part {2}, {3} holds and {4} is not a superkey there.")
               : N_("Not in {1}: in sub-schema {2}, {3} holds and {4} is not a superkey "
@@ -56,6 +63,9 @@ void forma_biral(biralo& b, const valasz& v, biralat& e) {
   if (!f.allapot.meghatarozott) return nem_dontott(e, f.allapot);
   elvart_ad(b, e, szo_szerint(forma_nev(f.forma)));
   if (v.forma == f.forma) return itel(e, minosites::helyes, N_("Right."));
+  if (v.forma == normal_forma::negyedik && f.forma == normal_forma::bcnf && !f.van_sertes)
+    return itel(e, minosites::helyes,
+                N_("Right: with no multivalued dependency, 4NF and BCNF coincide."));
   if (v.forma > f.forma) return sertes_mondat(b, f.s, v.forma, v.sema, false, e);
   itel(e, minosites::hibas,
        N_("Sub-schema {1} is in a higher form: no dependency that holds in it breaks "
@@ -130,6 +140,78 @@ bool nem_fugg(biralo& b, const ff& d, const halmaz& s, int sema, biralat& e) {
 
 }  // namespace
 
+namespace {
+
+// Why X ->> Y is no violation of 4NF in s, under every dependency: a name
+// outside s, trivial there, not holding there, or X a superkey of s; a
+// sentence, or false when it is one. Undetermined past the search's work.
+bool nem_tobb_sertes(biralo& b, const ff& d, const halmaz& s, int sema,
+                     biralat& e) {  // not a multivalued violation
+  const std::string szoveg = fugg_szoveg(b.nevek, d.bal, d.jobb, true);  // text
+  const std::string hanyadik = std::to_string(sema);                      // which
+  const halmaz kivul = kulonbseg(unio(d.bal, d.jobb), s);                // outside
+  if (!kivul.empty()) {
+    itel(e, minosites::hibas, N_("{1} is not in sub-schema {2}."),
+         {nev_szoveg(b, kivul.front()), hanyadik});
+    return true;
+  }
+  const halmaz y = kulonbseg(d.jobb, d.bal);
+  if (y.empty() || unio(d.bal, y) == s) {
+    itel(e, minosites::hibas,
+         N_("{1} is trivial in sub-schema {2}: it holds in every relation there and "
+            "breaks no form."),
+         {szoveg, hanyadik});
+    return true;
+  }
+  const std::uint64_t adott = adag(b.a, kMaxNegyedikMunka);  // given
+  const beagyazott_proba p = beagyazott(b.m.oszlopok.size(), b.a.minden, s, d.bal, y, adott);
+  b.a.munka += p.munka;
+  if (!p.allapot.meghatarozott) {
+    nem_dontott(e, p.allapot);
+    return true;
+  }
+  if (!p.teljesul) {
+    itel(e, minosites::hibas,
+         N_("{1} does not hold in sub-schema {2}: the chase of two rows that agree on "
+            "{3} brings in no row that takes {4} from the first and the rest from the "
+            "second."),
+         {szoveg, hanyadik, halmaz_szoveg(b, d.bal), halmaz_szoveg(b, y)});
+    return true;
+  }
+  if (p.szuperkulcs) {
+    itel(e, minosites::hibas,
+         N_("{1} does not break {2} in sub-schema {3}: {4} is a superkey there."),
+         {szoveg, forma_nev(normal_forma::negyedik), hanyadik, halmaz_szoveg(b, d.bal)});
+    return true;
+  }
+  return false;
+}
+
+// The answer's dependencies against a sub-schema whose form has a
+// violation (`f`): multivalued ones break only 4NF, functional ones hold
+// and break the next form up.
+void sertesek_biral(biralo& b, const valasz& v, const std::vector<ff>& g,
+                    const sema_elemzes& a, biralat& e) {  // judge the violations
+  const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(v.sema - 1)].nevek);
+  const normal_forma cel = kovetkezo(a.forma.forma);  // the form broken
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    if (!v.fuggosegek[i].tobberteku) {
+      if (nem_fugg(b, g[i], s, v.sema, e) || nem_serti(b, g[i], s, a.kulcsok, cel, v.sema, e))
+        return;
+      continue;
+    }
+    if (cel != normal_forma::negyedik)
+      return itel(e, minosites::hibas,
+                  N_("{1} is multivalued: sub-schema {2} breaks {3} already, a form about "
+                     "functional dependencies."),
+                  {lathato(v.fuggosegek[i].szoveg), std::to_string(v.sema), forma_nev(cel)});
+    if (nem_tobb_sertes(b, g[i], s, v.sema, e)) return;
+  }
+  itel(e, minosites::helyes, N_("Right."));
+}
+
+}  // namespace
+
 void sertes_biral(biralo& b, const valasz& v, biralat& e) {
   if (!sema_van(b, v, e)) return;
   std::vector<ff> g;
@@ -139,34 +221,21 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
   }
   const sema_elemzes& a = sema_elemzes_i(b, v.sema);
   if (!a.forma.allapot.meghatarozott) return nem_dontott(e, a.forma.allapot);
-  const bool van = a.forma.forma != normal_forma::bcnf;  // there is one
-  elvart_ad(
-      b, e,
-      van ? szo_szerint(ff_szoveg(b, sertes_ff(a.forma.s))) : mondat{N_("none"), {}});
+  const bool van = a.forma.van_sertes;  // there is one
+  elvart_ad(b, e, van ? szo_szerint(sertes_szoveg(b, a.forma.s)) : mondat{N_("none"), {}});
   if (!van)
     return g.empty() ? itel(e, minosites::helyes, N_("Right."))
                      : itel(e, minosites::hibas,
-                            N_("Sub-schema {1} is in BCNF: no dependency breaks a form "
+                            N_("Sub-schema {1} is in {2}: no dependency breaks a form "
                                "there."),
-                            {std::to_string(v.sema)});
+                            {std::to_string(v.sema), forma_nev(a.forma.forma)});
   if (g.empty())
     return itel(
         e, minosites::hibas,
-        N_("Sub-schema {1} is not in BCNF: some dependency that holds in it breaks "
+        N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks "
            "{2}."),
         {std::to_string(v.sema), forma_nev(kovetkezo(a.forma.forma))});
-  const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(v.sema - 1)].nevek);
-  for (std::size_t i = 0; i < g.size(); ++i)
-    if (v.fuggosegek[i].tobberteku)
-      return itel(e, minosites::hibas,
-                  N_("{1} is multivalued: the normal forms here are about functional "
-                     "dependencies."),
-                  {lathato(v.fuggosegek[i].szoveg)});
-  for (const ff& d : g)
-    if (nem_fugg(b, d, s, v.sema, e) ||
-        nem_serti(b, d, s, a.kulcsok, kovetkezo(a.forma.forma), v.sema, e))
-      return;
-  itel(e, minosites::helyes, N_("Right."));
+  sertesek_biral(b, v, g, a, e);
 }
 
 }  // namespace lossless

@@ -48,7 +48,10 @@ void valaszok_szoveg(const std::vector<biralat>& b, std::ostream& out, nyelv ny)
       bekezdes(out, "  " + formaz(ny, N_("Expected: {1}"), {mondat_szoveg(e.elvart, ny)}),
                4);
   }
-  if (!b.empty()) out << "\n";
+  if (b.empty())
+    bekezdes(out, ford(ny, N_("The answer file holds no answer: nothing was checked.")), 0);
+  else
+    out << "\n";
   bekezdes(out,
            formaz(ny, N_("Score: {1} of {2} answers correct."),
                   {std::to_string(helyes_db(b)), std::to_string(b.size())}),

@@ -71,7 +71,9 @@ TEST(AnswerOutput, TextEndsWithTheScore) {
   EXPECT_NE(hu.str().find("\nPontszám: 2 válaszból 1 jó.\n"), std::string::npos);
   std::ostringstream none;
   valaszok_szoveg({}, none, kAngol);
-  EXPECT_EQ(none.str(), "Score: 0 of 0 answers correct.\n");
+  EXPECT_EQ(none.str(),
+            "The answer file holds no answer: nothing was checked.\n"
+            "Score: 0 of 0 answers correct.\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // explainer's text shows its tableau, over the model's own columns.
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "fuggoseg_bazis.h"
@@ -17,6 +18,13 @@ namespace {
 // The initial tableau, made once; false (the answer undetermined) when the
 // input is too large for the explainer to show its tableau.
 bool tabla_van(biralo& b, biralat& e) {  // the tableau is there
+  if (b.kovetes_tul) {
+    itel(e, minosites::nem_dontott,
+         N_("Your chase passes the explainer's limits ({1} rows, {2} cell visits), so it "
+            "is not checked further."),
+         {std::to_string(b.m.korlat.sorok), std::to_string(b.m.korlat.munka)});
+    return false;
+  }
   if (b.m.csonkitva) {
     itel(e, minosites::nem_dontott,
          N_("The input is too large for its tableau to be shown, so the chase is not "
@@ -82,22 +90,44 @@ bool szabalytalan(const biralo& b, const irott_lepes& l, const ff& f,
   return false;
 }
 
+// Whether the student's chase has passed the explainer's limits (its rows,
+// its cell visits); if so, said once, and every later chase and result
+// answer is undetermined too.
+bool tul_van(biralo& b, biralat& e) {  // is beyond
+  if (b.tabla.size() < b.m.korlat.sorok && b.kovetes_munka <= b.m.korlat.munka) return false;
+  b.kovetes_tul = true;
+  return !tabla_van(b, e);
+}
+
+// The place of each row of the student's tableau, made again after a rename.
+void sorok_keszit(biralo& b) {  // make the rows
+  if (b.sorok_kesz) return;
+  b.sorok.clear();
+  for (std::size_t r = 0; r < b.tabla.size(); ++r) b.sorok.emplace(b.tabla[r], r);
+  b.kovetes_munka += b.tabla.size() * b.m.oszlopok.size();
+  b.sorok_kesz = true;
+}
+
 // A multivalued step: the row with X and Y from row r and the rest from
-// row s, added unless it is there.
+// row s, added unless it is there (or past the row limit).
 bool sor_hozzaad(biralo& b, const irott_lepes& l, const ff& f,
                  const std::string& hanyadik,
                  biralat& e) {  // add a row
   suru_tabla& t = b.tabla;
   std::vector<jel> uj = t[static_cast<std::size_t>(l.s - 1)];  // new row
   for (oszlop_t c : unio(f.bal, f.jobb)) uj[c] = t[static_cast<std::size_t>(l.r - 1)][c];
-  const auto hol = std::find(t.begin(), t.end(), uj);  // where
-  if (hol == t.end()) {
+  sorok_keszit(b);
+  b.kovetes_munka += uj.size();
+  const auto hol = b.sorok.find(uj);  // where
+  if (hol == b.sorok.end()) {
+    if (tul_van(b, e)) return false;
+    b.sorok.emplace(uj, t.size());
     t.push_back(std::move(uj));
     return true;
   }
   itel(e, minosites::hibas,
        N_("Your step {1} changes nothing: the row it would add is already row {2}."),
-       {hanyadik, std::to_string(hol - t.begin() + 1)});
+       {hanyadik, std::to_string(hol->second + 1)});
   return false;
 }
 
@@ -112,6 +142,8 @@ bool atnevezesek(biralo& b, const irott_lepes& l, const ff& f, const fuggoseg& d
     const jel y = t[static_cast<std::size_t>(l.s - 1)][c];
     if (x == y) continue;
     lepes_alkalmaz(t, {kAtnevez, d.sor, l.r, l.s, c, std::max(x, y), std::min(x, y), {}});
+    b.kovetes_munka += t.size();
+    b.sorok_kesz = false;
     valtozott = true;
   }
   if (!valtozott)
@@ -127,45 +159,73 @@ bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
                    biralat& e) {                   // take a step
   const std::string hanyadik = std::to_string(n);  // which step
   const fuggoseg* d = nullptr;
-  if (szabalytalan(b, l, f, hanyadik, d, e)) return false;
+  if (tul_van(b, e) || szabalytalan(b, l, f, hanyadik, d, e)) return false;
   return l.fugg.tobberteku ? sor_hozzaad(b, l, f, hanyadik, e)
                            : atnevezesek(b, l, f, *d, hanyadik, e);
 }
 
-// A step some dependency can still take on `t`, as a sentence; false at a
-// fixed point. Rows are grouped by their symbols on the left side.
-bool van_lepes(const biralo& b, const suru_tabla& t, biralat& e) {  // a step is left
+// A step some dependency can still take on `t`: its sentence, and true; false
+// at a fixed point. Rows are grouped by their symbols on the left side, so
+// each dependency costs a pass over the rows: a functional one applies when
+// a group's rows differ on its right side (to the group's first row and the
+// first that differs), a multivalued X ->> Y when a group does not hold
+// every pairing of its Y parts with its other parts (the first pairing
+// missing, found in at most one look more than the group has rows). Past
+// the explainer's work limit the answer is undetermined (true).
+bool van_lepes(biralo& b, const suru_tabla& t, biralat& e) {  // a step is left
   const std::vector<fuggoseg> f =
       nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size());
+  std::uint64_t munka = 0;  // work: cells read
+  auto resz = [](const std::vector<jel>& sor, const std::vector<oszlop_t>& oszlopok) {
+    std::vector<jel> k;  // part
+    for (oszlop_t c : oszlopok) k.push_back(sor[c]);
+    return k;
+  };
+  auto lep = [&](const fuggoseg& d, std::size_t r, std::size_t s) {  // a step on rows r, s
+    itel(e, minosites::hibas,
+         N_("The chase is not over: {1} still applies to rows {2} and {3}."),
+         {fugg_szovege(b, d), std::to_string(r + 1), std::to_string(s + 1)});
+    return true;
+  };
   for (const fuggoseg& d : f) {
-    std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group
-    for (std::size_t r = 0; r < t.size(); ++r) {
-      std::vector<jel> kulcs;  // key
-      for (oszlop_t c : d.bal) kulcs.push_back(t[r][c]);
-      csoport[kulcs].push_back(r);
+    munka += t.size() * b.m.oszlopok.size();
+    if (munka > b.m.korlat.munka) {
+      b.kovetes_tul = true;
+      return !tabla_van(b, e);
     }
-    for (const auto& [kulcs, sorok] : csoport)
-      for (std::size_t i = 0; i < sorok.size(); ++i)
-        for (std::size_t j = 0; j < sorok.size(); ++j) {
-          const std::vector<jel>& u = t[sorok[i]];
-          const std::vector<jel>& w = t[sorok[j]];
-          bool lep = false;  // steps
-          if (!d.tobberteku) {
-            lep = i < j && std::any_of(d.jobb.begin(), d.jobb.end(),
-                                       [&](oszlop_t c) { return u[c] != w[c]; });
-          } else if (i != j) {
-            std::vector<jel> uj = w;
-            for (oszlop_t c : d.bal) uj[c] = u[c];
-            for (oszlop_t c : d.jobb) uj[c] = u[c];
-            lep = std::find(t.begin(), t.end(), uj) == t.end();
-          }
-          if (!lep) continue;
-          itel(e, minosites::hibas,
-               N_("The chase is not over: {1} still applies to rows {2} and {3}."),
-               {fugg_szovege(b, d), std::to_string(sorok[i] + 1),
-                std::to_string(sorok[j] + 1)});
-          return true;
+    const std::vector<oszlop_t> x(d.bal.begin(), d.bal.end());
+    std::vector<oszlop_t> y, z;  // Y - X, and the rest of the columns
+    for (oszlop_t c = 0; c < b.m.oszlopok.size(); ++c)
+      if (std::find(x.begin(), x.end(), c) == x.end())
+        (std::find(d.jobb.begin(), d.jobb.end(), c) != d.jobb.end() ? y : z).push_back(c);
+    std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group: rows by X
+    for (std::size_t r = 0; r < t.size(); ++r) csoport[resz(t[r], x)].push_back(r);
+    for (const auto& [kulcs, sorok] : csoport) {
+      if (!d.tobberteku) {
+        for (std::size_t j = 1; j < sorok.size(); ++j)
+          if (resz(t[sorok[0]], y) != resz(t[sorok[j]], y)) return lep(d, sorok[0], sorok[j]);
+        continue;
+      }
+      std::unordered_map<std::vector<jel>, std::size_t, sor_hasito> y_elso, z_elso;  // first
+      std::vector<std::vector<jel>> z_sor;  // the Z parts, in order of first rows
+      std::unordered_map<std::vector<jel>, char, sor_hasito> parok;  // pairings held
+      for (std::size_t r : sorok) {
+        std::vector<jel> yr = resz(t[r], y), zr = resz(t[r], z), yz = yr;
+        yz.insert(yz.end(), zr.begin(), zr.end());
+        parok.emplace(std::move(yz), 1);
+        y_elso.emplace(std::move(yr), r);
+        if (z_elso.emplace(zr, r).second) z_sor.push_back(std::move(zr));
+      }
+      for (std::size_t r : sorok) {
+        const std::vector<jel> yr = resz(t[r], y);
+        if (y_elso.at(yr) != r) continue;  // this Y part was looked at already
+        for (const std::vector<jel>& zr : z_sor) {
+          std::vector<jel> yz = yr;
+          yz.insert(yz.end(), zr.begin(), zr.end());
+          if (parok.count(yz) == 0) return lep(d, r, z_elso.at(zr));
         }
+      }
+    }
   }
   return false;
 }
@@ -186,6 +246,7 @@ void elvart_kovetes(biralo& b, biralat& e) {  // the expected chase
             nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size()),
             b.m.attributumok, true, b.m.korlat);
   if (!k.befejezett) return;
+  if (k.lepesek.empty()) return elvart_ad(b, e, {N_("none"), {}});
   std::string s;
   for (const lepes& l : k.lepesek) {
     const fuggoseg& d = *std::find_if(b.m.fuggosegek.begin(), b.m.fuggosegek.end(),
@@ -221,6 +282,12 @@ bool lepesek_tesz(biralo& b, const valasz& v, biralat& e, std::size_t& lepett) {
 }  // namespace
 
 void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
+  if (v.lepesek.empty()) {  // "none": right when the chase needs no step
+    if (!tabla_van(b, e)) return;
+    const suru_tabla kezdo = kezdo_suru_tabla(b.m.reszsemak, b.m.oszlopok.size());
+    if (elso_csupa_a(b, kezdo) == 0 && van_lepes(b, kezdo, e)) return elvart_kovetes(b, e);
+    return itel(e, minosites::helyes, N_("Right: the chase needs no step here."));
+  }
   std::size_t lepett = 0;  // steps taken
   if (!lepesek_tesz(b, v, e, lepett)) return;
   if (lepett < v.lepesek.size()) return elvart_kovetes(b, e);
@@ -236,7 +303,66 @@ bool tanulo_tablaja(const magyarazat& m, const valasz& v, suru_tabla& t) {
   return true;
 }
 
+namespace {
+
+// Whether row r (1-based) is all "a" at the end of the exercise's whole
+// chase, run to its fixed point within the explainer's limits: 1 yes, 0 no,
+// -1 not determined (the limits, or a tableau too large to be shown).
+int vegen_csupa_a(biralo& b, std::size_t r) {  // all "a" at the end
+  if (b.m.csonkitva) return -1;
+  if (!b.vegso)
+    b.vegso = kovet(kezdo_suru_tabla(b.m.reszsemak, b.m.oszlopok.size()),
+                    nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size()),
+                    0, false, b.m.korlat);
+  const kovetes& k = *b.vegso;
+  if (r <= k.t.size() && csupa_a(k.t[r - 1], b.m.attributumok)) return 1;
+  return k.befejezett ? 0 : -1;
+}
+
+// A result with no chase of the student's: where the exercise's chase ends,
+// any row all "a" at its end, or none exactly when the decomposition is lossy.
+void vegzodes_biral(biralo& b, const valasz& v, biralat& e) {  // judge the end
+  const magyarazat& m = b.m;
+  if (!m.meghatarozott)
+    return itel(e, minosites::nem_dontott,
+                N_("The chase reaches its limits on this input, so the verdict is not "
+                   "determined."));
+  if (!m.vesztesegmentes)
+    elvart_ad(b, e, {N_("none"), {}});
+  else if (m.tanu != 0)
+    elvart_ad(b, e, {N_("row {1}"), {std::to_string(m.tanu)}});
+  if (v.eredmeny_sor == 0)
+    return m.vesztesegmentes
+               ? itel(e, minosites::hibas,
+                      N_("Chase the tableau to the end: a row of only \"a\" symbols "
+                         "appears."))
+               : itel(e, minosites::helyes,
+                      N_("Right: the chase ends with no row of only \"a\" symbols."));
+  if (!m.vesztesegmentes)
+    return itel(e, minosites::hibas,
+                N_("This decomposition is not lossless: the chase ends with no row of "
+                   "only \"a\" symbols."));
+  const int csupa = v.eredmeny_sor == m.tanu
+                        ? 1
+                        : vegen_csupa_a(b, static_cast<std::size_t>(v.eredmeny_sor));
+  if (csupa > 0)
+    return itel(e, minosites::helyes,
+                N_("Right: the chase reaches a row of only \"a\" symbols."));
+  if (csupa < 0)
+    return itel(e, minosites::nem_dontott,
+                N_("The whole chase reaches its limits on this input, so whether row {1} "
+                   "ends all \"a\" is not determined."),
+                {std::to_string(v.eredmeny_sor)});
+  itel(e, minosites::hibas,
+       N_("Row {1} does not end all \"a\": chase the tableau to the end and look "
+          "again."),
+       {std::to_string(v.eredmeny_sor)});
+}
+
+}  // namespace
+
 void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {
+  if (!b.tanulo_kovet) return vegzodes_biral(b, v, e);
   if (!tabla_van(b, e)) return;
   const suru_tabla& t = b.tabla;
   const int tanu = elso_csupa_a(b, t);  // witness

@@ -20,6 +20,15 @@
 
 namespace lossless {
 
+// A hash of a tableau's row, for the rows of the student's tableau.
+struct sor_hasito {  // row hasher
+  std::size_t operator()(const std::vector<jel>& sor) const {
+    std::uint64_t h = 1469598103934665603u;  // FNV-1a
+    for (jel j : sor) h = (h ^ static_cast<std::uint32_t>(j)) * 1099511628211u;
+    return static_cast<std::size_t>(h);
+  }
+};
+
 struct biralo {                                      // judge
   const magyarazat& m;                               // the exercise, a first look
   bool felfed = false;                               // reveal
@@ -32,6 +41,14 @@ struct biralo {                                      // judge
   std::optional<megorzes_eredmeny> megorzes;         // preservation
   suru_tabla tabla;                                  // the student's tableau
   bool tabla_kesz = false;                           // made: the initial one or later
+  // Each row of the student's tableau, to its place (0-based), while
+  // `sorok_kesz`; a rename leaves it to be made again.
+  std::unordered_map<std::vector<jel>, std::size_t, sor_hasito> sorok;  // rows
+  bool sorok_kesz = false;          // rows made
+  std::uint64_t kovetes_munka = 0;  // the student's chase's cell visits so far
+  bool kovetes_tul = false;  // beyond: the student's chase passed the explainer's limits
+  bool tanulo_kovet = false;  // the student chases: the file has a readable chase line
+  std::optional<kovetes> vegso;  // final: the exercise's whole chase, once made
 };
 
 biralo uj_biralo(const magyarazat& m, bool felfed);  // new judge

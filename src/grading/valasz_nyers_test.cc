@@ -129,8 +129,8 @@ void keys_answers(std::mt19937& rng, const Puzzle& p, Answers& a, const std::str
   some.push_back(random_set(rng, s, false));
   tries.push_back(some);
   tries.push_back({random_set(rng, s, false), random_set(rng, s, false)});
-  for (const std::vector<halmaz>& t : tries)
-    a.add(q + ": " + sets_text(t), keys_result(t, keys));
+  for (const std::vector<halmaz>& t : tries)  // no set at all is a blank answer
+    a.add(q + ": " + sets_text(t), t.empty() ? "unreadable" : keys_result(t, keys));
 }
 
 void cover_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
@@ -146,6 +146,7 @@ void cover_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
   for (const std::vector<ff>& g : tries) {
     std::string t;
     for (std::size_t i = 0; i < g.size(); ++i) t += (i ? "; " : "") + dep_text(g[i]);
+    if (g.empty()) t = "none";
     bool ok = nyers_minimalis(g) && nyers_ekvivalens(g, p.deps);
     a.add("cover: " + t, right(ok));
   }
@@ -201,8 +202,8 @@ Answers answers_for(std::mt19937& rng, const Puzzle& p) {
   for (int i = 0; i < 3; ++i) {
     const halmaz x = random_set(rng, p.r, false), z = nyers_lezart(p.deps, x);
     const halmaz other = random_set(rng, p.r, false);
-    a.add("closure {" + names(x) + "}: " + names(z), "correct");
-    a.add("closure {" + names(x) + "}: " + names(other), right(other == z));
+    a.add("closure {" + names(x) + "}: {" + names(z) + "}", "correct");
+    a.add("closure {" + names(x) + "}: {" + names(other) + "}", right(other == z));
     const ff goal{random_set(rng, p.r, true), random_set(rng, p.r, true)};
     yes_no(p, a, "implies " + dep_text(goal),
            nyers_lezarasban(p.deps, goal.bal, goal.jobb));
@@ -271,11 +272,13 @@ void chase_answers(std::mt19937& rng, const Puzzle& p, Answers& a) {
     }
     ok = ok && changed;
   }
-  a.add("chase: " + steps, right(ok));
   int witness = 0;
   for (std::size_t i = t.size(); i-- > 0;)
     if (csupa_a(t[i], p.n)) witness = static_cast<int>(i + 1);
   const bool fixed = definicio_kovet(t, lines, 1000) == std::optional<suru_tabla>(t);
+  // No step at all is written "none", right when the chase needs none.
+  if (steps.empty()) a.add("chase: none", right(witness != 0 || fixed));
+  else a.add("chase: " + steps, right(ok));
   a.add("result: none", right(witness == 0 && fixed));
   for (std::size_t k = 1; k <= t.size() + 1; ++k)
     a.add("result: row " + std::to_string(k),

@@ -149,7 +149,9 @@ void igen_nem(valasz& v) {  // yes or no
     olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
 }
 
-// Pieces of `s` cut at ";", each trimmed; nothing for an empty text.
+// Pieces of `s` cut at ";", each trimmed; nothing for an empty text. A ";"
+// at the end adds no piece, as a comma at the end of an input line adds no
+// name.
 std::vector<std::string_view> darabok(std::string_view s) {  // pieces
   std::vector<std::string_view> d;
   if (vag(s).empty()) return d;
@@ -159,6 +161,7 @@ std::vector<std::string_view> darabok(std::string_view s) {  // pieces
     if (j == std::string_view::npos) break;
     i = j + 1;
   }
+  if (d.size() > 1 && d.back().empty()) d.pop_back();
   return d;
 }
 
@@ -177,7 +180,9 @@ bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
   return !f.jobb.empty();
 }
 
+// Dependencies separated by ";"; "none" for none at all.
 void fuggosegek_olvas(valasz& v) {  // read dependencies
+  if (egyik(v.adott, {"none", "nincs"})) return;
   for (std::string_view d : darabok(v.adott)) {
     irott_fugg f;
     if (!fugg_olvas(d, f))
@@ -225,13 +230,13 @@ void eredmeny_olvas(valasz& v) {  // read a result
 }
 
 void forma_olvas(valasz& v) {  // read a form
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik,
-                         normal_forma::harmadik, normal_forma::bcnf})
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
+                         normal_forma::bcnf, normal_forma::negyedik})
     if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
       v.forma = f;
       return;
     }
-  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."),
+  olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."),
                 {lathato(v.adott)});
 }
 
@@ -281,9 +286,9 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::sema_forma:
       return forma_olvas(v);
     case kerdes::sema_sertes:
-      if (egyik(v.adott, {"none", "nincs"})) return;
       return fuggosegek_olvas(v);
     case kerdes::kovetes:
+      if (egyik(v.adott, {"none", "nincs"})) return;  // no step at all
       for (std::string_view d : darabok(v.adott)) {
         lepes_olvas(v, d, v.lepesek.size() + 1);
         if (v.olvashatatlan) return;
@@ -398,6 +403,8 @@ std::vector<valasz> valaszok_olvas(std::string_view szoveg) {
       v.adott = std::string(vag(line.substr(kettospont + 1)));
       kerdes_olvas(v);
       if (v.adott.empty()) blokk_olvas(szoveg, i, sor, v);
+      if (!v.olvashatatlan && v.adott.empty())
+        olvashatatlan(v, N_("No answer given: write it after the colon."), {});
       if (!v.olvashatatlan) valasz_olvas(v);
     }
     lista.push_back(std::move(v));

@@ -31,6 +31,7 @@ TEST(AnswerReader, EveryQuestionInBothLanguages) {
       {"részséma 2 kulcsok: A", kerdes::sema_kulcsok},
       {"schema 2 form: 3NF", kerdes::sema_forma},
       {"részséma 2 normálforma: 3nf", kerdes::sema_forma},
+      {"schema 2 form: 4NF", kerdes::sema_forma},
       {"schema 2 violation: A->B", kerdes::sema_sertes},
       {"részséma 2 sértő: nincs", kerdes::sema_sertes},
       {"3NF: A,B", kerdes::harmadik},
@@ -85,6 +86,20 @@ TEST(AnswerReader, SetsDependenciesAndStepsAsTheInputReadsThem) {
   EXPECT_EQ(v[7].halmazok, (std::vector<nevek>{{}}));
 }
 
+// A ";" at the end adds nothing, as a comma at the end of an input line adds
+// no name; "none" is a list of no dependencies.
+TEST(AnswerReader, ATrailingSemicolonAddsNothing) {
+  const std::vector<valasz> v =
+      valaszok_olvas("keys: A; B;\n3NF: A,B;\ncover: A->B;\ncover: none\nkeys: ;\n");
+  ASSERT_EQ(v.size(), 5u);
+  EXPECT_EQ(v[0].halmazok, (std::vector<nevek>{{"A"}, {"B"}}));
+  EXPECT_EQ(v[1].halmazok, (std::vector<nevek>{{"A", "B"}}));
+  EXPECT_EQ(v[2].fuggosegek.size(), 1u);
+  EXPECT_FALSE(v[3].olvashatatlan);
+  EXPECT_TRUE(v[3].fuggosegek.empty());
+  EXPECT_EQ(v[4].halmazok, (std::vector<nevek>{{}}));
+}
+
 TEST(AnswerReader, AByteOrderMarkAndWindowsLineEndsAreNoPartOfTheAnswers) {
   const std::vector<valasz> v = valaszok_olvas("\xEF\xBB\xBFlossless: yes\r\nkeys: A\r\n");
   ASSERT_EQ(v.size(), 2u);
@@ -111,8 +126,13 @@ TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
       {"chase: A->B rows 1,2; B->C", "Step {1}: write the step as X->Y rows i,j."},
       {"chase: AB rows 1,2", "Step {1}: \"{2}\" is not a dependency: write X->Y."},
       {"result: row one", "\"{1}\" is not a result: write row N or none."},
-      {"schema 1 form: 4NF",
-       "\"{1}\" is not a normal form: write 1NF, 2NF, 3NF or BCNF."},
+      {"chase:", "No answer given: write it after the colon."},
+      {"keys: ", "No answer given: write it after the colon."},
+      {"lossless:", "No answer given: write it after the colon."},
+      {"schema 1 violation:", "No answer given: write it after the colon."},
+      {"closure A:", "No answer given: write it after the colon."},
+      {"schema 1 form: 5NF",
+       "\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."},
   };
   for (const auto& [line, minta] : cases) {
     const std::vector<valasz> v = valaszok_olvas(std::string("\n") + line);

@@ -85,10 +85,20 @@ void kulcsok_biral(biralo& b, const valasz& v, biralat& e) {
 
 namespace {
 
-// The first fault of the cover `g` in its own right: a right side of more
-// than one name, a trivial dependency, one that does not follow from F.
-bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover's shape
+// Past the analyses' work limit for a cover: undetermined, with its sentence.
+bool fedes_tul(std::uint64_t munka, std::uint64_t keret, biralat& e) {  // past the limit
+  if (munka <= keret) return false;
+  itel(e, minosites::nem_dontott,
+       N_("Checking this cover reaches the analyses' work limit, so it is not "
+          "determined."));
+  return true;
+}
+
+// fedes_alak's tests by `l`, the engine over F, whose work was `kezdet`.
+bool fedes_alak_l(const biralo& b, const std::vector<ff>& g, lezaro& l, std::uint64_t keret,
+                  std::uint64_t kezdet, biralat& e) {  // the cover's shape, by the engine
   for (const ff& d : g) {
+    if (fedes_tul(munka(l) - kezdet, keret, e)) return true;
     if (d.jobb.size() != 1) {
       itel(e, minosites::hibas,
            N_("In a minimal cover each right side is one attribute: split {1}."),
@@ -100,7 +110,7 @@ bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover
            {ff_szoveg(b, d)});
       return true;
     }
-    if (!lezarasban(lezaro_f(b), d.bal, d.jobb)) {
+    if (!lezarasban(l, d.bal, d.jobb)) {
       itel(e, minosites::hibas,
            N_("{1} does not follow from the dependencies: the cover is not equivalent "
               "to them."),
@@ -111,11 +121,24 @@ bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover
   return false;
 }
 
+// The first fault of the cover `g` in its own right: a right side of more
+// than one name, a trivial dependency, one that does not follow from F;
+// within what is left of the budget (each test is a closure under F).
+bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover's shape
+  lezaro& l = lezaro_f(b);
+  const std::uint64_t keret = adag(b.a, kMaxFedesMunka), kezdet = munka(l);
+  const bool hiba = fedes_alak_l(b, g, l, keret, kezdet, e);  // a fault
+  b.a.munka += munka(l) - kezdet;
+  return hiba;
+}
+
 // A dependency of `g` that the others imply, with those that fired in its
-// closure; false when there is none.
+// closure; false when there is none. Past `keret` work of `lg`, the answer
+// is undetermined (true).
 bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
-                     biralat& e) {  // find a redundant one
+                     std::uint64_t keret, biralat& e) {  // find a redundant one
   for (std::size_t i = 0; i < g.size(); ++i) {
+    if (fedes_tul(munka(lg), keret, e)) return true;
     kapcsol(lg, i, false);
     const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
     std::vector<ff> miatta;                                      // because of these
@@ -137,13 +160,7 @@ bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
 bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
                    biralat& e) {  // a fault of the cover, by its engine
   const std::uint64_t keret = adag(b.a, kMaxFedesMunka);
-  auto tul = [&] {  // past the budget
-    if (munka(lg) <= keret) return false;
-    itel(e, minosites::nem_dontott,
-         N_("Checking this cover reaches the analyses' work limit, so it is not "
-            "determined."));
-    return true;
-  };
+  auto tul = [&] { return fedes_tul(munka(lg), keret, e); };  // past the budget
   for (const ff& d : b.a.deps) {
     if (tul()) return true;
     if (!lezarasban(lg, d.bal, d.jobb)) {
@@ -163,7 +180,7 @@ bool fedes_hiba_lg(biralo& b, const std::vector<ff>& g, lezaro& lg,
         return true;
       }
     }
-  return tul() || redundans_keres(b, g, lg, e);
+  return tul() || redundans_keres(b, g, lg, keret, e);
 }
 
 bool fedes_hiba(biralo& b, const std::vector<ff>& g,
@@ -190,7 +207,10 @@ void fedes_biral(biralo& b, const valasz& v, biralat& e) {
   if (fedes_alak(b, g, e) || fedes_hiba(b, g, e)) {
     if (b.felfed && e.ertek == minosites::hibas) {
       const fedes& f = fedes_f(b);
-      if (f.allapot.meghatarozott) elvart_ad(b, e, szo_szerint(ffek_szoveg(b, f.lista)));
+      if (f.allapot.meghatarozott)
+        elvart_ad(b, e,
+                  f.lista.empty() ? mondat{N_("none"), {}}
+                                  : szo_szerint(ffek_szoveg(b, f.lista)));
     }
     return;
   }

@@ -353,6 +353,33 @@ void felbontas_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const jso
   EXPECT_EQ(elveszett.empty(), mind);
 }
 
+// The BCNF decomposition names the lines it loses as they are written, not
+// the cover's halves of them; through a name outside R only the cover can.
+TEST(Elemzes, BcnfNamesTheLinesItLoses) {
+  struct eset {
+    const char* input;
+    std::vector<std::string> lost;
+  } esetek[] = {
+      {"X,Y,C,D\n\nX,Y->C,D\nC->X\n", {"X,Y->C,D"}},
+      {"X,Y,C,D\n\nX,Y->C,D\nC->X\nD->Y\n", {"X,Y->C,D"}},
+      {"A,B,C\n\nA,B->C\nC->B\n", {"A,B->C"}},
+      {"A,B,C\n\nA->B\nB->C\n", {}},
+  };
+  for (const eset& e : esetek) {
+    const json j = json_of(e.input);
+    std::vector<std::string> lost;
+    for (const json& d : j["synthesis"]["bcnf_not_preserved"]) {
+      std::string s;
+      for (const json& n : d["lhs"]) s += (s.empty() ? "" : ",") + n.get<std::string>();
+      s += "->";
+      std::string r;
+      for (const json& n : d["rhs"]) r += (r.empty() ? "" : ",") + n.get<std::string>();
+      lost.push_back(s + r);
+    }
+    EXPECT_EQ(lost, e.lost) << e.input;
+  }
+}
+
 TEST(Elemzes, RandomInputsAgreeWithTheOracle) {
   std::mt19937 rng(16);
   for (int i = 0; i < 400; ++i) {
@@ -401,8 +428,11 @@ TEST(Elemzes, MultivaluedInputsAgreeWithTheOracle) {
       o.oszlop[j["columns"][c].get<std::string>()] = static_cast<std::uint32_t>(c);
     const std::size_t n = o.oszlop.size();
     std::vector<nyers_fugg> deps;
-    for (const json& d : j["dependencies"])
+    std::vector<ff> fds;  // the functional ones
+    for (const json& d : j["dependencies"]) {
       deps.push_back({o.h(d["lhs"]), o.h(d["rhs"]), d["kind"] == "mvd"});
+      if (d["kind"] != "mvd") fds.push_back({deps.back().bal, deps.back().jobb});
+    }
     const bool tobb = j["analysis_note"].is_string();  // has a multivalued one
     const std::vector<halmaz> semak = o.semak([&] {
       json v = json::array();
@@ -418,10 +448,13 @@ TEST(Elemzes, MultivaluedInputsAgreeWithTheOracle) {
     for (const json& s : j["schemas"]) {
       const halmaz r = o.h(s["names"]);
       ASSERT_FALSE(s["normal_form"].is_null());
-      // Without a multivalued dependency BCNF is 4NF.
+      // Without a multivalued dependency BCNF is 4NF. A schema below BCNF by
+      // the functional dependencies stays there, even where the multivalued
+      // ones imply what lifts it (the forms up to BCNF concern the
+      // functional ones alone).
       const bool negy = s["normal_form"] == (tobb ? "4NF" : "BCNF");  // in 4NF
       negyedik += negy;
-      EXPECT_EQ(negy, nyers_negyedik(n, deps, r));
+      EXPECT_EQ(negy, nyers_negyedik(n, deps, r) && nyers_forma(fds, r) == 4);
       if (tobb && s["normal_form"] == "BCNF") {
         EXPECT_EQ(s["violation"]["kind"], "mvd");
       }

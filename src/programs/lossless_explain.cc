@@ -38,6 +38,7 @@ const mod_leiras kModok[] = {
     {mod::peldany, "--instance", peldany_futtat},
     {mod::armstrong, "--armstrong", armstrong_futtat},
     {mod::bizonyit, "--prove", bizonyitas_futtat},
+    {mod::osztalyoz, "--gradebook", osztalyozas_futtat},
 };
 
 // A large explanation builds and frees big blocks one after another (the

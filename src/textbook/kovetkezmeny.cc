@@ -140,18 +140,31 @@ void lezarassal(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // by t
   if (!e.csonkitva) e.ellenpelda = std::move(vege);
 }
 
+// The test of the goal read onto its columns, unless it is not tested.
+void tesztel(const feladat& f, kovetkezmeny& e, const korlatok& k) {  // test
+  e.ures_jobb = e.cel.jobb.empty();
+  if (!tesztelve(e)) return;
+  if (f.van_tobberteku || e.cel.tobberteku)
+    kovetessel(f, e, k);
+  else
+    lezarassal(f, e, k);
+}
+
 }  // namespace
 
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep, const korlatok& k) {
   kovetkezmeny e;
   e.cel = cel_olvas(dep, f.oszlopok, e.ismeretlen);
   e.oszlop_db = f.oszlopok.size() + e.ismeretlen.size();
-  e.ures_jobb = e.cel.jobb.empty();
-  if (!tesztelve(e)) return e;
-  if (f.van_tobberteku || e.cel.tobberteku)
-    kovetessel(f, e, k);
-  else
-    lezarassal(f, e, k);
+  tesztel(f, e, k);
+  return e;
+}
+
+kovetkezmeny kovetkezik(const feladat& f, fuggoseg cel, const korlatok& k) {
+  kovetkezmeny e;
+  e.cel = std::move(cel);
+  e.oszlop_db = f.oszlopok.size();
+  tesztel(f, e, k);
   return e;
 }
 

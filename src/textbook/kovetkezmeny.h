@@ -65,6 +65,8 @@ inline const std::string& cel_oszlop_neve(const feladat& f, const kovetkezmeny& 
 // not tested (tesztelve).
 kovetkezmeny kovetkezik(const feladat& f, const std::string& dep,
                         const korlatok& k = korlatok());
+// The same for a goal already read onto the columns of `f` (its line 0).
+kovetkezmeny kovetkezik(const feladat& f, fuggoseg cel, const korlatok& k = korlatok());
 
 }  // namespace lossless
 

@@ -215,6 +215,29 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
   return e;
 }
 
+beagyazott_proba beagyazott(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                            const halmaz& s, const halmaz& x, const halmaz& y,
+                            std::uint64_t keret) {
+  beagyazott_proba p;
+  const kovetes k = kovet(ket_sor(oszlop_db, x), f, 0, false, korlatok{~std::size_t{0}, keret});
+  p.munka = k.munka;
+  if (!k.befejezett) {
+    p.allapot = nem_meghatarozott(indok::munka, k.munka, keret);
+    return p;
+  }
+  const halmaz maradek = kulonbseg(s, unio(x, y));  // the rest of s
+  const std::vector<jel>& masik = k.t[1];           // row 2
+  p.szuperkulcs = std::all_of(s.begin(), s.end(), [&](std::uint32_t c) { return masik[c] == 0; });
+  for (const std::vector<jel>& w : k.t) {
+    bool jo = true;  // fits
+    for (std::uint32_t c : y) jo = jo && w[c] == 0;
+    for (std::uint32_t c : maradek) jo = jo && w[c] == masik[c];
+    p.teljesul = p.teljesul || jo;
+  }
+  p.munka += k.t.size() * s.size();
+  return p;
+}
+
 felbontas negyedik_felbontas(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
                              lezaro& l, const halmaz& r, std::uint64_t keret) {
   felbontas d;

@@ -50,6 +50,21 @@ negyedik_eredmeny negyedik_keres(std::size_t oszlop_db, const std::vector<fuggos
                                  lezaro& l, const halmaz& s,
                                  std::uint64_t keret = kMaxNegyedikMunka);  // search
 
+// What the chase on two rows that agree on X shows about X ->> Y within
+// a schema s (X, Y ⊆ s): whether it holds there (a row of the result agrees
+// with row 1 on Y and with row 2 on the rest of s) and whether X is a
+// superkey of s (the rows end equal on s), under `f` as negyedik_keres
+// takes it. Not determined past `keret` cell visits.
+struct beagyazott_proba {   // embedded test
+  bool teljesul = false;     // holds
+  bool szuperkulcs = false;  // superkey
+  meghatarozas allapot;      // state: when not determined, the rest means nothing
+  std::uint64_t munka = 0;   // work spent
+};
+beagyazott_proba beagyazott(std::size_t oszlop_db, const std::vector<fuggoseg>& f,
+                            const halmaz& s, const halmaz& x, const halmaz& y,
+                            std::uint64_t keret);  // embedded
+
 // A 4NF decomposition of `r` by the textbook algorithm: a part S that
 // negyedik_keres finds X ->> Y breaking 4NF in becomes XY and X(S - Y), the
 // first split first, until no part breaks it; then without the parts

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# lossless-explain --check against explaining the same input: for each shape
+# of answer file, the median CPU time (user + system) of three interleaved
+# runs of `lossless-explain --json INPUT` and of
+# `lossless-explain --json --reveal --check ANSWERS INPUT`, each one's peak
+# memory, and the answer file's size.
+#   bench/check_ratio.sh BUILD_DIR [SHAPE ...]
+# The shapes:
+#   cover N       a chain A0 -> A1 -> ... -> AN, the cover answered as it is
+#   cover_star N  A0 -> Ai for i = 1..N, the cover answered as it is
+#   cover_far N   the chain, the cover answered as A0 -> Ai for i = 1..N
+#   mvd_steps N   K,A1 / ... / K,A99 under K ->> Ai, a student's chase of N
+#                 multivalued steps, each adding a row
+#   result_after  K,A1 / ... / K,A12 under K ->> Ai, a chase of 4 084 steps
+#                 (4 096 rows), then "result: none"
+#   semicolons N  "keys:" and N semicolons, on a small input
+set -euo pipefail
+build=${1:?usage: bench/check_ratio.sh BUILD_DIR [SHAPE ...]}
+shift
+shapes=("$@")
+if [ ${#shapes[@]} -eq 0 ]; then
+  shapes=("cover 20000" "cover_star 20000" "cover_far 20000" "cover_far 50000" "mvd_steps 100000" "result_after 0"
+          "semicolons 10000000")
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+# A star of m sub-schemas {K, Ai} under K ->> Ai, and a chase of n steps:
+# the row (j, S) is row j with "a" in the columns of S, made from (j, S
+# without its largest member i) by K ->> Ai on rows i and that row; S never
+# holds j and has at most `most` members, so that every row is new.
+star_chase() {  # m n most
+  awk -v m="$1" -v n="$2" -v most="$3" 'BEGIN {
+    for (i = 1; i <= m; i++) print "K,A" i
+    print ""
+    for (i = 1; i <= m; i++) print "K->>A" i
+    print "%%"
+    rows = m; steps = 0; line = ""
+    for (j = 1; j <= m; j++) { q[++t] = j; row[j] = j; set[j] = ""; top[j] = 0 }
+    for (h = 1; h <= t && steps < n; h++) {
+      r = q[h]; split(set[r], s, ","); size = set[r] == "" ? 0 : length(s)
+      if (size >= most) continue
+      for (i = top[r] + 1; i <= m && steps < n; i++) {
+        if (i == origin(r)) continue
+        rows++; steps++
+        line = line (line == "" ? "" : "; ") "K->>A" i " rows " i "," row[r]
+        if (steps % 1000 == 0) { print "chase: " line; line = "" }
+        q[++t] = rows; row[rows] = rows; set[rows] = set[r] (set[r] == "" ? "" : ",") i
+        top[rows] = i; org[rows] = origin(r)
+      }
+    }
+    if (line != "") print "chase: " line
+  }
+  function origin(r) { return r <= m ? r : org[r] }'
+}
+
+make_shape() {  # shape size: writes $work/in.txt and $work/answers.txt
+  case $1 in
+    cover)
+      awk -v n="$2" 'BEGIN {
+        s = "A0"; for (i = 1; i <= n; i++) s = s ",A" i; print s; print ""
+        for (i = 0; i < n; i++) print "A" i "->A" (i + 1) }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        printf "cover: A0->A1"; for (i = 1; i < n; i++) printf "; A%d->A%d", i, i + 1
+        print "" }' > "$work/answers.txt" ;;
+    cover_far)
+      awk -v n="$2" 'BEGIN {
+        s = "A0"; for (i = 1; i <= n; i++) s = s ",A" i; print s; print ""
+        for (i = 0; i < n; i++) print "A" i "->A" (i + 1) }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        printf "cover: A0->A1"; for (i = 2; i <= n; i++) printf "; A0->A%d", i
+        print "" }' > "$work/answers.txt" ;;
+    cover_star)
+      awk -v n="$2" 'BEGIN {
+        s = "A0"; for (i = 1; i <= n; i++) s = s ",A" i; print s; print ""
+        for (i = 1; i <= n; i++) print "A0->A" i }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        printf "cover: A0->A1"; for (i = 2; i <= n; i++) printf "; A0->A%d", i
+        print "" }' > "$work/answers.txt" ;;
+    mvd_steps)
+      star_chase 99 "$2" 2 > "$work/both.txt" ;;
+    result_after)
+      star_chase 12 4084 10 > "$work/both.txt"
+      echo "result: none" >> "$work/both.txt" ;;
+    semicolons)
+      printf 'A,B\nB,C\n\nA->B\n' > "$work/in.txt"
+      { printf 'keys: '; head -c "$2" /dev/zero | tr '\0' ';'; echo; } > "$work/answers.txt" ;;
+  esac
+  if [ -f "$work/both.txt" ]; then
+    sed '/^%%$/,$d' "$work/both.txt" > "$work/in.txt"
+    sed '1,/^%%$/d' "$work/both.txt" > "$work/answers.txt"
+    rm "$work/both.txt"
+  fi
+}
+
+echo "| shape | answers MB | explain s | check s | ratio | explain MB | check MB | memory limit MB |"
+echo "|---|---|---|---|---|---|---|---|"
+for shape in "${shapes[@]}"; do
+  read -r name size <<< "$shape"
+  make_shape "$name" "$size"
+  : > "$work/expl"; : > "$work/check"
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%U %S %M' -a -o "$work/expl" "$build/lossless-explain" --json "$work/in.txt" > /dev/null
+    /usr/bin/time -f '%U %S %M' -a -o "$work/check" "$build/lossless-explain" --json --reveal \
+      --check "$work/answers.txt" "$work/in.txt" > /dev/null || true
+  done
+  amb=$(awk -v b="$(stat -c %s "$work/answers.txt")" 'BEGIN {printf "%.1f", b / 1048576}')
+  e=$(awk '{print $1 + $2}' "$work/expl" | median)
+  c=$(awk '{print $1 + $2}' "$work/check" | median)
+  em=$(awk '{print $3}' "$work/expl" | sort -n | tail -1)
+  cm=$(awk '{print $3}' "$work/check" | sort -n | tail -1)
+  awk -v i="$shape" -v amb="$amb" -v e="$e" -v c="$c" -v em="$em" -v cm="$cm" 'BEGIN {
+    printf "| %s | %s | %.2f | %.2f | %.2f | %.0f | %.0f | %.0f |\n", i, amb, e, c, (e > 0 ? c / e : 0),
+           em / 1024, cm / 1024, em / 1024 + 4 * amb + 32 }'
+done

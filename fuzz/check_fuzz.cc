@@ -1,0 +1,99 @@
+// Fuzz target: lossless-explain --check on arbitrary answer files. The bytes
+// before a line "%%" are the exercise, the rest the answers; with no such
+// line the bytes are the answers to one of three fixed exercises (the first
+// byte picks which: a chain, a lossy one, a multivalued one). No crash and
+// no failed self-check; one judged answer per answer line, in order, each
+// with feedback and an expected answer exactly when it is neither correct
+// nor unreadable (with --reveal, bit 3 of the first byte); the text and the
+// JSON are whole; and every expected answer but a chase's, handed back on
+// its own line, is correct, and a chase's, handed back alone, too.
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "explain.h"
+#include "valasz_ellenor.h"
+#include "valasz_iras.h"
+
+namespace {
+
+const char* const kExercises[] = {
+    "A,B,C\nC,D\n\nA->B\nB->C\nC->D\n",
+    "A,B\nC,D\nB,C\n\nA->B\nC->D\n",
+    "A,B,C\nA,D\n\nA->>B\nD->C\n",
+};
+
+// The answer lines the reader keeps: neither blank nor a comment.
+std::size_t answer_lines(const std::string& text) {
+  std::size_t n = 0;
+  std::istringstream in(text.substr(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0));
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t i = line.find_first_not_of(" \t\r");
+    if (i != std::string::npos && line[i] != '#') ++n;
+  }
+  return n;
+}
+
+std::vector<lossless::biralat> judge(const lossless::magyarazat& m, const std::string& answers,
+                                     bool reveal) {
+  return lossless::valaszok_biral(m, lossless::valaszok_olvas(answers), reveal);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lossless;
+  if (size > 16384) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const unsigned variant = size > 0 ? data[0] : 0;
+  std::string exercise = kExercises[variant % 3], answers = bytes;
+  if (const std::size_t cut = bytes.find("\n%%\n"); cut != std::string::npos) {
+    exercise = bytes.substr(0, cut + 1);
+    answers = bytes.substr(cut + 4);
+  }
+  beallitasok settings;
+  settings.elso_pillantas = true;
+  settings.korlat = {32, 100'000};  // small limits keep each run short
+  const magyarazat m = magyaraz(exercise, settings);
+  const bool reveal = variant & 8;
+  const std::vector<biralat> b = judge(m, answers, reveal);
+
+  if (b.size() != answer_lines(answers)) std::abort();
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const biralat& e = b[i];
+    if (e.sor <= 0 || (i > 0 && e.sor <= b[i - 1].sor)) std::abort();
+    if (e.visszajelzes.empty()) std::abort();
+    const bool settled = e.ertek == minosites::helyes || e.ertek == minosites::olvashatatlan;
+    if (e.van_elvart && (settled || !reveal)) std::abort();
+  }
+  const nyelv ny = variant & 16 ? kMagyar : kAngol;
+  std::ostringstream json_out, text_out;
+  valaszok_json(b, json_out, ny);
+  const nlohmann::json j = nlohmann::json::parse(json_out.str(), nullptr, false);
+  if (j.is_discarded() || j["total"] != b.size() || j["correct"] != helyes_db(b)) std::abort();
+  valaszok_szoveg(b, text_out, ny);
+  if (text_out.str().empty() || text_out.str().back() != '\n') std::abort();
+
+  // The expected answers handed back, when the exercise's names read back
+  // as written (no name the text form would quote or escape).
+  for (const std::string& n : m.oszlopok)
+    if (n.empty() || n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                         "0123456789_") != std::string::npos)
+      return 0;
+  std::string back, chase;
+  for (const biralat& e : b) {
+    if (!e.van_elvart) continue;
+    const std::string line = e.kerdes_szoveg + ": " + mondat_szoveg(e.elvart, kAngol) + "\n";
+    if (e.fajta == kerdes::kovetes)
+      chase = line;
+    else if (e.fajta != kerdes::eredmeny)  // a result's depends on the chase lines
+      back += line;
+  }
+  for (const std::string& again : {back, chase})
+    for (const biralat& e : judge(m, again, false))
+      if (e.ertek != minosites::helyes && e.ertek != minosites::nem_dontott) std::abort();
+  return 0;
+}
