@@ -230,7 +230,7 @@ TEST(Instance, BadTablesAndGoalsAreErrorsWithNothingWritten) {
       {{"--prove", "A", at("five.txt")}, "A is not a dependency X->Y"},
       {{"--prove", "A->B", "--format", "csv", at("five.txt")}, "there is no counterexample to write"},
       {{"--armstrong", "--instance", at("courses.csv"), at("courses.txt")}, "do not go together"},
-      {{"--instance", at("courses.csv"), "--format", "csv"}, "--instance writes text or JSON"},
+      {{"--instance", at("courses.csv"), "--format", "csv"}, "--instance writes text, JSON or LaTeX"},
   };
   for (const auto& c : cases) {
     const folyamat::Result r = run(c.args);

@@ -91,20 +91,40 @@ bool van_ures_ertek(const peldany& p) {  // has an empty value
 
 std::string sor_szama(const peldany& p, std::size_t r) { return std::to_string(p.sorok[r]); }
 
+// How the report's sentences are written: as text, or as LaTeX (names and
+// values escaped, the sentence's prose too).
+struct forma {             // form
+  nyelv ny;
+  bool latex;
+  const peldany& p;
+};
+
+std::string mondja(const forma& k, forditando minta, const std::vector<std::string>& ertekek) {  // says
+  return k.latex ? latex_formaz(k.ny, minta, ertekek) : formaz(k.ny, minta, ertekek);
+}
+std::string nevek_ki(const forma& k, const halmaz& h) {  // names
+  return k.latex ? nevsor_latex_ki(k.p.oszlopok, h) : nevsor_szoveg(k.p.oszlopok, h);
+}
+std::string fugg_ki(const forma& k, const halmaz& x, const halmaz& y, bool tobb) {  // a dependency
+  return k.latex ? ff_latex(k.p.oszlopok, x, y, tobb) : ff_szoveg(k.p.oszlopok, x, y, tobb);
+}
+
 // The verdict on one dependency, with its witness.
-std::string vizsgalat_szoveg(nyelv ny, const peldany& p, const fugg_vizsgalat& f) {
-  const std::string d = ff_szoveg(p.oszlopok, f.bal, f.jobb, f.tobberteku);
-  if (f.t.teljesul) return formaz(ny, N_("line {1}: {2} holds."), {std::to_string(f.sor), d});
+std::string vizsgalat_szoveg(const forma& k, const fugg_vizsgalat& f) {
+  const peldany& p = k.p;
+  const std::string d = fugg_ki(k, f.bal, f.jobb, f.tobberteku);
+  if (f.t.teljesul) return mondja(k, N_("line {1}: {2} holds."), {std::to_string(f.sor), d});
   const std::string a = sor_szama(p, f.t.elso), b = sor_szama(p, f.t.masodik);
   if (!f.tobberteku)
-    return formaz(ny, N_("line {1}: {2} does not hold: the rows on lines {3} and {4} agree on {5} but not on {6}."),
-                  {std::to_string(f.sor), d, a, b, nevsor_szoveg(p.oszlopok, f.bal),
-                   nevsor_szoveg(p.oszlopok, kulonbseg(f.jobb, f.bal))});
+    return mondja(k, N_("line {1}: {2} does not hold: the rows on lines {3} and {4} agree on {5} but not on {6}."),
+                  {std::to_string(f.sor), d, a, b, nevek_ki(k, f.bal), nevek_ki(k, kulonbseg(f.jobb, f.bal))});
   std::string sor;  // the missing row
-  for (std::size_t c = 0; c < f.t.hianyzo.size(); ++c)
-    sor += (c ? ", " : "") + lathato(p.szotar[c][f.t.hianyzo[c]]);
-  return formaz(ny, N_("line {1}: {2} does not hold: the rows on lines {3} and {4} agree on {5}, so the row {6} should be in the table, and it is not."),
-                {std::to_string(f.sor), d, a, b, nevsor_szoveg(p.oszlopok, f.bal), "(" + sor + ")"});
+  for (std::size_t c = 0; c < f.t.hianyzo.size(); ++c) {
+    const std::string v = lathato(p.szotar[c][f.t.hianyzo[c]]);
+    sor += (c ? ", " : "") + (k.latex ? latex_vedett(v) : v);
+  }
+  return mondja(k, N_("line {1}: {2} does not hold: the rows on lines {3} and {4} agree on {5}, so the row {6} should be in the table, and it is not."),
+                {std::to_string(f.sor), d, a, b, nevek_ki(k, f.bal), "(" + sor + ")"});
 }
 
 // Why discovery stopped, as the end of a sentence.
@@ -158,7 +178,7 @@ void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
     out << '\n';
     if (j.fuggosegek.empty()) bekezdes(out, ford(ny, N_("The input has no dependencies to test.")), 0);
     else bekezdes(out, ford(ny, N_("The input's dependencies in the table:")), 0);
-    for (const fugg_vizsgalat& f : j.fuggosegek) bekezdes(out, "  " + vizsgalat_szoveg(ny, p, f), 4);
+    for (const fugg_vizsgalat& f : j.fuggosegek) bekezdes(out, "  " + vizsgalat_szoveg({ny, false, p}, f), 4);
   }
   out << '\n';
   felfedezes_szoveg_ki(out, ny, p, j.talalt);
@@ -218,6 +238,33 @@ void felfedezes_json(json_iro& w, nyelv ny, const peldany& p, const felfedezes& 
 }
 
 }  // namespace
+
+void peldany_latex_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
+  const peldany& p = *j.tabla;
+  const forma k{ny, true, p};
+  if (sorok_szama(p) <= kMaxLatexSorok) tabla_latex_ki(out, p, true), out << "\n";
+  if (j.van_bemenet && !j.fuggosegek.empty()) {
+    out << latex_proza(ford(ny, N_("The input's dependencies in the table:"))) << "\n\\begin{itemize}\n";
+    for (const fugg_vizsgalat& f : j.fuggosegek) out << "\\item " << vizsgalat_szoveg(k, f) << "\n";
+    out << "\\end{itemize}\n";
+  }
+  const felfedezes& f = j.talalt;
+  if (!f.allapot.meghatarozott) {
+    out << latex_proza(formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely)})) << "\n";
+    return;
+  }
+  out << latex_formaz(ny, N_("The minimal functional dependencies that hold in the table ({1}):"), {std::to_string(f.fuggosegek.size())})
+      << "\n\\begin{itemize}\n";
+  for (const ff& d : f.fuggosegek) out << "\\item " << fugg_ki(k, d.bal, d.jobb, false) << "\n";
+  out << "\\end{itemize}\n";
+  if (f.egyforma_sorok) {
+    out << latex_proza(ford(ny, N_("The table has no key: two of its rows are equal."))) << "\n";
+  } else if (f.kulcs_allapot.meghatarozott) {
+    std::string kulcsok;
+    for (const halmaz& h : f.kulcsok) kulcsok += (kulcsok.empty() ? "" : "; ") + nevek_ki(k, h);
+    out << latex_formaz(ny, N_("The minimal keys of the table ({1}): {2}."), {std::to_string(f.kulcsok.size()), kulcsok}) << "\n";
+  }
+}
 
 void peldany_json_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
   const peldany& p = *j.tabla;

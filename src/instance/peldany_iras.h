@@ -34,6 +34,10 @@ struct peldany_jelentes {                  // instance report
 };
 
 void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as text
+// As a LaTeX fragment for a worksheet: the table (up to kMaxLatexSorok
+// rows), each dependency's verdict, then what discovery found.
+inline constexpr std::size_t kMaxLatexSorok = 200;  // rows shown in LaTeX
+void peldany_latex_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as LaTeX
 // {"instance": {"table", "columns", "rows", "empty_values", "dependencies":
 // [{"line", "multivalued", "holds", "witness": null | {"rows": [line, line],
 // "missing": [value...]}}], "discovered": {"determined", "reason",
@@ -41,10 +45,10 @@ void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j); 
 void peldany_json_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as JSON
 
 // A table as CSV (a field quoted when it must be), as aligned text, as a
-// LaTeX tabular.
+// LaTeX tabular (with each row's line in the file first, `sorszamokkal`).
 void tabla_csv_ki(std::ostream& out, const peldany& p);
 void tabla_szoveg_ki(std::ostream& out, const peldany& p);
-void tabla_latex_ki(std::ostream& out, const peldany& p);
+void tabla_latex_ki(std::ostream& out, const peldany& p, bool sorszamokkal = false);
 
 // The Armstrong relation with what it rests on.
 void armstrong_szoveg_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a, bool van_tobberteku);

@@ -119,6 +119,7 @@ int peldany_mod(const parancs& b) {  // --instance
   j.tabla = &o.tabla;
   j.talalt = lossless::felfedez(o.tabla);
   if (b.forma == "json") lossless::peldany_json_ki(std::cout, b.ny, j), std::cout << '\n';
+  else if (b.forma == "latex") lossless::peldany_latex_ki(std::cout, b.ny, j);
   else lossless::peldany_szoveg_ki(std::cout, b.ny, j);
   return kimenet_rendben(b) ? 0 : 2;
 }
