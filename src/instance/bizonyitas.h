@@ -98,8 +98,12 @@ bizonyitas_itelet bizonyitas_ellenoriz(const std::vector<ff>& deps, const bizony
 // replication from V -> W) whose left side misses it, by complementation,
 // augmentation, transitivity and decomposition; the goal is then the union
 // of its blocks. Empty when Y - X is no union of blocks (the goal does not
-// follow). Checked before it is returned (std::logic_error if not).
-bizonyitas tobberteku_bizonyit(const bizonyitas_alap& a, const ff& cel);  // prove multivalued
+// follow). Checked before it is returned (std::logic_error if not). The
+// basis's splitting may try kMaxBazisMunka (dependency, block) pairs; past
+// that the result is empty and `meghatarozott` false.
+inline constexpr std::uint64_t kMaxBazisMunka = 50'000'000;  // basis work
+bizonyitas tobberteku_bizonyit(const bizonyitas_alap& a, const ff& cel,
+                               bool& meghatarozott);  // prove multivalued
 
 // The verdict as one sentence in language `ny`.
 std::string bizonyitas_itelet_szoveg(nyelv ny, const bizonyitas_itelet& i);

@@ -277,7 +277,9 @@ TEST(MultivaluedProof, ExactlyTheGoalsThatFollowEachLineImplied) {
     const bizonyitas_alap a = ground(n, veletlen_fugg(g, n, 1 + g() % 4));
     const ff goal{random_set(g, n), random_set(g, n)};
     const bool follows = nyers_kovetkezik(n, a.ffek, a.tfek, goal, true);
-    const bizonyitas b = tobberteku_bizonyit(a, goal);
+    bool determined = false;
+    const bizonyitas b = tobberteku_bizonyit(a, goal, determined);
+    ASSERT_TRUE(determined);
     ASSERT_EQ(!b.empty(), follows) << round;
     if (b.empty()) {
       ++refused;

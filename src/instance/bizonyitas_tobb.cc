@@ -31,6 +31,7 @@ struct epito {               // builder
   bizonyitas b;
   std::vector<bazis_elem> elemek;
   std::vector<vago> vagok;
+  std::uint64_t munka = 0;   // work: (dependency, block) pairs tried
 };
 
 std::size_t sor_ad(epito& e, bizonyitas_lepes l, bool tobb) {  // adds a line
@@ -77,23 +78,27 @@ void vag(epito& e, std::size_t k, vago& h) {  // cut
 }
 
 // Splits while some dependency splits some block: the dependency basis.
-void bazis(epito& e) {  // basis
+// False when the work passed its limit.
+bool bazis(epito& e) {  // basis
   for (bool valtozott = true; valtozott;) {
     valtozott = false;
     for (vago& h : e.vagok)
       for (std::size_t k = 0; k < e.elemek.size(); ++k) {
+        if (++e.munka > kMaxBazisMunka) return false;
         const halmaz& bl = e.elemek[k].oszlopok;
         if (!metszet(bl, h.f.bal).empty() || metszet(bl, h.f.jobb).empty() || resze(bl, h.f.jobb)) continue;
         vag(e, k, h);
         valtozott = true;
       }
   }
+  return true;
 }
 
 }  // namespace
 
-bizonyitas tobberteku_bizonyit(const bizonyitas_alap& a, const ff& cel) {
-  epito e{a, cel.bal, {}, {}, {}, {}};
+bizonyitas tobberteku_bizonyit(const bizonyitas_alap& a, const ff& cel, bool& meghatarozott) {
+  meghatarozott = true;
+  epito e{a, cel.bal, {}, {}, {}, {}, 0};
   for (std::uint32_t c = 0; c < a.n; ++c) e.r.push_back(c);
   const halmaz kell = kulonbseg(cel.jobb, cel.bal);  // needed: the goal outside X
   if (kell.empty()) {
@@ -109,7 +114,7 @@ bizonyitas tobberteku_bizonyit(const bizonyitas_alap& a, const ff& cel) {
   const std::size_t s0 = sor_ad(e, {e.x, e.x, szabaly::reflexivitas, {}, 0}, false);
   const std::size_t s1 = sor_ad(e, {e.x, e.x, szabaly::replikacio, {s0}, 0}, true);
   e.elemek.push_back({kulonbseg(e.r, e.x), sor_ad(e, {e.x, kulonbseg(e.r, e.x), szabaly::komplementalas, {s1}, 0}, true)});
-  bazis(e);
+  if (!bazis(e)) return meghatarozott = false, bizonyitas();
   std::size_t sor = 0;  // the line of X ->> (the blocks inside the goal so far)
   halmaz eddig;         // those blocks' columns
   for (const bazis_elem& bl : e.elemek) {

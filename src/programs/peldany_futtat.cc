@@ -197,7 +197,11 @@ lossless::peldany tobb_ellenpelda(const bemenet& in, const std::string& szoveg, 
 bool bizonyitas_keszit(const parancs& b, const bemenet& in, lossless::bizonyitas_jelentes& j) {  // make the proof
   const std::size_t n = j.nevek.size();
   if (j.tobberteku) {
-    j.b = lossless::tobberteku_bizonyit(in.alap, j.cel);
+    bool meghatarozott = true;
+    j.b = lossless::tobberteku_bizonyit(in.alap, j.cel, meghatarozott);
+    if (!meghatarozott)
+      return hiba(formaz(b.ny, N_("the proof of {1} is not determined: the dependency basis passed its limit of {2} steps"),
+                         {b.cel, std::to_string(lossless::kMaxBazisMunka)})), false;
     j.kovetkezik = !j.b.empty();
     if (!j.kovetkezik) j.ellenpelda = tobb_ellenpelda(in, b.cel, j.cel);
     if (!j.kovetkezik && j.ellenpelda.oszlopok.empty())
