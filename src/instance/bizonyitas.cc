@@ -124,15 +124,17 @@ const char* szabaly_neve(nyelv ny, szabaly sz) {
 bizonyitas_itelet bizonyitas_ellenoriz(const bizonyitas_alap& a, const bizonyitas& b, const ff& cel,
                                        bool tobberteku) {
   if (b.empty()) return {bizonyitas_ok::ures, 0};
+  std::vector<ff> ffek = a.ffek, tfek = a.tfek;  // sorted, for looking given lines up
+  std::sort(ffek.begin(), ffek.end());
+  std::sort(tfek.begin(), tfek.end());
   for (std::size_t i = 0; i < b.size(); ++i) {
     const bizonyitas_lepes& l = b[i];
     if (l.premisszak.size() != premisszak_kellenek(l.sz, l.tobberteku)) return {bizonyitas_ok::premisszak_szama, i + 1};
     for (std::size_t p : l.premisszak)
       if (p < 1 || p > i) return {bizonyitas_ok::elore, i + 1};
     if (l.sz == szabaly::adott) {
-      bool van = false;
-      for (const ff& d : l.tobberteku ? a.tfek : a.ffek) van = van || (egyenlo(d.bal, l.bal) && egyenlo(d.jobb, l.jobb));
-      if (!van) return {bizonyitas_ok::nem_adott, i + 1};
+      const std::vector<ff>& adottak = l.tobberteku ? tfek : ffek;  // the given ones, sorted
+      if (!std::binary_search(adottak.begin(), adottak.end(), ff{l.bal, l.jobb})) return {bizonyitas_ok::nem_adott, i + 1};
       continue;
     }
     if (!kovetkezik_lepes(a, b, i)) return {bizonyitas_ok::szabaly, i + 1};
@@ -200,9 +202,10 @@ std::vector<lezaras_lepes> kellenek(const std::vector<lezaras_lepes>& lepesek,
   for (std::size_t i = lepesek.size(); i-- > 0;) {
     const halmaz uj = halmazza(lepesek[i].uj);
     if (metszet(uj, kell).empty()) continue;
-    ki.insert(ki.begin(), lepesek[i]);
+    ki.push_back(lepesek[i]);
     kell = unio(kulonbseg(kell, uj), kulonbseg(deps[lepesek[i].fuggoseg].bal, cel.bal));
   }
+  std::reverse(ki.begin(), ki.end());
   return ki;
 }
 
@@ -245,16 +248,15 @@ teny fedo(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek, const
 }
 
 // L -> R turned into Z -> R with Z within X: while L has a column outside
-// X, a fact Z' -> Y that brings some of them (cut to Y ⊆ L by
-// decomposition) replaces Y with Z' by pseudotransitivity, or by
-// transitivity when Y is all of L.
-teny bal_csere(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek, teny q) {  // left side swap
+// X, the first fact Z' -> Y that brings one of them (`hozo`: per column,
+// that fact's place) cut to Y ⊆ L by decomposition replaces Y with Z' by
+// pseudotransitivity, or by transitivity when Y is all of L.
+teny bal_csere(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek,
+                const std::vector<std::size_t>& hozo, teny q) {  // left side swap
   while (!resze(q.bal, x)) {
     const halmaz kint = kulonbseg(q.bal, x);  // outside X
-    const teny* t = nullptr;
-    for (const teny& f : tenyek)
-      if (t == nullptr && !metszet(f.jobb, kint).empty()) t = &f;
-    if (t == nullptr) break;  // the check below reports it
+    if (hozo[kint.front()] >= tenyek.size()) break;  // no fact brings it: the check below reports it
+    const teny* t = &tenyek[hozo[kint.front()]];
     const halmaz y = metszet(t->jobb, q.bal);
     const std::size_t p = y == t->jobb ? t->sor : sort_ad(b, {t->bal, y, szabaly::szetvagas, {t->sor}, 0});
     const halmaz w = kulonbseg(q.bal, y);
@@ -280,14 +282,13 @@ bizonyitas bizonyit(std::size_t n, const std::vector<ff>& deps, const ff& cel) {
   } else {
     lezaro l = uj_lezaro(n, deps);
     std::vector<teny> tenyek;  // facts
+    std::vector<std::size_t> hozo(n, ~std::size_t{0});  // bringer: per column, the first fact holding it
     for (const lezaras_lepes& lp : kellenek(lezaras_lepesei(l, x), deps, cel)) {
       const ff& d = deps[lp.fuggoseg];
       const std::size_t g = sort_ad(b, {d.bal, d.jobb, szabaly::adott, {}, lp.fuggoseg});
-      if (resze(d.bal, x)) {
-        tenyek.push_back({g, d.bal, d.jobb});
-        continue;
-      }
-      tenyek.push_back(bal_csere(b, x, tenyek, {g, d.bal, d.jobb}));
+      tenyek.push_back(resze(d.bal, x) ? teny{g, d.bal, d.jobb} : bal_csere(b, x, tenyek, hozo, {g, d.bal, d.jobb}));
+      for (std::uint32_t c : d.jobb)
+        if (hozo[c] == ~std::size_t{0}) hozo[c] = tenyek.size() - 1;
     }
     teny t = fedo(b, x, tenyek, kulonbseg(cel.jobb, x));
     const halmaz bent = metszet(cel.jobb, x);  // the goal's columns in X

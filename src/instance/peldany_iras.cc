@@ -9,46 +9,16 @@
 
 namespace lossless {
 
-namespace {
-
-nev_lista lathatok(const std::vector<std::string>& nevek) {  // the names as the text form shows them
+nev_lista szoveg_nevek(const std::vector<std::string>& nevek) {
   nev_lista k;
   for (const std::string& n : nevek) k.push_back(lathato(n));
   return k;
 }
 
-nev_lista latex_nevek(const std::vector<std::string>& nevek) {  // the names as LaTeX shows them
+nev_lista latex_nevek(const std::vector<std::string>& nevek) {
   nev_lista k;
   for (const std::string& n : nevek) k.push_back(latex_vedett(lathato(n)));
   return k;
-}
-
-}  // namespace
-
-std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h) {
-  return nevsor(lathatok(nevek), h);
-}
-
-std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& h) {
-  return kapcsos(lathatok(nevek), h);
-}
-
-std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
-                      bool tobberteku) {
-  return fugg_szoveg(lathatok(nevek), x, y, tobberteku);
-}
-
-std::string nevsor_latex_ki(const std::vector<std::string>& nevek, const halmaz& h) {
-  return nevsor_latex(latex_nevek(nevek), h);
-}
-
-std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz& h) {
-  return kapcsos_latex(latex_nevek(nevek), h);
-}
-
-std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
-                     bool tobberteku) {
-  return fugg_latex(latex_nevek(nevek), x, y, tobberteku);
 }
 
 std::string latex_proza(const std::string& s) {
@@ -97,16 +67,21 @@ struct forma {             // form
   nyelv ny;
   bool latex;
   const peldany& p;
+  nev_lista nevek;         // the columns' names as the form shows them
 };
+
+forma uj_forma(nyelv ny, bool latex, const peldany& p) {  // new form
+  return {ny, latex, p, latex ? latex_nevek(p.oszlopok) : szoveg_nevek(p.oszlopok)};
+}
 
 std::string mondja(const forma& k, forditando minta, const std::vector<std::string>& ertekek) {  // says
   return k.latex ? latex_formaz(k.ny, minta, ertekek) : formaz(k.ny, minta, ertekek);
 }
 std::string nevek_ki(const forma& k, const halmaz& h) {  // names
-  return k.latex ? nevsor_latex_ki(k.p.oszlopok, h) : nevsor_szoveg(k.p.oszlopok, h);
+  return k.latex ? nevsor_latex(k.nevek, h) : nevsor(k.nevek, h);
 }
 std::string fugg_ki(const forma& k, const halmaz& x, const halmaz& y, bool tobb) {  // a dependency
-  return k.latex ? ff_latex(k.p.oszlopok, x, y, tobb) : ff_szoveg(k.p.oszlopok, x, y, tobb);
+  return k.latex ? fugg_latex(k.nevek, x, y, tobb) : fugg_szoveg(k.nevek, x, y, tobb);
 }
 
 // The verdict on one dependency, with its witness.
@@ -138,14 +113,15 @@ std::string korlat_szoveg(nyelv ny, const meghatarozas& m, bool tarhely = false)
   }
 }
 
-void felfedezes_szoveg_ki(std::ostream& out, nyelv ny, const peldany& p, const felfedezes& f) {
+void felfedezes_szoveg_ki(std::ostream& out, const forma& k, const felfedezes& f) {
+  const nyelv ny = k.ny;
   if (!f.allapot.meghatarozott) {
     bekezdes(out, formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely)}), 2);
     return;
   }
   bekezdes(out, formaz(ny, N_("The minimal functional dependencies that hold in the table ({1}):"),
                        {std::to_string(f.fuggosegek.size())}), 0);
-  for (const ff& d : f.fuggosegek) out << "  " << ff_szoveg(p.oszlopok, d.bal, d.jobb) << '\n';
+  for (const ff& d : f.fuggosegek) out << "  " << fugg_ki(k, d.bal, d.jobb, false) << '\n';
   if (f.egyforma_sorok) {
     bekezdes(out, ford(ny, N_("The table has no key: two of its rows are equal.")), 0);
     return;
@@ -155,7 +131,7 @@ void felfedezes_szoveg_ki(std::ostream& out, nyelv ny, const peldany& p, const f
     return;
   }
   std::string kulcsok;
-  for (const halmaz& k : f.kulcsok) kulcsok += (kulcsok.empty() ? "" : "; ") + nevsor_szoveg(p.oszlopok, k);
+  for (const halmaz& h : f.kulcsok) kulcsok += (kulcsok.empty() ? "" : "; ") + nevek_ki(k, h);
   bekezdes(out, formaz(ny, N_("The minimal keys of the table ({1}): {2}."),
                        {std::to_string(f.kulcsok.size()), kulcsok}), 2);
 }
@@ -164,9 +140,10 @@ void felfedezes_szoveg_ki(std::ostream& out, nyelv ny, const peldany& p, const f
 
 void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
   const peldany& p = *j.tabla;
+  const forma k = uj_forma(ny, false, p);
   bekezdes(out, formaz(ny, N_("Table {1}: {2} rows, {3} columns ({4})."),
                        {idezett(j.nev), std::to_string(sorok_szama(p)), std::to_string(p.oszlopok.size()),
-                        nevsor_szoveg(p.oszlopok, [&] {
+                        nevek_ki(k, [&] {
                           halmaz h;
                           for (std::uint32_t c = 0; c < p.oszlopok.size(); ++c) h.push_back(c);
                           return h;
@@ -178,10 +155,10 @@ void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
     out << '\n';
     if (j.fuggosegek.empty()) bekezdes(out, ford(ny, N_("The input has no dependencies to test.")), 0);
     else bekezdes(out, ford(ny, N_("The input's dependencies in the table:")), 0);
-    for (const fugg_vizsgalat& f : j.fuggosegek) bekezdes(out, "  " + vizsgalat_szoveg({ny, false, p}, f), 4);
+    for (const fugg_vizsgalat& f : j.fuggosegek) bekezdes(out, "  " + vizsgalat_szoveg(k, f), 4);
   }
   out << '\n';
-  felfedezes_szoveg_ki(out, ny, p, j.talalt);
+  felfedezes_szoveg_ki(out, k, j.talalt);
 }
 
 namespace {
@@ -241,7 +218,7 @@ void felfedezes_json(json_iro& w, nyelv ny, const peldany& p, const felfedezes& 
 
 void peldany_latex_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
   const peldany& p = *j.tabla;
-  const forma k{ny, true, p};
+  const forma k = uj_forma(ny, true, p);
   if (sorok_szama(p) <= kMaxLatexSorok) tabla_latex_ki(out, p, true), out << "\n";
   if (j.van_bemenet && !j.fuggosegek.empty()) {
     out << latex_proza(ford(ny, N_("The input's dependencies in the table:"))) << "\n\\begin{itemize}\n";

@@ -11,6 +11,7 @@
 #include "bizonyitas.h"
 #include "felfedezes.h"
 #include "forditas.h"
+#include "nevsor.h"
 #include "peldany.h"
 #include "teljesules.h"
 
@@ -72,18 +73,13 @@ void bizonyitas_szoveg_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes
 void bizonyitas_json_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
 void bizonyitas_latex_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
 
-// Names as the text form writes them (words/nevsor.h, each name made
-// visible): a list "A, B", a set "{A, B}", a dependency "X -> Y"; the empty
-// set as "∅".
-std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
-std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
-std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
-                      bool tobberteku = false);
-// The same in LaTeX (words/nevsor.h, each name made visible and escaped).
-std::string nevsor_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
-std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
-std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
-                     bool tobberteku = false);
+// The columns' names as each form shows them, made visible (and in LaTeX
+// escaped), for the one writer of names, sets and dependencies per form
+// (words/nevsor.h: nevsor, kapcsos, fugg_szoveg; nevsor_latex, kapcsos_latex,
+// fugg_latex). Made once per report: a long list of dependencies would
+// otherwise convert every name for each.
+nev_lista szoveg_nevek(const std::vector<std::string>& nevek);  // names as text
+nev_lista latex_nevek(const std::vector<std::string>& nevek);   // names in LaTeX
 
 // Prose in LaTeX: escaped, "->" as an arrow.
 std::string latex_proza(const std::string& s);

@@ -101,8 +101,9 @@ void armstrong_szoveg_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a, 
   tabla_szoveg_ki(out, a.tabla);
   out << '\n';
   bekezdes(out, ford(ny, N_("The meet-irreducible closed sets, row by row from the second:")), 0);
+  const nev_lista nevek = szoveg_nevek(a.tabla.oszlopok);
   for (std::size_t i = 0; i < a.irreducibilisek.size(); ++i)
-    out << "  " << i + 2 << ". " << kapcsos_szoveg(a.tabla.oszlopok, a.irreducibilisek[i]) << "\n";
+    out << "  " << i + 2 << ". " << kapcsos(nevek, a.irreducibilisek[i]) << "\n";
   out << '\n';
   bekezdes(out, armstrong_ellenorzes(ny, a), 0);
 }

@@ -149,7 +149,7 @@ int ellenoriz_mod(const parancs& b, const bemenet& in, const lossless::ff& cel, 
     uzenet = lossless::bizonyitas_itelet_szoveg(b.ny, it);
     sor = it.lepes > 0 ? o.sorai[it.lepes - 1] : 0;
     if (it.ok == lossless::bizonyitas_ok::nincs)
-      uzenet = formaz(b.ny, N_("The proof of {1} is correct."), {lossless::ff_szoveg(in.m.oszlopok, cel.bal, cel.jobb, tobb)});
+      uzenet = formaz(b.ny, N_("The proof of {1} is correct."), {lossless::fugg_szoveg(lossless::szoveg_nevek(in.m.oszlopok), cel.bal, cel.jobb, tobb)});
     else if (sor > 0)
       uzenet = formaz(b.ny, N_("line {1}: {2}"), {std::to_string(sor), uzenet});
   }
@@ -228,7 +228,7 @@ int bizonyit_mod(const parancs& b, const bemenet& in) {  // --prove and --implie
   if (b.forma == "csv") {
     if (j.kovetkezik)
       return hiba(formaz(b.ny, N_("{1} follows from the dependencies: there is no counterexample to write"),
-                         {lossless::ff_szoveg(j.nevek, j.cel.bal, j.cel.jobb, j.tobberteku)}));
+                         {lossless::fugg_szoveg(lossless::szoveg_nevek(j.nevek), j.cel.bal, j.cel.jobb, j.tobberteku)}));
     lossless::tabla_csv_ki(std::cout, j.ellenpelda);
   } else if (b.forma == "json") {
     lossless::bizonyitas_json_ki(std::cout, b.ny, j), std::cout << '\n';
