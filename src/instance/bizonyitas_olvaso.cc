@@ -2,6 +2,7 @@
 #include "bizonyitas_olvaso.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace lossless {
 
@@ -44,6 +45,8 @@ const szabaly_szo kSzavak[] = {
     {"osszevonas", szabaly::osszevonas},
 };
 
+constexpr std::size_t kNincsOszlop = ~std::size_t{0};  // no such column
+
 bool ter(char c) { return c == ' ' || c == '\t' || c == '\r'; }  // white space
 
 std::string_view vagott(std::string_view s) {  // trimmed
@@ -63,14 +66,16 @@ bool szabaly_szobol(std::string_view szo, szabaly& sz) {  // rule from a word
   return false;
 }
 
-std::size_t oszlop_keres(const std::vector<std::string>& oszlopok, std::string_view nev) {
-  for (std::size_t c = 0; c < oszlopok.size(); ++c)
-    if (oszlopok[c] == nev) return c;
-  return oszlopok.size();
+// The input's columns by name, made once per proof read.
+using oszlop_tar = std::unordered_map<std::string_view, std::size_t>;  // column store
+
+std::size_t oszlop_keres(const oszlop_tar& oszlopok, std::string_view nev) {  // find a column
+  const auto it = oszlopok.find(nev);
+  return it == oszlopok.end() ? kNincsOszlop : it->second;
 }
 
 // A side's names into `h`; the first unknown name into `rossz` (false).
-bool oldal(std::string_view s, const std::vector<std::string>& oszlopok, halmaz& h, std::string& rossz) {
+bool oldal(std::string_view s, const oszlop_tar& oszlopok, halmaz& h, std::string& rossz) {
   std::vector<std::uint32_t> v;
   s = vagott(s);
   while (!s.empty()) {
@@ -79,13 +84,13 @@ bool oldal(std::string_view s, const std::vector<std::string>& oszlopok, halmaz&
     s = vesszo == std::string_view::npos ? std::string_view() : s.substr(vesszo + 1);
     if (nev.empty()) continue;
     std::size_t c = oszlop_keres(oszlopok, nev);
-    if (c < oszlopok.size()) {
+    if (c != kNincsOszlop) {
       v.push_back(static_cast<std::uint32_t>(c));
       continue;
     }
     for (char betu : nev) {  // one-letter names written together
       c = oszlop_keres(oszlopok, std::string_view(&betu, 1));
-      if (c == oszlopok.size()) return rossz = std::string(nev), false;
+      if (c == kNincsOszlop) return rossz = std::string(nev), false;
       v.push_back(static_cast<std::uint32_t>(c));
     }
   }
@@ -111,7 +116,7 @@ bool premisszak(std::string_view s, std::vector<std::size_t>& p) {
 }
 
 // One step's line; the reason in `hiba` when it cannot be read.
-bool lepes_olvas(std::string_view sor, std::size_t vart, const std::vector<std::string>& oszlopok,
+bool lepes_olvas(std::string_view sor, std::size_t vart, const oszlop_tar& oszlopok,
                  nyelv ny, bizonyitas_lepes& l, std::string& hiba) {
   std::size_t i = 0, szam = 0;
   while (i < sor.size() && std::isdigit(static_cast<unsigned char>(sor[i])) && szam < 100000000)
@@ -155,6 +160,8 @@ bool lepes_olvas(std::string_view sor, std::size_t vart, const std::vector<std::
 bizonyitas_olvasat bizonyitas_olvas(std::string_view szoveg, const std::vector<std::string>& oszlopok,
                                     nyelv ny) {
   bizonyitas_olvasat o;
+  oszlop_tar tar;  // the columns by name (the first of equal names)
+  for (std::size_t c = 0; c < oszlopok.size(); ++c) tar.emplace(oszlopok[c], c);
   int sor = 0;
   while (!szoveg.empty()) {
     ++sor;
@@ -163,7 +170,7 @@ bizonyitas_olvasat bizonyitas_olvas(std::string_view szoveg, const std::vector<s
     szoveg = veg == std::string_view::npos ? std::string_view() : szoveg.substr(veg + 1);
     if (s.empty()) continue;
     bizonyitas_lepes l;
-    if (!lepes_olvas(s, o.b.size() + 1, oszlopok, ny, l, o.hiba)) {
+    if (!lepes_olvas(s, o.b.size() + 1, tar, ny, l, o.hiba)) {
       o.jo = false, o.sor = sor;
       return o;
     }
