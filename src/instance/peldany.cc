@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace lossless {
@@ -169,13 +171,13 @@ tabla_olvasas peldany_olvas(std::string_view szoveg, char elvalaszto) {
   peldany& p = e.tabla;
   const std::size_t db = m.db;
   for (std::size_t c = 0; c < db; ++c) p.oszlopok.emplace_back(m.nezet[c]);
-  for (std::size_t a = 0; a < db; ++a)
-    for (std::size_t b = 0; b < a; ++b)
-      if (p.oszlopok[a] == p.oszlopok[b]) {
-        e.hiba = tabla_hiba::ketszer, e.sor = 1, e.nev = p.oszlopok[a];
-        e.tabla = peldany();
-        return e;
-      }
+  std::unordered_set<std::string_view> latott;  // seen
+  for (const std::string& nev : p.oszlopok)
+    if (!latott.insert(nev).second) {
+      e.hiba = tabla_hiba::ketszer, e.sor = 1, e.nev = nev;
+      e.tabla = peldany();
+      return e;
+    }
   p.ertekek.resize(db);
   p.szotar.resize(db);
   std::vector<szamozo> szamozok(db);
@@ -215,17 +217,17 @@ std::string tabla_hiba_szoveg(nyelv ny, const tabla_olvasas& o) {
 
 std::string oszlopokhoz(peldany& p, const std::vector<std::string>& nevek, nyelv ny) {
   std::vector<std::size_t> honnan(nevek.size());  // from: the table column of each input column
-  for (const std::string& h : p.oszlopok) {
-    bool van = false;
-    for (const std::string& n : nevek) van = van || n == h;
-    if (!van) return formaz(ny, N_("the table's column \"{1}\" is not a column of the input"), {h});
-  }
+  const std::unordered_set<std::string_view> bemenetben(nevek.begin(), nevek.end());  // in the input
+  for (const std::string& h : p.oszlopok)
+    if (bemenetben.count(h) == 0)
+      return formaz(ny, N_("the table's column \"{1}\" is not a column of the input"), {h});
+  std::unordered_map<std::string_view, std::size_t> tablaban;  // in the table: name -> column
+  for (std::size_t k = 0; k < p.oszlopok.size(); ++k) tablaban.emplace(p.oszlopok[k], k);
   for (std::size_t c = 0; c < nevek.size(); ++c) {
-    std::size_t k = 0;
-    while (k < p.oszlopok.size() && p.oszlopok[k] != nevek[c]) ++k;
-    if (k == p.oszlopok.size())
+    const auto it = tablaban.find(nevek[c]);
+    if (it == tablaban.end())
       return formaz(ny, N_("the table has no column \"{1}\", a column of the input"), {nevek[c]});
-    honnan[c] = k;
+    honnan[c] = it->second;
   }
   peldany q;
   q.oszlopok = nevek;
