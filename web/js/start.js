@@ -1,7 +1,9 @@
 // The page's start-up: the language, the events wired, and the engine's loader given its hooks; once the engine runs, the first check.
+import { wireBcnf } from './bcnf.js';
 import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
+import { wireExport } from './export.js';
 import { makeExercise, resetGenerator, settingsFromAddress, showSeed } from './generate.js';
 import { buildHandout } from './handout.js';
 import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped,
@@ -93,8 +95,10 @@ function wireEvents() {
   });
   $('new-exercise').addEventListener('click', () => { if (state.ready) newExercise(); });
   wirePractise();
+  wireExport();
   wireStudentChase();
   wireWork();
+  wireBcnf();
   window.addEventListener('hashchange', () => {
     const linked = linkedInput();
     if (linked && linked.broken) { showBrokenLink(); check(); }
