@@ -141,14 +141,12 @@ void felfedezes_szoveg_ki(std::ostream& out, const forma& k, const felfedezes& f
 void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
   const peldany& p = *j.tabla;
   const forma k = uj_forma(ny, false, p);
-  bekezdes(out, formaz(ny, N_("Table {1}: {2} rows, {3} columns ({4})."),
-                       {idezett(j.nev), std::to_string(sorok_szama(p)), std::to_string(p.oszlopok.size()),
-                        nevek_ki(k, [&] {
-                          halmaz h;
-                          for (std::uint32_t c = 0; c < p.oszlopok.size(); ++c) h.push_back(c);
-                          return h;
-                        }())}),
-           0);
+  halmaz mind;  // every column
+  for (std::uint32_t c = 0; c < p.oszlopok.size(); ++c) mind.push_back(c);
+  const std::size_t r = sorok_szama(p), c = p.oszlopok.size();  // rows, columns
+  const std::string sorok = r == 1 ? ford(ny, N_("1 row")) : formaz(ny, N_("{1} rows"), {std::to_string(r)});
+  const std::string oszlopok = c == 1 ? ford(ny, N_("1 column")) : formaz(ny, N_("{1} columns"), {std::to_string(c)});
+  bekezdes(out, formaz(ny, N_("Table {1}: {2}, {3} ({4})."), {idezett(j.nev), sorok, oszlopok, nevek_ki(k, mind)}), 0);
   if (van_ures_ertek(p))
     bekezdes(out, ford(ny, N_("Some fields are empty: an empty field is a value like any other, equal only to an empty field.")), 0);
   if (j.van_bemenet) {
