@@ -103,20 +103,21 @@ std::string vizsgalat_szoveg(const forma& k, const fugg_vizsgalat& f) {
 }
 
 // Why discovery stopped, as the end of a sentence.
-std::string korlat_szoveg(nyelv ny, const meghatarozas& m, bool tarhely = false) {  // limit text
+std::string korlat_szoveg(nyelv ny, const meghatarozas& m, bool tarhely = false, bool sok = false) {  // limit text
   const std::string k = std::to_string(m.korlat);
   if (tarhely) return formaz(ny, N_("not determined: the partitions would hold more than {1} rows"), {k});
+  if (sok) return formaz(ny, N_("not determined: more than {1} minimal dependencies"), {k});
   switch (m.ok) {
     case indok::szelesseg: return formaz(ny, N_("not determined: the table has more than {1} columns"), {k});
     case indok::kulcsok: return formaz(ny, N_("not determined: more than {1} candidate keys"), {k});
-    default: return formaz(ny, N_("not determined: the search passed its limit of {1} rows visited"), {k});
+    default: return formaz(ny, N_("not determined: the search passed its limit of {1} steps"), {k});
   }
 }
 
 void felfedezes_szoveg_ki(std::ostream& out, const forma& k, const felfedezes& f) {
   const nyelv ny = k.ny;
   if (!f.allapot.meghatarozott) {
-    bekezdes(out, formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely)}), 2);
+    bekezdes(out, formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely, f.sok)}), 2);
     return;
   }
   bekezdes(out, formaz(ny, N_("The minimal functional dependencies that hold in the table ({1}):"),
@@ -193,7 +194,7 @@ void vizsgalat_json(json_iro& w, const peldany& p, const fugg_vizsgalat& f) {
 void felfedezes_json(json_iro& w, nyelv ny, const peldany& p, const felfedezes& f) {
   objektum_kezd(w);
   mezo(w, "determined"), logikai(w, f.allapot.meghatarozott);
-  if (!f.allapot.meghatarozott) mezo(w, "reason"), szoveg(w, korlat_szoveg(ny, f.allapot, f.tarhely));
+  if (!f.allapot.meghatarozott) mezo(w, "reason"), szoveg(w, korlat_szoveg(ny, f.allapot, f.tarhely, f.sok));
   mezo(w, "dependencies"), tomb_kezd(w);
   if (f.allapot.meghatarozott)
     for (const ff& d : f.fuggosegek) {
@@ -225,7 +226,7 @@ void peldany_latex_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j) {
   }
   const felfedezes& f = j.talalt;
   if (!f.allapot.meghatarozott) {
-    out << latex_proza(formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely)})) << "\n";
+    out << latex_proza(formaz(ny, N_("The dependencies that hold in the table: {1}."), {korlat_szoveg(ny, f.allapot, f.tarhely, f.sok)})) << "\n";
     return;
   }
   out << latex_formaz(ny, N_("The minimal functional dependencies that hold in the table ({1}):"), {std::to_string(f.fuggosegek.size())})
