@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One judged answer per answer line, but that a block answer (a question
   // with nothing after its colon) takes the indented lines after it.
   const bool indented = answers.find("\n ") != std::string::npos ||
-                        answers.find("\n\t") != std::string::npos;  // a block may be there
+                        answers.find("\n\t") != std::string::npos ||
+                        (!answers.empty() && (answers[0] == ' ' || answers[0] == '\t'));  // a block may be there
   if (b.size() > answer_lines(answers) || (!indented && b.size() != answer_lines(answers)))
     std::abort();
   for (std::size_t i = 0; i < b.size(); ++i) {
