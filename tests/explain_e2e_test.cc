@@ -407,7 +407,7 @@ TEST(Explain, OneFilePerWarningKind) {
       {"warn_blank_looking.txt", {"3:blank-looking"}},
       {"warn_unread.txt", {"5:unread"}},
       {"warn_missing_separator.txt", {"3:missing-separator"}},
-      {"warn_mvd.txt", {"3:mvd", "3:unknown-name", "5:mvd"}},
+      {"warn_mvd.txt", {"3:mvd", "3:unknown-name"}},
   };
   for (const auto& [file, expected] : cases) {
     const json j = explain(g_dir / file);

@@ -4,7 +4,7 @@
 # with CASES/FILE (line ends as LF). WRAPPER, when set, runs the program
 # (as wine runs the Windows build). With -DUPDATE=ON it writes the files
 # instead. WORK is a directory it may empty and fill (--out).
-#   cmake -DEXPLAIN=build/lossless-explain -DCASES=tests/gyartas -DWORK=/tmp/g
+#   cmake -DEXPLAIN=build/lossless-explain -DCASES=tests/generator -DWORK=/tmp/g
 #         [-DWRAPPER=wine64] -P tests/generate_seeds.cmake
 file(STRINGS "${CASES}/cases.txt" lines)
 set(failed 0)

@@ -108,25 +108,50 @@ void harmadik_keszit(menet& m) {  // the 3NF synthesis
   ellenoriz(p.nem_megorzott.empty(), "the 3NF synthesis loses a dependency");
 }
 
-// The BCNF decomposition's lost dependencies by the preservation test, and
-// on small inputs by the analyses' own test as well.
+// The dependencies of `g` that the decomposition `semak` loses, by the
+// preservation test, and on small inputs by the analyses' own test as well;
+// false when the budget ran out.
+bool elveszettek(menet& m, const std::vector<halmaz>& semak, const std::vector<ff>& g,
+                 std::vector<std::size_t>& hol) {  // the lost ones: where in g
+  const megorzes_eredmeny p = megorzes_proba(m, semak, g);
+  if (!p.meghatarozott) return false;
+  for (int sor : p.nem_megorzott) hol.push_back(static_cast<std::size_t>(sor - 1));
+  if (g.size() <= 200 && semak.size() <= 50) {
+    lezaro lg = uj_lezaro(m.a.f.oszlopok.size(), g);
+    ellenoriz(nem_megorzottek(g, lg, semak) == hol,
+              "two preservation tests disagree on the BCNF decomposition");
+  }
+  return true;
+}
+
+// The BCNF decomposition's lost dependencies, named as the input writes
+// them: each functional line with its left side in R, its right side cut to
+// R (each once), that the decomposition loses. A dependency of R that only
+// follows through names outside R may be lost with no line lost; then the
+// lost ones of R's projected cover are named instead. The test runs on the
+// cover and the lines together, so that closures within R see all of F.
 void bcnf_megorzes(menet& m) {  // BCNF preservation
   felbontas& b = m.e.bcnf;
   const std::vector<ff>& g = m.e.egesz.vetulet.lista;
-  const megorzes_eredmeny p = megorzes_proba(m, b.semak, g);
-  if (!p.meghatarozott) {
+  std::vector<ff> sorok;  // lines: the input's, cut to R
+  for (const ff& d : m.a.deps) {
+    if (!resze(d.bal, m.a.r)) continue;
+    halmaz y = kulonbseg(metszet(d.jobb, m.a.r), d.bal);
+    if (!y.empty()) sorok.push_back({d.bal, std::move(y)});
+  }
+  std::vector<ff> minden = g;  // every one tested: the cover, then the lines
+  for (ff& d : ismetles_nelkul(std::move(sorok))) minden.push_back(std::move(d));
+  std::vector<std::size_t> hol;  // where the lost ones are in `minden`
+  if (!elveszettek(m, b.semak, minden, hol)) {
     b = felbontas();
     b.allapot = keret_vege(m.a);
     return;
   }
-  std::vector<std::size_t> elveszett;  // lost: positions in g
-  for (int sor : p.nem_megorzott) elveszett.push_back(static_cast<std::size_t>(sor - 1));
-  if (g.size() <= 200 && b.semak.size() <= 50) {
-    lezaro lg = uj_lezaro(m.a.f.oszlopok.size(), g);
-    ellenoriz(nem_megorzottek(g, lg, b.semak) == elveszett,
-              "two preservation tests disagree on the BCNF decomposition");
-  }
-  for (std::size_t i : elveszett) m.e.bcnf_elveszett.push_back(g[i]);
+  const bool sor_veszett = std::any_of(hol.begin(), hol.end(), [&](std::size_t i) {
+    return i >= g.size();
+  });  // a line is lost
+  for (std::size_t i : hol)
+    if ((i >= g.size()) == sor_veszett) m.e.bcnf_elveszett.push_back(minden[i]);
 }
 
 void bcnf_keszit(menet& m) {  // the BCNF decomposition

@@ -38,7 +38,7 @@ struct elemzes {            // analysis
   felbontas harmadik;               // the 3NF synthesis of R
   felbontas bcnf;                   // a BCNF decomposition of R
   felbontas negyedik;               // fourth: a 4NF decomposition of R
-  std::vector<ff> bcnf_elveszett;   // lost: those of egesz.vetulet BCNF does not preserve
+  std::vector<ff> bcnf_elveszett;   // lost: the lines (cut to R) BCNF loses; see bcnf_megorzes
   bool van_ket_sema = false;        // has two sub-schemas: `ket` holds the shortcut
   ket_sema ket;                     // the shortcut test for two sub-schemas
 };

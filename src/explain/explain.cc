@@ -71,11 +71,13 @@ fd_itelet mag_fut(tabla& t, const nevtar& nevek, const fuggosegek& deps,
 std::vector<figyelmeztetes> cel_figyel(nevtar t,
                                        const std::string& cel) {  // warn about the goal
   figyelo w = uj_figyelo(t);
+  rogzito r;
+  const olvaso_figyelo* hook = rogzit(r, nullptr, hallgato(w));
   fuggosegek deps;
   nyelo sink;
   std::ostream echo(&sink);
   std::istringstream sor(cel);
-  feltolt_sor(sor, echo, deps, t, horog(w));
+  feltolt_sor(sor, echo, deps, t, hook);
   befejez(w, semak());
   std::vector<figyelmeztetes> v;
   for (figyelmeztetes& f : figyelmeztetesek(w))
@@ -96,15 +98,17 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd, const std::string&
   sor_terkep terkep;  // where the lines read stand in the file
   megjegyzes_szuro szuro(input.rdbuf(), terkep);
   std::istream be(&szuro);  // the input without its comment lines
-  figyelo w = uj_figyelo(nevek, &terkep);
+  figyelo w = uj_figyelo(nevek);
+  rogzito r;
+  const olvaso_figyelo* hook = rogzit(r, &terkep, hallgato(w));
   nyelo sink;
   std::ostream echo(&sink);
-  feltolt_oszlop(be, echo, schemas, tableau, nevek, horog(w));
-  feltolt_sor(be, echo, deps, nevek, horog(w));
-  olvasatlan(w, be);
+  feltolt_oszlop(be, echo, schemas, tableau, nevek, hook);
+  feltolt_sor(be, echo, deps, nevek, hook);
+  olvasatlan(w, be, r);
   if (be.bad()) input.setstate(std::ios::badbit);
   befejez(w, schemas);
-  const std::vector<bool>& tobb = fugg_sorai(w).tobberteku;
+  const std::vector<bool>& tobb = r.sorok.tobberteku;
   const bool van_tobb = std::find(tobb.begin(), tobb.end(), true) != tobb.end();
   if (van_tobb) {
     tabla t = kezdo_tabla(schemas, nevek.attributumok);
@@ -121,7 +125,7 @@ void olvas(std::istream& input, magyarazat& m, fd_itelet& fd, const std::string&
     if (!van_tobb) fd = mag;
   }
   tableau = tabla();  // done with: its memory goes before the model is built
-  static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, fugg_sorai(w));
+  static_cast<feladat&>(m) = feladat_epit(nevek, schemas, deps, r.sorok);
   m.figyelmeztetesek = figyelmeztetesek(w);
   // The input's names are done with: the goal is read on them, uncopied.
   if (!cel.empty()) cel_fig = cel_figyel(std::move(nevek), cel);

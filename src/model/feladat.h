@@ -43,7 +43,7 @@ struct feladat {                          // exercise
 
 // What the model notes of the dependency lines while the core reads them:
 // where the first one is, and which of them are multivalued. The reading's
-// observer fills it line by line with fugg_sor_jegyez. ("fugg sorok":
+// recorder (rogzito) fills it line by line with fugg_sor_jegyez. ("fugg sorok":
 // dependency lines)
 struct fugg_sorok {
   int elso = 0;                  // first: the first dependency line's number among the

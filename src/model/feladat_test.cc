@@ -127,7 +127,7 @@ TEST(Exercise, SectionsEndAsTheCoreReadsThem) {
 TEST(Exercise, DependencyLinesAreNotedWhileReading) {
   const auto noted = [](const std::string& text) {
     const figyelt_olvasas o = figyelve_olvas(text);
-    return fugg_sorai(o.w);
+    return o.r.sorok;
   };
   const fugg_sorok s = noted("A\nB\n\nA->B\nA->>B\nA-B>>C\nA ->> B\n");
   EXPECT_EQ(s.elso, 4);

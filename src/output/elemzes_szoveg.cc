@@ -58,12 +58,28 @@ const meghatarozas* sema_korlat(const sema_elemzes& a) {  // a sub-schema's limi
 
 // The closure behind "X is not a superkey": X+ (as --closure shows it step
 // by step) and the names of the sub-schema `r` it lacks.
-std::string lezart_mondat(const szoveg_iras& k, const halmaz& x,
-                          const halmaz& r) {  // the closure's sentence
+std::string lezart_mondat(const szoveg_iras& k, const halmaz& x, const halmaz& r,
+                          bool egesz) {  // the closure's sentence; of the whole schema
   const lezaras_levezetes l = lezaras_levezetese(k.m, std::vector<oszlop_t>(x.begin(), x.end()));
   const halmaz z = halmazza(std::vector<oszlop_t>(l.lezart.begin(), l.lezart.end()));
-  return formaz(k.ny, N_("The closure {1}+ = {2} lacks {3} of the sub-schema."),
+  return formaz(k.ny,
+                egesz ? N_("The closure {1}+ = {2} lacks {3} of the schema.")
+                      : N_("The closure {1}+ = {2} lacks {3} of the sub-schema."),
                 {kapcsos(k.nevek, x), kapcsos(k.nevek, z), nevsor(k.nevek, kulonbseg(r, z))});
+}
+
+// The dependency that breaks the form `f` of the set `s`, with its reason
+// and the closure that shows it, when one does; `egesz` when `s` is R.
+void sertes_ki(const szoveg_iras& k, const forma_eredmeny& f, const halmaz& s,
+               bool egesz) {  // the violation
+  if (!f.allapot.meghatarozott || !f.van_sertes) return;
+  const sertes& v = f.s;
+  bekezdes(k.out,
+           "    " + formaz(k.ny, N_("{1} breaks {2}: {3}."),
+                           {sertes_fuggoseg(k, v), forma_nev(v.serti),
+                            sertes_indok(v, k.nevek, k.ny)}) +
+               " " + lezart_mondat(k, v.bal, s, egesz),
+           4);
 }
 
 void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
@@ -85,15 +101,7 @@ void sema_ki(const szoveg_iras& k, std::size_t i) {  // one sub-schema
   bekezdes(k.out, t, 4);
   if (const meghatarozas* h = sema_korlat(a))
     bekezdes(k.out, "    " + nem_dontott_szoveg(*h, k.ny) + ".", 4);
-  if (a.forma.allapot.meghatarozott && a.forma.van_sertes) {
-    const sertes& v = a.forma.s;
-    bekezdes(k.out,
-             "    " + formaz(k.ny, N_("{1} breaks {2}: {3}."),
-                             {sertes_fuggoseg(k, v), forma_nev(v.serti),
-                              sertes_indok(v, k.nevek, k.ny)}) +
-                 " " + lezart_mondat(k, v.bal, s),
-             4);
-  }
+  sertes_ki(k, a.forma, s, false);
 }
 
 void egesz_ki(const szoveg_iras& k) {  // the whole schema
@@ -104,6 +112,15 @@ void egesz_ki(const szoveg_iras& k) {  // the whole schema
                          {kl.allapot.meghatarozott ? semak_szoveg(k, kl.lista)
                                                    : nem_dontott_szoveg(kl.allapot, k.ny)}),
            4);
+  const forma_eredmeny& f = e.egesz.forma;
+  bekezdes(k.out,
+           "  " + formaz(k.ny, N_("The schema's normal form: {1}."),
+                         {f.allapot.meghatarozott ? std::string(forma_nev(f.forma))
+                                                  : nem_dontott_szoveg(f.allapot, k.ny)}),
+           4);
+  halmaz r;  // R
+  for (oszlop_t c = 0; c < k.m.attributumok; ++c) r.push_back(c);
+  sertes_ki(k, f, r, true);
   bekezdes(k.out,
            "  " + formaz(k.ny, N_("Minimal cover of the dependencies: {1}."),
                          {e.minimalis.allapot.meghatarozott

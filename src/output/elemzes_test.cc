@@ -175,6 +175,16 @@ TEST(Elemzes, TextSection) {
     if (j == std::string::npos) j = t.size();
     EXPECT_LE(j - i, 79u) << t.substr(i, j - i);
   }
+  // R's own form and violation, as the JSON gives them, with the closure
+  // over R: A -> B is partial on the key {A, D}.
+  const char* r = "A,B\nB,C,D\n\nA->B\nB->C\n";
+  const std::string v = text_of(r);
+  const json j = json_of(r);
+  ASSERT_EQ(j["normal_form"], "1NF");
+  for (const char* s : {"The schema's normal form: 1NF.",
+                        "A -> B breaks 2NF: A is a proper part of a key",
+                        "The closure {A}+ = {A, B, C} lacks D of the schema."})
+    EXPECT_NE(v.find(s), std::string::npos) << s << "\n" << v;
 }
 
 // Past the key limit the keys are null and the limit says why; past the
@@ -341,6 +351,33 @@ void felbontas_ellenoriz(const olvaso& o, const std::vector<ff>& deps, const jso
   bool mind = true;  // all of R's dependencies preserved
   for (const ff& f : g) mind = mind && nyers_megorzott(deps, bcnf, f);
   EXPECT_EQ(elveszett.empty(), mind);
+}
+
+// The BCNF decomposition names the lines it loses as they are written, not
+// the cover's halves of them; through a name outside R only the cover can.
+TEST(Elemzes, BcnfNamesTheLinesItLoses) {
+  struct eset {
+    const char* input;
+    std::vector<std::string> lost;
+  } esetek[] = {
+      {"X,Y,C,D\n\nX,Y->C,D\nC->X\n", {"X,Y->C,D"}},
+      {"X,Y,C,D\n\nX,Y->C,D\nC->X\nD->Y\n", {"X,Y->C,D"}},
+      {"A,B,C\n\nA,B->C\nC->B\n", {"A,B->C"}},
+      {"A,B,C\n\nA->B\nB->C\n", {}},
+  };
+  for (const eset& e : esetek) {
+    const json j = json_of(e.input);
+    std::vector<std::string> lost;
+    for (const json& d : j["synthesis"]["bcnf_not_preserved"]) {
+      std::string s;
+      for (const json& n : d["lhs"]) s += (s.empty() ? "" : ",") + n.get<std::string>();
+      s += "->";
+      std::string r;
+      for (const json& n : d["rhs"]) r += (r.empty() ? "" : ",") + n.get<std::string>();
+      lost.push_back(s + r);
+    }
+    EXPECT_EQ(lost, e.lost) << e.input;
+  }
 }
 
 TEST(Elemzes, RandomInputsAgreeWithTheOracle) {

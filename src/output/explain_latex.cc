@@ -4,6 +4,7 @@
 #include <string>
 
 #include "explain_output.h"
+#include "indoklas.h"
 #include "megjelenites.h"
 #include "nevsor.h"
 
@@ -255,6 +256,33 @@ void itelet(const latex_iras& k) {  // the verdict
 
 // With multivalued dependencies, the 4NF decomposition of R, as the text
 // shows it.
+// The whole schema's keys, normal form and the dependency that breaks it.
+void egesz_latex(const latex_iras& k) {  // the whole schema
+  const sema_elemzes& e = k.m.elemzesek.egesz;
+  cim(k, N_("Keys and normal forms"));
+  std::string kulcsok;  // keys
+  for (const halmaz& h : e.kulcsok.lista)
+    kulcsok += (kulcsok.empty() ? "" : "; ") + kapcsos_latex(k.nevek, h);
+  const std::string ismeretlen = latex_vedett(ford(k.ny, N_("not determined")));  // unknown
+  k.out << lformaz(k.ny, N_("Candidate keys of the schema: {1}."),
+                   {e.kulcsok.allapot.meghatarozott ? kulcsok : ismeretlen})
+        << "\\\\\n";
+  const forma_eredmeny& f = e.forma;
+  k.out << lformaz(k.ny, N_("The schema's normal form: {1}."),
+                   {f.allapot.meghatarozott ? std::string(forma_nev(f.forma)) : ismeretlen})
+        << "\n";
+  if (!f.allapot.meghatarozott || !f.van_sertes) return;
+  const sertes& v = f.s;
+  std::vector<std::string> nevek;  // the names as the text form shows them
+  for (const std::string& n : k.m.oszlopok) nevek.push_back(n.empty() ? "\"\"" : lathato(n));
+  const std::string dep = v.tobberteku ? fugg_latex(k.nevek, v.bal, v.jobb_oldal, true)
+                                       : fugg_latex(k.nevek, v.bal, {&v.jobb, &v.jobb + 1});
+  k.out << "\\\\\n"
+        << lformaz(k.ny, N_("{1} breaks {2}: {3}."),
+                   {dep, forma_nev(v.serti), latex_vedett(sertes_indok(v, nevek, k.ny))})
+        << "\n";
+}
+
 void negyedik_latex(const latex_iras& k) {  // the 4NF decomposition
   const felbontas& d = k.m.elemzesek.negyedik;
   if (!k.m.van_tobberteku || !d.allapot.meghatarozott) return;
@@ -458,6 +486,7 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
     tabla_latex(k, m.van_ellenpelda ? m.ellenpelda : vegso, m.tanu);
   }
   itelet(k);
+  if (m.elemezve) egesz_latex(k);
   negyedik_latex(k);
   if (m.elemezve) megorzes_latex(k);
   if (m.lezaras_teszt) lezaras_latex(k, *m.lezaras_teszt);

@@ -149,7 +149,7 @@ TEST(Latex, HandoutHoldsEveryPartInEitherLanguage) {
   for (nyelv ny : {kAngol, kMagyar}) {
     const std::string s = latex(input, ny);
     check_structure(s);
-    EXPECT_EQ(count(s, "\\subsection*{"), 8u) << s;  // legend to preservation
+    EXPECT_EQ(count(s, "\\subsection*{"), 9u) << s;  // legend to preservation, R's form
     EXPECT_EQ(count(s, "\\begin{tabular}"), 2u);     // initial and final
     EXPECT_EQ(count(s, "\\item "),
               13u);  // 5 in the legend, 3 rows, 2 dependencies, 3 steps

@@ -25,8 +25,9 @@ std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol))
 
 void feladat_ki(const latex_lap& k) {  // the exercise itself
   k.out << "\\begin{enumerate}\n";
-  for (const reszsema& r : k.m.reszsemak)
-    k.out << "\\item $R_{" << r.sor << "}$ = " << kapcsos_latex(k.nevek, halmazza(r.nevek)) << "\n";
+  for (std::size_t i = 0; i < k.m.reszsemak.size(); ++i)
+    k.out << "\\item $R_{" << i + 1 << "}$ = "
+          << kapcsos_latex(k.nevek, halmazza(k.m.reszsemak[i].nevek)) << "\n";
   k.out << "\\end{enumerate}\n" << T(k.ny, N_("Dependencies:")) << "\n\\begin{itemize}\n";
   for (const fuggoseg& f : k.m.fuggosegek) {
     k.out << "\\item " << fugg_latex(k.nevek, f) << "\n";
@@ -76,7 +77,7 @@ void elemzesek_ki(const latex_lap& k) {  // the analyses' answers
   k.out << "\n\\item " << T(k.ny, N_("The whole schema:")) << " "
         << forma_latex(k, e.egesz.forma) << "\n";
   for (std::size_t i = 0; i < k.m.reszsemak.size(); ++i)
-    k.out << "\\item $R_{" << k.m.reszsemak[i].sor << "}$: " << forma_latex(k, sema(e, i).forma)
+    k.out << "\\item $R_{" << i + 1 << "}$: " << forma_latex(k, sema(e, i).forma)
           << "\n";
   k.out << "\\item " << T(k.ny, N_("3NF decomposition:")) << " ";
   semak_latex(k, e.harmadik.semak);
@@ -91,7 +92,9 @@ void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megol
   out << "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
       << "\\usepackage[margin=2cm]{geometry}\n\\begin{document}\n";
   for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
-    const magyarazat m = magyaraz(e.feladatok[i].bemenet);
+    // The file as --out writes it, its comment line first, so that the
+    // key cites the lines where the file has them.
+    const magyarazat m = magyaraz(feladat_fajl(e.feladatok[i], i + 1, ny));
     latex_lap k{out, ny, m, {}};
     for (const std::string& n : m.oszlopok) k.nevek.push_back(latex_vedett(lathato(n)));
     if (i > 0) out << (megoldasok ? "\\clearpage\n" : "\\bigskip\n");

@@ -59,5 +59,32 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
   }
 }
 
+// The key cites each sub-schema and dependency by the line the exercise's
+// file (as --out writes it, comment line first) has it on.
+TEST(GeneratedKey, CitesTheLinesOfTheFile) {
+  gyartas_beallitas b;
+  b.kezdoertek = 5;
+  const gyartas_eredmeny e = gyart(b);
+  ASSERT_EQ(e.feladatok.size(), 1u);
+  std::vector<std::string> sorok;  // the file's lines
+  std::istringstream fajl(feladat_fajl(e.feladatok[0], 1, kAngol));
+  for (std::string s; std::getline(fajl, s);) sorok.push_back(s);
+  std::ostringstream kulcs;
+  latex_ki(e, kulcs, kAngol, true);
+  const std::string k = kulcs.str();
+  int idezett = 0;  // lines cited
+  for (std::size_t p = k.find("(line "); p != std::string::npos; p = k.find("(line ", p + 1)) {
+    const std::size_t sor = std::stoul(k.substr(p + 6));
+    const std::size_t vege = k.find('\n', p);
+    const std::string utana = k.substr(p, vege - p);  // what follows: the line as shown
+    ASSERT_LE(sor, sorok.size()) << utana;
+    const std::string& s = sorok[sor - 1];
+    ASSERT_FALSE(s.empty() || s[0] == '#') << utana;
+    EXPECT_NE(utana.find(s.substr(0, s.find_first_of(",-"))), std::string::npos) << utana << " / " << s;
+    ++idezett;
+  }
+  EXPECT_GE(idezett, 4);
+}
+
 }  // namespace
 }  // namespace lossless

@@ -46,6 +46,16 @@ inline constexpr std::size_t kMaxJelzettSor = 24;
 void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l);
 void megorzes_levezetes_szoveg(const szoveg_iras& k);
 
+// A chase step as text; `uj` is the number of the row a multivalued step
+// adds.
+std::string lepes_szoveg(const szoveg_iras& k, const lepes& l, std::size_t uj);  // a step
+// "The steps that made row N: ...", when any did.
+void sor_lepesei_ki(const szoveg_iras& k, const suru_tabla& kezdo,
+                    const std::vector<lepes>& lepesek, int sor);  // the row's steps
+
+// The implication asked for: its goal, its chase and its answer.
+void kovetkezmeny_ki(const szoveg_iras& k, const kovetkezmeny& e);  // the implication
+
 }  // namespace lossless
 
 #endif  // LOSSLESS_SZOVEG_IRAS_H_

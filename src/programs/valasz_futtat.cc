@@ -1,6 +1,6 @@
 // lossless-explain --check: the answers read, judged and written; the exit
 // status from how they fared.
-#include "valasz_futtat.h"
+#include "futtatas.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -43,52 +43,47 @@ bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
 
 }  // namespace
 
-int valaszok_futtat(const valasz_beallitas& b, std::istream& input,
-                    const std::string& input_nev) {
+int valaszok_futtat(const parancs& p) {
   // Memory runs out on the file being read or judged: its name is given.
   auto elfogyott = [](const std::string& fajl) {  // ran out
     std::fprintf(stderr, "lossless-explain: %s: %s\n", fajl.c_str(), std::strerror(ENOMEM));
     return 2;
   };
+  std::ifstream be;
+  if (!bemenet_nyit(p.bemenet, be)) return 2;
   std::string szoveg;
   try {
-    if (!beolvas(b.fajl, szoveg)) {
-      std::fprintf(stderr, "lossless-explain: %s: %s\n", b.fajl.c_str(),
-                   std::strerror(errno));
+    if (!beolvas(p.valaszok, szoveg)) {
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", p.valaszok.c_str(), std::strerror(errno));
       return 2;
     }
   } catch (const std::bad_alloc&) {
-    return elfogyott(b.fajl);
+    return elfogyott(p.valaszok);
   }
   lossless::beallitasok settings;
   settings.elso_pillantas = true;
   std::unique_ptr<const lossless::magyarazat> m;
   try {
-    m = std::make_unique<const lossless::magyarazat>(lossless::magyaraz(input, settings));
+    m = std::make_unique<const lossless::magyarazat>(lossless::magyaraz(be, settings));
   } catch (const std::bad_alloc&) {
-    return elfogyott(input_nev);
+    return elfogyott(p.bemenet);
   }
-  if (input.bad()) {
-    std::fprintf(stderr, "lossless-explain: %s: %s\n", input_nev.c_str(),
-                 std::strerror(EIO));
+  if (be.bad()) {
+    std::fprintf(stderr, "lossless-explain: %s: %s\n", p.bemenet.c_str(), std::strerror(EIO));
     return 2;
   }
   std::vector<lossless::biralat> lista;
   try {
-    lista = lossless::valaszok_biral(*m, lossless::valaszok_olvas(szoveg), b.felfed);
+    lista = lossless::valaszok_biral(*m, lossless::valaszok_olvas(szoveg), p.felfed);
   } catch (const std::bad_alloc&) {
-    return elfogyott(b.fajl);
+    return elfogyott(p.valaszok);
   }
-  if (b.json) {
-    lossless::valaszok_json(lista, std::cout, b.ny);
+  if (p.forma == "json") {
+    lossless::valaszok_json(lista, std::cout, p.ny);
     std::cout << '\n';
   } else {
-    lossless::valaszok_szoveg(lista, std::cout, b.ny);
+    lossless::valaszok_szoveg(lista, std::cout, p.ny);
   }
-  std::cout.flush();
-  if (!std::cout) {
-    std::fprintf(stderr, "lossless-explain: standard output: %s\n", std::strerror(errno));
-    return 2;
-  }
+  if (!kimenet_rendben(p)) return 2;
   return !lista.empty() && lossless::helyes_db(lista) == lista.size() ? 0 : 1;
 }

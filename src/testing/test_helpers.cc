@@ -50,16 +50,17 @@ figyelt_olvasas figyelve_olvas(const std::string& text) {
   std::ostringstream out;
   figyelt_olvasas o;
   o.w = uj_figyelo(o.nevek);
-  feltolt_oszlop(in, out, o.schemas, o.tableau, o.nevek, horog(o.w));
-  feltolt_sor(in, out, o.deps, o.nevek, horog(o.w));
-  olvasatlan(o.w, in);
+  const olvaso_figyelo* hook = rogzit(o.r, nullptr, hallgato(o.w));
+  feltolt_oszlop(in, out, o.schemas, o.tableau, o.nevek, hook);
+  feltolt_sor(in, out, o.deps, o.nevek, hook);
+  olvasatlan(o.w, in, o.r);
   befejez(o.w, o.schemas);
   return o;
 }
 
 feladat feladat_szovegbol(const std::string& text) {
   figyelt_olvasas o = figyelve_olvas(text);
-  return feladat_epit(o.nevek, o.schemas, o.deps, fugg_sorai(o.w));
+  return feladat_epit(o.nevek, o.schemas, o.deps, o.r.sorok);
 }
 
 namespace {

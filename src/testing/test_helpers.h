@@ -57,6 +57,7 @@ struct figyelt_olvasas {
   semak schemas;
   tabla tableau;
   fuggosegek deps;
+  rogzito r;         // the model's recorder of the reading
   figyelo w;         // the warnings, which heard every line
 };
 figyelt_olvasas figyelve_olvas(const std::string& text);  // read, observed

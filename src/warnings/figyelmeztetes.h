@@ -1,8 +1,7 @@
 // Warnings about lines that probably do not mean what their writer meant,
 // gathered while the core's readers read the input. The observer here hears
-// every line and hands it to the checks of its section (sema_ellenor,
-// fugg_ellenor, olvasatlan_ellenor); it also keeps the model's note of the
-// dependency lines (feladat's fugg_sorok), which only the reading can fill.
+// every line from the model's recorder (rogzito) and hands it to the checks
+// of its section (sema_ellenor, fugg_ellenor, olvasatlan_ellenor).
 #ifndef LOSSLESS_FIGYELMEZTETES_H_
 #define LOSSLESS_FIGYELMEZTETES_H_
 
@@ -18,6 +17,7 @@
 #include "gyujto.h"
 #include "input.h"
 #include "megjegyzes.h"
+#include "rogzito.h"
 
 namespace lossless {
 
@@ -31,17 +31,14 @@ struct figyelo_torlo {   // deleter
 using figyelo = std::unique_ptr<figyelo_allapot, figyelo_torlo>;  // observer
 
 // A new observer over the core's names `nevek`, which the readers fill.
-// `terkep`, when given, tells where the lines read stand in the file (the
-// comment filter fills it as the reading goes on).
-figyelo uj_figyelo(const nevtar& nevek,
-                   const sor_terkep* terkep = nullptr);  // new observer
+figyelo uj_figyelo(const nevtar& nevek);  // new observer
 
-// The hook to hand to feltolt_oszlop and feltolt_sor; it lives as long as `f`.
-const olvaso_figyelo* horog(figyelo& f);  // hook
+// The listener to hand to the recorder (rogzit); it lives as long as `f`.
+sor_hallgato hallgato(figyelo& f);  // listener
 
 // Reads what follows the dependencies in `input` (lines lossless never reads)
-// and warns when any of them is not empty.
-void olvasatlan(figyelo& f, std::istream& input);
+// and warns when any of them is not empty; `r` recorded the reading.
+void olvasatlan(figyelo& f, std::istream& input, const rogzito& r);
 
 // The checks that need the whole file: names of the sub-schemas that are
 // other names run together or split by spaces, or that differ from another
@@ -49,11 +46,6 @@ void olvasatlan(figyelo& f, std::istream& input);
 // the sub-schemas the core read (each warning gets the lines of every row
 // that holds its name).
 void befejez(figyelo& f, const semak& s);
-
-// The model's note of the dependency lines that `f` heard: where the first
-// one is and which are multivalued, for feladat_epit. It lives as long as
-// `f`.
-const fugg_sorok& fugg_sorai(const figyelo& f);
 
 // The warnings, ordered by their first line; befejez must have run. Leaves
 // `f` empty.

@@ -64,8 +64,9 @@ TEST(Warnings, OneKindPerSlip) {
       {"A,B\nB,C\nB->C\n", {"3:missing-separator"}},
       // The same name twice on a line is one warning.
       {"A,B\n\nD,D->D\n", {"3:unknown-name"}},
-      // Each multivalued line is named; its right side is read without ">".
-      {"A,B,C\n\nA->>B\nA ->> C\nA->B\n", {"3:mvd", "4:mvd"}},
+      // One warning for all the multivalued lines of an input; a right side
+      // is read without ">".
+      {"A,B,C\n\nA->>B\nA ->> C\nA->B\n", {"3:mvd"}},
       {"A,B\n\nA->>Q\n", {"3:mvd", "3:unknown-name"}},
       {"A,B\n\nA->>\n", {"3:mvd", "3:empty-right-side"}},
       // An arrow with nothing after it; a line without an arrow is another kind.
@@ -159,7 +160,7 @@ TEST(Warnings, OneWarningPerNameWithEveryLine) {
        {{"unknown-name", {3, 4, 5}}, {"unknown-name", {6}}}},
       // First met as a multivalued right side, then with a column of its own.
       {"A,B\n\nA->>Q\nQ->B\nA->>Q\n",
-       {{"mvd", {3}}, {"unknown-name", {3, 4, 5}}, {"mvd", {5}}}},
+       {{"mvd", {3, 5}}, {"unknown-name", {3, 4, 5}}}},
       {"A,B\n\nQ->B\nA->>Q\n", {{"unknown-name", {3, 4}}, {"mvd", {4}}}},
       {"Name,Age\n\nname->Age\nname->Name\n", {{"letter-case", {3, 4}}}},
       {"A,B\n\nAB->A\nB->AB\n", {{"concatenated", {3, 4}}}},

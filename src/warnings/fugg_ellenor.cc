@@ -224,13 +224,15 @@ bool kotojel_nez(fugg_allapot& a, const sor_hir& h) {  // look at the hyphen
   return true;
 }
 
-// The warning on every multivalued line: lossless reads it otherwise.
+// The one warning on the multivalued lines, with all their lines: lossless
+// reads them otherwise. It shows how lossless reads the first.
 void tobberteku_figyel(fugg_allapot& a, const sor_hir& h) {  // warn: multivalued
-  figyel(*a.g, "mvd",
-         N_("This is a multivalued dependency (\"->>\"). lossless knows only functional "
-            "dependencies and reads it as {1}, so its verdict can differ from the one "
-            "here."),
-         [&] { return ertek_lista{olvasat(h)}; });
+  fajtankent_figyel(*a.g, "mvd",
+                    N_("Lines written X->>Y are multivalued dependencies, and this "
+                       "explanation reads them so. lossless itself knows only functional "
+                       "dependencies: it reads the first of them as {1}, so its verdict "
+                       "can differ from the one here."),
+                    [&] { return ertek_lista{olvasat(h)}; });
 }
 
 // The line-wide checks of a dependency line; false when the names are not

@@ -14,7 +14,7 @@ const { root, catalogues, open, close, readTable, text } = require('./helpers');
 const explainBin = process.env.LOSSLESS_EXPLAIN_BIN || path.join(root, 'build', 'lossless-explain');
 const haveCommand = fs.existsSync(explainBin);
 const checkDir = path.join(root, 'tests', 'explain', 'check');
-const seedDir = path.join(root, 'tests', 'gyartas');
+const seedDir = path.join(root, 'tests', 'generator');
 const read = (file) => fs.readFileSync(file, 'utf8');
 
 const LANGUAGES = [
@@ -175,7 +175,7 @@ test('the chase built by clicks: each step judged at once, taken when it follows
   }
 });
 
-// The stored outputs of lossless-explain --generate (tests/gyartas) whose
+// The stored outputs of lossless-explain --generate (tests/generator) whose
 // first exercise the page makes with the same settings.
 const GENERATED = [
   { file: 'seed42_en.txt', lang: 'en', seed: '42', args: ['--lang', 'en'], controls: {} },

@@ -1,0 +1,71 @@
+// lossless-explain --generate: the exercises made, written as text, JSON or
+// LaTeX, to standard output or one file per exercise.
+#include "futtatas.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fajlsor.h"
+#include "gyartas.h"
+#include "gyartas_iras.h"
+#include "veletlen.h"
+
+namespace {
+
+// Each exercise in its own file in `mappa`: exercise-01.txt, ..., all or
+// none of them.
+int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into files
+  const std::size_t szeles = std::max<std::size_t>(2, std::to_string(e.feladatok.size()).size());
+  std::vector<lossless::irando> fajlok;  // files
+  for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
+    std::string szam = std::to_string(i + 1);  // number
+    szam.insert(0, szeles - szam.size(), '0');
+    fajlok.push_back({"exercise-" + szam + ".txt", lossless::feladat_fajl(e.feladatok[i], i + 1, p.ny)});
+  }
+  std::string hibas;  // faulty
+  if (lossless::fajlsort_ir(p.mappa, fajlok, hibas)) return 0;
+  std::fprintf(stderr, "lossless-explain: %s: cannot write\n", hibas.c_str());
+  return 2;
+}
+
+int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out
+  if (!p.mappa.empty()) return fajlokba(e, p);
+  if (p.forma == "json") {
+    lossless::json_ki(e, std::cout);
+    std::cout << '\n';
+  } else if (p.forma == "latex") {
+    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok);
+  } else {
+    lossless::szoveg_ki(e, std::cout, p.ny);
+  }
+  return kimenet_rendben(p) ? 0 : 2;
+}
+
+}  // namespace
+
+int gyartas_futtat(const parancs& p) {
+  lossless::gyartas_beallitas b = p.gyartas;
+  if (!p.van_kezdoertek) {
+    // The clock's ticks mixed, so that a coarse clock still gives all digits;
+    // kept to nine digits, easy to copy.
+    lossless::veletlen ora = lossless::uj_veletlen(static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count()));
+    b.kezdoertek = lossless::kovetkezo(ora) % 1000000000u;
+    std::fprintf(stderr, "lossless-explain: seed %llu\n",
+                 static_cast<unsigned long long>(b.kezdoertek));
+  }
+  const lossless::gyartas_eredmeny e = lossless::gyart(b);
+  if (e.allapot != lossless::gyartas_allapot::kesz) {
+    std::fprintf(stderr, "lossless-explain: %s\n", e.uzenet.c_str());
+    return 2;
+  }
+  return kiir(e, p);
+}

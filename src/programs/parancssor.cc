@@ -1,0 +1,287 @@
+// One parser for lossless-explain's command line: each option a row of a
+// table with the modes it belongs to and what it sets.
+#include "parancssor.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+using lossless::formaz;
+
+constexpr unsigned kMagyaraz = 1u << static_cast<unsigned>(mod::magyaraz);
+constexpr unsigned kEllenoriz = 1u << static_cast<unsigned>(mod::ellenoriz);
+constexpr unsigned kGyart = 1u << static_cast<unsigned>(mod::gyart);
+constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart;
+
+// The setting of one option from its value: the usage error, or empty.
+using beallito = std::string (*)(parancs& p, const std::string& ertek);  // setter
+
+struct opcio {        // an option
+  const char* nev;    // name
+  bool ertekes;       // takes a value
+  unsigned modok;     // the modes it belongs to
+  beallito beallit;   // sets it
+};
+
+std::string say(const parancs& p, lossless::forditando minta,
+                std::initializer_list<std::string_view> ertekek) {
+  return formaz(p.ny, minta, ertekek);
+}
+
+// A whole number of at most `jegyek` digits that fits in 64 bits.
+bool szam_olvas(const std::string& s, std::uint64_t& x, std::size_t jegyek = 20) {  // read a number
+  if (s.empty() || s.size() > jegyek) return false;
+  x = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    const std::uint64_t d = static_cast<std::uint64_t>(c - '0');
+    if (x > (~std::uint64_t{0} - d) / 10) return false;
+    x = x * 10 + d;
+  }
+  return true;
+}
+
+bool tartomany_olvas(const std::string& s, lossless::tartomany& t) {  // read a range
+  const std::size_t h = s.find("..");
+  std::uint64_t a = 0, b = 0;
+  if (h == std::string::npos) {
+    if (!szam_olvas(s, a, 4)) return false;
+    b = a;
+  } else if (!szam_olvas(s.substr(0, h), a, 4) || !szam_olvas(s.substr(h + 2), b, 4)) {
+    return false;
+  }
+  t = {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)};
+  return true;
+}
+
+std::string forma_ad(parancs& p, const std::string& v) {  // --format
+  if (v != "text" && v != "json" && v != "latex") return say(p, N_("unknown format {1}"), {v});
+  p.forma = v;
+  return "";
+}
+
+std::string nyelv_ad(parancs& p, const std::string& v) {  // --lang
+  if (v != "hu" && v != "en") return say(p, N_("unknown language {1}"), {v});
+  p.ny = v == "hu" ? lossless::kMagyar : lossless::kAngol;
+  p.gyartas.ny = p.ny;
+  return "";
+}
+
+std::string tartomany_ad(parancs& p, const std::string& nev, const std::string& v,
+                         lossless::tartomany& t) {  // a range option
+  return tartomany_olvas(v, t) ? "" : say(p, N_("{1} needs a range A..B"), {nev});
+}
+
+const opcio kOpciok[] = {
+    {"--format", true, kMind, forma_ad},
+    {"--json", false, kMagyaraz | kEllenoriz,
+     [](parancs& p, const std::string&) { return p.forma = "json", std::string(); }},
+    {"--lang", true, kMind, nyelv_ad},
+    {"--implies", true, kMagyaraz | kEllenoriz,
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a dependency"), {"--implies"});
+       return p.kovetkezmeny = v, std::string();
+     }},
+    {"--closure", true, kMagyaraz | kEllenoriz,
+     [](parancs& p, const std::string& v) {
+       return p.van_lezaras = true, p.lezaras = v, std::string();
+     }},
+    {"--check", true, kMagyaraz | kEllenoriz,
+     [](parancs& p, const std::string& v) { return p.valaszok = v, std::string(); }},
+    {"--reveal", false, kMagyaraz | kEllenoriz,
+     [](parancs& p, const std::string&) { return p.felfed = true, std::string(); }},
+    {"--generate", false, kGyart, [](parancs&, const std::string&) { return std::string(); }},
+    {"--seed", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       if (!szam_olvas(v, p.gyartas.kezdoertek)) return say(p, N_("{1} needs a number"), {"--seed"});
+       return p.van_kezdoertek = true, std::string();
+     }},
+    {"--count", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       std::uint64_t x = 0;
+       if (!szam_olvas(v, x, 4) || x == 0 || x > 1000)
+         return say(p, N_("{1} needs a number from {2} to {3}"), {"--count", "1", "1000"});
+       return p.gyartas.db = static_cast<std::uint32_t>(x), std::string();
+     }},
+    {"--attributes", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       return tartomany_ad(p, "--attributes", v, p.gyartas.attributumok);
+     }},
+    {"--schemas", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       return tartomany_ad(p, "--schemas", v, p.gyartas.semak);
+     }},
+    {"--dependencies", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       return tartomany_ad(p, "--dependencies", v, p.gyartas.fuggosegek);
+     }},
+    {"--want", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       std::string hibas;  // faulty
+       if (!lossless::kivansagok_olvas(v, p.gyartas.kivansagok, hibas))
+         return say(p, N_("unknown want {1}"), {hibas});
+       return std::string();
+     }},
+    {"--names", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       if (v != "letters" && v != "words")
+         return say(p, N_("{1} needs {2} or {3}"), {"--names", "letters", "words"});
+       return p.gyartas.szavak = v == "words", std::string();
+     }},
+    {"--key", false, kGyart,
+     [](parancs& p, const std::string&) { return p.megoldasok = true, std::string(); }},
+    {"--out", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a directory"), {"--out"});
+       return p.mappa = v, std::string();
+     }},
+};
+
+// The mode the arguments ask for (before any "--"), and the language of the
+// last "--lang hu|en" there, so that every message is in it.
+void elso_olvasas(int argc, char** argv, parancs& p) {  // first reading
+  p.ny = helyi_nyelv();
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (std::strcmp(argv[i], "--generate") == 0) p.m = mod::gyart;
+    if (std::strcmp(argv[i], "--check") == 0 && p.m == mod::magyaraz) p.m = mod::ellenoriz;
+    if (i + 1 < argc && std::strcmp(argv[i], "--lang") == 0 &&
+        (std::strcmp(argv[i + 1], "hu") == 0 || std::strcmp(argv[i + 1], "en") == 0))
+      p.ny = argv[i + 1][0] == 'h' ? lossless::kMagyar : lossless::kAngol;
+  }
+  p.gyartas.ny = p.ny;
+}
+
+const opcio* keres(const std::string& nev) {  // find
+  for (const opcio& o : kOpciok)
+    if (nev == o.nev) return &o;
+  return nullptr;
+}
+
+// What the options say together, once all are read.
+std::string egyutt(const parancs& p, int bemenetek) {  // together
+  if (p.m == mod::gyart) {
+    if (p.megoldasok && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
+    if (!p.mappa.empty() && p.forma != "text") return say(p, N_("{1} writes text files only"), {"--out"});
+    return "";
+  }
+  if (bemenetek != 1)
+    return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
+  if (p.m == mod::magyaraz)
+    return p.felfed ? say(p, N_("{1} needs {2}"), {"--reveal", "--check"}) : "";
+  if (p.forma == "latex") return say(p, N_("{1} writes text or JSON"), {"--check"});
+  if (!p.kovetkezmeny.empty())
+    return say(p, N_("{1} and {2} do not go together"), {"--check", "--implies"});
+  if (p.van_lezaras) return say(p, N_("{1} and {2} do not go together"), {"--check", "--closure"});
+  return "";
+}
+
+}  // namespace
+
+lossless::nyelv helyi_nyelv() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    return std::strncmp(value, "hu", 2) == 0 ? lossless::kMagyar : lossless::kAngol;
+  }
+  return lossless::kAngol;
+}
+
+olvasas parancs_olvas(int argc, char** argv, parancs& p, std::string& uzenet) {
+  elso_olvasas(argc, argv, p);
+  const unsigned bit = 1u << static_cast<unsigned>(p.m);
+  const char* mod_opcio = p.m == mod::gyart ? "--generate" : nullptr;  // the mode's own option
+  bool vege = false;  // options done: "--" was read
+  int bemenetek = 0;  // inputs
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool opcio_e = !vege && a.size() > 1 && a[0] == '-';  // an option
+    if (opcio_e && a == "--" && p.m != mod::gyart) {
+      vege = true;
+      continue;
+    }
+    if (opcio_e && a == "--help") return olvasas::sugo;
+    if (opcio_e && a == "--version" && p.m != mod::gyart) return olvasas::verzio;
+    const opcio* o = opcio_e || p.m == mod::gyart ? keres(a) : nullptr;
+    if (!opcio_e && p.m != mod::gyart) {
+      p.bemenet = a;
+      ++bemenetek;
+      continue;
+    }
+    if (o == nullptr || (o->modok & bit) == 0) {
+      uzenet = mod_opcio ? say(p, N_("unknown option {1} with {2}"), {a, mod_opcio})
+                         : say(p, N_("unknown option {1}"), {a});
+      return olvasas::hiba;
+    }
+    if (o->ertekes && i + 1 >= argc) {
+      uzenet = say(p, N_("{1} needs a value"), {a});
+      return olvasas::hiba;
+    }
+    uzenet = o->beallit(p, o->ertekes ? argv[++i] : "");
+    if (!uzenet.empty()) return olvasas::hiba;
+  }
+  uzenet = egyutt(p, bemenetek);
+  return uzenet.empty() ? olvasas::tovabb : olvasas::hiba;
+}
+
+const char* hasznalat(mod m) {
+  switch (m) {
+    case mod::gyart:
+      return "lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
+             "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
+             "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
+    case mod::ellenoriz:
+      return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
+    case mod::magyaraz:
+      break;
+  }
+  return "lossless-explain [--format text|json|latex] [--implies DEP] [--closure X] "
+         "[--lang hu|en] INPUT\n";
+}
+
+const char* sugo(mod m) {
+  if (m == mod::gyart)
+    return "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
+           "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
+           "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
+           "Makes decomposition exercises in the input format, each checked by the\n"
+           "explainer's engines to have every property asked for.\n"
+           "\n"
+           "  --seed N             which exercises (default: from the clock, shown on\n"
+           "                       standard error); exercise k uses seed N+k-1\n"
+           "  --count K            how many exercises (default 1)\n"
+           "  --attributes A..B    attributes of the whole schema (default 5..7)\n"
+           "  --schemas A..B       sub-schemas (default 2..4)\n"
+           "  --dependencies A..B  dependency lines (default 3..6)\n"
+           "  --want P,...         lossless, lossy, preserving, not-preserving, bcnf, 3nf,\n"
+           "                       2nf, 1nf, keys=N, mvd\n"
+           "  --names FORM         letters (A, B, ...) or words of the language\n"
+           "  --format FORM        text, json or latex\n"
+           "  --key                with latex: the answer key instead of the sheet\n"
+           "  --out DIR            one text file per exercise (exercise-01.txt, ...)\n"
+           "  --lang LANG          hu or en; by default from the locale\n";
+  return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
+         "                        [--lang hu|en] INPUT\n"
+         "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
+         "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
+         "tableau, the chase step by step, a witness row or a counterexample, and\n"
+         "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
+         "dependencies.\n"
+         "\n"
+         "  --format FORM  text (the default), json (one JSON object) or latex (a\n"
+         "                 fragment for worksheets)\n"
+         "  --json         the same as --format json\n"
+         "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
+         "  --closure X    also show the closure X+ step by step (names separated by\n"
+         "                 commas, such as A,B)\n"
+         "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
+         "  --check ANSWERS  check a student's answers (one \"question: answer\" a line)\n"
+         "                 against INPUT instead of explaining; text or json; exit status\n"
+         "                 0 when every answer is correct, 1 when any is not\n"
+         "  --reveal       with --check, add the expected answer to each wrong one\n"
+         "  --generate     make exercises instead (lossless-explain --generate --help)\n"
+         "  --help         show this help and exit\n"
+         "  --version      show the version and exit\n";
+}
