@@ -6,6 +6,7 @@
 #include "felbontas.h"
 #include "fuggoseg_bazis.h"
 #include "megorzes.h"
+#include "negyedik.h"
 #include "tankonyvi.h"
 #include "valasz_kozos.h"
 
@@ -94,13 +95,18 @@ bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
 
 // The explainer's own decomposition of R, as the expected answer, made as
 // the explainer makes it within what is left of the budget: the 3NF
-// synthesis from the projection's cover, the BCNF decomposition by splits.
-void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decomposition
+// synthesis from the projection's cover, the BCNF decomposition by splits,
+// the 4NF one by the search for a violation in each part.
+void elvart_felbontas(biralo& b, kerdes k, biralat& e) {  // expected decomposition
   if (!b.felfed) return;
   felbontas f;
   const sema_elemzes& a = egesz_elemzes(b);  // both start from R's projection, as there
   if (!a.vetulet.allapot.meghatarozott) return;
-  if (harmadik) {
+  if (k == kerdes::negyedik) {
+    const std::uint64_t adott = adag(b.a, kMaxNegyedikMunka);  // given
+    if (adott == 0) return;
+    f = negyedik_felbontas(b.m.oszlopok.size(), b.a.minden, lezaro_f(b), b.a.r, adott);
+  } else if (k == kerdes::harmadik) {
     f = szintezis_fedesbol(lezaro_f(b), b.a.r, a.vetulet.lista);
   } else {
     const std::uint64_t adott = adag(b.a, kMaxFelbontasMunka);  // given
@@ -133,7 +139,7 @@ bool megorzes_hiba(biralo& b, const std::vector<halmaz>& reszek,
        N_("This decomposition loses {1}: a 3NF decomposition must preserve the "
           "dependencies."),
        {ff_szoveg(b, r_fedes.lista[static_cast<std::size_t>(hol - 1)])});
-  elvart_felbontas(b, true, e);
+  elvart_felbontas(b, kerdes::harmadik, e);
   return true;
 }
 
@@ -141,12 +147,15 @@ bool megorzes_hiba(biralo& b, const std::vector<halmaz>& reszek,
 
 void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
   const bool harmadik = v.fajta == kerdes::harmadik;  // 3NF
-  std::vector<halmaz> reszek;                         // parts
+  const normal_forma cel = harmadik                  ? normal_forma::harmadik
+                           : v.fajta == kerdes::bcnf ? normal_forma::bcnf
+                                                     : normal_forma::negyedik;  // form asked
+  std::vector<halmaz> reszek;  // parts
   for (const std::vector<std::string>& h : v.halmazok) {
     reszek.emplace_back();
     if (!oszlopokra(b, e, h, reszek.back())) return;
   }
-  if (!reszek_jok(b, reszek, e)) return elvart_felbontas(b, harmadik, e);
+  if (!reszek_jok(b, reszek, e)) return elvart_felbontas(b, v.fajta, e);
   const int v_e = vesztesegmentes_e(b, reszek);
   if (v_e < 0)
     return itel(e, minosites::nem_dontott,
@@ -157,10 +166,10 @@ void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
         e, minosites::hibas,
         N_("This decomposition is not lossless: the chase ends with no row of only \"a\" "
            "symbols."));
-    return elvart_felbontas(b, harmadik, e);
+    return elvart_felbontas(b, v.fajta, e);
   }
-  if (forma_hiba(b, reszek, harmadik ? normal_forma::harmadik : normal_forma::bcnf, e)) {
-    if (e.ertek == minosites::hibas) elvart_felbontas(b, harmadik, e);
+  if (forma_hiba(b, reszek, cel, e)) {
+    if (e.ertek == minosites::hibas) elvart_felbontas(b, v.fajta, e);
     return;
   }
   if (harmadik && megorzes_hiba(b, reszek, e)) return;

@@ -3,6 +3,7 @@
 #include "valasz_olvaso.h"
 
 #include <cstring>
+#include <utility>
 
 #include "input.h"
 #include "megjelenites.h"
@@ -72,24 +73,132 @@ void olvashatatlan(valasz& v, forditando minta, std::vector<std::string> ertekek
   v.hiba = {minta, std::move(ertekek)};
 }
 
-// "schema N keys", "schema N form", "schema N violation".
-void sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema question
-  if (w.size() != 3 || szam(w[1]) == 0) {
-    olvashatatlan(v,
-                  N_("Write the question as \"schema N keys\", \"schema N form\" or "
-                     "\"schema N violation\"."),
-                  {});
-    return;
-  }
-  v.sema = szam(w[1]);
-  if (egyik(w[2], {"keys", "kulcsok"}))
+// The form named by `szo` ("3NF", "bcnf", ...), with a Hungarian case
+// ending "-ben", "-ban", "-et" or "-t" taken off; false when none.
+bool forma_szo(std::string szo, normal_forma& ki) {  // form word
+  const std::size_t kotojel = szo.find('-');
+  if (kotojel != std::string::npos) szo = szo.substr(0, kotojel);
+  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
+                         normal_forma::bcnf, normal_forma::negyedik})
+    if (kisbetus(szo) == kisbetus(forma_nev(f))) return ki = f, true;
+  return false;
+}
+
+// The sub-schema a word names: "R1", "S2" (letters, then the number) as the
+// sheet and the textbooks name them; 0 when it names none.
+int sema_nev(const std::string& szo) {  // sub-schema name
+  std::size_t i = 0;
+  while (i < szo.size() && ((szo[i] >= 'A' && szo[i] <= 'Z') || (szo[i] >= 'a' && szo[i] <= 'z')))
+    ++i;
+  return i == 0 || i > 2 ? 0 : szam(std::string_view(szo).substr(i));
+}
+
+// What follows the sub-schema's name (or R's): "keys", "form", "violation",
+// "dependencies", "in F", "violates F".
+void sema_resz(valasz& v, const std::vector<std::string>& w, std::size_t i) {  // schema part
+  const std::size_t db = w.size() - i;  // words left
+  normal_forma f{};
+  if (db == 1 && egyik(w[i], {"keys", "kulcsok"})) {
     v.fajta = kerdes::sema_kulcsok;
-  else if (egyik(w[2], {"form", "normálforma", "normalforma"}))
+  } else if (db == 1 && egyik(w[i], {"form", "normálforma", "normalforma"})) {
     v.fajta = kerdes::sema_forma;
-  else if (egyik(w[2], {"violation", "sértő", "serto"}))
+  } else if (db == 1 && egyik(w[i], {"violation", "sértő", "serto"})) {
     v.fajta = kerdes::sema_sertes;
-  else
-    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
+  } else if (db == 1 && egyik(w[i], {"dependencies", "függőségek", "fuggosegek", "vetület",
+                                      "vetulet", "projection"})) {
+    v.fajta = kerdes::sema_fuggosegek;
+  } else if (db == 2 && egyik(w[i], {"in"}) && forma_szo(w[i + 1], f)) {
+    v.fajta = kerdes::legalabb;
+  } else if (db == 1 && forma_szo(w[i], f) && w[i].find('-') != std::string::npos) {
+    v.fajta = kerdes::legalabb;  // "3NF-ben"
+  } else if (db == 2 && egyik(w[i], {"violates", "sérti", "serti"}) && forma_szo(w[i + 1], f)) {
+    v.fajta = kerdes::megsert;
+  } else {
+    return olvashatatlan(v,
+                         N_("Write the question as \"schema N keys\", \"schema N form\", "
+                            "\"schema N violation\", \"schema N dependencies\", \"schema N "
+                            "in 3NF\" or \"schema N violates BCNF\"."),
+                         {});
+  }
+  v.forma = f;
+  if (v.sema == 0 && v.fajta == kerdes::sema_forma) v.fajta = kerdes::forma;
+  if (v.sema == 0 && v.fajta == kerdes::sema_sertes) v.fajta = kerdes::sertes;
+  if (v.sema == 0 && v.fajta == kerdes::sema_kulcsok) v.fajta = kerdes::kulcsok;
+  if (v.sema == 0 && v.fajta == kerdes::sema_fuggosegek) v.fajta = kerdes::fedes;
+}
+
+// "schema N ...", "schema R1 ...", "R1 ...": the sub-schema, then its part.
+// Returns false when the words name no sub-schema.
+bool sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema question
+  const bool szoval = egyik(w[0], {"schema", "séma", "sema", "részséma", "reszsema"});
+  const std::size_t i = szoval ? 1 : 0;  // where the name stands
+  if (i >= w.size() || w.size() - i < 2) {
+    if (szoval)
+      olvashatatlan(v, N_("Write the question as \"schema N keys\", \"schema N form\" or "
+                          "\"schema N violation\"."),
+                    {});
+    return szoval;
+  }
+  const int n = szoval && szam(w[1]) > 0 ? szam(w[1]) : sema_nev(w[i]);
+  if (n == 0 && !(w[i] == "R" || w[i] == "r")) {
+    if (szoval)
+      olvashatatlan(v, N_("Write the question as \"schema N keys\", \"schema N form\" or "
+                          "\"schema N violation\"."),
+                    {});
+    return szoval;
+  }
+  v.sema = n;
+  sema_resz(v, w, i + 1);
+  return true;
+}
+
+// The questions whose argument is the rest of the line after their first
+// `db` words: closure X, superkey X, basis X.
+bool halmazos_kerdes(valasz& v, const std::vector<std::string>& w,
+                     std::string_view tobbi) {  // a question with a set
+  auto utan = [&](std::size_t db) {  // the text after the first db words
+    std::string_view t = vag(std::string_view(v.kerdes_szoveg));
+    for (std::size_t i = 0; i < db; ++i) t = vag(t.substr(t.find(w[i]) + w[i].size()));
+    return t;
+  };
+  if (egyik(w[0], {"closure", "lezárt", "lezart"})) {
+    v.fajta = kerdes::lezart;
+  } else if (egyik(w[0], {"superkey", "szuperkulcs"})) {
+    v.fajta = kerdes::szuperkulcs;
+  } else if (egyik(w[0], {"basis", "bázis", "bazis"})) {
+    v.fajta = kerdes::bazis;
+  } else if (w.size() > 1 && egyik(w[0], {"dependency", "függőségi", "fuggosegi"}) &&
+             egyik(w[1], {"basis", "bázis", "bazis"})) {
+    v.fajta = kerdes::bazis;
+    tobbi = utan(2);
+  } else {
+    return false;
+  }
+  v.halmaz = halmaz_olvas(tobbi);
+  return true;
+}
+
+// The questions of one or two words with nothing after them.
+kerdes szavas_kerdes(const std::vector<std::string>& w) {  // a question of words
+  if (w.size() == 1) {
+    const kerdes k = egyszeru_kerdes(w[0]);
+    if (k != kerdes::ismeretlen) return k;
+    if (egyik(w[0], {"form", "normálforma", "normalforma"})) return kerdes::forma;
+    if (egyik(w[0], {"violation", "sértő", "serto"})) return kerdes::sertes;
+    if (egyik(w[0], {"prime", "elsődlegesek", "elsodlegesek", "kulcsattribútumok",
+                     "kulcsattributumok"}))
+      return kerdes::elsodleges;
+    if (egyik(w[0], {"superkeys", "szuperkulcsok"})) return kerdes::szuperkulcsok;
+    if (egyik(w[0], {"4nf"})) return kerdes::negyedik;
+    if (egyik(w[0], {"equivalent", "ekvivalens"})) return kerdes::ekvivalens;
+    return kerdes::ismeretlen;
+  }
+  if (w.size() == 2 && egyik(w[1], {"attributes", "attribútumok", "attributumok"}) &&
+      egyik(w[0], {"prime", "elsődleges", "elsodleges"}))
+    return kerdes::elsodleges;
+  if (w.size() == 2 && egyik(w[0], {"szuperkulcsok"}) && egyik(w[1], {"száma", "szama"}))
+    return kerdes::szuperkulcsok;
+  return kerdes::ismeretlen;
 }
 
 // The question's kind and argument, from the text before the colon.
@@ -98,28 +207,35 @@ void kerdes_olvas(valasz& v) {  // read the question
   if (w.empty()) return olvashatatlan(v, N_("The line names no question."), {});
   const std::string_view tobbi =
       vag(std::string_view(v.kerdes_szoveg).substr(w[0].size()));  // the rest
-  if (egyik(w[0], {"closure", "lezárt", "lezart"})) {
-    v.fajta = kerdes::lezart;
-    v.halmaz = halmaz_olvas(tobbi);
-    return;
-  }
+  if (halmazos_kerdes(v, w, tobbi)) return;
   if (egyik(w[0], {"implies", "következik", "kovetkezik"})) {
     v.fajta = kerdes::kovetkezmeny;
     v.kerdezett.szoveg = std::string(tobbi);
     return;
   }
-  if (egyik(w[0], {"schema", "séma", "sema", "részséma", "reszsema"}))
-    return sema_kerdes(v, w);
-  v.fajta = w.size() == 1 ? egyszeru_kerdes(w[0]) : kerdes::ismeretlen;
-  if (v.fajta == kerdes::ismeretlen)
-    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
+  normal_forma f{};
+  if (w.size() == 2 && egyik(w[0], {"in", "violates", "sérti", "serti"}) && forma_szo(w[1], f)) {
+    v.fajta = egyik(w[0], {"in"}) ? kerdes::legalabb : kerdes::megsert;
+    v.forma = f;
+    return;
+  }
+  if (w.size() == 1 && w[0].find('-') != std::string::npos && forma_szo(w[0], f)) {
+    v.fajta = kerdes::legalabb;  // "3NF-ben", "BCNF-ben"
+    v.forma = f;
+    return;
+  }
+  v.fajta = szavas_kerdes(w);
+  if (v.fajta != kerdes::ismeretlen || sema_kerdes(v, w)) return;
+  olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
 }
 
 // yes or no.
 void igen_nem(valasz& v) {  // yes or no
-  if (egyik(v.adott, {"yes", "igen"}))
+  std::string szo = v.adott;  // a full stop or an exclamation mark at the end aside
+  while (!szo.empty() && (szo.back() == '.' || szo.back() == '!')) szo.pop_back();
+  if (egyik(szo, {"yes", "igen"}))
     v.igen = true;
-  else if (!egyik(v.adott, {"no", "nem"}))
+  else if (!egyik(szo, {"no", "nem"}))
     olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
 }
 
@@ -139,11 +255,20 @@ std::vector<std::string_view> darabok(std::string_view s) {  // pieces
   return d;
 }
 
+// `s` with the arrows → and ↠ written -> and ->>.
+std::string nyilak(std::string s) {  // arrows
+  for (const auto& [nyil, irva] : {std::pair<const char*, const char*>{"\xE2\x86\x92", "->"},
+                                   {"\xE2\x86\xA0", "->>"}})
+    for (std::size_t i = s.find(nyil); i != std::string::npos; i = s.find(nyil, i))
+      s.replace(i, 3, irva);
+  return s;
+}
+
 // A dependency: the text before the first "-", which must start the arrow
 // "->" or "->>", and the text after the arrow, each a set (so a blank side
 // is the empty set); false when there is no arrow or nothing on the right.
 bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
-  f.szoveg = std::string(vag(szoveg));
+  f.szoveg = nyilak(std::string(vag(szoveg)));
   const std::size_t kotojel = f.szoveg.find('-');  // hyphen
   if (kotojel == std::string::npos || f.szoveg.compare(kotojel, 2, "->") != 0)
     return false;
@@ -204,14 +329,45 @@ void eredmeny_olvas(valasz& v) {  // read a result
 }
 
 void forma_olvas(valasz& v) {  // read a form
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
-                         normal_forma::bcnf, normal_forma::negyedik})
-    if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
-      v.forma = f;
-      return;
-    }
+  std::string szo = v.adott;  // a full stop at the end aside
+  while (!szo.empty() && szo.back() == '.') szo.pop_back();
+  if (szo.find('-') == std::string::npos && forma_szo(szo, v.forma)) return;
   olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."),
                 {lathato(v.adott)});
+}
+
+// Sets: pieces cut at ";", or, when the answer is braced sets separated by
+// commas ("{A,B}, {A,C}"), each braced set; the feedback then says so.
+void halmazok_olvas(valasz& v) {  // read sets
+  std::string_view s = v.adott;
+  std::vector<std::string_view> kapcsosak;  // the braced sets
+  while (!s.empty() && s.front() == '{' && s.find(';') == std::string_view::npos) {
+    const std::size_t zaro = s.find('}');  // closing brace
+    if (zaro == std::string_view::npos) break;
+    kapcsosak.push_back(s.substr(0, zaro + 1));
+    s = vag(s.substr(zaro + 1));
+    if (!s.empty() && s.front() == ',') s = vag(s.substr(1));
+  }
+  if (!s.empty() || kapcsosak.size() < 2) {
+    for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
+    return;
+  }
+  for (std::string_view d : kapcsosak) v.halmazok.push_back(halmaz_olvas(d));
+  v.olvasat.push_back({N_("Read as {1} sets, one in each pair of braces."),
+                       {std::to_string(kapcsosak.size())}});
+}
+
+// A count: digits.
+void szam_olvas(valasz& v) {  // read a number
+  std::uint64_t n = 0;
+  bool jo = !v.adott.empty() && v.adott.size() <= 19;  // fine
+  for (char c : v.adott) {
+    jo = jo && c >= '0' && c <= '9';
+    if (jo) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!jo) return olvashatatlan(v, N_("\"{1}\" is not a number: write it in digits, as 12."),
+                                {lathato(v.adott)});
+  v.szam = n;
 }
 
 // The answer by the question's kind.
@@ -234,14 +390,27 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::sema_kulcsok:
     case kerdes::harmadik:
     case kerdes::bcnf:
-      for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
+    case kerdes::negyedik:
+    case kerdes::bazis:
+      return halmazok_olvas(v);
+    case kerdes::elsodleges:
+      v.halmazok.push_back(halmaz_olvas(v.adott));
       return;
     case kerdes::fedes:
+    case kerdes::ekvivalens:
+    case kerdes::sema_fuggosegek:
+    case kerdes::sema_sertes:
+    case kerdes::sertes:
+    case kerdes::megsert:
       return fuggosegek_olvas(v);
     case kerdes::sema_forma:
+    case kerdes::forma:
       return forma_olvas(v);
-    case kerdes::sema_sertes:
-      return fuggosegek_olvas(v);
+    case kerdes::legalabb:
+    case kerdes::szuperkulcs:
+      return igen_nem(v);
+    case kerdes::szuperkulcsok:
+      return szam_olvas(v);
     case kerdes::kovetes:
       if (egyik(v.adott, {"none", "nincs"})) return;  // no step at all
       for (std::string_view d : darabok(v.adott)) {
@@ -296,7 +465,9 @@ const char* kerdes_szo(kerdes k) {
   static const char* const szavak[] = {
       "unknown", "lossless", "preserves",   "closure",     "keys",
       "cover",   "implies",  "schema-keys", "schema-form", "schema-violation",
-      "3NF",     "BCNF",     "chase",       "result"};
+      "3NF",     "BCNF",     "chase",       "result",      "form",
+      "violation", "in-form", "violates", "superkey",  "prime",
+      "superkeys", "4NF",     "basis",    "equivalent", "schema-dependencies"};
   return szavak[static_cast<std::size_t>(k)];
 }
 

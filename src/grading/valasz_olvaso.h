@@ -44,11 +44,24 @@ enum class kerdes : std::uint8_t {  // question
   bcnf,                             // BCNF: sets, a decomposition
   kovetes,                          // chase: steps
   eredmeny,                         // result: row N, or none
+  forma,                            // form: R's normal form
+  sertes,                           // violation: a dependency that breaks R's next form up
+  legalabb,                         // [schema N] in F: yes or no, the form F or higher
+  megsert,                          // [schema N] violates F: a dependency breaking F
+  szuperkulcs,                      // superkey X: yes or no
+  elsodleges,                       // prime: the prime attributes of R
+  szuperkulcsok,                    // superkeys: how many R has
+  negyedik,                         // 4NF: sets, a decomposition
+  bazis,                            // basis X: sets, the dependency basis of X
+  ekvivalens,                       // equivalent: dependencies
+  sema_fuggosegek,                  // schema N dependencies: a cover of the projection
 };
 
 // The question's word in the JSON and on the page: "lossless", "preserves",
 // "closure", "keys", "cover", "implies", "schema-keys", "schema-form",
-// "schema-violation", "3NF", "BCNF", "chase", "result"; "unknown".
+// "schema-violation", "3NF", "BCNF", "chase", "result", "form", "violation",
+// "in-form", "violates", "superkey", "prime", "superkeys", "4NF", "basis",
+// "equivalent", "schema-dependencies"; "unknown".
 const char* kerdes_szo(kerdes k);  // question word
 
 // A dependency as the answer wrote it: its names, and its text trimmed.
@@ -76,12 +89,14 @@ struct valasz {                                    // answer
   bool igen = false;                               // yes (yes or no questions)
   std::vector<std::string> halmaz;                 // set: the closure's argument
   irott_fugg kerdezett;                            // asked: the implication's goal
-  int sema = 0;                                    // sub-schema, 1-based
+  int sema = 0;                                    // sub-schema, 1-based; 0 for R
+  std::uint64_t szam = 0;                          // number (superkeys)
   std::vector<std::vector<std::string>> halmazok;  // sets
   std::vector<irott_fugg> fuggosegek;              // dependencies
   normal_forma forma = normal_forma::elso;         // form
   std::vector<irott_lepes> lepesek;                // steps
   int eredmeny_sor = 0;                            // result row, 0 for none
+  std::vector<mondat> olvasat;                     // reading: how the answer was read
 };
 
 // Reads every answer of `szoveg`, in line order: a UTF-8 byte-order mark
@@ -89,7 +104,9 @@ struct valasz {                                    // answer
 // first ":", its words in English or Hungarian (see README.md); yes and no
 // may be written igen and nem; sets are names separated by commas,
 // optionally in {} or (), and several sets or dependencies are separated by
-// ";". A line that cannot be read is kept as unreadable, with the reason.
+// ";" (sets also as "{A,B}, {A,C}"). The arrows -> and ->> may be written
+// → and ↠; yes and no may end in "." or "!". A line that cannot be read is
+// kept as unreadable, with the reason.
 std::vector<valasz> valaszok_olvas(std::string_view szoveg);  // read the answers
 
 // A set as the answer file writes it: "{}" or "()" around it taken off, the

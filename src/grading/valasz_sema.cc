@@ -9,10 +9,6 @@ namespace lossless {
 
 namespace {
 
-halmaz sema_nevei(const biralo& b, int i) {  // the sub-schema's names
-  return halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
-}
-
 // X+ within s.
 halmaz lezart_s(biralo& b, const halmaz& x, const halmaz& s) {  // closure within s
   return metszet(lezart(lezaro_f(b), x), s);
