@@ -117,7 +117,11 @@ TEST(AnswerReader, UnreadableLinesSayWhatAndWhere) {
       {"schema two keys: A",
        "Write the question as \"schema N keys\", \"schema N form\" or "
        "\"schema N violation\"."},
-      {"schema 2 colour: A", "The question \"{1}\" is unknown."},
+      {"schema 2 colour: A",
+       "Write the question as \"schema N keys\", \"schema N form\", \"schema N "
+       "violation\", \"schema N dependencies\", \"schema N in 3NF\" or \"schema N "
+       "violates BCNF\"."},
+      {"colour: A", "The question \"{1}\" is unknown."},
       {"lossless: maybe", "\"{1}\" is neither yes nor no."},
       {"implies A: yes", "\"{1}\" is not a dependency: write X->Y."},
       {"cover: A->B; AB", "\"{1}\" is not a dependency: write X->Y."},
