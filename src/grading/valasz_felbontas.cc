@@ -75,17 +75,48 @@ int elveszett(const biralo& b, const std::vector<halmaz>& reszek,
   return e.nem_megorzott.empty() ? 0 : e.nem_megorzott.front();
 }
 
+// The first part not in 4NF under every dependency, by the search for a
+// multivalued violation that the explainer's 4NF decomposition uses (a
+// functional dependency counts as multivalued, and together with the
+// multivalued ones it may make a part's left side a superkey that the
+// functional ones alone do not); false when each is. Undetermined (true)
+// past the search's share of the budget.
+bool negyedik_hiba(biralo& b, const std::vector<halmaz>& reszek,
+                   biralat& e) {  // a fault of 4NF
+  for (std::size_t i = 0; i < reszek.size(); ++i) {
+    const std::uint64_t adott = adag(b.a, kMaxNegyedikMunka);  // given
+    const negyedik_eredmeny r =
+        negyedik_keres(b.m.oszlopok.size(), b.a.minden, lezaro_f(b), reszek[i], adott);
+    b.a.munka += r.munka;
+    vilag_mind(lezaro_f(b));
+    if (!r.allapot.meghatarozott) {
+      nem_dontott(e, r.allapot);
+      return true;
+    }
+    if (!r.van_sertes) continue;
+    sertes s;
+    s.bal = r.bal;
+    s.serti = normal_forma::negyedik;
+    s.tobberteku = true;
+    s.jobb_oldal = r.jobb;
+    sertes_mondat(b, s, normal_forma::negyedik, static_cast<int>(i + 1), true, e);
+    return true;
+  }
+  return false;
+}
+
 // The first part not in form `cel`; false when each is, or when one is not
 // determined (then so is the answer).
 bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
                 biralat& e) {  // a fault of form
+  if (cel == normal_forma::negyedik) return negyedik_hiba(b, reszek, e);
   for (std::size_t i = 0; i < reszek.size(); ++i) {
     const sema_elemzes a = halmaz_elemzes(b, reszek[i]);
     if (!a.forma.allapot.meghatarozott) {
       nem_dontott(e, a.forma.allapot);
       return true;
     }
-    if (a.forma.forma < cel) {
+    if (elert_forma(a.forma) < cel) {
       sertes_mondat(b, a.forma.s, cel, static_cast<int>(i + 1), true, e);
       return true;
     }
@@ -102,8 +133,9 @@ void elvart_felbontas(biralo& b, kerdes k, biralat& e) {  // expected decomposit
   felbontas f;
   const sema_elemzes& a = egesz_elemzes(b);  // both start from R's projection, as there
   if (!a.vetulet.allapot.meghatarozott) return;
+  if (k == kerdes::negyedik && !b.a.tobb) k = kerdes::bcnf;  // 4NF is BCNF, as there
   if (k == kerdes::negyedik) {
-    const std::uint64_t adott = adag(b.a, kMaxNegyedikMunka);  // given
+    const std::uint64_t adott = adag(b.a, kMaxFelbontasMunka);  // given
     if (adott == 0) return;
     f = negyedik_felbontas(b.m.oszlopok.size(), b.a.minden, lezaro_f(b), b.a.r, adott);
   } else if (k == kerdes::harmadik) {

@@ -274,12 +274,6 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
 
 namespace {
 
-// The form reached: with no violation at all the analysis says BCNF, and
-// the schema is in 4NF as well.
-normal_forma elert(const forma_eredmeny& f) {  // reached
-  return f.forma == normal_forma::bcnf && !f.van_sertes ? normal_forma::negyedik : f.forma;
-}
-
 // The answer's dependencies, each one that holds in the schema and breaks
 // `cel` there; the first that does not, said.
 void megsertok_biral(biralo& b, const valasz& v, const std::vector<ff>& g,
@@ -308,17 +302,17 @@ void legalabb_biral(biralo& b, const valasz& v, biralat& e) {
   if (!sema_van(b, v, e)) return;
   const forma_eredmeny& f = sema_elemzes_i(b, v.sema).forma;
   if (!f.allapot.meghatarozott) return nem_dontott(e, f.allapot);
-  const bool igen = elert(f) >= v.forma;  // yes
+  const bool igen = elert_forma(f) >= v.forma;  // yes
   elvart_ad(b, e, igen ? mondat{N_("yes"), {}} : mondat{N_("no"), {}});
   if (v.igen == igen)
-    return itel(e, minosites::helyes, N_("Right: its form is {1}."), {forma_nev(elert(f))});
+    return itel(e, minosites::helyes, N_("Right: its form is {1}."), {forma_nev(elert_forma(f))});
   if (v.igen) return sertes_mondat(b, f.s, v.forma, v.sema, false, e);
   itel(e, minosites::hibas,
        hol(v.sema,
            N_("Sub-schema {1} is in {2}, so in {3} as well: each form holds every one below "
               "it."),
            N_("R is in {2}, so in {3} as well: each form holds every one below it.")),
-       {std::to_string(v.sema), forma_nev(elert(f)), forma_nev(v.forma)});
+       {std::to_string(v.sema), forma_nev(elert_forma(f)), forma_nev(v.forma)});
 }
 
 void megsert_biral(biralo& b, const valasz& v, biralat& e) {
@@ -330,14 +324,14 @@ void megsert_biral(biralo& b, const valasz& v, biralat& e) {
   }
   const sema_elemzes& a = sema_elemzes_i(b, v.sema);
   if (!a.forma.allapot.meghatarozott) return nem_dontott(e, a.forma.allapot);
-  const bool van = elert(a.forma) < v.forma;  // there is one
+  const bool van = elert_forma(a.forma) < v.forma;  // there is one
   elvart_ad(b, e, van ? szo_szerint(sertes_szoveg(b, a.forma.s)) : mondat{N_("none"), {}});
   if (!van && g.empty()) return itel(e, minosites::helyes, N_("Right."));
   if (!van)
     return itel(e, minosites::hibas,
                 hol(v.sema, N_("Sub-schema {1} is in {2}: no dependency breaks {3} there."),
                     N_("R is in {2}: no dependency breaks {3} there.")),
-                {std::to_string(v.sema), forma_nev(elert(a.forma)), forma_nev(v.forma)});
+                {std::to_string(v.sema), forma_nev(elert_forma(a.forma)), forma_nev(v.forma)});
   if (g.empty())
     return itel(
         e, minosites::hibas,

@@ -155,6 +155,10 @@ halmaz sema_nevei(const biralo& b, int i) {
   return halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
 }
 
+normal_forma elert_forma(const forma_eredmeny& f) {
+  return f.forma == normal_forma::bcnf && !f.van_sertes ? normal_forma::negyedik : f.forma;
+}
+
 forditando hol(int sema, forditando reszsema, forditando egesz) {
   return sema == 0 ? egesz : reszsema;
 }

@@ -91,6 +91,9 @@ const fedes& fedes_f(biralo& b);                           // a minimal cover of
 // Sub-schema i's, with its form; R's for i = 0.
 const sema_elemzes& sema_elemzes_i(biralo& b, int i);
 halmaz sema_nevei(const biralo& b, int i);  // sub-schema i's names; R's for i = 0
+// The form reached: with no violation at all the analysis says BCNF, and
+// the schema is in 4NF as well.
+normal_forma elert_forma(const forma_eredmeny& f);  // form reached
 // The sentence about sub-schema `sema`, or, for 0, the one about R.
 forditando hol(int sema, forditando reszsema, forditando egesz);  // where
 // The analysis of the set `s` with its form, not kept.
