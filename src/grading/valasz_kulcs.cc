@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fuggoseg_bazis.h"
+#include "ismetles.h"
 #include "valasz_kozos.h"
 
 namespace lossless {
@@ -158,12 +159,15 @@ void bazis_biral(biralo& b, const valasz& v, biralat& e) {
   std::sort(adott.begin(), adott.end());
   adott.erase(std::unique(adott.begin(), adott.end()), adott.end());
   const std::size_t n = b.m.oszlopok.size();
-  const std::uint64_t ar = static_cast<std::uint64_t>(n) * n * (b.a.minden.size() + 1);  // cost
+  // Every dependency: the analyser keeps them only when one is multivalued.
+  const std::vector<fuggoseg> f =
+      b.m.van_tobberteku ? b.a.minden : nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), n);
+  const std::uint64_t ar = static_cast<std::uint64_t>(n) * n * (f.size() + 1);  // cost
   if (ar > adag(b.a, kMaxFedesMunka)) return nem_dontott(e, keret_vege(b.a));
   b.a.munka += ar;
   std::vector<char> xv(n, 0);
   for (oszlop_t c : x) xv[c] = 1;
-  const std::vector<halmaz> jo = blokkok(bazis_szamol(n, b.a.minden, xv));  // right
+  const std::vector<halmaz> jo = blokkok(bazis_szamol(n, f, xv));  // right
   elvart_ad(b, e, szo_szerint(jo.empty() ? halmaz_szoveg(b, {}) : halmazok_szoveg(b, jo)));
   blokkok_biral(b, x, adott, jo, e);
 }

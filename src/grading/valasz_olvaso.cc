@@ -124,7 +124,6 @@ void sema_resz(valasz& v, const std::vector<std::string>& w, std::size_t i) {  /
   if (v.sema == 0 && v.fajta == kerdes::sema_forma) v.fajta = kerdes::forma;
   if (v.sema == 0 && v.fajta == kerdes::sema_sertes) v.fajta = kerdes::sertes;
   if (v.sema == 0 && v.fajta == kerdes::sema_kulcsok) v.fajta = kerdes::kulcsok;
-  if (v.sema == 0 && v.fajta == kerdes::sema_fuggosegek) v.fajta = kerdes::fedes;
 }
 
 // "schema N ...", "schema R1 ...", "R1 ...": the sub-schema, then its part.
@@ -191,6 +190,7 @@ kerdes szavas_kerdes(const std::vector<std::string>& w) {  // a question of word
     if (egyik(w[0], {"superkeys", "szuperkulcsok"})) return kerdes::szuperkulcsok;
     if (egyik(w[0], {"4nf"})) return kerdes::negyedik;
     if (egyik(w[0], {"equivalent", "ekvivalens"})) return kerdes::ekvivalens;
+    if (egyik(w[0], {"dependencies", "függőségek", "fuggosegek"})) return kerdes::sema_fuggosegek;
     return kerdes::ismeretlen;
   }
   if (w.size() == 2 && egyik(w[1], {"attributes", "attribútumok", "attributumok"}) &&
