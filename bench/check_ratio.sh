@@ -11,15 +11,16 @@
 #   cover_far N   the chain, the cover answered as A0 -> Ai for i = 1..N
 #   mvd_steps N   K,A1 / ... / K,A99 under K ->> Ai, a student's chase of N
 #                 multivalued steps, each adding a row
-#   result_after  K,A1 / ... / K,A12 under K ->> Ai, a chase of 4 084 steps
-#                 (4 096 rows), then "result: none"
+#   fixed_point M K,A1..Ah / K,Ah+1..AM / Z under K ->> Ai (h = M/2): the
+#                 chase to its fixed point (2^(M+1) + 1 rows, none all "a"),
+#                 then "result: none"
 #   semicolons N  "keys:" and N semicolons, on a small input
 set -euo pipefail
 build=${1:?usage: bench/check_ratio.sh BUILD_DIR [SHAPE ...]}
 shift
 shapes=("$@")
 if [ ${#shapes[@]} -eq 0 ]; then
-  shapes=("cover 20000" "cover_star 20000" "cover_far 20000" "cover_far 50000" "mvd_steps 100000" "result_after 0"
+  shapes=("cover 20000" "cover_star 20000" "cover_far 20000" "cover_far 50000" "mvd_steps 100000" "fixed_point 6" "fixed_point 9" "fixed_point 11"
           "semicolons 10000000")
 fi
 work=$(mktemp -d)
@@ -80,9 +81,27 @@ make_shape() {  # shape size: writes $work/in.txt and $work/answers.txt
         print "" }' > "$work/answers.txt" ;;
     mvd_steps)
       star_chase 99 "$2" 2 > "$work/both.txt" ;;
-    result_after)
-      star_chase 12 4084 10 > "$work/both.txt"
-      echo "result: none" >> "$work/both.txt" ;;
+    fixed_point)
+      awk -v m="$2" 'BEGIN {
+        h = int(m / 2); s = "K"; for (i = 1; i <= h; i++) s = s ",A" i; print s
+        s = "K"; for (i = h + 1; i <= m; i++) s = s ",A" i; print s; print "Z"; print ""
+        for (i = 1; i <= m; i++) print "K->>A" i
+        print "%%"
+        # A row is a mask: bit i-1 set when Ai comes from row 1, bit m when Z does.
+        full = 2 ^ (m + 1) - 1; made[full] = 1; made[0] = 2; q[1] = full; q[2] = 0; t = 2
+        rows = 3; line = ""; steps = 0
+        for (k = 1; k <= t; k++) {
+          w = q[k]
+          for (i = 1; i <= m; i++) {
+            bit = 2 ^ (i - 1); target = int(w / bit) % 2 ? w - bit : w + bit
+            if (target in made) continue
+            made[target] = ++rows; q[++t] = target; steps++
+            line = line (line == "" ? "" : "; ") "K->>A" i " rows " (int(target / bit) % 2 ? 1 : 2) "," made[w]
+            if (steps % 500 == 0) { print "chase: " line; line = "" }
+          }
+        }
+        if (line != "") print "chase: " line
+        print "result: none" }' > "$work/both.txt" ;;
     semicolons)
       printf 'A,B\nB,C\n\nA->B\n' > "$work/in.txt"
       { printf 'keys: '; head -c "$2" /dev/zero | tr '\0' ';'; echo; } > "$work/answers.txt" ;;
@@ -99,6 +118,8 @@ echo "|---|---|---|---|---|---|---|---|"
 for shape in "${shapes[@]}"; do
   read -r name size <<< "$shape"
   make_shape "$name" "$size"
+  # CHECK_RATIO_KEEP=DIR keeps the last shape's files there, to try by hand.
+  [ -z "${CHECK_RATIO_KEEP:-}" ] || cp "$work/in.txt" "$work/answers.txt" "$CHECK_RATIO_KEEP"
   : > "$work/expl"; : > "$work/check"
   for _ in 1 2 3; do
     /usr/bin/time -f '%U %S %M' -a -o "$work/expl" "$build/lossless-explain" --json "$work/in.txt" > /dev/null

@@ -5,8 +5,10 @@
 // no failed self-check; one judged answer per answer line, in order, each
 // with feedback and an expected answer exactly when it is neither correct
 // nor unreadable (with --reveal, bit 3 of the first byte); the text and the
-// JSON are whole; and every expected answer but a chase's, handed back on
-// its own line, is correct, and a chase's, handed back alone, too.
+// JSON are whole; the other lines in reverse order, the chase lines after
+// them in their own order, give every line the same rating; and every
+// expected answer but a chase's, handed back on its own line, is correct,
+// and a chase's, handed back alone, too.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -35,6 +37,17 @@ std::size_t answer_lines(const std::string& text) {
     if (i != std::string::npos && line[i] != '#') ++n;
   }
   return n;
+}
+
+// The answer lines with what the reader keeps, without a byte-order mark.
+std::vector<std::string> kept_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text.substr(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0));
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t i = line.find_first_not_of(" \t\r");
+    if (i != std::string::npos && line[i] != '#') lines.push_back(line);
+  }
+  return lines;
 }
 
 std::vector<lossless::biralat> judge(const lossless::magyarazat& m, const std::string& answers,
@@ -76,6 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (j.is_discarded() || j["total"] != b.size() || j["correct"] != helyes_db(b)) std::abort();
   valaszok_szoveg(b, text_out, ny);
   if (text_out.str().empty() || text_out.str().back() != '\n') std::abort();
+
+  // Order: the chase lines go on from one another; nothing else depends on
+  // where a line stands.
+  const std::vector<std::string> lines = kept_lines(answers);
+  if (lines.size() == b.size()) {
+    std::vector<std::size_t> order;  // the new order, as places in `lines`
+    for (std::size_t i = lines.size(); i-- > 0;)
+      if (b[i].fajta != kerdes::kovetes) order.push_back(i);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (b[i].fajta == kerdes::kovetes) order.push_back(i);
+    std::string shuffled;
+    for (std::size_t i : order) shuffled += lines[i] + "\n";
+    const std::vector<biralat> c = judge(m, shuffled, false);
+    if (c.size() != b.size()) std::abort();
+    for (std::size_t k = 0; k < order.size(); ++k)
+      if (c[k].ertek != b[order[k]].ertek) std::abort();
+  }
 
   // The expected answers handed back, when the exercise's names read back
   // as written (no name the text form would quote or escape).

@@ -192,8 +192,8 @@ biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
 }  // namespace
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
-  biralo b{m,  felfed, {},    {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false,
-            {}, false, 0,     false, false, {}};
+  biralo b{m,  felfed, {},    {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {},
+            false, {}, false, 0, false, false, 0, {}};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
     b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));
@@ -226,8 +226,11 @@ std::vector<biralat> valaszok_biral(const magyarazat& m,
   // judged where the whole chase ends, so after all of them.
   for (const bool eredmenyek : {false, true})
     for (std::size_t i = 0; i < valaszok.size(); ++i)
-      if ((valaszok[i].fajta == kerdes::eredmeny) == eredmenyek)
+      if ((valaszok[i].fajta == kerdes::eredmeny) == eredmenyek) {
+        b.hanyadik = static_cast<int>(i);  // each answer on the whole budget
+        b.a.munka = 0;
         lista[i] = egyet_biral(b, valaszok[i]);
+      }
   return lista;
 }
 

@@ -302,6 +302,33 @@ TEST(AnswerChecker, TheStudentsChaseKeepsTheExplainersLimits) {
   EXPECT_EQ(feedback(d[1]), "The chase is not over: K ->> A still applies to rows 2 and 1.");
 }
 
+// Each answer is judged on a budget of its own: thousands of right covers
+// before them change no other answer's grade (they once used the budget up,
+// and the keys after them became undetermined).
+TEST(AnswerChecker, PaddingChangesNoOtherGrade) {
+  const char input[] =
+      "A0,A1,A2,A3\nA3,A4,A5,A6\nA6,A7,A8,A9\nA9,A10,A11,A0\n\nA9,A5->A1\nA9,A8->A1\n"
+      "A3,A6->A7\nA5,A1->A4\nA3,A1->A4\nA5,A7->A1\nA9,A10->A9\nA7,A4->A10\nA2,A2->A11\n"
+      "A9,A0->A8\nA9,A9->A1\nA11,A7->A9\nA0,A11->A3\nA8,A5->A4\nA1,A8->A5\nA5,A2->A1\n"
+      "A7,A11->A0\nA5,A7->A4\nA3,A9->A7\nA3,A6->A7\nA11,A4->A5\nA0,A3->A1\nA10,A4->A0\n"
+      "A2,A0->A5\nA7,A1->A2\nA1,A7->A5\nA3,A2->A4\nA3,A7->A11\nA8,A11->A9\nA3,A3->A4\n";
+  const std::string asked = "keys: A0\nschema 1 keys: A0\n3NF: A0\nschema 2 form: BCNF\n";
+  const std::vector<biralat> alone = judge(input, asked);
+  const std::string cover =
+      "cover: " + mondat_szoveg(judge(input, "cover: none\n", true)[0].elvart, kAngol) + "\n";
+  std::string padded;
+  for (int i = 0; i < 3000; ++i) padded += cover;
+  for (const std::string& text : {padded + asked, asked + padded}) {
+    const std::vector<biralat> b = judge(input, text);
+    const std::size_t first = text.find("keys") == 0 ? 0 : 3000;  // the asked ones
+    for (std::size_t i = 0; i < alone.size(); ++i)
+      EXPECT_EQ(b[first + i].ertek, alone[i].ertek) << alone[i].kerdes_szoveg;
+    EXPECT_EQ(b[first == 0 ? 4 : 0].ertek, minosites::helyes);
+    EXPECT_EQ(b[first == 0 ? b.size() - 1 : 2999].ertek, minosites::helyes);
+  }
+  for (const biralat& e : alone) EXPECT_NE(e.ertek, minosites::nem_dontott) << feedback(e);
+}
+
 // The tableau the page draws for a chase built by clicks: the steps that
 // follow the rule taken, the first that breaks it and those after it not.
 TEST(AnswerChecker, TheStudentsTableauGoesAsFarAsTheRuleAllows) {

@@ -117,14 +117,34 @@ lezaro& lezaro_f(biralo& b) {
   return b.a.l;
 }
 
+namespace {
+
+// The kept analysis `t`, made by `keszit` on a budget of its own when it is
+// not there yet, and charged to the answer being judged.
+template <typename T, typename F>
+const T& tarolt_ad(biralo& b, tarolt<T>& t, F&& keszit) {  // give the kept one
+  if (!t.ertek) {
+    const std::uint64_t most = b.a.munka;  // now
+    b.a.munka = 0;
+    t.ertek = keszit();
+    t.munka = b.a.munka;
+    b.a.munka = most;
+  }
+  if (t.fizette != b.hanyadik) {
+    b.a.munka += t.munka;
+    t.fizette = b.hanyadik;
+  }
+  return *t.ertek;
+}
+
+}  // namespace
+
 const sema_elemzes& egesz_elemzes(biralo& b) {
-  if (!b.egesz) b.egesz = egesz_keretben(b.a);
-  return *b.egesz;
+  return tarolt_ad(b, b.egesz, [&] { return egesz_keretben(b.a); });
 }
 
 const fedes& fedes_f(biralo& b) {
-  if (!b.minimalis) b.minimalis = fedes_keretben(b.a);
-  return *b.minimalis;
+  return tarolt_ad(b, b.minimalis, [&] { return fedes_keretben(b.a); });
 }
 
 sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s) {
@@ -142,12 +162,10 @@ bool sema_van(const biralo& b, const valasz& v, biralat& e) {
 
 const sema_elemzes& sema_elemzes_i(biralo& b, int i) {
   if (i == 0) return egesz_elemzes(b);
-  auto it = b.semak.find(i);
-  if (it == b.semak.end()) {
+  return tarolt_ad(b, b.semak[i], [&] {
     const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
-    it = b.semak.emplace(i, elemez_keretben(b.a, s, true, 1, 0)).first;
-  }
-  return it->second;
+    return elemez_keretben(b.a, s, true, 1, 0);
+  });
 }
 
 halmaz sema_nevei(const biralo& b, int i) {

@@ -29,6 +29,17 @@ struct sor_hasito {  // row hasher
   }
 };
 
+// An analysis kept for every answer: made once, on the budget of its own
+// that it would have as an answer's first analysis, and charged to each
+// answer that uses it, once, so that no answer's grade depends on which
+// answers came before it.
+template <typename T>
+struct tarolt {             // kept
+  std::optional<T> ertek;   // value
+  std::uint64_t munka = 0;  // work it took
+  int fizette = -1;         // paid: the last answer charged for it
+};
+
 struct biralo {                                      // judge
   const magyarazat& m;                               // the exercise, a first look
   bool felfed = false;                               // reveal
@@ -36,9 +47,9 @@ struct biralo {                                      // judge
   nev_lista nevek;                                   // each column as the text form shows it
   std::vector<std::size_t> hosszak;                  // lengths: of the names, each once
   elemzo a;                                          // F, R, the engine and the budget
-  std::optional<sema_elemzes> egesz;                 // whole: R's keys
-  std::optional<fedes> minimalis;                    // minimal cover of F
-  std::map<int, sema_elemzes> semak;                 // analysed sub-schemas, 1-based
+  tarolt<sema_elemzes> egesz;                        // whole: R's keys
+  tarolt<fedes> minimalis;                           // minimal cover of F
+  std::map<int, tarolt<sema_elemzes>> semak;         // analysed sub-schemas, 1-based
   std::optional<megorzes_eredmeny> megorzes;         // preservation
   suru_tabla tabla;                                  // the student's tableau
   bool tabla_kesz = false;                           // made: the initial one or later
@@ -49,6 +60,8 @@ struct biralo {                                      // judge
   std::uint64_t kovetes_munka = 0;  // the student's chase's cell visits so far
   bool kovetes_tul = false;  // beyond: the student's chase passed the explainer's limits
   bool tanulo_kovet = false;  // the student chases: the file has a readable chase line
+  int hanyadik = 0;           // which: the answer being judged, from 0; each has the
+                              // whole budget (`a.munka` starts at 0 for each)
   std::optional<kovetes> vegso;  // final: the exercise's whole chase, once made
 };
 

@@ -3,9 +3,11 @@
 #include "valasz_olvaso.h"
 
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 
 #include "input.h"
+#include "kulcsok.h"
 #include "megjelenites.h"
 #include "nevformak.h"
 
@@ -239,20 +241,44 @@ void igen_nem(valasz& v) {  // yes or no
     olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
 }
 
-// Pieces of `s` cut at ";", each trimmed; nothing for an empty text. A ";"
-// at the end adds no piece, as a comma at the end of an input line adds no
-// name.
-std::vector<std::string_view> darabok(std::string_view s) {  // pieces
-  std::vector<std::string_view> d;
-  if (vag(s).empty()) return d;
+// Each piece of `s` cut at ";", trimmed, given to `f` in order while it
+// returns true; nothing for an empty text. A ";" at the end adds no piece,
+// as a comma at the end of an input line adds no name. The pieces are not
+// kept: an answer of millions of them costs nothing per piece here.
+template <typename F>
+void darabonkent(std::string_view s, F&& f) {  // piece by piece
+  if (vag(s).empty()) return;
   for (std::size_t i = 0;;) {
     const std::size_t j = s.find(';', i);
-    d.push_back(vag(s.substr(i, j == std::string_view::npos ? j : j - i)));
-    if (j == std::string_view::npos) break;
+    const std::string_view d = vag(s.substr(i, j == std::string_view::npos ? j : j - i));
+    const bool utolso = j == std::string_view::npos ||  // the last
+                        (j + 1 < s.size() ? vag(s.substr(j + 1)).empty() : true);
+    if (!f(d) || utolso) return;
     i = j + 1;
   }
-  if (d.size() > 1 && d.back().empty()) d.pop_back();
-  return d;
+}
+
+// The most sets an answer lists that are checked: past as many different
+// sets as there can be keys to list (and one more), or as many parts as the
+// chase takes rows, the answer is not read.
+constexpr std::size_t kMaxHalmazok = 4096;  // most sets
+
+// Sets separated by ";": for the keys each written set once (a set written
+// again adds nothing to a list of keys), for a decomposition every part.
+void halmazok_olvas(valasz& v, std::string_view szoveg) {  // read sets
+  const bool kulcsok = v.fajta == kerdes::kulcsok || v.fajta == kerdes::sema_kulcsok;
+  std::unordered_set<std::string_view> volt;  // seen
+  darabonkent(szoveg, [&](std::string_view d) {
+    if (kulcsok && !volt.insert(d).second) return true;
+    if (v.halmazok.size() == (kulcsok ? kMaxKulcsok + 1 : kMaxHalmazok)) {
+      olvashatatlan(v, N_("More than {1} sets: too many to check."),
+                    {std::to_string(v.halmazok.size())});
+      v.halmazok.clear();
+      return false;
+    }
+    v.halmazok.push_back(halmaz_olvas(d));
+    return true;
+  });
 }
 
 // `s` with the arrows → and ↠ written -> and ->>.
@@ -282,13 +308,16 @@ bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
 // Dependencies separated by ";"; "none" for none at all.
 void fuggosegek_olvas(valasz& v) {  // read dependencies
   if (egyik(v.adott, {"none", "nincs"})) return;
-  for (std::string_view d : darabok(v.adott)) {
+  darabonkent(v.adott, [&](std::string_view d) {
     irott_fugg f;
-    if (!fugg_olvas(d, f))
-      return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
-                           {lathato(std::string(d))});
+    if (!fugg_olvas(d, f)) {
+      olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
+                    {lathato(std::string(d))});
+      return false;
+    }
     v.fuggosegek.push_back(std::move(f));
-  }
+    return true;
+  });
 }
 
 // One step: "X->Y rows i,j" (or "sorok").
@@ -336,25 +365,32 @@ void forma_olvas(valasz& v) {  // read a form
                 {lathato(v.adott)});
 }
 
-// Sets: pieces cut at ";", or, when the answer is braced sets separated by
-// commas ("{A,B}, {A,C}"), each braced set; the feedback then says so.
-void halmazok_olvas(valasz& v) {  // read sets
-  std::string_view s = v.adott;
-  std::vector<std::string_view> kapcsosak;  // the braced sets
-  while (!s.empty() && s.front() == '{' && s.find(';') == std::string_view::npos) {
+// Sets written braced and separated by commas ("{A,B}, {A,C}"), with no
+// ";": the same text with ";" between them, and how many there are; 0 when
+// the answer is not written so. One pass over the answer.
+std::size_t kapcsosan(std::string_view s, std::string& atirt) {  // braced
+  if (s.find(';') != std::string_view::npos) return 0;
+  std::size_t db = 0;  // sets
+  while (!s.empty()) {
     const std::size_t zaro = s.find('}');  // closing brace
-    if (zaro == std::string_view::npos) break;
-    kapcsosak.push_back(s.substr(0, zaro + 1));
+    if (s.front() != '{' || zaro == std::string_view::npos) return 0;
+    atirt.append(db++ ? ";" : "").append(s.substr(0, zaro + 1));
     s = vag(s.substr(zaro + 1));
-    if (!s.empty() && s.front() == ',') s = vag(s.substr(1));
+    if (!s.empty() && s.front() != ',') return 0;
+    if (!s.empty()) s = vag(s.substr(1));
   }
-  if (!s.empty() || kapcsosak.size() < 2) {
-    for (std::string_view d : darabok(v.adott)) v.halmazok.push_back(halmaz_olvas(d));
-    return;
-  }
-  for (std::string_view d : kapcsosak) v.halmazok.push_back(halmaz_olvas(d));
-  v.olvasat.push_back({N_("Read as {1} sets, one in each pair of braces."),
-                       {std::to_string(kapcsosak.size())}});
+  return db;
+}
+
+// Sets: pieces cut at ";", or, braced and separated by commas, each braced
+// set; the feedback then says how the answer was read.
+void halmazok_olvas(valasz& v) {  // read sets
+  std::string atirt;  // rewritten
+  const std::size_t db = kapcsosan(v.adott, atirt);
+  if (db < 2) return halmazok_olvas(v, v.adott);
+  halmazok_olvas(v, atirt);
+  if (!v.olvashatatlan)
+    v.olvasat.push_back({N_("Read as {1} sets, one in each pair of braces."), {std::to_string(db)}});
 }
 
 // A count: digits.
@@ -413,11 +449,10 @@ void valasz_olvas(valasz& v) {  // read the answer
       return szam_olvas(v);
     case kerdes::kovetes:
       if (egyik(v.adott, {"none", "nincs"})) return;  // no step at all
-      for (std::string_view d : darabok(v.adott)) {
+      return darabonkent(v.adott, [&](std::string_view d) {
         lepes_olvas(v, d, v.lepesek.size() + 1);
-        if (v.olvashatatlan) return;
-      }
-      return;
+        return !v.olvashatatlan;
+      });
     case kerdes::eredmeny:
       return eredmeny_olvas(v);
   }

@@ -100,6 +100,20 @@ TEST(AnswerReader, ATrailingSemicolonAddsNothing) {
   EXPECT_EQ(v[4].halmazok, (std::vector<nevek>{{}}));
 }
 
+// A set written again adds nothing to a list of keys, so that a line of a
+// million of them is held as one; past the most sets that are checked the
+// answer is not read.
+TEST(AnswerReader, RepeatedSetsAreHeldOnce) {
+  std::string keys = "keys: ", parts = "3NF: ";
+  for (int i = 0; i < 100000; ++i) keys += i % 2 ? "A;" : ";";
+  for (int i = 0; i < 5000; ++i) parts += "A;";
+  const std::vector<valasz> v = valaszok_olvas(keys + "\n" + parts + "\n");
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].halmazok, (std::vector<nevek>{{}, {"A"}}));
+  EXPECT_TRUE(v[1].olvashatatlan);
+  EXPECT_STREQ(v[1].hiba.minta.angol, "More than {1} sets: too many to check.");
+}
+
 TEST(AnswerReader, AByteOrderMarkAndWindowsLineEndsAreNoPartOfTheAnswers) {
   const std::vector<valasz> v = valaszok_olvas("\xEF\xBB\xBFlossless: yes\r\nkeys: A\r\n");
   ASSERT_EQ(v.size(), 2u);

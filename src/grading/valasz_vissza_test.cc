@@ -289,19 +289,22 @@ TEST(AnswerCheckerSelf, TheExplainersAnswersAndTheRevealedOnesAreCorrect) {
 TEST(AnswerCheckerSelf, TheGeneratorsExercisesToo) {
   std::mt19937 rng(2027);
   for (const char* want : {"", "mvd", "lossy", "1nf", "2nf", "3nf", "bcnf", "not-preserving",
-                           "keys=3", "mvd,not-preserving"}) {
-    gyartas_beallitas b;
-    b.kezdoertek = 32;
-    b.db = 6;
-    std::string bad;
-    ASSERT_TRUE(*want == '\0' || kivansagok_olvas(want, b.kivansagok, bad)) << bad;
-    const gyartas_eredmeny r = gyart(b);
-    ASSERT_EQ(r.allapot, gyartas_allapot::kesz) << want << ": " << r.uzenet;
-    for (const gyartott& g : r.feladatok) {
-      check_input(g.bemenet, rng);
-      if (HasFailure()) return;
+                           "keys=3", "mvd,not-preserving"})
+    for (const bool words : {false, true}) {  // A, B, ... or the Hungarian vocabulary
+      gyartas_beallitas b;
+      b.kezdoertek = 32;
+      b.db = 6;
+      b.szavak = words;
+      b.ny = words ? kMagyar : kAngol;
+      std::string bad;
+      ASSERT_TRUE(*want == '\0' || kivansagok_olvas(want, b.kivansagok, bad)) << bad;
+      const gyartas_eredmeny r = gyart(b);
+      ASSERT_EQ(r.allapot, gyartas_allapot::kesz) << want << ": " << r.uzenet;
+      for (const gyartott& g : r.feladatok) {
+        check_input(g.bemenet, rng);
+        if (HasFailure()) return;
+      }
     }
-  }
 }
 
 }  // namespace

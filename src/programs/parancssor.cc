@@ -174,7 +174,8 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
   if (p.forma == "latex") return say(p, N_("{1} writes text or JSON"), {"--check"});
   if (!p.kovetkezmeny.empty())
     return say(p, N_("{1} and {2} do not go together"), {"--check", "--implies"});
-  if (p.van_lezaras) return say(p, N_("{1} and {2} do not go together"), {"--check", "--closure"});
+  if (p.van_lezaras)
+    return say(p, N_("{1} and {2} do not go together"), {"--check", "--closure"});
   return "";
 }
 
