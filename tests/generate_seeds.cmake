@@ -30,8 +30,39 @@ foreach(line IN LISTS lines)
     endif()
   endif()
 endforeach()
+# The QTI package is a zip, written with --out: its SHA-256 is stored.
+set(package "${WORK}-qti.zip")
+file(REMOVE "${package}")
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 44 --count 2 --lang en --format qti
+                        --out "${package}" RESULT_VARIABLE status ERROR_VARIABLE err)
+file(SHA256 "${package}" package_hash)
+if(UPDATE)
+  file(WRITE "${CASES}/seed44_qti_en.sha256" "${package_hash}\n")
+else()
+  file(STRINGS "${CASES}/seed44_qti_en.sha256" expected_hash)
+  if(NOT status EQUAL 0 OR NOT package_hash STREQUAL expected_hash)
+    message(SEND_ERROR "the QTI package of seed 44: status ${status} ${err}, SHA-256 ${package_hash}")
+    math(EXPR failed "${failed} + 1")
+  endif()
+endif()
+file(REMOVE "${package}")
 if(failed GREATER 0)
   message(FATAL_ERROR "${failed} seed cases differ")
+endif()
+
+# The sheet gives no seed away (its page link would show the solution): each
+# exercise has a neutral code there, and the key gives the same code beside
+# the seed.
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 5 --count 2 --want bcnf,lossless --lang en
+                        --format latex OUTPUT_VARIABLE sheet)
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 5 --count 2 --want bcnf,lossless --lang en
+                        --format latex --key OUTPUT_VARIABLE key)
+string(REGEX MATCHALL "code [2-9A-Z]+" sheet_codes "${sheet}")
+string(REGEX MATCHALL "code [2-9A-Z]+" key_codes "${key}")
+list(LENGTH sheet_codes codes)
+if(sheet MATCHES "[Ss]eed|kezdő" OR NOT codes EQUAL 2 OR NOT sheet_codes STREQUAL key_codes
+   OR NOT key MATCHES "code [2-9A-Z]+\\), seed 5")
+  message(FATAL_ERROR "the sheet's codes (${sheet_codes}) and the key's (${key_codes}), or a seed on the sheet")
 endif()
 
 # The error paths: conflicting wants and a bad range exit with 2 and say
@@ -49,6 +80,60 @@ execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --wa
 if(NOT status EQUAL 2 OR NOT err MATCHES "the wants lossy and lossless conflict")
   message(FATAL_ERROR "conflict message: ${err}")
 endif()
+# The export's bad settings: exit 2 with a message, nothing on standard
+# output and no file written.
+set(bad_file "${WORK}-bad.xml")
+file(REMOVE "${bad_file}")
+foreach(args "--questions;keys,colour" "--questions;keys,keys" "--category;$course$/a<b"
+             "--category;$course$//x" "--category;" "--pass;101" "--format;qti"
+             "--format;scorm")
+  foreach(out "" "--out;${bad_file}")
+    if(args MATCHES "^--format" AND out STREQUAL "")
+      set(extra "")
+    else()
+      set(extra "--format;moodle")
+    endif()
+    if(args MATCHES "^--format")
+      set(out "")
+    endif()
+    execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en ${extra} ${args} ${out}
+                    OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+    if(NOT status EQUAL 2 OR NOT stdout STREQUAL "" OR NOT err MATCHES "lossless-explain: "
+       OR EXISTS "${bad_file}")
+      message(FATAL_ERROR "${args} ${out}: status ${status}, output '${stdout}', error '${err}'")
+    endif()
+  endforeach()
+endforeach()
+# SCORM: without --count, or with a --page that is not the page, nothing.
+set(page "${WORK}-page.html")
+file(WRITE "${page}" "<html><head></head><body></body></html>\n")
+foreach(args "--page;${page}" "--count;2;--page;${CASES}/cases.txt" "--count;2;--page;${WORK}-none"
+             "--count;2;--page;${page};--questions;keys,colour")
+  execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format scorm ${args}
+                          --out "${bad_file}"
+                  OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL 2 OR NOT stdout STREQUAL "" OR NOT err MATCHES "lossless-explain: "
+     OR EXISTS "${bad_file}")
+    message(FATAL_ERROR "scorm ${args}: status ${status}, output '${stdout}', error '${err}'")
+  endif()
+endforeach()
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format scorm --count 2
+                        --page "${page}" --out "${bad_file}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS "${bad_file}")
+  message(FATAL_ERROR "scorm: status ${status}")
+endif()
+file(REMOVE "${bad_file}" "${page}")
+# With --out the same file as on standard output.
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 44 --count 2 --format moodle
+                        --lang en --out "${bad_file}" RESULT_VARIABLE status)
+file(READ "${CASES}/seed44_moodle_en.xml" expected)
+file(READ "${bad_file}" written)
+string(REPLACE "\r\n" "\n" expected "${expected}")
+if(NOT status EQUAL 0 OR NOT written STREQUAL expected)
+  message(FATAL_ERROR "--format moodle --out: status ${status}, the file differs")
+endif()
+file(REMOVE "${bad_file}")
+
 set(dir "${WORK}")
 file(REMOVE_RECURSE "${dir}")
 execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 42 --count 3 --lang en

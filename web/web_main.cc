@@ -4,6 +4,7 @@
 #include <exception>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <emscripten/bind.h>
 
@@ -12,6 +13,7 @@
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "json_iro.h"
+#include "lepes_tipp.h"
 #include "megjelenites.h"
 #include "valasz_ellenor.h"
 #include "valasz_iras.h"
@@ -96,11 +98,37 @@ std::string valaszok_vagy_hiba(const std::string& input_text,  // answers or err
   }
 }
 
+// Where the student's chase on `t` stands: its first row all "a", and a
+// step still to take (none once a row is all "a": the chase is over).
+void allas_ki(lossless::json_iro& w, const lossless::magyarazat& m, bool van,  // the standing
+              const lossless::suru_tabla& t) {
+  const int tanu = van ? lossless::csupa_a_sor(m, t) : 0;  // witness
+  lossless::mezo(w, "all_a_row");
+  if (tanu != 0) lossless::szam(w, tanu); else lossless::null_ertek(w);
+  lossless::tipp h;
+  lossless::mezo(w, "next");
+  if (!van || tanu != 0 || !lossless::tipp_keres(m, t, h)) {
+    lossless::null_ertek(w);
+    return;
+  }
+  lossless::objektum_kezd(w);
+  lossless::mezo(w, "line");
+  lossless::szam(w, h.fugg->sor);
+  lossless::mezo(w, "rows");
+  lossless::tomb_kezd(w);
+  lossless::szam(w, h.r);
+  lossless::szam(w, h.s);
+  lossless::tomb_zar(w);
+  lossless::objektum_zar(w);
+}
+
 // The student's tableau after the steps of `chase` (an answer line's
-// "chase: ..." text) that follow the rule, as the checker replays them:
-// {"rows": [[symbol, ...], ...]} with the symbols as the explanation writes
-// them, "rows" null when a step names a name the input lacks or the tableau
-// is too large to be shown.
+// "chase: ..." text) that follow the rule, as the checker replays them, and
+// where it stands: {"rows": [[symbol, ...], ...], "all_a_row": the first row
+// all "a" or null, "next": a step the rule can still take, {"line": its
+// dependency's line, "rows": [r, s]}, or null at the chase's end}, the
+// symbols as the explanation writes them; "rows" (and the rest) null when a
+// step names a name the input lacks or the tableau is too large to be shown.
 std::string tanulo_tabla_json(const std::string& input_text, const std::string& chase) {  // student's tableau
   try {
     lossless::beallitasok settings;  // settings
@@ -124,6 +152,7 @@ std::string tanulo_tabla_json(const std::string& input_text, const std::string& 
     } else {
       lossless::null_ertek(w);
     }
+    allas_ki(w, m, van, t);
     lossless::objektum_zar(w);
     lossless::json_vege(w);
     return json.str();
@@ -143,11 +172,85 @@ bool kezdoertek_olvas(const std::string& s, std::uint64_t& kezdoertek) {  // rea
   return true;
 }
 
+// The wants that conflict, as the generator's check finds them: a pair of
+// them, or one want against the attributes' or the dependencies' range.
+void utkozes_ki(lossless::json_iro& w, const lossless::gyartas_beallitas& b) {  // the conflict
+  const std::vector<lossless::kivansag>& k = b.kivansagok;
+  lossless::gyartas_beallitas egy = b;  // with one or two wants
+  std::vector<std::size_t> melyek;      // which
+  const char* mivel = nullptr;          // with what
+  for (std::size_t i = 0; i < k.size() && melyek.empty(); ++i) {
+    egy.kivansagok = {k[i]};
+    if (!lossless::utkozes(egy).empty()) {
+      melyek = {i};
+      egy.attributumok.felso = lossless::kGyartasAttributumok;
+      mivel = lossless::utkozes(egy).empty() ? "attributes" : "dependencies";
+      egy.attributumok = b.attributumok;
+    }
+    for (std::size_t j = i + 1; j < k.size() && melyek.empty(); ++j) {
+      egy.kivansagok = {k[i], k[j]};
+      if (!lossless::utkozes(egy).empty()) melyek = {i, j};
+    }
+  }
+  lossless::mezo(w, "wants");
+  lossless::tomb_kezd(w);
+  for (std::size_t i : melyek) lossless::szoveg(w, lossless::kivansag_nev(k[i]));
+  lossless::tomb_zar(w);
+  lossless::mezo(w, "with");
+  if (mivel) lossless::szoveg(w, mivel); else lossless::null_ertek(w);
+}
+
+// What went wrong in run `b`, for the page to say in the words of its own
+// controls: {"why": "range", "range": the range's name}; {"why":
+// "conflict", "wants": the one or two wants (their command-line names),
+// "with": "attributes" or "dependencies" when a want conflicts with that
+// range, else null}; {"why": "search", "hardest": the want least often met
+// or null, "met", "tries"}. Each found by asking the generator's own checks
+// of the wants and ranges one by one.
+void miert_ki(lossless::json_iro& w, const lossless::gyartas_beallitas& b,  // why
+              const lossless::gyartas_eredmeny& e) {
+  lossless::mezo(w, "why");
+  if (e.allapot == lossless::gyartas_allapot::hibas) {
+    lossless::szoveg(w, "range");
+    const lossless::gyartas_beallitas alap;  // the defaults
+    const std::pair<const char*, lossless::tartomany lossless::gyartas_beallitas::*> tartomanyok[] = {
+        {"attributes", &lossless::gyartas_beallitas::attributumok},
+        {"schemas", &lossless::gyartas_beallitas::semak},
+        {"dependencies", &lossless::gyartas_beallitas::fuggosegek}};
+    const char* melyik = nullptr;  // which
+    for (const auto& [nev, t] : tartomanyok) {
+      lossless::gyartas_beallitas egy = alap;  // one range as asked, the others as by default
+      egy.*t = b.*t;
+      if (melyik == nullptr && !lossless::tartomany_hiba(egy).empty()) melyik = nev;
+    }
+    lossless::mezo(w, "range");
+    if (melyik) lossless::szoveg(w, melyik); else lossless::null_ertek(w);
+  } else if (e.allapot == lossless::gyartas_allapot::utkozes) {
+    lossless::szoveg(w, "conflict");
+    utkozes_ki(w, b);
+  } else {
+    lossless::szoveg(w, "search");
+    std::size_t h = 0;  // hardest
+    for (std::size_t i = 1; i < e.stat.size(); ++i)
+      if (e.stat[i].teljesult * e.stat[h].probak < e.stat[h].teljesult * e.stat[i].probak) h = i;
+    lossless::mezo(w, "hardest");
+    if (e.stat.empty() || e.elfogadva > 0) {
+      lossless::null_ertek(w);
+      return;
+    }
+    lossless::szoveg(w, lossless::kivansag_nev(b.kivansagok[h]));
+    lossless::mezo(w, "met");
+    lossless::szam(w, static_cast<long long>(e.stat[h].teljesult));
+    lossless::mezo(w, "tries");
+    lossless::szam(w, static_cast<long long>(e.stat[h].probak));
+  }
+}
+
 // One exercise made as lossless-explain --generate makes it with the same
 // seed, wants (their command-line list), ranges and names:
 // {"text": the command's text output, "exercises": its JSON output}, or
-// {"error": why not} (a range out of bounds, conflicting wants, a search
-// that failed), in `lang`.
+// {"error": why not, and the fields of miert_ki} (a range out of bounds,
+// conflicting wants, a search that failed), in `lang`.
 std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,  // exercise or error
                               const std::string& ranges, bool words, const std::string& lang) {
   lossless::gyartas_beallitas b;
@@ -162,7 +265,17 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
     if (!(szamok >> t->also >> t->felso)) return hiba_json("the ranges are not six numbers");
   try {
     const lossless::gyartas_eredmeny e = lossless::gyart(b);
-    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
+    if (e.allapot != lossless::gyartas_allapot::kesz) {
+      std::ostringstream json;
+      lossless::json_iro w = lossless::uj_json_iro(json);
+      lossless::objektum_kezd(w);
+      lossless::mezo(w, "error");
+      lossless::szoveg(w, e.uzenet);
+      miert_ki(w, b, e);
+      lossless::objektum_zar(w);
+      lossless::json_vege(w);
+      return json.str();
+    }
     std::ostringstream szoveg, tomb;  // text, array
     lossless::szoveg_ki(e, szoveg, b.ny);
     lossless::json_ki(e, tomb);
@@ -185,10 +298,10 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
 
 EMSCRIPTEN_BINDINGS(lossless) {
   // Told apart by their number of arguments: (input, implies, closure, lang) and (input, implies, lang).
-  emscripten::function("magyarazat_json", &magyarazat_vagy_hiba);
-  emscripten::function("magyarazat_json", &lezaras_nelkul);
-  emscripten::function("elso_pillantas_json", &elso_pillantas);
-  emscripten::function("valaszok_json", &valaszok_vagy_hiba);
-  emscripten::function("feladat_json", &feladat_vagy_hiba);
-  emscripten::function("tanulo_tabla_json", &tanulo_tabla_json);
+  emscripten::function("explain", &magyarazat_vagy_hiba);
+  emscripten::function("explain", &lezaras_nelkul);
+  emscripten::function("firstLook", &elso_pillantas);
+  emscripten::function("checkAnswers", &valaszok_vagy_hiba);
+  emscripten::function("generateExercise", &feladat_vagy_hiba);
+  emscripten::function("studentTableau", &tanulo_tabla_json);
 }

@@ -215,6 +215,17 @@ gyartas_eredmeny gyart(const gyartas_beallitas& b) {
   return e;
 }
 
+std::string feladat_kod(const std::string& bemenet) {
+  // FNV-1a over the bytes; six symbols of an alphabet without 0/O and 1/I/L,
+  // which read alike on paper.
+  static constexpr char kAbece[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";  // alphabet
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bemenet) h = (h ^ c) * 1099511628211ull;
+  std::string kod;  // code
+  for (int i = 0; i < 6; ++i, h /= sizeof kAbece - 1) kod += kAbece[h % (sizeof kAbece - 1)];
+  return kod;
+}
+
 std::string fejlec(std::size_t sorszam, std::uint64_t kezdoertek, nyelv ny) {
   return formaz(ny, N_("exercise {1}, seed {2}"), {std::to_string(sorszam), std::to_string(kezdoertek)});
 }

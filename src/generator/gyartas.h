@@ -122,6 +122,13 @@ gyartas_eredmeny gyart(const gyartas_beallitas& b);  // make
 // The exercise's comment line, without "#": "exercise 3, seed 42".
 std::string fejlec(std::size_t sorszam, std::uint64_t kezdoertek, nyelv ny);  // header
 
+// A neutral code for the exercise `bemenet` (six letters and digits, from a
+// hash of its text): printed on a student's sheet, where the seed would
+// let the page make the exercise again and show its solution, and on the
+// key beside the seed, so that the two are matched. The same exercise has
+// the same code everywhere.
+std::string feladat_kod(const std::string& bemenet);  // exercise code
+
 }  // namespace lossless
 
 #endif  // LOSSLESS_GYARTAS_H_

@@ -167,6 +167,14 @@ void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
       return kovetes_biral(b, v, e);
     case kerdes::eredmeny:
       return eredmeny_biral(b, v, e);
+    case kerdes::teljesul:
+    case kerdes::teljesulok:
+    case kerdes::peldany_kulcsok:
+    case kerdes::ellenpelda:
+    case kerdes::bizonyitas:
+      // The instance engines judge these (peldany_biralat.h), above this layer.
+      return itel(e, minosites::nem_dontott,
+                  N_("This question is judged on a table of values, which this check does not have."));
   }
 }
 

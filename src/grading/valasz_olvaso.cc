@@ -204,6 +204,31 @@ kerdes szavas_kerdes(const std::vector<std::string>& w) {  // a question of word
 }
 
 // The question's kind and argument, from the text before the colon.
+// The questions on tables of values and proofs; false when `w` is none of
+// them.
+bool peldany_kerdes(valasz& v, const std::vector<std::string>& w, std::string_view tobbi) {
+  struct {
+    kerdes k;
+    std::initializer_list<const char*> szavak;  // words
+    bool fugg;                                  // a dependency follows the word
+  } const kKerdesek[] = {
+      {kerdes::teljesul, {"satisfies", "teljesül", "teljesul"}, true},
+      {kerdes::ellenpelda, {"counterexample", "ellenpélda", "ellenpelda"}, true},
+      {kerdes::bizonyitas, {"proof", "levezetés", "levezetes", "bizonyítás", "bizonyitas"}, true},
+      {kerdes::teljesulok, {"holds", "teljesülnek", "teljesulnek"}, false},
+  };
+  for (const auto& q : kKerdesek) {
+    if (!egyik(w[0], q.szavak) || (!q.fugg && w.size() != 1)) continue;
+    v.fajta = q.k;
+    if (q.fugg) v.kerdezett.szoveg = std::string(tobbi);
+    return true;
+  }
+  if (w.size() == 2 && egyik(w[0], {"instance", "táblázat", "tablazat"}) &&
+      egyik(w[1], {"keys", "kulcsok", "kulcsai"}))
+    return v.fajta = kerdes::peldany_kulcsok, true;
+  return false;
+}
+
 void kerdes_olvas(valasz& v) {  // read the question
   const std::vector<std::string> w = szavak(v.kerdes_szoveg);
   if (w.empty()) return olvashatatlan(v, N_("The line names no question."), {});
@@ -226,6 +251,7 @@ void kerdes_olvas(valasz& v) {  // read the question
     v.forma = f;
     return;
   }
+  if (peldany_kerdes(v, w, tobbi)) return;
   v.fajta = szavas_kerdes(w);
   if (v.fajta != kerdes::ismeretlen || sema_kerdes(v, w)) return;
   olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
@@ -406,6 +432,30 @@ void szam_olvas(valasz& v) {  // read a number
   v.szam = n;
 }
 
+// The answer to a question on a table of values or a proof: a proof's
+// steps stay in its block for the proof reader of the instance engines.
+void peldany_valasz_olvas(valasz& v) {  // read an instance answer
+  if (v.fajta == kerdes::teljesulok) return fuggosegek_olvas(v);
+  if (v.fajta == kerdes::peldany_kulcsok) {
+    if (egyik(v.adott, {"none", "nincs"})) return;  // no key: two rows are equal
+    return darabonkent(v.adott, [&](std::string_view d) {
+      v.halmazok.push_back(halmaz_olvas(d));
+      return true;
+    });
+  }
+  if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
+    return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),
+                         {lathato(v.kerdezett.szoveg)});
+  if (v.fajta == kerdes::teljesul) return igen_nem(v);
+  if (v.fajta != kerdes::ellenpelda) return;
+  if (v.blokk.empty())
+    darabonkent(v.adott, [&](std::string_view d) {
+      v.halmazok.push_back(bont_sema(std::string(d)));
+      return true;
+    });
+  for (const std::string& r : v.blokk) v.halmazok.push_back(bont_sema(r));
+}
+
 // The answer by the question's kind.
 void valasz_olvas(valasz& v) {  // read the answer
   switch (v.fajta) {
@@ -455,7 +505,31 @@ void valasz_olvas(valasz& v) {  // read the answer
       });
     case kerdes::eredmeny:
       return eredmeny_olvas(v);
+    case kerdes::teljesul:
+    case kerdes::teljesulok:
+    case kerdes::peldany_kulcsok:
+    case kerdes::ellenpelda:
+    case kerdes::bizonyitas:
+      return peldany_valasz_olvas(v);
   }
+}
+
+// The indented lines after line `i` of `szoveg` (up to the first that is
+// not indented) into the block of `v`; `i` and `sor` move past them.
+void blokk_olvas(std::string_view szoveg, std::size_t& i, int& sor, valasz& v) {  // read a block
+  while (i < szoveg.size() && (szoveg[i] == ' ' || szoveg[i] == '\t')) {
+    std::size_t j = szoveg.find('\n', i);
+    if (j == std::string_view::npos) j = szoveg.size();
+    const std::string_view line = vag(szoveg.substr(i, j - i));
+    ++sor;
+    i = j + 1;
+    if (line.empty()) break;
+    v.blokk.emplace_back(line);
+    v.blokk_sorai.push_back(sor);
+  }
+  // The block's lines as ";" items: what the questions of one line read,
+  // and the answer as it is shown.
+  for (const std::string& l : v.blokk) v.adott += (v.adott.empty() ? "" : "; ") + l;
 }
 
 }  // namespace
@@ -502,7 +576,8 @@ const char* kerdes_szo(kerdes k) {
       "cover",   "implies",  "schema-keys", "schema-form", "schema-violation",
       "3NF",     "BCNF",     "chase",       "result",      "form",
       "violation", "in-form", "violates", "superkey",  "prime",
-      "superkeys", "4NF",     "basis",    "equivalent", "schema-dependencies"};
+      "superkeys", "4NF",     "basis",    "equivalent", "schema-dependencies",
+      "satisfies", "holds",   "instance-keys", "counterexample", "proof"};
   return szavak[static_cast<std::size_t>(k)];
 }
 
@@ -538,6 +613,7 @@ std::vector<valasz> valaszok_olvas(std::string_view szoveg) {
     } else {
       v.adott = std::string(vag(line.substr(kettospont + 1)));
       kerdes_olvas(v);
+      if (v.adott.empty()) blokk_olvas(szoveg, i, sor, v);
       if (!v.olvashatatlan && v.adott.empty())
         olvashatatlan(v, N_("No answer given: write it after the colon."), {});
       if (!v.olvashatatlan) valasz_olvas(v);

@@ -55,13 +55,22 @@ enum class kerdes : std::uint8_t {  // question
   bazis,                            // basis X: sets, the dependency basis of X
   ekvivalens,                       // equivalent: dependencies
   sema_fuggosegek,                  // schema N dependencies: a cover of the projection
+  // Judged on a table of values and by the instance engines (see
+  // peldany_biralat.h): without the table, `teljesul`, `teljesulok` and
+  // `peldany_kulcsok` are not determined.
+  teljesul,                         // satisfies DEP: yes or no, in the table
+  teljesulok,                       // holds: the minimal dependencies of the table
+  peldany_kulcsok,                  // instance keys: the table's minimal keys
+  ellenpelda,                       // counterexample DEP: a block of rows
+  bizonyitas,                       // proof DEP: a block of steps
 };
 
 // The question's word in the JSON and on the page: "lossless", "preserves",
 // "closure", "keys", "cover", "implies", "schema-keys", "schema-form",
 // "schema-violation", "3NF", "BCNF", "chase", "result", "form", "violation",
 // "in-form", "violates", "superkey", "prime", "superkeys", "4NF", "basis",
-// "equivalent", "schema-dependencies"; "unknown".
+// "equivalent", "schema-dependencies", "satisfies", "holds", "instance-keys",
+// "counterexample", "proof"; "unknown".
 const char* kerdes_szo(kerdes k);  // question word
 
 // A dependency as the answer wrote it: its names, and its text trimmed.
@@ -97,6 +106,8 @@ struct valasz {                                    // answer
   std::vector<irott_lepes> lepesek;                // steps
   int eredmeny_sor = 0;                            // result row, 0 for none
   std::vector<mondat> olvasat;                     // reading: how the answer was read
+  std::vector<std::string> blokk;                  // block: an answer's own lines, trimmed
+  std::vector<int> blokk_sorai;                    // their lines in the answer file
 };
 
 // Reads every answer of `szoveg`, in line order: a UTF-8 byte-order mark
@@ -107,6 +118,11 @@ struct valasz {                                    // answer
 // ";" (sets also as "{A,B}, {A,C}"). The arrows -> and ->> may be written
 // → and ↠; yes and no may end in "." or "!". A line that cannot be read is
 // kept as unreadable, with the reason.
+// An answer may span lines (a block): the question line with nothing after
+// its colon, then the answer's lines, each indented by at least one space
+// or tab, up to the first line that is not. A block's lines are one item
+// each: rows of a counterexample, steps of a proof, and otherwise the items
+// that ";" would separate.
 std::vector<valasz> valaszok_olvas(std::string_view szoveg);  // read the answers
 
 // A set as the answer file writes it: "{}" or "()" around it taken off, the

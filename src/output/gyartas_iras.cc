@@ -1,6 +1,8 @@
 // Text and JSON of the exercises made.
 #include "gyartas_iras.h"
 
+#include <string_view>
+
 #include "json_iro.h"
 
 namespace lossless {
@@ -12,6 +14,27 @@ std::string feladat_fajl(const gyartott& g, std::size_t sorszam, nyelv ny) {
 void szoveg_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny) {
   for (std::size_t i = 0; i < e.feladatok.size(); ++i)
     out << (i > 0 ? "\n" : "") << feladat_fajl(e.feladatok[i], i + 1, ny);
+}
+
+std::string link_kodol(const std::string& s) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string ki;  // out
+  for (unsigned char c : s) {
+    const bool marad = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       std::string_view("-_.!~*'()").find(static_cast<char>(c)) != std::string_view::npos;
+    if (marad) {
+      ki += static_cast<char>(c);
+    } else {
+      ki += '%';
+      ki += kHex[c >> 4];
+      ki += kHex[c & 15];
+    }
+  }
+  return ki;
+}
+
+void linkek_ki(const gyartas_eredmeny& e, std::ostream& out, const std::string& weblap) {
+  for (const gyartott& g : e.feladatok) out << weblap << "#input=" << link_kodol(g.bemenet) << "&mode=practise\n";
 }
 
 void json_ki(const gyartas_eredmeny& e, std::ostream& out) {

@@ -22,13 +22,26 @@ void szoveg_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny);  // text
 // measured: "lossless", "preserves", "normal_form", "keys", "mvd".
 void json_ki(const gyartas_eredmeny& e, std::ostream& out);  // JSON out
 
-// A complete LaTeX document in language `ny`: each exercise with the usual
-// questions, or with `megoldasok` the worked answers (the final tableau, the
-// keys, a minimal cover, each sub-schema's form with its violation, a 3NF
-// and a BCNF decomposition). It compiles with pdflatex and the packages of
+// A complete LaTeX document in language `ny` under the title `cim` (a
+// default one when empty): the sheet, with fields for the student's name
+// and ID and each exercise with the usual questions and room to answer
+// them, headed by its number and neutral code (feladat_kod) but never its
+// seed; or with `megoldasok` the answer key: each exercise headed by its
+// code and seed, with the worked answers (the final tableau, the keys, a
+// minimal cover, each sub-schema's form with its violation, a 3NF and a
+// BCNF decomposition). It compiles with pdflatex and the packages of
 // texlive-latex-base and texlive-latex-recommended.
-void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny,
-              bool megoldasok);  // LaTeX out
+void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok,
+              const std::string& cim);  // LaTeX out
+
+// One link per exercise, a line each: the page at `weblap` (its address or
+// path) opening the exercise in practise mode, the exercise's text itself in
+// the link (#input=...&mode=practise), so that the link makes exactly it.
+void linkek_ki(const gyartas_eredmeny& e, std::ostream& out, const std::string& weblap);  // links out
+
+// `s` percent-encoded as a link's value: every byte but A-Z, a-z, 0-9 and
+// - _ . ! ~ * ' ( ) as %XX (as JavaScript's encodeURIComponent does).
+std::string link_kodol(const std::string& s);  // encode for a link
 
 }  // namespace lossless
 

@@ -25,9 +25,8 @@ std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol))
 
 void feladat_ki(const latex_lap& k) {  // the exercise itself
   k.out << "\\begin{enumerate}\n";
-  for (std::size_t i = 0; i < k.m.reszsemak.size(); ++i)
-    k.out << "\\item $R_{" << i + 1 << "}$ = "
-          << kapcsos_latex(k.nevek, halmazza(k.m.reszsemak[i].nevek)) << "\n";
+  for (std::size_t i = 0; i < k.m.reszsemak.size(); ++i)  // each as its line writes it
+    k.out << "\\item $R_{" << i + 1 << "}$ = " << kapcsos_latex(k.nevek, k.m.reszsemak[i].nevek) << "\n";
   k.out << "\\end{enumerate}\n" << T(k.ny, N_("Dependencies:")) << "\n\\begin{itemize}\n";
   for (const fuggoseg& f : k.m.fuggosegek) {
     k.out << "\\item " << fugg_latex(k.nevek, f) << "\n";
@@ -35,18 +34,41 @@ void feladat_ki(const latex_lap& k) {  // the exercise itself
   k.out << "\\end{itemize}\n";
 }
 
+// The questions, each with room to answer under it (the chase the most).
 void kerdesek_ki(const latex_lap& k) {  // the questions
+  const struct {
+    forditando kerdes;   // question
+    const char* hely;    // room
+  } kerdesek[] = {
+      {N_("Is the decomposition lossless? Show it with the chase."), "7cm"},
+      {N_("Does the decomposition preserve the functional dependencies?"), "3cm"},
+      {N_("Give every candidate key of the whole schema."), "2.5cm"},
+      {N_("Give a minimal cover of the functional dependencies."), "3cm"},
+      {N_("In which normal form is the whole schema, and each sub-schema? Name a "
+          "dependency that breaks the next form."), "4cm"},
+      {N_("Give a 3NF decomposition and a BCNF decomposition of the whole schema."), "4cm"}};
   k.out << "\\begin{enumerate}\n";
-  for (forditando q :
-       {N_("Is the decomposition lossless? Show it with the chase."),
-        N_("Does the decomposition preserve the functional dependencies?"),
-        N_("Give every candidate key of the whole schema."),
-        N_("Give a minimal cover of the functional dependencies."),
-        N_("In which normal form is the whole schema, and each sub-schema? Name a "
-           "dependency that breaks the next form."),
-        N_("Give a 3NF decomposition and a BCNF decomposition of the whole schema.")})
-    k.out << "\\item " << T(k.ny, q) << "\n";
+  for (const auto& q : kerdesek)
+    k.out << "\\item " << T(k.ny, q.kerdes) << "\\par\\vspace{" << q.hely << "}\n";
   k.out << "\\end{enumerate}\n";
+}
+
+// The sheet's or the key's head: the title, and on the sheet the fields for
+// the student's name and ID.
+void fej_ki(std::ostream& out, nyelv ny, const std::string& cim, bool megoldasok) {  // the head
+  const std::string c = cim.empty() ? ford(ny, N_("Decomposition exercises")) : cim;
+  out << "\\begin{center}\\Large "
+      << latex_vedett(megoldasok ? formaz(ny, N_("{1}: answer key"), {c}) : c) << "\\end{center}\n";
+  if (megoldasok) return;
+  out << "\\noindent " << T(ny, N_("Name:")) << " \\rule{8cm}{0.4pt}\\hfill " << T(ny, N_("Student ID:"))
+      << " \\rule{4cm}{0.4pt}\\par\\bigskip\n";
+}
+
+// An exercise's heading: its number and code; on the key its seed too.
+std::string cim_ki(const gyartott& g, std::size_t sorszam, nyelv ny, bool megoldasok) {  // heading
+  const std::string n = std::to_string(sorszam), kod = feladat_kod(g.bemenet);
+  return megoldasok ? formaz(ny, N_("Exercise {1} (code {2}), seed {3}"), {n, kod, std::to_string(g.kezdoertek)})
+                    : formaz(ny, N_("Exercise {1} (code {2})"), {n, kod});
 }
 
 // A normal form with its violation, as the analysis found it.
@@ -88,17 +110,19 @@ void elemzesek_ki(const latex_lap& k) {  // the analyses' answers
 
 }  // namespace
 
-void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok) {
+void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok,
+              const std::string& cim) {
   out << "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
       << "\\usepackage[margin=2cm]{geometry}\n\\begin{document}\n";
+  fej_ki(out, ny, cim, megoldasok);
   for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
     // The file as --out writes it, its comment line first, so that the
     // key cites the lines where the file has them.
     const magyarazat m = magyaraz(feladat_fajl(e.feladatok[i], i + 1, ny));
     latex_lap k{out, ny, m, {}};
     for (const std::string& n : m.oszlopok) k.nevek.push_back(latex_vedett(lathato(n)));
-    if (i > 0) out << (megoldasok ? "\\clearpage\n" : "\\bigskip\n");
-    out << "\\section*{" << latex_vedett(fejlec(i + 1, e.feladatok[i].kezdoertek, ny)) << "}\n";
+    if (i > 0) out << "\\clearpage\n";  // each exercise on a page of its own, with room to answer
+    out << "\\section*{" << latex_vedett(cim_ki(e.feladatok[i], i + 1, ny, megoldasok)) << "}\n";
     feladat_ki(k);
     if (!megoldasok) {
       kerdesek_ki(k);

@@ -44,7 +44,7 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     const gyartas_eredmeny e = gyart(b);
     ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
     std::ostringstream doc;
-    latex_ki(e, doc, c.ny, c.key);
+    latex_ki(e, doc, c.ny, c.key, c.key ? "" : "Adatbázisok — 3. gyakorlat & {zh}");
     folyamat::spit(dir_ / "doc.tex", doc.str());
     folyamat::Command cmd;
     cmd.program = program;
@@ -70,7 +70,7 @@ TEST(GeneratedKey, CitesTheLinesOfTheFile) {
   std::istringstream fajl(feladat_fajl(e.feladatok[0], 1, kAngol));
   for (std::string s; std::getline(fajl, s);) sorok.push_back(s);
   std::ostringstream kulcs;
-  latex_ki(e, kulcs, kAngol, true);
+  latex_ki(e, kulcs, kAngol, true, "");
   const std::string k = kulcs.str();
   int idezett = 0;  // lines cited
   for (std::size_t p = k.find("(line "); p != std::string::npos; p = k.find("(line ", p + 1)) {

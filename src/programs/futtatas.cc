@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "explain.h"
 #include "explain_output.h"
@@ -21,6 +23,28 @@ bool bemenet_nyit(const std::string& nev, std::ifstream& be) {
   std::fprintf(stderr, "lossless-explain: %s: %s\n", nev.c_str(),
                std::strerror(errno != 0 ? errno : ENOENT));
   return false;
+}
+
+bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
+  std::error_code ec;
+  errno = 0;
+  if (std::filesystem::is_directory(fajl, ec)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::ifstream f(fajl, std::ios::binary);
+  if (!f.is_open()) {
+    if (errno == 0) errno = ENOENT;
+    return false;
+  }
+  std::ostringstream s;
+  s << f.rdbuf();
+  if (f.bad()) {
+    errno = EIO;
+    return false;
+  }
+  szoveg = s.str();
+  return true;
 }
 
 bool kimenet_rendben(const parancs& p) {

@@ -20,6 +20,14 @@ int valaszok_futtat(const parancs& p);  // run the answers
 // search or a failed write.
 int gyartas_futtat(const parancs& p);  // run the generator
 
+// Judges every answer file in the class's folder on INPUT and writes the
+// gradebook as CSV: 0, or 2 when INPUT or the folder cannot be read (a file
+// that cannot be checked only gets its row with the reason).
+int osztalyozas_futtat(const parancs& p);  // run the gradebook
+
+// The whole file `fajl`, or false with errno set (a folder is EISDIR).
+bool beolvas(const std::string& fajl, std::string& szoveg);  // read in
+
 // Opens `nev` for reading as bytes; false (said on standard error) when it
 // is a folder or cannot be opened.
 bool bemenet_nyit(const std::string& nev, std::ifstream& be);  // open the input

@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fajlsor.h"
 #include "gyartas.h"
 #include "gyartas_iras.h"
+#include "kivitel.h"
+#include "scorm.h"
 #include "veletlen.h"
 
 namespace {
@@ -36,13 +39,38 @@ int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into f
   return 2;
 }
 
-int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out
+// The export's file, made whole in memory first (so that a failed run
+// writes nothing), to --out or to standard output.
+int kivitel_ki(const lossless::gyartas_eredmeny& e, const parancs& p,
+               const std::string& oldal) {  // export out
+  lossless::kivitel_beallitas k = p.kivitel;
+  k.forma = p.forma, k.ny = p.ny, k.oldal = oldal;
+  const std::string tartalom = lossless::kivitel(e, k);  // contents
+  if (p.mappa.empty()) {
+    std::cout << tartalom;
+    return kimenet_rendben(p) ? 0 : 2;
+  }
+  std::ofstream ki(std::filesystem::path(p.mappa), std::ios::binary);
+  ki << tartalom;
+  ki.close();
+  if (!ki) {
+    std::fprintf(stderr, "lossless-explain: %s: cannot write\n", p.mappa.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
+         const std::string& oldal) {  // write out
+  if (lossless::kivitel_forma(p.forma)) return kivitel_ki(e, p, oldal);
   if (!p.mappa.empty()) return fajlokba(e, p);
   if (p.forma == "json") {
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
-    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok);
+    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok, p.cim);
+  } else if (p.forma == "links") {
+    lossless::linkek_ki(e, std::cout, p.weblap);
   } else {
     lossless::szoveg_ki(e, std::cout, p.ny);
   }
@@ -51,7 +79,21 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p) {  // write out
 
 }  // namespace
 
+// The page that --page names, for SCORM; false, said, when it cannot be
+// read or is not the page.
+bool oldal_olvas(const parancs& p, std::string& oldal) {  // read the page
+  if (p.forma != "scorm") return true;
+  std::ifstream be(std::filesystem::path(p.weblap), std::ios::binary);
+  oldal.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+  if (be.is_open() && !be.bad() && lossless::scorm_oldal_jo(oldal)) return true;
+  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.weblap.c_str(),
+               lossless::ford(p.ny, N_("--page needs the page built for the browser (lossless.html)")));
+  return false;
+}
+
 int gyartas_futtat(const parancs& p) {
+  std::string oldal;  // the SCORM page
+  if (!oldal_olvas(p, oldal)) return 2;
   lossless::gyartas_beallitas b = p.gyartas;
   if (!p.van_kezdoertek) {
     // The clock's ticks mixed, so that a coarse clock still gives all digits;
@@ -67,5 +109,5 @@ int gyartas_futtat(const parancs& p) {
     std::fprintf(stderr, "lossless-explain: %s\n", e.uzenet.c_str());
     return 2;
   }
-  return kiir(e, p);
+  return kiir(e, p, oldal);
 }

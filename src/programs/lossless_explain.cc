@@ -8,6 +8,7 @@
 
 #include "futtatas.h"
 #include "parancssor.h"
+#include "peldany_futtat.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -34,6 +35,10 @@ const mod_leiras kModok[] = {
     {mod::magyaraz, "explain", magyarazat_futtat},
     {mod::ellenoriz, "--check", valaszok_futtat},
     {mod::gyart, "--generate", gyartas_futtat},
+    {mod::peldany, "--instance", peldany_futtat},
+    {mod::armstrong, "--armstrong", armstrong_futtat},
+    {mod::bizonyit, "--prove", bizonyitas_futtat},
+    {mod::osztalyoz, "--gradebook", osztalyozas_futtat},
 };
 
 // A large explanation builds and frees big blocks one after another (the

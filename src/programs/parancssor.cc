@@ -14,7 +14,12 @@ using lossless::formaz;
 constexpr unsigned kMagyaraz = 1u << static_cast<unsigned>(mod::magyaraz);
 constexpr unsigned kEllenoriz = 1u << static_cast<unsigned>(mod::ellenoriz);
 constexpr unsigned kGyart = 1u << static_cast<unsigned>(mod::gyart);
-constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart;
+constexpr unsigned kPeldany = 1u << static_cast<unsigned>(mod::peldany);
+constexpr unsigned kArmstrong = 1u << static_cast<unsigned>(mod::armstrong);
+constexpr unsigned kBizonyit = 1u << static_cast<unsigned>(mod::bizonyit);
+constexpr unsigned kTablak = kPeldany | kArmstrong | kBizonyit;  // the table modes
+constexpr unsigned kOsztalyoz = 1u << static_cast<unsigned>(mod::osztalyoz);
+constexpr unsigned kMind = kMagyaraz | kEllenoriz | kGyart | kTablak | kOsztalyoz;
 
 // The setting of one option from its value: the usage error, or empty.
 using beallito = std::string (*)(parancs& p, const std::string& ertek);  // setter
@@ -58,7 +63,10 @@ bool tartomany_olvas(const std::string& s, lossless::tartomany& t) {  // read a 
 }
 
 std::string forma_ad(parancs& p, const std::string& v) {  // --format
-  if (v != "text" && v != "json" && v != "latex") return say(p, N_("unknown format {1}"), {v});
+  // Moodle, QTI, SCORM and links: of the generator only.
+  const bool gyartasi = p.m == mod::gyart && (lossless::kivitel_forma(v) || v == "links");
+  if (v != "text" && v != "json" && v != "latex" && v != "csv" && !gyartasi)
+    return say(p, N_("unknown format {1}"), {v});
   p.forma = v;
   return "";
 }
@@ -77,7 +85,7 @@ std::string tartomany_ad(parancs& p, const std::string& nev, const std::string& 
 
 const opcio kOpciok[] = {
     {"--format", true, kMind, forma_ad},
-    {"--json", false, kMagyaraz | kEllenoriz,
+    {"--json", false, kMagyaraz | kEllenoriz | kTablak,
      [](parancs& p, const std::string&) { return p.forma = "json", std::string(); }},
     {"--lang", true, kMind, nyelv_ad},
     {"--implies", true, kMagyaraz | kEllenoriz,
@@ -94,6 +102,8 @@ const opcio kOpciok[] = {
     {"--reveal", false, kMagyaraz | kEllenoriz,
      [](parancs& p, const std::string&) { return p.felfed = true, std::string(); }},
     {"--generate", false, kGyart, [](parancs&, const std::string&) { return std::string(); }},
+    {"--gradebook", true, kOsztalyoz,
+     [](parancs& p, const std::string& v) { return p.tanulok_mappa = v, std::string(); }},
     {"--seed", true, kGyart,
      [](parancs& p, const std::string& v) {
        if (!szam_olvas(v, p.gyartas.kezdoertek)) return say(p, N_("{1} needs a number"), {"--seed"});
@@ -104,6 +114,7 @@ const opcio kOpciok[] = {
        std::uint64_t x = 0;
        if (!szam_olvas(v, x, 4) || x == 0 || x > 1000)
          return say(p, N_("{1} needs a number from {2} to {3}"), {"--count", "1", "1000"});
+       p.van_db = true;
        return p.gyartas.db = static_cast<std::uint32_t>(x), std::string();
      }},
     {"--attributes", true, kGyart,
@@ -138,6 +149,30 @@ const opcio kOpciok[] = {
        if (v.empty()) return say(p, N_("{1} needs a directory"), {"--out"});
        return p.mappa = v, std::string();
      }},
+    {"--instance", true, kTablak | kEllenoriz,
+     [](parancs& p, const std::string& v) { return p.tabla = v, std::string(); }},
+    {"--armstrong", false, kTablak,
+     [](parancs& p, const std::string&) { return p.van_armstrong = true, std::string(); }},
+    {"--prove", true, kTablak,
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a dependency"), {"--prove"});
+       return p.cel = v, std::string();
+     }},
+    {"--proof", true, kTablak,
+     [](parancs& p, const std::string& v) { return p.bizonyitas = v, std::string(); }},
+    {"--questions", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.kivitel.fajtak = v, std::string(); }},
+    {"--category", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.kivitel.kategoria = v, std::string(); }},
+    {"--pass", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.kivitel.hatar = v, std::string(); }},
+    {"--title", true, kGyart,
+     [](parancs& p, const std::string& v) { return p.cim = v, std::string(); }},
+    {"--page", true, kGyart,
+     [](parancs& p, const std::string& v) {
+       if (v.empty()) return say(p, N_("{1} needs a value"), {"--page"});
+       return p.weblap = v, p.van_weblap = true, std::string();
+     }},
 };
 
 // The mode the arguments ask for (before any "--"), and the language of the
@@ -146,7 +181,13 @@ void elso_olvasas(int argc, char** argv, parancs& p) {  // first reading
   p.ny = helyi_nyelv();
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--generate") == 0) p.m = mod::gyart;
-    if (std::strcmp(argv[i], "--check") == 0 && p.m == mod::magyaraz) p.m = mod::ellenoriz;
+    if (std::strcmp(argv[i], "--check") == 0 && (p.m == mod::magyaraz || p.m == mod::peldany))
+      p.m = mod::ellenoriz;  // with --instance, the table its answers are judged on
+    if (p.m != mod::gyart && p.m != mod::ellenoriz && std::strcmp(argv[i], "--instance") == 0)
+      p.m = mod::peldany;
+    if (p.m != mod::gyart && std::strcmp(argv[i], "--armstrong") == 0) p.m = mod::armstrong;
+    if (p.m != mod::gyart && std::strcmp(argv[i], "--prove") == 0) p.m = mod::bizonyit;
+    if (std::strcmp(argv[i], "--gradebook") == 0 && p.m != mod::gyart) p.m = mod::osztalyoz;
     if (i + 1 < argc && std::strcmp(argv[i], "--lang") == 0 &&
         (std::strcmp(argv[i + 1], "hu") == 0 || std::strcmp(argv[i + 1], "en") == 0))
       p.ny = argv[i + 1][0] == 'h' ? lossless::kMagyar : lossless::kAngol;
@@ -160,17 +201,48 @@ const opcio* keres(const std::string& nev) {  // find
   return nullptr;
 }
 
+// The table modes' options together.
+std::string tablak_egyutt(const parancs& p, int bemenetek) {  // the table modes together
+  if (!p.tabla.empty() + p.van_armstrong + !p.cel.empty() != 1)
+    return lossless::ford(p.ny, N_("--instance, --armstrong and --prove do not go together"));
+  if (bemenetek > 1 || (bemenetek == 0 && p.m != mod::peldany))
+    return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
+  if (p.m == mod::peldany && (p.forma == "csv" || p.forma == "latex"))
+    return say(p, N_("{1} writes text or JSON"), {"--instance"});
+  if (!p.bizonyitas.empty() && p.m != mod::bizonyit) return say(p, N_("{1} needs {2}"), {"--proof", "--prove"});
+  return "";
+}
+
 // What the options say together, once all are read.
 std::string egyutt(const parancs& p, int bemenetek) {  // together
+  if ((1u << static_cast<unsigned>(p.m)) & kTablak) return tablak_egyutt(p, bemenetek);
+  if (p.forma == "csv") return say(p, N_("{1} writes a table: with {2}, {3} or {4} only"),
+                                   {"--format csv", "--armstrong", "--prove", "--implies"});
+  if (p.m == mod::gyart && lossless::kivitel_forma(p.forma)) {
+    if (p.megoldasok) return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
+    if (p.forma != "moodle" && p.mappa.empty())
+      return say(p, N_("{1} needs {2}"), {"--format " + p.forma, "--out FILE"});
+    if (p.forma == "scorm" && !p.van_db)
+      return say(p, N_("{1} needs {2}"), {"--format scorm", "--count K"});
+    if (p.forma == "scorm" && !p.van_weblap)
+      return say(p, N_("{1} needs {2}"), {"--format scorm", "--page lossless.html"});
+    lossless::kivitel_beallitas k = p.kivitel;
+    k.forma = p.forma, k.ny = p.ny;
+    return lossless::kivitel_hiba(k);
+  }
   if (p.m == mod::gyart) {
     if (p.megoldasok && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--key", "--format latex"});
     if (!p.mappa.empty() && p.forma != "text") return say(p, N_("{1} writes text files only"), {"--out"});
+    if (!p.cim.empty() && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--title", "--format latex"});
+    if (p.van_weblap && p.forma != "links") return say(p, N_("{1} needs {2}"), {"--page", "--format links"});
     return "";
   }
   if (bemenetek != 1)
     return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
   if (p.m == mod::magyaraz)
     return p.felfed ? say(p, N_("{1} needs {2}"), {"--reveal", "--check"}) : "";
+  if (p.m == mod::osztalyoz)
+    return p.forma != "text" ? say(p, N_("{1} writes CSV"), {"--gradebook"}) : "";
   if (p.forma == "latex") return say(p, N_("{1} writes text or JSON"), {"--check"});
   if (!p.kovetkezmeny.empty())
     return say(p, N_("{1} and {2} do not go together"), {"--check", "--implies"});
@@ -223,6 +295,10 @@ olvasas parancs_olvas(int argc, char** argv, parancs& p, std::string& uzenet) {
     uzenet = o->beallit(p, o->ertekes ? argv[++i] : "");
     if (!uzenet.empty()) return olvasas::hiba;
   }
+  // --implies X->Y --format csv: the counterexample as a table, which the
+  // proof mode writes.
+  if (p.m == mod::magyaraz && p.forma == "csv" && !p.kovetkezmeny.empty())
+    p.m = mod::bizonyit, p.cel = p.kovetkezmeny, p.kovetkezmeny.clear();
   uzenet = egyutt(p, bemenetek);
   return uzenet.empty() ? olvasas::tovabb : olvasas::hiba;
 }
@@ -232,9 +308,21 @@ const char* hasznalat(mod m) {
     case mod::gyart:
       return "lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
              "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
-             "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n";
+             "         [--format text|json|latex|links] [--key] [--title TEXT] [--page URL]\n"
+             "         [--out DIR] [--lang hu|en]\n"
+             "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+             "         [--page FILE] [--pass P] [--out FILE]\n";
     case mod::ellenoriz:
-      return "lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n";
+      return "lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json] [--lang hu|en] INPUT\n";
+    case mod::osztalyoz:
+      return "lossless-explain --gradebook CLASS_DIR [--lang hu|en] INPUT\n";
+    case mod::peldany:
+    case mod::armstrong:
+    case mod::bizonyit:
+      return "lossless-explain --instance TABLE [--json] [--lang hu|en] [INPUT]\n"
+             "       lossless-explain --armstrong [--format text|json|csv|latex] [--lang hu|en] INPUT\n"
+             "       lossless-explain --prove DEP [--proof FILE] [--format text|json|csv|latex]\n"
+             "                        [--lang hu|en] INPUT\n";
     case mod::magyaraz:
       break;
   }
@@ -243,10 +331,32 @@ const char* hasznalat(mod m) {
 }
 
 const char* sugo(mod m) {
+  if ((1u << static_cast<unsigned>(m)) & kTablak)
+    return "Usage: lossless-explain --instance TABLE [--json] [--lang hu|en] [INPUT]\n"
+           "       lossless-explain --armstrong [--format text|json|csv|latex] [--lang hu|en] INPUT\n"
+           "       lossless-explain --prove DEP [--proof FILE] [--format text|json|csv|latex]\n"
+           "                        [--lang hu|en] INPUT\n"
+           "Tables of values and proofs by Armstrong's axioms.\n"
+           "\n"
+           "  --instance TABLE  test INPUT's dependencies in TABLE (CSV, or tab-separated\n"
+           "                    when it ends in .tsv; its header names INPUT's columns),\n"
+           "                    with two violating rows by their lines; then every minimal\n"
+           "                    functional dependency and the minimal keys of TABLE\n"
+           "  --armstrong       a table in which exactly the functional dependencies that\n"
+           "                    INPUT implies hold\n"
+           "  --prove DEP       a proof of DEP (X->Y) by Armstrong's axioms, or, when it\n"
+           "                    does not follow, two rows that show it (csv: those rows)\n"
+           "  --proof FILE      with --prove, check the proof in FILE instead, one step a\n"
+           "                    line: \"N. X->Y rule premises\"; exit status 1 when wrong\n"
+           "  --format FORM     text, json, csv (a table) or latex\n"
+           "  --lang LANG       hu or en; by default from the locale\n";
   if (m == mod::gyart)
     return "Usage: lossless-explain --generate [--seed N] [--count K] [--attributes A..B]\n"
            "         [--schemas A..B] [--dependencies A..B] [--want P,...] [--names letters|words]\n"
-           "         [--format text|json|latex] [--key] [--out DIR] [--lang hu|en]\n"
+           "         [--format text|json|latex|links] [--key] [--title TEXT] [--page URL]\n"
+           "         [--out DIR] [--lang hu|en]\n"
+           "         [--format moodle|qti|scorm] [--questions K,...] [--category PATH]\n"
+           "         [--page FILE] [--pass P] [--out FILE]\n"
            "Makes decomposition exercises in the input format, each checked by the\n"
            "explainer's engines to have every property asked for.\n"
            "\n"
@@ -259,13 +369,32 @@ const char* sugo(mod m) {
            "  --want P,...         lossless, lossy, preserving, not-preserving, bcnf, 3nf,\n"
            "                       2nf, 1nf, keys=N, mvd\n"
            "  --names FORM         letters (A, B, ...) or words of the language\n"
-           "  --format FORM        text, json or latex\n"
-           "  --key                with latex: the answer key instead of the sheet\n"
-           "  --out DIR            one text file per exercise (exercise-01.txt, ...)\n"
+           "  --format FORM        text, json, latex (a sheet to hand out: each exercise\n"
+           "                       with a neutral code, never its seed) or links (one\n"
+           "                       link a line, each opening the page in practise mode\n"
+           "                       on one exercise); for a learning platform moodle\n"
+           "                       (Moodle XML), qti (a QTI 2.1 package, with --out) or\n"
+           "                       scorm (SCORM 1.2: the page in practise mode, with --out,\n"
+           "                       --count and --page)\n"
+           "  --key                with latex: the answer key (codes and seeds) instead\n"
+           "                       of the sheet\n"
+           "  --title TEXT         with latex: the title line of the sheet and the key\n"
+           "  --out DIR            one text file per exercise (exercise-01.txt, ...); with\n"
+           "                       moodle, qti or scorm the file to write\n"
+           "  --questions K,...    with moodle or qti: lossless, preserves, keys, form,\n"
+           "                       violation, cover, 3nf, bcnf (the default), superkey,\n"
+           "                       key-count, superkeys, lost\n"
+           "  --category PATH      Moodle's category, one per kind below it\n"
+           "                       (default $course$/lossless)\n"
+           "  --page URL|FILE      with links: the page's address (default lossless.html);\n"
+           "                       with scorm: the page built for the browser\n"
+           "  --pass P             with scorm: the per cent that passes (default 60)\n"
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
          "                        [--lang hu|en] INPUT\n"
-         "       lossless-explain --check ANSWERS [--reveal] [--json] [--lang hu|en] INPUT\n"
+         "       lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json]\n"
+         "                        [--lang hu|en] INPUT\n"
+         "       lossless-explain --gradebook CLASS_DIR [--lang hu|en] INPUT\n"
          "Explains the verdict of lossless on INPUT: warnings about likely slips, the\n"
          "tableau, the chase step by step, a witness row or a counterexample, and\n"
          "whether the dependencies are preserved. Lines written X->>Y are multivalued\n"
@@ -282,7 +411,15 @@ const char* sugo(mod m) {
          "                 against INPUT instead of explaining; text or json; exit status\n"
          "                 0 when every answer is correct, 1 when any is not\n"
          "  --reveal       with --check, add the expected answer to each wrong one\n"
+         "  --instance TABLE  with --check, the table that satisfies, holds and\n"
+         "                 instance keys are about\n"
+         "  --gradebook CLASS_DIR  check every answer file in CLASS_DIR against INPUT\n"
+         "                 and write the class's gradebook as CSV: a row per file with\n"
+         "                 its points per question kind, its total and its unreadable\n"
+         "                 lines; a file that cannot be checked gets its row with why\n"
          "  --generate     make exercises instead (lossless-explain --generate --help)\n"
+         "  --instance, --armstrong, --prove  tables of values and proofs\n"
+         "                 (lossless-explain --armstrong --help)\n"
          "  --help         show this help and exit\n"
          "  --version      show the version and exit\n";
 }

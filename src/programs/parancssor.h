@@ -9,6 +9,7 @@
 
 #include "forditas.h"
 #include "gyartas.h"
+#include "kivitel.h"
 
 // What the program is asked to do. Each mode is one row of kModok in
 // lossless_explain.cc.
@@ -16,6 +17,10 @@ enum class mod : std::uint8_t {  // mode
   magyaraz,                      // explain an input (the default)
   ellenoriz,                     // --check: judge a student's answers
   gyart,                         // --generate: make exercises
+  peldany,                       // --instance: a table of values tested and searched
+  armstrong,                     // --armstrong: the input's Armstrong relation
+  bizonyit,                      // --prove: a proof shown or checked, or a counterexample
+  osztalyoz,                     // --gradebook: judge a class's answer files, one CSV row each
 };
 
 // Everything the command line says, for every mode.
@@ -31,11 +36,23 @@ struct parancs {                            // command
   // Check.
   std::string valaszok;                     // --check: the answer file
   bool felfed = false;                      // --reveal
+  // Gradebook.
+  std::string tanulok_mappa;                // --gradebook: the folder of the students' answer files
   // Generate.
   lossless::gyartas_beallitas gyartas;      // the settings of the search
   bool van_kezdoertek = false;              // --seed given
+  bool van_db = false;                      // --count given
   bool megoldasok = false;                  // --key
   std::string mappa;                        // --out
+  // Tables of values and proofs.
+  std::string tabla;                        // --instance: the table's file
+  bool van_armstrong = false;               // --armstrong given
+  std::string cel;                          // --prove (or --implies with --format csv)
+  std::string bizonyitas;                   // --proof: a student's proof to check
+  lossless::kivitel_beallitas kivitel;      // export: --questions, --category, --pass
+  std::string cim;                          // --title: the sheet's title line
+  std::string weblap = "lossless.html";     // --page: the page the links open
+  bool van_weblap = false;                  // --page given
 };
 
 // How reading the command line ended.

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,35 +12,10 @@
 #include <sstream>
 
 #include "explain.h"
+#include "peldany.h"
+#include "peldany_biralat.h"
 #include "valasz_ellenor.h"
 #include "valasz_iras.h"
-
-namespace {
-
-// The whole answer file, or false with errno set.
-bool beolvas(const std::string& fajl, std::string& szoveg) {  // read in
-  std::error_code ec;
-  errno = 0;
-  if (std::filesystem::is_directory(fajl, ec)) {
-    errno = EISDIR;
-    return false;
-  }
-  std::ifstream f(fajl, std::ios::binary);
-  if (!f.is_open()) {
-    if (errno == 0) errno = ENOENT;
-    return false;
-  }
-  std::ostringstream s;
-  s << f.rdbuf();
-  if (f.bad()) {
-    errno = EIO;
-    return false;
-  }
-  szoveg = s.str();
-  return true;
-}
-
-}  // namespace
 
 int valaszok_futtat(const parancs& p) {
   // Memory runs out on the file being read or judged: its name is given.
@@ -72,9 +46,30 @@ int valaszok_futtat(const parancs& p) {
     std::fprintf(stderr, "lossless-explain: %s: %s\n", p.bemenet.c_str(), std::strerror(EIO));
     return 2;
   }
+  // With --instance, the table the answers on tables of values are about.
+  lossless::peldany tabla;
+  if (!p.tabla.empty()) {
+    std::string t;
+    if (!beolvas(p.tabla, t)) {
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", p.tabla.c_str(), std::strerror(errno));
+      return 2;
+    }
+    const bool tsv = p.tabla.size() >= 4 && p.tabla.compare(p.tabla.size() - 4, 4, ".tsv") == 0;
+    lossless::tabla_olvasas o = lossless::peldany_olvas(t, tsv ? '\t' : ',');
+    std::string hiba = lossless::tabla_hiba_szoveg(p.ny, o);
+    if (hiba.empty()) hiba = lossless::oszlopokhoz(o.tabla, m->oszlopok, p.ny);
+    if (!hiba.empty()) {
+      std::fprintf(stderr, "lossless-explain: %s: %s\n", p.tabla.c_str(), hiba.c_str());
+      return 2;
+    }
+    tabla = std::move(o.tabla);
+  }
   std::vector<lossless::biralat> lista;
   try {
-    lista = lossless::valaszok_biral(*m, lossless::valaszok_olvas(szoveg), p.felfed);
+    const std::vector<lossless::valasz> valaszok = lossless::valaszok_olvas(szoveg);
+    lista = lossless::valaszok_biral(*m, valaszok, p.felfed);
+    lossless::peldany_biral(*m, p.tabla.empty() ? nullptr : &tabla, valaszok, lista, p.felfed,
+                            p.ny);
   } catch (const std::bad_alloc&) {
     return elfogyott(p.valaszok);
   }

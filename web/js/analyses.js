@@ -89,7 +89,8 @@ function schemaAnalysisTable(result) {
                    el('td', null, keysText(s.keys)), el('td', null, depsList(s.projected, result)),
                    el('td', null, violationText(s.violation, result))));
   }
-  return el('table', { id: 'schema-analysis', class: 'analysis' }, el('thead', null, head), body);
+  return el('table', { id: 'schema-analysis', class: 'analysis' },
+            el('caption', { class: 'sr-only' }, t('analysis_summary')), el('thead', null, head), body);
 }
 
 function decompositionList(schemas) {

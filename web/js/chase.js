@@ -48,7 +48,7 @@ function setSymbol(td, s) {
 // One header row of column names; the names after the first
 // `attributeCount` are those found only in dependencies.
 function tableHead(columns, attributeCount) {
-  const head = el('tr', null, el('td', null, t('row')));
+  const head = el('tr', null, el('th', { scope: 'col', class: 'corner' }, t('row')));
   const shown = lookAlikes(columns);
   columns.forEach((name, c) => {
     const extra = c >= attributeCount;
@@ -82,6 +82,15 @@ function tableRow(th, row) {
 // The words beside the all-"a" row's number: a mark that needs no colour.
 function witnessMark() {
   return el('span', { class: 'mark', title: t('all_a_title') }, t('all_a'));
+}
+
+// Gives `table` its caption (read by screen readers; the page's headings say
+// the same to the eye).
+export function captioned(table, text) {
+  const caption = table.caption || table.createCaption();
+  caption.className = 'sr-only';
+  caption.textContent = text;
+  return table;
 }
 
 // A whole table of rows, each headed by rowHead(r), into `table` (a new one if null).
@@ -164,6 +173,7 @@ export class ChaseView {
     this.cells = [];
     this.current.forEach((row, r) => this.appendRow(r, row));
     this.parts.table.replaceChildren(tableHead(this.data.columns, this.data.attributeCount), body);
+    if (this.data.caption) captioned(this.parts.table, this.data.caption);
     this.parts.slider.max = String(this.data.steps.length);
     this.goTo(0);
   }
@@ -259,7 +269,7 @@ export class ChaseView {
   describe() {
     const n = this.data.steps.length;
     const k = this.k;
-    const head = t('step_of', { k, n }) + ': ';
+    const head = (k === 0 ? t('step_start', { n }) : t('step_of', { k, n })) + ': ';
     if (k === 0) {
       this.parts.step.replaceChildren(head + t(n ? 'step_initial' : 'step_initial_none'));
     } else {

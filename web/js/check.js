@@ -5,7 +5,7 @@ import { engine } from './engine.js';
 import { fillMenus } from './exercises.js';
 import { scheduleHandout } from './handout.js';
 import { renderImplies } from './implication.js';
-import { inputBox, keepInAddress } from './input.js';
+import { fitInput, inputBox, keepInAddress } from './input.js';
 import { refreshFeedback } from './practise.js';
 import { renderCounterexample, renderDiagnostics, renderLegend, renderPreservation, renderTableau, renderVerdict,
          showFailure } from './render.js';
@@ -13,6 +13,7 @@ import { scheduleScrollCues } from './scroll.js';
 import { $, state } from './state.js';
 import { renderStudentChase } from './student_chase.js';
 import { keptLanguage, setLanguage, t, visible } from './text.js';
+import { afterRestore, restoreWork } from './work.js';
 
 // The core (compiled to WebAssembly) reads the input, runs the chase and
 // returns its explanation as JSON in the chosen language; the page only
@@ -61,8 +62,8 @@ function explain(text) {
   const asked = (id) => ($(id).value.trim() ? $(id).value : '');
   let result;
   try {
-    result = JSON.parse(look ? engine.elso_pillantas_json(source, asked('implies'), state.lang)
-      : engine.magyarazat_json(source, asked('implies'), asked('closure'), state.lang));
+    result = JSON.parse(look ? engine.firstLook(source, asked('implies'), state.lang)
+      : engine.explain(source, asked('implies'), asked('closure'), state.lang));
     if (result.error) throw result.error;
   } catch (e) {
     showFailure(e);
@@ -100,8 +101,11 @@ function render(result, text) {
   renderImplies(result);
   renderClosure(result);
   renderAnalysis(result);
+  restoreWork(text);
   refreshFeedback();
   renderStudentChase(result, text);
+  afterRestore();
+  fitInput();
   scheduleScrollCues();
   scheduleHandout();
   if (settled) markFirstVerdict();

@@ -28,8 +28,8 @@ const engineModule = (() => {
 })();
 
 // emscripten's Module: the page's start-up gives it its hooks and makes it
-// the loader's; the loader adds the engine's calls (magyarazat_json,
-// elso_pillantas_json).
+// the loader's; the loader adds the engine's calls (explain,
+// firstLook, ...).
 export const engine = {};
 
 // The loader's instantiateWasm hook, given what to do should it fail:

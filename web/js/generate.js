@@ -51,6 +51,16 @@ function fragmentOf(s, lang) {
   return parts.join('&');
 }
 
+// The command that makes the same exercise: every setting the engine took,
+// the language too (it chooses the words and the comment line).
+function commandOf(s, lang) {
+  const parts = ['lossless-explain', '--generate', '--seed', s.seed];
+  if (s.wants.length) parts.push('--want', s.wants.join(','));
+  for (const r of RANGES) parts.push('--' + r.name, s.ranges[r.name].join('..'));
+  parts.push('--names', s.names, '--lang', lang);
+  return parts.join(' ');
+}
+
 // The settings a link gives, or null when it gives no seed.
 export function settingsFromAddress(params) {
   if (!params.has('seed')) return null;
@@ -75,15 +85,16 @@ export function makeExercise(s) {
   const numbers = RANGES.map((r) => settings.ranges[r.name].join(' ')).join(' ');
   let result;
   try {
-    result = JSON.parse(engine.feladat_json(settings.seed, settings.wants.join(','), numbers,
+    result = JSON.parse(engine.generateExercise(settings.seed, settings.wants.join(','), numbers,
                                             settings.names === 'words', lang));
   } catch (e) {
     result = { error: String(e) };
   }
-  if (result.error) return refuse(visible(String(result.error)));
+  if (result.error) return refuse(inPageWords(result));
   $('gen-error').hidden = true;
   if (s) showSettings(s);
-  state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed };
+  state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed,
+                      command: commandOf(settings, lang) };
   showSeed();
   return result.text;
 }
@@ -91,14 +102,51 @@ export function makeExercise(s) {
 // The seed of the exercise made last, in the page's language.
 export function showSeed() {
   if (!state.generated) return;
-  $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed });
+  $('gen-seed-note').textContent = t('generated_seed', { seed: state.generated.seed, command: state.generated.command });
   $('gen-seed-note').hidden = false;
 }
 
-// No exercise, and why.
+// A want as the controls show it: "Join: not lossless", "At least this many keys: 5".
+function wantLabel(want) {
+  if (want.startsWith('keys=')) return t('gen_keys') + ': ' + want.slice(5);
+  if (want === 'mvd') return t('gen_mvd');
+  const menu = WANT_MENUS.find((id) => [...$(id).options].some((o) => o.value === want));
+  if (!menu) return visible(want);
+  const option = [...$(menu).options].find((o) => o.value === want);
+  return $(menu).closest('label').querySelector('span').textContent + ': ' + option.textContent;
+}
+
+// A range's control, as the page names it.
+function rangeLabel(name) {
+  return t('gen_' + name);
+}
+
+// Why the engine made no exercise, in the words of the page's controls; its
+// own words only for a reason the page does not know.
+function inPageWords(result) {
+  if (result.why === 'range' && result.range) {
+    const r = RANGES.find((x) => x.name === result.range);
+    return t('gen_bad_range', { range: rangeLabel(r.name), low: $(r.from).min, high: $(r.to).max });
+  }
+  if (result.why === 'conflict' && result.wants.length === 2) {
+    return t('gen_conflict', { a: wantLabel(result.wants[0]), b: wantLabel(result.wants[1]) });
+  }
+  if (result.why === 'conflict' && result.wants.length === 1 && result.with) {
+    return t('gen_conflict_' + result.with, { a: wantLabel(result.wants[0]), range: rangeLabel(result.with) });
+  }
+  if (result.why === 'search' && result.hardest) {
+    return t('gen_search_failed', { a: wantLabel(result.hardest), met: result.met, tries: result.tries });
+  }
+  if (result.why === 'search') return t('gen_search_failed_rules');
+  return visible(String(result.error));
+}
+
+// No exercise, and why, brought into view.
 function refuse(why) {
-  $('gen-error').textContent = t('generate_failed', { error: why });
-  $('gen-error').hidden = false;
+  const box = $('gen-error');
+  box.textContent = t('generate_failed', { error: why });
+  box.hidden = false;
+  box.scrollIntoView({ block: 'nearest' });
   return null;
 }
 

@@ -1,14 +1,14 @@
 // Does the set imply a dependency? The implication test's answer, its chase step by step, and its counterexample or reason.
-import { ChaseView, plainRowHead, staticTable } from './chase.js';
+import { ChaseView, captioned, plainRowHead, staticTable } from './chase.js';
 import { $, state } from './state.js';
 import { dependencyText, el, sideText, t, visible } from './text.js';
 
 // A stepper of its own: buttons, slider, the step's sentence and the table.
 function stepperParts(prefix) {
   const parts = {
-    prev: el('button', { type: 'button', id: prefix + '-prev', 'aria-label': t('previous_step') }, '←'),
-    slider: el('input', { type: 'range', id: prefix + '-slider', min: '0', max: '0', value: '0', 'aria-label': t('step') }),
-    next: el('button', { type: 'button', id: prefix + '-next', 'aria-label': t('next_step') }, '→'),
+    prev: el('button', { type: 'button', id: prefix + '-prev', 'aria-label': t('implies_previous_step') }, '←'),
+    slider: el('input', { type: 'range', id: prefix + '-slider', min: '0', max: '0', value: '0', 'aria-label': t('implies_step') }),
+    next: el('button', { type: 'button', id: prefix + '-next', 'aria-label': t('implies_next_step') }, '→'),
     step: el('p', { id: prefix + '-step', 'aria-live': 'polite' }),
     table: el('table', { id: prefix + '-tableau' }),
   };
@@ -26,7 +26,8 @@ function wireStepper(parts, view) {
 function impliesConclusion(imp, dep) {
   if (imp.holds === false && imp.counterexample) {
     return [el('p', null, t('implies_counterexample', { dep: dependencyText(dep) })),
-            el('div', { class: 'scroll' }, staticTable(imp.columns, imp.columns.length, imp.counterexample, plainRowHead))];
+            el('div', { class: 'scroll' }, captioned(staticTable(imp.columns, imp.columns.length, imp.counterexample, plainRowHead),
+                                                     t('implies_counterexample_caption')))];
   }
   if (imp.holds) {
     return [el('p', null, t(imp.kind === 'mvd' ? 'implies_why_mvd' : 'implies_why_fd',
@@ -77,7 +78,7 @@ export function renderImplies(result) {
   if (stepper) {
     state.impliesView = new ChaseView(stepper.parts, {
       columns: imp.columns, attributeCount: imp.columns.length, dependencies: result.dependencies,
-      tableau: imp.tableau, steps: imp.steps, witness: null, rowHead: plainRowHead,
+      tableau: imp.tableau, steps: imp.steps, witness: null, rowHead: plainRowHead, caption: t('implies_caption'),
     });
     wireStepper(stepper.parts, state.impliesView);
   }

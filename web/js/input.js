@@ -64,6 +64,17 @@ export function keepInAddress(text) {
   try { history.replaceState(null, '', url); } catch (e) { location.replace(url); }
 }
 
+// In practise mode the input is the exercise, to be read whole: its box
+// grows to show every line (up to 30); elsewhere it keeps its own height.
+export function fitInput() {
+  inputBox.style.height = '';
+  if (state.mode !== 'practise') return;
+  const lines = inputBox.value.split('\n').length;
+  if (lines > 30 || inputBox.scrollHeight <= inputBox.clientHeight) return;
+  const border = inputBox.offsetHeight - inputBox.clientHeight;
+  inputBox.style.height = inputBox.scrollHeight + border + 'px';
+}
+
 // Puts `text` in place of the input, to be checked. Work typed by hand that
 // this replaces can be brought back (#undo) until something else replaces it.
 export function replaceInput(text, file) {
@@ -130,7 +141,8 @@ export function decodeFile(bytes) {
 }
 
 export function lineButton(n) {
-  const button = el('button', { type: 'button', class: 'line', 'data-line': n }, t('line_number', { n }));
+  const button = el('button', { type: 'button', class: 'line', 'data-line': n, 'aria-label': t('line_label', { n }) },
+                    t('line_number', { n }));
   button.addEventListener('click', () => selectLine(n));
   return button;
 }

@@ -1,6 +1,6 @@
 // Why a counterexample is one: its projections onto the sub-schemas, and their natural join, which holds the
 // all-"a" row that the relation lacks (the explainer's counterexample_join).
-import { plainRowHead, staticTable } from './chase.js';
+import { captioned, plainRowHead, staticTable } from './chase.js';
 import { el, sideText, t } from './text.js';
 
 const OPEN_SCHEMAS = 10;  // more sub-schemas than this: the projections start folded
@@ -8,7 +8,8 @@ const OPEN_SCHEMAS = 10;  // more sub-schemas than this: the projections start f
 function projection(p) {
   return el('div', { class: 'projection', 'data-row': p.row },
             el('p', null, t('join_projection', { row: p.row, names: sideText(p.columns) })),
-            el('div', { class: 'scroll' }, staticTable(p.columns, p.columns.length, p.rows, plainRowHead)));
+            el('div', { class: 'scroll' }, captioned(staticTable(p.columns, p.columns.length, p.rows, plainRowHead),
+                                                     t('projection_caption', { names: sideText(p.columns) }))));
 }
 
 // The join's rows over the attributes, its all-"a" row marked; or, past the
@@ -18,6 +19,7 @@ function joinRows(result, join) {
   const columns = result.columns.slice(0, result.attribute_count);
   const table = staticTable(columns, columns.length, join.rows, plainRowHead, join.all_a_row);
   table.id = 'join-table';
+  captioned(table, t('join_caption'));
   return [el('p', { id: 'join-said' }, t('join_rows', { w: join.all_a_row })), el('div', { class: 'scroll' }, table)];
 }
 

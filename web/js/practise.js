@@ -1,7 +1,8 @@
 // Practise mode: the solution hidden until asked for, the student's answers (the answer file's text) judged by the
 // engine's answer checker, and its feedback one answer at a time, each with the expected answer behind a button.
 import { engine } from './engine.js';
-import { inputBox, keepInAddress } from './input.js';
+import { fitInput, inputBox, keepInAddress } from './input.js';
+import { recordAnswers } from './scorm.js';
 import { $, state } from './state.js';
 import { el, shorten, t, visible } from './text.js';
 
@@ -14,6 +15,7 @@ export function setMode(mode) {
   $('mode').value = state.mode;
   document.body.classList.toggle('practise', state.mode === 'practise');
   showSolution(false);
+  fitInput();
 }
 
 export function showSolution(shown) {
@@ -63,7 +65,7 @@ function feedbackItem(answer, answers) {
 // The checker's verdict on the answers box, as JSON: {answers, correct,
 // total}, or {error}.
 export function judgeAnswers(answers) {
-  return JSON.parse(engine.valaszok_json(inputBox.value, answers, state.lang));
+  return JSON.parse(engine.checkAnswers(inputBox.value, answers, state.lang));
 }
 
 // Checks the answers in the box and lists the feedback.
@@ -85,6 +87,7 @@ export function checkAnswers() {
   $('feedback').replaceChildren(...result.answers.map((a) => feedbackItem(a, answers)));
   $('score').textContent = result.total ? t('score', { correct: result.correct, total: result.total })
     : t('no_answers');
+  recordAnswers(result.correct, result.total);
 }
 
 // After a check of the input or a change of language: the feedback, once

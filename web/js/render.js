@@ -1,10 +1,11 @@
 // The decomposition's explanation drawn section by section: the verdict, the warnings, the legend, the tableau, the counterexample and dependency preservation.
-import { ChaseView, schemaRowHead, staticTable } from './chase.js';
+import { ChaseView, captioned, schemaRowHead, staticTable } from './chase.js';
 import { joinPart } from './join.js';
 import { lineList, selectLine } from './input.js';
 import { $, state } from './state.js';
 import { lostPart } from './preservation.js';
-import { dependencyName, dependencyOnLine, dependencyText, el, fmt, symbolNode, t, visible } from './text.js';
+import { dependencyName, dependencyOnLine, dependencyText, el, fmt, listText, sideText, symbolNode, t,
+         visible } from './text.js';
 
 // --- the verdict -------------------------------------------------------------
 
@@ -141,14 +142,15 @@ export function renderTableau(result, sameInput) {
     $('truncated').textContent = t('truncated', { rows: result.schemas.length, columns: result.columns.length });
     return;
   }
-  if (!stepped) {  // a chase stopped by its limit: the start, and no steps
+  if (!stepped) {  // no chase shown: a split decided, or the chase's limit stopped it; the start, and no steps
     staticTable(result.columns, result.attribute_count, result.tableau, (r) => schemaRowHead(result)(r, null), null, $('tableau'));
-    $('truncated').textContent = t('steps_left_out');
+    captioned($('tableau'), t('tableau_caption'));
+    $('truncated').textContent = t(result.split ? 'split_decides' : 'steps_left_out');
     return;
   }
   const data = {
     columns: result.columns, attributeCount: result.attribute_count, dependencies: result.dependencies,
-    tableau: result.tableau, steps: result.steps, witness: result.witness,
+    tableau: result.tableau, steps: result.steps, witness: result.witness, caption: t('tableau_caption'),
     onMove: (view) => renderWhy(result, view),
   };
   const parts = { table: $('tableau'), step: $('step'), slider: $('slider'), prev: $('prev'), next: $('next') };
@@ -169,6 +171,15 @@ function renderWhy(result, view) {
   $('counterexample').replaceChildren(el('h2', null, t('why_lossless')), el('p', null, text));
 }
 
+// What the counterexample is; decided by a split of the sub-schemas, the
+// split and the block of the dependency basis that it cuts, as the command says.
+function counterexampleText(result) {
+  const split = result.split;
+  if (!split) return t('counterexample_text');
+  return t('split_counterexample', { lines: listText(split.schemas), common: sideText(split.common),
+                                     block: sideText(split.block) });
+}
+
 export function renderCounterexample(result) {
   const box = $('counterexample');
   if (result.lossless === null) {  // not determined: the verdict's note says why
@@ -186,7 +197,8 @@ export function renderCounterexample(result) {
   const rowHead = schemaRowHead(result);
   const table = staticTable(result.columns, result.attribute_count, result.counterexample,
                             (r) => rowHead(r, state.mainView && state.mainView.addedBy));
-  box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, t('counterexample_text')),
+  captioned(table, t('counterexample_caption'));
+  box.replaceChildren(el('h2', null, t('counterexample')), el('p', null, counterexampleText(result)),
                       el('div', { class: 'scroll' }, table), ...joinPart(result));
 }
 
@@ -195,7 +207,8 @@ export function renderCounterexample(result) {
 // "F2 (line 5): A → B", the line's number selecting it.
 function dependencyButton(result, line) {
   const dep = dependencyOnLine(result, line);
-  const button = el('button', { type: 'button', class: 'line', 'data-line': line }, String(line));
+  const button = el('button', { type: 'button', class: 'line', 'data-line': line, 'aria-label': t('line_label', { n: line }) },
+                    String(line));
   button.addEventListener('click', () => selectLine(line));
   if (!dep) return el('li', null, ...fmt('line_list', { count: 1, list: [button] }));
   return el('li', { 'data-dependency': dep.number },

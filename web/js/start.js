@@ -8,10 +8,12 @@ import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, re
          showBrokenLink } from './input.js';
 import { forgetFeedback, setMode, showSolution, wirePractise } from './practise.js';
 import { renderLegend, showFailure } from './render.js';
+import { startScorm } from './scorm.js';
 import { wireScrollCues } from './scroll.js';
 import { $, state } from './state.js';
 import { wireStudentChase } from './student_chase.js';
-import { setLanguage, startLanguage, t } from './text.js';
+import { setLanguage, startLanguage, t, visible } from './text.js';
+import { wireWork } from './work.js';
 
 // The input replaced by an example, a file, a link or a new exercise, and
 // checked; feedback on the answers to the one before goes.
@@ -64,6 +66,7 @@ function wireStepping() {
 function wirePrinting() {
   window.addEventListener('beforeprint', () => {
     buildHandout();
+    $('print-answers').textContent = state.mode === 'practise' ? $('answers').value.split('\n').map(visible).join('\n') : '';
     for (const d of document.querySelectorAll('#analysis details:not([open]), #preservation details:not([open])')) {
       d.open = true;
       d.dataset.printOpened = '1';
@@ -91,6 +94,7 @@ function wireEvents() {
   $('new-exercise').addEventListener('click', () => { if (state.ready) newExercise(); });
   wirePractise();
   wireStudentChase();
+  wireWork();
   window.addEventListener('hashchange', () => {
     const linked = linkedInput();
     if (linked && linked.broken) { showBrokenLink(); check(); }
@@ -119,7 +123,9 @@ function start() {
   performance.mark('lossless-engine-ready');
   const names = Object.keys(exampleTexts);
   fillMenus();
-  const linked = linkedInput();
+  const packed = startScorm(load);  // the first exercise of a SCORM package
+  if (packed !== null) setMode('practise');
+  const linked = packed === null ? linkedInput() : { text: packed };
   if (linked && linked.broken) showBrokenLink();
   else if (linked) inputBox.value = linked.text;
   else if (!inputBox.value && names.length) inputBox.value = exampleTexts[names[0]];

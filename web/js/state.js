@@ -19,6 +19,8 @@ export const state = {
   mode: 'explain',        // 'explain', or 'practise': the student answers, the solution hidden until asked for
   generated: null,        // {text, fragment}: the exercise made here last, and the link that makes it again
   checkedAnswers: false,  // the answers have been checked: checked again when the input or the language changes
+  workFor: null,          // the exercise whose work (answers, chase) the page holds and keeps (work.js)
+  restoredChecked: false, // the work brought back had its answers checked: they are checked again
 };
 
 export const $ = (id) => document.getElementById(id);

@@ -71,7 +71,7 @@ async function readTable(page, selector) {
     const marked = (cls) => rows.flatMap((tr, r) => [...tr.querySelectorAll('td')]
       .flatMap((td, c) => (td.classList.contains(cls) ? [[r, c]] : [])));
     return {
-      header: [...table.tHead.rows[0].querySelectorAll('th')].map((th) => th.textContent),
+      header: [...table.tHead.rows[0].querySelectorAll('th:not(.corner)')].map((th) => th.textContent),
       cells: rows.map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)),
       changed: marked('changed'),
       agree: marked('agree'),

@@ -127,3 +127,30 @@ test('->> lines: the command-line checker is mentioned once, quietly beside the 
     await close(page);
   }
 });
+
+test('a lossy multivalued split decided without the chase: the split, its basis block and the checked counterexample, on screen and in print', async () => {
+  const input = 'Course,Teacher\nTeacher,Book\n\nCourse->>Teacher\n';
+  for (const { lang, locale } of [{ lang: 'en', locale: 'en-US' }, { lang: 'hu', locale: 'hu-HU' }]) {
+    const page = await open('#input=' + encodeURIComponent(input), { locale });
+    await page.waitForSelector('#counterexample table');
+    const result = await page.evaluate((i) => JSON.parse(Module.explain(i, '', 'en')), input);
+    assert.deepEqual(result.split, { schemas: [1], common: ['Teacher'], block: ['Course', 'Book'] });
+    assert.equal(await page.textContent('#truncated'), text(lang, 'split_decides'));
+    const said = text(lang, 'split_counterexample', { lines: '1', common: 'Teacher', block: 'Course, Book' });
+    assert.equal(await page.textContent('#counterexample > p'), said);
+    const shown = await readTable(page, '#counterexample table');
+    assert.deepEqual(shown.cells, [['a1', 'a2', 'b1,3'], ['b2,1', 'a2', 'a3']]);
+    assert.deepEqual((await readTable(page, '#join-table')).witness, [1]);
+
+    await page.emulatePrint();
+    const printed = await page.$eval('#handout', (box) => ({
+      text: box.textContent, tables: box.querySelectorAll('table').length, ids: box.querySelectorAll('[id]').length,
+    }));
+    assert.ok(printed.text.includes(said), `${lang}: the split printed`);
+    assert.ok(printed.text.includes(text(lang, 'split_decides')));
+    // The initial tableau, the counterexample, two projections and the join; no id twice on the page.
+    assert.equal(printed.tables, 5);
+    assert.equal(printed.ids, 0);
+    await close(page);
+  }
+});

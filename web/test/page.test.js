@@ -205,7 +205,7 @@ test('a table wider than the screen says so above it; the normal form is in reac
   }));
   for (const locale of ['en-US', 'hu-HU']) {
     const page = await open('#input=' + encodeURIComponent(wide), { viewport: { width: 360, height: 740 }, locale });
-    await page.waitForSelector('.scroll-cue');
+    await page.waitForSelector('#explanation .scroll-cue');
     await page.click('#analysis summary');  // folded: 31 columns
     await page.waitForFunction(() => {
       const box = document.getElementById('schema-analysis').parentNode;

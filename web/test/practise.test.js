@@ -164,13 +164,20 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await step(page, 1, 3, 'A->D');
     assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
 
+    // Row 1 is all "a": the chase is over, said so, and a further step is not taken.
+    assert.equal(await page.textContent('#chase-state'), text(lang, 'chase_done_lossless', { row: 1 }));
+    await step(page, 1, 2, 'B->C');
+    assert.equal(await page.textContent('#chase-said'), text(lang, 'chase_over'));
+    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+
     // What was said on the last step is said again in the other language.
+    await page.click('#chase-undo');
     await step(page, 1, 2, 'B->C');
     const said = await page.textContent('#chase-said');
     await page.selectOption('#lang', other);
     await page.waitForFunction((s) => document.getElementById('chase-said').textContent !== s, said);
     assert.equal(await page.getAttribute('#chase-said', 'data-result'), 'wrong');
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2');
     await close(page);
   }
 });
@@ -202,7 +209,12 @@ test('a new exercise is the one lossless-explain --generate makes from the seed,
     await page.fill('#gen-seed', c.seed);
     await page.click('#new-exercise');
     await page.waitForFunction((t) => document.getElementById('input').value === t, expected);
-    assert.equal(await page.textContent('#gen-seed-note'), text(c.lang, 'generated_seed', { seed: c.seed }));
+    // The note gives the whole command, which makes the same exercise.
+    const note = await page.textContent('#gen-seed-note');
+    const shownCommand = /lossless-explain --generate .*$/.exec(note)[0];
+    assert.equal(note, text(c.lang, 'generated_seed', { seed: c.seed, command: shownCommand }));
+    assert.ok(shownCommand.includes(`--seed ${c.seed} `) && shownCommand.endsWith(`--lang ${c.lang}`), shownCommand);
+    if (haveCommand) assert.equal(command(shownCommand.split(' ').slice(1)), expected, shownCommand);
     assert.equal(await page.textContent('#share'), text(c.lang, 'share_seed'));
     const link = page.url();
     assert.match(link, new RegExp(`#seed=${c.seed}&`));
@@ -223,23 +235,58 @@ test('a new exercise is the one lossless-explain --generate makes from the seed,
   }
 });
 
-test('wants that cannot hold together: said as the command says it, and the input kept', async () => {
+// Settings the generator refuses, and what the page says, in the words of its controls.
+const REFUSED = [
+  { name: 'two wants', set: { '#gen-verdict': 'lossy' }, mvd: true, command: ['--want', 'lossy,mvd'],
+    said: (lang) => text(lang, 'gen_conflict', { a: `${text(lang, 'gen_verdict')}: ${text(lang, 'not_lossless')}`,
+                                                 b: text(lang, 'gen_mvd') }) },
+  { name: 'keys and attributes', fill: { '#gen-keys': '5', '#gen-attributes-from': '3', '#gen-attributes-to': '3' },
+    command: ['--want', 'keys=5', '--attributes', '3..3'],
+    said: (lang) => text(lang, 'gen_conflict_attributes', { a: `${text(lang, 'gen_keys')}: 5`, range: text(lang, 'gen_attributes') }) },
+  { name: 'a range upside down', fill: { '#gen-schemas-from': '5', '#gen-schemas-to': '3' }, command: ['--schemas', '5..3'],
+    said: (lang) => text(lang, 'gen_bad_range', { range: text(lang, 'gen_schemas'), low: 2, high: 12 }) },
+];
+
+test('settings that cannot be met: said in the page\'s own words, in view, and the input kept', async () => {
   for (const { lang, locale } of LANGUAGES) {
-    const page = await open('#input=' + encodeURIComponent('A,B\nB,C\n\nB->C\n'), { locale });
-    await page.selectOption('#gen-verdict', 'lossy');
-    await page.$eval('#gen-mvd', (box) => { box.checked = true; });
-    await page.fill('#gen-seed', '1');
-    await page.click('#new-exercise');
-    await page.waitForSelector('#gen-error');
-    const shown = await page.textContent('#gen-error');
-    assert.ok(shown.startsWith(text(lang, 'generate_failed', { error: '' })), shown);
-    if (haveCommand) {
-      const run = spawnSync(explainBin, ['--generate', '--seed', '1', '--lang', lang, '--want', 'lossy,mvd'], { encoding: 'utf8' });
-      assert.equal(run.status, 2);
-      const said = run.stderr.split('\n')[0].replace(/^lossless-explain: /, '');
-      assert.equal(shown, text(lang, 'generate_failed', { error: said }));
+    for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+      for (const c of REFUSED) {
+        const page = await open('#input=' + encodeURIComponent('A,B\nB,C\n\nB->C\n'), { locale, viewport });
+        await page.evaluate(() => { document.getElementById('generator').open = true; });
+        for (const [selector, value] of Object.entries(c.set || {})) await page.selectOption(selector, value);
+        for (const [selector, value] of Object.entries(c.fill || {})) await page.fill(selector, value);
+        if (c.mvd) await page.$eval('#gen-mvd', (box) => { box.checked = true; });
+        await page.fill('#gen-seed', '1');
+        await page.click('#new-exercise');
+        await page.waitForSelector('#gen-error');
+        assert.equal(await page.textContent('#gen-error'), text(lang, 'generate_failed', { error: c.said(lang) }),
+                     `${lang}, ${c.name}`);
+        const box = await page.$eval('#gen-error', (e) => e.getBoundingClientRect().toJSON());
+        assert.ok(box.top >= 0 && box.bottom <= viewport.height + 1, `${lang}, ${c.name}: at ${box.top}-${box.bottom} px`);
+        if (haveCommand) {  // the command refuses the same settings
+          const run = spawnSync(explainBin, ['--generate', '--seed', '1', '--lang', lang, ...c.command], { encoding: 'utf8' });
+          assert.equal(run.status, 2, c.name);
+        }
+        assert.equal(await page.inputValue('#input'), 'A,B\nB,C\n\nB->C\n');
+        await close(page);
+      }
     }
-    assert.equal(await page.inputValue('#input'), 'A,B\nB,C\n\nB->C\n');
+  }
+});
+
+test('the links of --generate --format links open each exercise in practise mode, the solution hidden', async () => {
+  const links = read(path.join(seedDir, 'seed5_links.txt')).trim().split('\n');
+  const args = ['--generate', '--seed', '5', '--count', '2', '--want', 'bcnf,lossless', '--lang', 'en'];
+  const inputs = haveCommand ? JSON.parse(command([...args, '--format', 'json'])).map((e) => e.input) : null;
+  assert.equal(links.length, 2);
+  for (const [i, link] of links.entries()) {
+    assert.match(link, /^https:\/\/example\.edu\/lossless\.html#input=[^&#]*&mode=practise$/);
+    const page = await open(link.slice(link.indexOf('#')));
+    const expected = inputs ? inputs[i] : decodeURIComponent(link.slice(link.indexOf('=') + 1, link.lastIndexOf('&')));
+    assert.equal(await page.inputValue('#input'), expected);
+    assert.equal(await page.inputValue('#mode'), 'practise');
+    assert.ok(await page.isHidden('#verdict'));
+    await page.waitForSelector('#chase-table tbody tr');
     await close(page);
   }
 });

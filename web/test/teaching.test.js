@@ -25,9 +25,9 @@ const SPREAD_SENTENCES = {
        'step 1 of 2: F1 (line 5), B → C: rows 2 and 3 agree on B, so in column C b3,2 becomes b2,2.',
        'step 2 of 2: F2 (line 6), A → C: rows 1 and 2 agree on A, so in column C b2,2 becomes a2. ' +
        'The rename reaches every b2,2 of the column, so row 3 changes too.'],
-  hu: ['0./2. lépés: a kezdeti tabló',
-       '1./2. lépés: F1 (5. sor), B → C: a 2. és a 3. sor megegyezik ezen: B, ezért a C oszlopban b3,2 helyére b2,2 kerül.',
-       '2./2. lépés: F2 (6. sor), A → C: az 1. és a 2. sor megegyezik ezen: A, ezért a C oszlopban b2,2 helyére a2 kerül. ' +
+  hu: ['kiindulás (2 lépés előtt): a kezdeti tabló',
+       '1. lépés (2 közül): F1 (a bemenet 5. sora), B → C: a tabló 2. és 3. sora megegyezik ezen: B, ezért a C oszlopban b3,2 helyére b2,2 kerül.',
+       '2. lépés (2 közül): F2 (a bemenet 6. sora), A → C: a tabló 1. és 2. sora megegyezik ezen: A, ezért a C oszlopban b2,2 helyére a2 kerül. ' +
        'Az átnevezés az oszlop minden b2,2 jelére kiterjed, így a 3. sor is megváltozik.'],
 };
 
@@ -136,7 +136,7 @@ test('an empty or unfinished input says what is missing and gives no red verdict
     for (const { input, key, line } of cases) {
       await check(page, input);
       assert.equal(await page.getAttribute('#verdict', 'class'), 'pending', JSON.stringify(input));
-      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.magyarazat_json(i, '', l)).missing_message, [input, lang]);
+      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.explain(i, '', l)).missing_message, [input, lang]);
       const expected = input.trim() && engine ? engine : text(lang, key, { line });
       assert.equal(await verdict(page), expected, JSON.stringify(input));
       assert.ok(await page.isHidden('#counterexample'), 'no counterexample for an unfinished input');
@@ -163,7 +163,7 @@ test('sub-schemas without a dependency: the verdict all the same, with the hint 
       const label = `${lang} ${JSON.stringify(input)}`;
       assert.equal(await page.getAttribute('#verdict', 'class'), status, label);
       assert.equal(await verdict(page), catalogues[lang][word], label);
-      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.magyarazat_json(i, '', l)).missing_message, [input, lang]);
+      const engine = await page.evaluate(([i, l]) => JSON.parse(Module.explain(i, '', l)).missing_message, [input, lang]);
       assert.ok(await page.isVisible('#verdict-note'), label);
       assert.equal(await page.textContent('#verdict-note'), engine || text(lang, 'missing_dependencies'), label);
     }
@@ -333,6 +333,8 @@ test('the menus: examples under titles that give nothing away, textbook exercise
       await page.selectOption('#exercises', id);
       await page.waitForFunction(() => document.getElementById('verdict').className !== 'pending');
       assert.equal(await page.$$eval('#diagnostics li', (lis) => lis.length), 0, `${id}: read without a warning`);
+      // A Hungarian student meets Hungarian names.
+      if (lang === 'hu') assert.doesNotMatch(await page.inputValue('#input'), /No\b|Name|Course|Order|Street|Student|Flight|Person/, id);
       if ('lossless' in answer) {
         assert.equal(await verdict(page), catalogues[lang][answer.lossless ? 'lossless' : 'not_lossless'], id);
       }

@@ -24,7 +24,7 @@ test('every dependency of the input is named F1, F2, ...: in the steps, the warn
     const page = await open(link(LOSSY), { locale: lang });
     await page.waitForSelector('#preservation li');
     const where = await page.$$eval('#diagnostics li .where', (ws) => ws.map((w) => w.textContent));
-    assert.deepEqual(where, [(lang === 'en' ? 'line 6' : '6. sor') + ' (F3):'], lang);
+    assert.deepEqual(where, [(lang === 'en' ? 'line 6' : 'a bemenet 6. sora') + ' (F3):'], lang);
     // The whole line B->C is not preserved: named as the explainer lists it, its line number a button.
     const lost = await page.$$eval('#preservation ul.lines > li', (lis) => lis.map((li) => li.textContent));
     assert.equal(lost[0], text(lang, 'dependency_numbered', { f: 'F2', line: 5, dep: 'B → C' }), lang);
@@ -130,7 +130,7 @@ test('preservation per lost dependency: Z growing through the sub-schemas and wh
            working: ['The test of F3, A, C → D: Z starts as {A, C}; each sub-schema R in turn adds (Z ∩ R)+ ∩ R to Z, ' +
                      'round after round, until nothing is added.',
                      'row 1 (A, B) adds B: Z = {A, C, B}.', 'Z stops at {A, C, B}, without D: F3 is lost.'] }],
-    hu: [{ head: 'F3 (7. sor): A, C → D',
+    hu: [{ head: 'F3 (a bemenet 7. sora): A, C → D',
            working: ['F3, A, C → D vizsgálata: Z kezdetben {A, C}; minden R részséma sorra hozzáadja Z-hez a (Z ∩ R)+ ∩ R ' +
                      'halmazt, körről körre, amíg már semmi sem kerül hozzá.',
                      '1. sor (A, B) hozzáadja ezt: B; Z = {A, C, B}.',
@@ -225,7 +225,7 @@ test('under the counterexample, its projections and their natural join, the all-
     await page.waitForSelector('#join-table');
     const projections = await page.$$eval('#join-details .projection', (ps) => ps.map((p) => ({
       head: p.querySelector('p').textContent,
-      columns: [...p.querySelectorAll('thead th')].map((th) => th.textContent),
+      columns: [...p.querySelectorAll('thead th:not(.corner)')].map((th) => th.textContent),
       rows: [...p.querySelectorAll('tbody tr')].map((tr) => [...tr.querySelectorAll('td')].map((td) => td.textContent)),
     })));
     assert.deepEqual(projections, [
@@ -272,5 +272,5 @@ test('the Hungarian catalogue: every text of the English one with the same place
       assert.ok(!/(^|[^A-Za-z])a\(z\) (?!\{)/.test(s), `${key}: "a(z)" only before a place, which gets its article`);
     }
   }
-  assert.equal(catalogues.hu.step_of, '{k}./{n}. lépés');
+  assert.equal(catalogues.hu.step_of, '{k}. lépés ({n} közül)');
 });

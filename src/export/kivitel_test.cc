@@ -1,0 +1,714 @@
+// The export read back, the Moodle XML and the QTI package's items with an
+// XML parser, and every question judged again by the brute-force oracle:
+// the right options are exactly the right answers, each distractor is
+// wrong, no two options are one answer, the fractions and mappings are as
+// documented; names that need escaping survive both escapes; bad settings
+// are refused.
+#include "kivitel.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "moodle.h"
+#include "nyers_ero.h"
+#include "qti.h"
+#include "scorm.h"
+
+namespace lossless {
+namespace {
+
+// An exercise read back from its input lines, for the oracle.
+struct Parsed {
+  std::map<std::string, std::uint32_t> cols;
+  std::size_t n = 0;
+  halmaz r;
+  std::vector<halmaz> schemas;
+  std::vector<ff> fds, mvds;
+};
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Split(const std::string& s, const std::string& sep) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = s.find(sep, from)) != std::string::npos;
+       from = at + sep.size())
+    out.push_back(s.substr(from, at - from));
+  out.push_back(s.substr(from));
+  return out;
+}
+
+halmaz Names(Parsed& p, const std::string& s, const std::string& sep, bool add) {
+  std::vector<std::uint32_t> v;
+  if (Trim(s) == "\u2205" || Trim(s).empty()) return {};
+  for (const std::string& raw : Split(s, sep)) {
+    const std::string name = Trim(raw);
+    auto it = p.cols.find(name);
+    if (it == p.cols.end()) {
+      EXPECT_TRUE(add) << "unknown name '" << name << "' in '" << s << "'";
+      if (!add) return {};
+      it = p.cols.emplace(name, static_cast<std::uint32_t>(p.cols.size())).first;
+    }
+    v.push_back(it->second);
+  }
+  return halmazza(v);
+}
+
+Parsed ParseInput(const std::string& text) {
+  Parsed p;
+  std::stringstream in(text);
+  bool deps = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) {
+      deps = true;
+      continue;
+    }
+    if (!deps) {
+      p.schemas.push_back(Names(p, line, ",", true));
+      continue;
+    }
+    const std::size_t arrow = line.find("->");
+    const bool mvd = line.compare(arrow, 3, "->>") == 0;
+    const ff d{Names(p, line.substr(0, arrow), ",", true),
+               Names(p, line.substr(arrow + (mvd ? 3 : 2)), ",", true)};
+    (mvd ? p.mvds : p.fds).push_back(d);
+  }
+  p.n = p.cols.size();
+  for (std::uint32_t c = 0; c < p.n; ++c) p.r.push_back(c);
+  return p;
+}
+
+// The texts the options are written in: "{A, B}", "A, B -> C",
+// "{A}, {B, C}", "A -> B; B -> C" (the empty set "∅").
+halmaz ParseSet(Parsed& p, std::string s) {
+  s = Trim(s);
+  if (s == "\u2205") return {};
+  EXPECT_TRUE(s.size() >= 2 && s.front() == '{' && s.back() == '}') << s;
+  return Names(p, s.substr(1, s.size() - 2), ", ", false);
+}
+ff ParseFd(Parsed& p, const std::string& s) {
+  const std::vector<std::string> sides = Split(s, " -> ");
+  EXPECT_EQ(sides.size(), 2u) << s;
+  return {Names(p, sides[0], ", ", false), Names(p, sides.back(), ", ", false)};
+}
+std::vector<halmaz> ParseSets(Parsed& p, const std::string& s) {
+  std::vector<halmaz> out;
+  for (const std::string& part : Split(s, "}, {"))
+    out.push_back(ParseSet(
+        p, (part.front() == '{' ? "" : "{") + part + (part.back() == '}' ? "" : "}")));
+  return out;
+}
+std::vector<ff> ParseFds(Parsed& p, const std::string& s) {
+  std::vector<ff> out;
+  for (const std::string& part : Split(s, "; ")) out.push_back(ParseFd(p, part));
+  return out;
+}
+
+std::string Unescape(std::string s) {
+  for (auto [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos;
+         at += to.size())
+      s.replace(at, from.size(), to);
+  }
+  return s;
+}
+
+std::string Text(const tinyxml2::XMLElement* e, const char* path) {
+  for (const std::string& step : Split(path, "/")) {
+    if (e == nullptr) break;
+    e = e->FirstChildElement(step.c_str());
+  }
+  EXPECT_NE(e, nullptr) << path;
+  return e != nullptr && e->GetText() != nullptr ? e->GetText() : "";
+}
+
+// The input lines of the <pre> block of a question's text (HTML).
+std::string PreBlock(const std::string& html) {
+  const std::size_t a = html.find("<pre>"), b = html.find("</pre>");
+  EXPECT_NE(a, std::string::npos);
+  EXPECT_NE(b, std::string::npos);
+  return a == std::string::npos || b == std::string::npos
+             ? ""
+             : Unescape(html.substr(a + 5, b - a - 5));
+}
+
+int NormalForm(const std::string& s) {
+  return s == "1NF" ? 1 : s == "2NF" ? 2 : s == "3NF" ? 3 : s == "BCNF" ? 4 : 0;
+}
+
+bool Lossless(const Parsed& p, const std::vector<halmaz>& parts, bool with_mvds) {
+  return with_mvds && !p.mvds.empty()
+             ? nyers_tobb_vesztesegmentes(p.n, p.fds, p.mvds, parts)
+             : nyers_vesztesegmentes(p.n, p.fds, parts);
+}
+
+bool Preserves(const Parsed& p, const std::vector<halmaz>& parts) {
+  for (const ff& d : p.fds)
+    if (!nyers_megorzott(p.fds, parts, d)) return false;
+  return true;
+}
+
+bool Superkey(const Parsed& p, const halmaz& x) {
+  return resze(p.r, nyers_lezart(p.fds, x));
+}
+
+// Whether the option `text` is a right answer to the question of `kind`,
+// by the oracle; `key` is the option's answer in a form compared as sets.
+bool Judge(Parsed& p, const std::string& kind, const std::string& question,
+           const std::string& text, std::string& key) {
+  std::ostringstream k;
+  if (kind == "keys") {
+    const halmaz x = ParseSet(p, text);
+    for (auto c : x) k << c << ',';
+    key = k.str();
+    const auto keys = nyers_kulcsok(p.fds, p.r);
+    return std::find(keys.begin(), keys.end(), x) != keys.end();
+  }
+  if (kind == "form") {
+    key = text;
+    return NormalForm(text) == nyers_forma(p.fds, p.r);
+  }
+  if (kind == "violation" || kind == "lost") {
+    const ff d = ParseFd(p, text);
+    EXPECT_EQ(d.jobb.size(), 1u) << text;
+    for (auto c : d.bal) k << c << ',';
+    k << "->" << d.jobb[0];
+    key = k.str();
+    if (kind == "lost") return !nyers_megorzott(p.fds, p.schemas, d);
+    const int target = nyers_forma(p.fds, p.r) + 1;
+    EXPECT_NE(question.find(target == 4 ? "BCNF" : std::to_string(target) + "NF"),
+              std::string::npos)
+        << question;
+    return nyers_lezarasban(p.fds, d.bal, d.jobb) && !eleme(d.bal, d.jobb[0]) &&
+           nyers_serti(p.fds, p.r, d.bal, d.jobb[0], target);
+  }
+  if (kind == "cover") {
+    std::vector<ff> g = ParseFds(p, text);
+    std::sort(g.begin(), g.end());
+    for (const ff& d : g) {
+      for (auto c : d.bal) k << c << ',';
+      k << "->";
+      for (auto c : d.jobb) k << c << ',';
+      k << ';';
+    }
+    key = k.str();
+    return nyers_ekvivalens(p.fds, g) && nyers_minimalis(g);
+  }
+  EXPECT_TRUE(kind == "3nf" || kind == "bcnf") << kind;
+  std::vector<halmaz> parts = ParseSets(p, text);
+  std::sort(parts.begin(), parts.end());
+  for (const halmaz& s : parts) {
+    for (auto c : s) k << c << ',';
+    k << ';';
+  }
+  key = k.str();
+  if (!Lossless(p, parts, false)) return false;
+  if (kind == "3nf" && !Preserves(p, parts)) return false;
+  for (const halmaz& s : parts)
+    if (nyers_forma(p.fds, s) < (kind == "3nf" ? 3 : 4)) return false;
+  return true;
+}
+
+// The yes/no and count questions' answers by the oracle.
+bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question) {
+  if (kind == "lossless") return Lossless(p, p.schemas, true);
+  if (kind == "preserves") return Preserves(p, p.schemas);
+  EXPECT_EQ(kind, "superkey");
+  const std::size_t a = question.find('{'), b = question.find('}');
+  EXPECT_NE(a, std::string::npos) << "the set asked is never empty: " << question;
+  if (a == std::string::npos) return false;
+  return Superkey(p, ParseSet(p, question.substr(a, b - a + 1)));
+}
+
+std::uint64_t CountAnswer(Parsed& p, const std::string& kind) {
+  if (kind == "key-count") return nyers_kulcsok(p.fds, p.r).size();
+  std::uint64_t count = 0;
+  for (const halmaz& x : nyers_reszek(p.r)) count += Superkey(p, x) ? 1 : 0;
+  return count;
+}
+
+double Fraction(const tinyxml2::XMLElement* a) {
+  return a->DoubleAttribute("fraction", -1000);
+}
+
+// Checks one question against the oracle; `inputs` maps each seed to its
+// exercise's input lines.
+void CheckQuestion(const tinyxml2::XMLElement* q,
+                   const std::map<std::uint64_t, std::string>& inputs,
+                   std::map<std::string, int>& kinds_seen) {
+  const std::string id = Text(q, "idnumber");
+  ASSERT_EQ(Text(q, "name/text"), id);
+  const std::size_t dash = id.find('-');
+  ASSERT_NE(dash, std::string::npos) << id;
+  const std::uint64_t seed = std::stoull(id.substr(0, dash));
+  const std::string kind = id.substr(dash + 1);
+  ++kinds_seen[kind];
+  SCOPED_TRACE(id);
+  const std::string html = Text(q, "questiontext/text");
+  ASSERT_TRUE(inputs.count(seed));
+  EXPECT_EQ(PreBlock(html), inputs.at(seed));
+  // The question's HTML is itself well formed (every name escaped).
+  tinyxml2::XMLDocument fragment;
+  EXPECT_EQ(fragment.Parse(("<div>" + html + "</div>").c_str()), tinyxml2::XML_SUCCESS)
+      << fragment.ErrorStr();
+  Parsed p = ParseInput(inputs.at(seed));
+  const std::size_t strong = html.find("<strong>");
+  const std::string question = Unescape(html.substr(strong));
+  const std::string type = q->Attribute("type");
+  if (type == "truefalse") {
+    const bool answer = TrueAnswer(p, kind, question);
+    int answers = 0;
+    for (auto* a = q->FirstChildElement("answer"); a;
+         a = a->NextSiblingElement("answer"), ++answers)
+      EXPECT_EQ(Fraction(a), (Text(a, "text") == "true") == answer ? 100 : 0);
+    EXPECT_EQ(answers, 2);
+    return;
+  }
+  if (type == "numerical") {
+    const auto* a = q->FirstChildElement("answer");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Text(a, "text"), std::to_string(CountAnswer(p, kind)));
+    EXPECT_EQ(Fraction(a), 100);
+    EXPECT_EQ(Text(a, "tolerance"), "0");
+    return;
+  }
+  ASSERT_EQ(type, "multichoice");
+  const bool single = Text(q, "single") == "true";
+  EXPECT_EQ(single, kind == "form");
+  std::set<std::string> answers;
+  std::vector<double> right, wrong;
+  for (auto* a = q->FirstChildElement("answer"); a; a = a->NextSiblingElement("answer")) {
+    const std::string text = Unescape(Text(a, "text"));
+    std::string key;
+    const bool is_right = Judge(p, kind, question, text, key);
+    EXPECT_TRUE(answers.insert(key).second) << "two options are one answer: " << text;
+    (is_right ? right : wrong).push_back(Fraction(a));
+    EXPECT_EQ(Fraction(a) > 0, is_right) << text << " (fraction " << Fraction(a) << ")";
+    EXPECT_FALSE(Text(a, "feedback/text").empty());
+  }
+  ASSERT_FALSE(right.empty()) << "no right option";
+  EXPECT_GE(right.size() + wrong.size(), 2u);
+  double sum = 0;
+  for (double f : right) sum += f;
+  EXPECT_NEAR(sum, 100, 0.0001);
+  for (double f : right) EXPECT_NEAR(f, 100.0 / right.size(), 0.00001);
+  for (double f : wrong) EXPECT_NEAR(f, single ? 0 : -100.0 / wrong.size(), 0.00001);
+}
+
+const char kAll[] =
+    "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
+    "superkeys,lost";
+
+struct GenerateRun {
+  const char* name;
+  std::uint64_t seed;
+  std::vector<kivansag> wants;
+  bool words;
+  nyelv ny;
+};
+
+std::string Export(const gyartas_eredmeny& e, nyelv ny, const std::string& kinds,
+                   const std::string& category = "$course$/lossless",
+                   const std::string& format = "moodle") {
+  kivitel_beallitas b;
+  b.forma = format;
+  b.fajtak = kinds;
+  b.kategoria = category;
+  b.ny = ny;
+  EXPECT_EQ(kivitel_hiba(b), "");
+  return kivitel(e, b);
+}
+
+std::vector<GenerateRun> Runs() {
+  using K = kivansag_fajta;
+  return {
+      {"plain", 44, {}, false, kAngol},
+      {"lossless 3nf",
+       7,
+       {{K::vesztesegmentes}, {K::forma, normal_forma::harmadik}},
+       true,
+       kMagyar},
+      {"lossy not preserving 2nf",
+       9,
+       {{K::veszteseges}, {K::nem_megorzo}, {K::forma, normal_forma::masodik}},
+       false,
+       kAngol},
+      {"1nf", 3, {{K::forma, normal_forma::elso}}, false, kAngol},
+      {"bcnf preserving",
+       5,
+       {{K::megorzo}, {K::forma, normal_forma::bcnf}},
+       false,
+       kMagyar},
+      {"keys", 11, {{K::kulcsok, normal_forma::bcnf, 3}}, false, kAngol},
+      {"mvd", 100, {{K::tobberteku}}, false, kAngol},
+  };
+}
+
+gyartas_eredmeny Generate(const GenerateRun& run,
+                          std::map<std::uint64_t, std::string>& inputs) {
+  gyartas_beallitas b;
+  b.kezdoertek = run.seed;
+  b.db = 4;
+  b.kivansagok = run.wants;
+  b.szavak = run.words;
+  b.ny = run.ny;
+  gyartas_eredmeny e = gyart(b);
+  EXPECT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
+  for (const gyartott& g : e.feladatok) inputs[g.kezdoertek] = g.bemenet;
+  return e;
+}
+
+TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
+  std::map<std::string, int> kinds_seen;
+  for (const GenerateRun& run : Runs()) {
+    SCOPED_TRACE(run.name);
+    std::map<std::uint64_t, std::string> inputs;
+    const gyartas_eredmeny e = Generate(run, inputs);
+    const std::string xml = Export(e, run.ny, kAll);
+    EXPECT_EQ(Export(e, run.ny, kAll), xml) << "the same exercises, another file";
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << doc.ErrorStr();
+    const tinyxml2::XMLElement* quiz = doc.RootElement();
+    ASSERT_STREQ(quiz->Name(), "quiz");
+    std::string category;
+    std::set<std::string> ids;
+    for (auto* q = quiz->FirstChildElement("question"); q;
+         q = q->NextSiblingElement("question")) {
+      if (std::string(q->Attribute("type")) == "category") {
+        category = Text(q, "category/text");
+        continue;
+      }
+      const std::string id = Text(q, "idnumber");
+      EXPECT_TRUE(ids.insert(id).second) << id;
+      EXPECT_EQ(category, "$course$/lossless/" + id.substr(id.find('-') + 1));
+      CheckQuestion(q, inputs, kinds_seen);
+    }
+  }
+  // Every kind was asked, and the ones every exercise has for each one.
+  for (const char* kind :
+       {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf", "superkey",
+        "key-count", "superkeys", "violation", "lost"})
+    EXPECT_GT(kinds_seen[kind], 0) << kind;
+  EXPECT_EQ(kinds_seen["lossless"], 28);
+  EXPECT_EQ(kinds_seen["keys"], 28);
+}
+
+// Names that need escaping for HTML and for XML come back as they were,
+// in the exercise and in the options; the default kinds and a category of
+// one's own.
+TEST(MoodleTest, NamesAreEscapedTwice) {
+  gyartas_eredmeny e;
+  gyartott g;
+  g.kezdoertek = 3;
+  g.bemenet = "x<y,a&b,\"q\"\n\"q\",c>d\n\nx<y->a&b\na&b->\"q\"\n\"q\"->c>d\n";
+  e.feladatok.push_back(g);
+  const std::string xml = Export(e, kAngol, "", "$course$/Kurzus ők/nf");
+  tinyxml2::XMLDocument doc;
+  ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << doc.ErrorStr();
+  std::map<std::uint64_t, std::string> inputs{{3, g.bemenet}};
+  std::map<std::string, int> kinds_seen;
+  int questions = 0;
+  for (auto* q = doc.RootElement()->FirstChildElement("question"); q;
+       q = q->NextSiblingElement("question")) {
+    if (std::string(q->Attribute("type")) == "category") {
+      EXPECT_EQ(Text(q, "category/text").rfind("$course$/Kurzus ők/nf/", 0), 0u);
+      continue;
+    }
+    ++questions;
+    CheckQuestion(q, inputs, kinds_seen);
+  }
+  EXPECT_EQ(kinds_seen.size(), 8u) << "the default kinds";
+  EXPECT_NE(xml.find("{x&amp;lt;y, a&amp;amp;b, &amp;quot;q&amp;quot;}"),
+            std::string::npos);
+}
+
+TEST(MoodleTest, SharesAreOnMoodlesList) {
+  const std::vector<std::pair<std::size_t, std::string>> cases = {
+      {1, "100"},      {2, "50"},       {3, "33.33333"}, {4, "25"},       {5, "20"},
+      {6, "16.66667"}, {7, "14.28571"}, {8, "12.5"},     {9, "11.11111"}, {10, "10"}};
+  for (const auto& [db, text] : cases) EXPECT_EQ(resz_szazalek(db), text) << db;
+}
+
+TEST(MoodleTest, BadSettingsAreRefused) {
+  struct Case {
+    std::string kinds, category, pass;
+    std::string message;  // part of the message; empty when accepted
+  };
+  const std::vector<Case> cases = {
+      {"keys,3NF,BCNF", "$course$/a b/c", "0", ""},
+      {"", "x", "100", ""},
+      {"keys,colour", "x", "60", "\"colour\""},
+      {"keys,keys", "x", "60", "\"keys\""},
+      {"keys,", "x", "60", "\"\""},
+      {"", "", "60", "empty name"},
+      {"", "$course$//x", "60", "empty name"},
+      {"", "$course$/x/", "60", "empty name"},
+      {"", "$course$/a<b", "60", "<"},
+      {"", "$course$/a&b", "60", "&"},
+      {"", "$course$/a\tb", "60", "\\t"},
+      {"", "$course$/\xff", "60", "UTF-8"},
+      {"", std::string(300, 'a'), "60", "255"},
+      {"", "x", "101", "--pass"},
+      {"", "x", "-1", "--pass"},
+      {"", "x", "", "--pass"},
+  };
+  for (const Case& c : cases) {
+    kivitel_beallitas b;
+    b.forma = "moodle";
+    b.fajtak = c.kinds;
+    b.kategoria = c.category;
+    b.hatar = c.pass;
+    const std::string h = kivitel_hiba(b);
+    if (c.message.empty())
+      EXPECT_EQ(h, "") << c.kinds << " " << c.category;
+    else
+      EXPECT_NE(h.find(c.message), std::string::npos)
+          << c.kinds << " " << c.category << ": " << h;
+  }
+}
+
+// ---- QTI -------------------------------------------------------------------
+
+std::uint32_t Le(const std::string& s, std::size_t at, int bytes) {
+  std::uint32_t x = 0;
+  for (int i = bytes - 1; i >= 0; --i) x = x << 8 | static_cast<unsigned char>(s[at + i]);
+  return x;
+}
+
+// The members of a zip of stored members, through its central directory.
+std::map<std::string, std::string> Unzip(const std::string& z) {
+  std::map<std::string, std::string> out;
+  const std::size_t end = z.rfind(std::string("PK\5\6", 4));
+  EXPECT_NE(end, std::string::npos);
+  if (end == std::string::npos) return out;
+  std::size_t at = Le(z, end + 16, 4);
+  for (std::uint32_t i = 0; i < Le(z, end + 10, 2); ++i) {
+    EXPECT_EQ(Le(z, at, 4), 0x02014B50u);
+    EXPECT_EQ(Le(z, at + 10, 2), 0u) << "stored";
+    const std::size_t name_len = Le(z, at + 28, 2), local = Le(z, at + 42, 4);
+    const std::size_t data = local + 30 + Le(z, local + 26, 2) + Le(z, local + 28, 2);
+    out[z.substr(at + 46, name_len)] = z.substr(data, Le(z, at + 24, 4));
+    at += 46 + name_len + Le(z, at + 30, 2) + Le(z, at + 32, 2);
+  }
+  return out;
+}
+
+const tinyxml2::XMLElement* Find(const tinyxml2::XMLElement* e, const char* name) {
+  if (e == nullptr) return nullptr;
+  if (std::string(e->Name()) == name) return e;
+  for (auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+    if (const auto* f = Find(c, name)) return f;
+  return nullptr;
+}
+
+// All the text under `e`, entities decoded.
+std::string AllText(const tinyxml2::XMLNode* e) {
+  std::string s;
+  for (auto* c = e->FirstChild(); c; c = c->NextSibling())
+    s += c->ToText() ? c->Value() : AllText(c);
+  return s;
+}
+
+// The score that map_response gives the choices `chosen`: the mapped
+// values summed (each choice once), then held within the bounds.
+double MapResponse(const tinyxml2::XMLElement* mapping,
+                   const std::set<std::string>& chosen) {
+  double sum = 0;
+  for (auto* m = mapping->FirstChildElement("mapEntry"); m;
+       m = m->NextSiblingElement("mapEntry"))
+    if (chosen.count(m->Attribute("mapKey"))) sum += m->DoubleAttribute("mappedValue");
+  return std::min(mapping->DoubleAttribute("upperBound"),
+                  std::max(mapping->DoubleAttribute("lowerBound"), sum));
+}
+
+void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string>& inputs,
+               std::map<std::string, int>& kinds_seen) {
+  tinyxml2::XMLDocument doc;
+  ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << doc.ErrorStr();
+  const tinyxml2::XMLElement* item = doc.RootElement();
+  ASSERT_STREQ(item->Name(), "assessmentItem");
+  const std::string id = item->Attribute("title");
+  SCOPED_TRACE(id);
+  EXPECT_EQ(std::string(item->Attribute("identifier")), "lossless-" + id);
+  const std::uint64_t seed = std::stoull(id.substr(0, id.find('-')));
+  const std::string kind = id.substr(id.find('-') + 1);
+  ++kinds_seen[kind];
+  const tinyxml2::XMLElement* pre = Find(item, "pre");
+  ASSERT_NE(pre, nullptr);
+  EXPECT_EQ(AllText(pre), inputs.at(seed));
+  Parsed p = ParseInput(inputs.at(seed));
+  const auto* decl = item->FirstChildElement("responseDeclaration");
+  ASSERT_NE(decl, nullptr);
+  std::set<std::string> correct;
+  for (auto* v = decl->FirstChildElement("correctResponse")->FirstChildElement("value");
+       v; v = v->NextSiblingElement("value"))
+    correct.insert(v->GetText());
+  const std::string template_ =
+      item->FirstChildElement("responseProcessing")->Attribute("template");
+  const auto* choices = Find(item, "choiceInteraction");
+  if (choices == nullptr) {
+    ASSERT_NE(Find(item, "textEntryInteraction"), nullptr);
+    EXPECT_STREQ(decl->Attribute("baseType"), "integer");
+    EXPECT_EQ(correct, std::set<std::string>{std::to_string(CountAnswer(p, kind))});
+    EXPECT_NE(template_.find("match_correct"), std::string::npos);
+    return;
+  }
+  const std::string question = AllText(choices->FirstChildElement("prompt"));
+  const bool multiple = std::string(decl->Attribute("cardinality")) == "multiple";
+  EXPECT_EQ(choices->IntAttribute("maxChoices"), multiple ? 0 : 1);
+  std::set<std::string> right, all, answers;
+  for (auto* c = choices->FirstChildElement("simpleChoice"); c;
+       c = c->NextSiblingElement("simpleChoice")) {
+    const std::string cid = c->Attribute("identifier");
+    all.insert(cid);
+    if (cid == "true" || cid == "false") {
+      if ((cid == "true") == TrueAnswer(p, kind, question)) right.insert(cid);
+      continue;
+    }
+    std::string key;
+    if (Judge(p, kind, question, AllText(c), key)) right.insert(cid);
+    EXPECT_TRUE(answers.insert(key).second)
+        << "two options are one answer: " << AllText(c);
+  }
+  EXPECT_EQ(correct, right) << "the correct response is exactly the right options";
+  ASSERT_FALSE(right.empty());
+  if (!multiple) {
+    EXPECT_EQ(right.size(), 1u);
+    EXPECT_NE(template_.find("match_correct"), std::string::npos);
+    return;
+  }
+  EXPECT_NE(template_.find("map_response"), std::string::npos);
+  const auto* mapping = decl->FirstChildElement("mapping");
+  ASSERT_NE(mapping, nullptr);
+  // The right options alone score the most, 1; with one distractor more,
+  // less; all of them, 0 when one is wrong.
+  EXPECT_EQ(MapResponse(mapping, right), 1.0);
+  for (const std::string& c : all)
+    if (!right.count(c)) {
+      std::set<std::string> with = right;
+      with.insert(c);
+      EXPECT_LT(MapResponse(mapping, with), 1.0) << c;
+    }
+  if (all.size() > right.size()) {
+    EXPECT_NEAR(MapResponse(mapping, all), 0, 1e-12);
+  }
+}
+
+TEST(QtiTest, EveryItemAgreesWithTheOracle) {
+  std::map<std::string, int> kinds_seen;
+  for (const GenerateRun& run : Runs()) {
+    SCOPED_TRACE(run.name);
+    std::map<std::uint64_t, std::string> inputs;
+    const gyartas_eredmeny e = Generate(run, inputs);
+    const std::string zip = Export(e, run.ny, kAll, "$course$/lossless", "qti");
+    EXPECT_EQ(Export(e, run.ny, kAll, "$course$/lossless", "qti"), zip);
+    const std::map<std::string, std::string> members = Unzip(zip);
+    ASSERT_TRUE(members.count("imsmanifest.xml") && members.count("test.xml"));
+    tinyxml2::XMLDocument manifest, test;
+    ASSERT_EQ(manifest.Parse(members.at("imsmanifest.xml").c_str()),
+              tinyxml2::XML_SUCCESS);
+    ASSERT_EQ(test.Parse(members.at("test.xml").c_str()), tinyxml2::XML_SUCCESS);
+    // Every item is a resource of the manifest and a reference of the test,
+    // and the test's resource depends on each.
+    std::set<std::string> resources, refs, dependencies;
+    const auto* res = manifest.RootElement()->FirstChildElement("resources");
+    for (auto* r = res->FirstChildElement("resource"); r;
+         r = r->NextSiblingElement("resource")) {
+      const std::string type = r->Attribute("type");
+      if (type == "imsqti_test_xmlv2p1") {
+        EXPECT_STREQ(r->Attribute("href"), "test.xml");
+        for (auto* d = r->FirstChildElement("dependency"); d;
+             d = d->NextSiblingElement("dependency"))
+          dependencies.insert(d->Attribute("identifierref"));
+        continue;
+      }
+      EXPECT_EQ(type, "imsqti_item_xmlv2p1");
+      const std::string href = r->Attribute("href");
+      ASSERT_TRUE(members.count(href)) << href;
+      EXPECT_STREQ(r->FirstChildElement("file")->Attribute("href"), href.c_str());
+      resources.insert(r->Attribute("identifier"));
+      CheckItem(members.at(href), inputs, kinds_seen);
+    }
+    for (auto* sec = Find(test.RootElement(), "assessmentSection"); sec;
+         sec = sec->NextSiblingElement("assessmentSection"))
+      for (auto* r = sec->FirstChildElement("assessmentItemRef"); r;
+           r = r->NextSiblingElement("assessmentItemRef"))
+        refs.insert(r->Attribute("identifier"));
+    EXPECT_EQ(resources, refs);
+    EXPECT_EQ(resources, dependencies);
+    EXPECT_EQ(members.size(), resources.size() + 2);
+  }
+  EXPECT_EQ(kinds_seen.size(), kTesztkerdesFajtak);
+  EXPECT_EQ(kinds_seen["lossless"], 28);
+}
+
+// ---- SCORM -----------------------------------------------------------------
+
+// The package: a SCORM 1.2 manifest with one SCO, index.html, and the page
+// carrying the run's exercises and the pass mark in its element, "</"
+// within an input kept from ending the script early.
+TEST(ScormTest, ThePageCarriesTheExercises) {
+  gyartas_eredmeny e;
+  e.feladatok.push_back({44, "A,B\nB,C\n\nB->C\n", {}});
+  e.feladatok.push_back({45, "x</script>y,z\n\nz->x</script>y\n", {}});
+  const std::string page =
+      "<!DOCTYPE html>\n<html><head><title>p</title></head><body>b</body></html>\n";
+  kivitel_beallitas b;
+  b.forma = "scorm";
+  b.hatar = "75";
+  b.oldal = page;
+  b.ny = kMagyar;
+  ASSERT_EQ(kivitel_hiba(b), "");
+  const std::string zip = kivitel(e, b);
+  EXPECT_EQ(kivitel(e, b), zip);
+  const std::map<std::string, std::string> members = Unzip(zip);
+  ASSERT_EQ(members.size(), 2u);
+  tinyxml2::XMLDocument manifest;
+  ASSERT_EQ(manifest.Parse(members.at("imsmanifest.xml").c_str()), tinyxml2::XML_SUCCESS);
+  const auto* root = manifest.RootElement();
+  EXPECT_EQ(Text(root, "metadata/schema"), "ADL SCORM");
+  EXPECT_EQ(Text(root, "metadata/schemaversion"), "1.2");
+  const auto* orgs = root->FirstChildElement("organizations");
+  const auto* item = orgs->FirstChildElement("organization")->FirstChildElement("item");
+  EXPECT_STREQ(orgs->Attribute("default"),
+               orgs->FirstChildElement("organization")->Attribute("identifier"));
+  EXPECT_EQ(Text(item, "adlcp:masteryscore"), "75");
+  const auto* res = root->FirstChildElement("resources")->FirstChildElement("resource");
+  EXPECT_STREQ(res->Attribute("identifier"), item->Attribute("identifierref"));
+  EXPECT_STREQ(res->Attribute("adlcp:scormtype"), "sco");
+  EXPECT_STREQ(res->Attribute("href"), "index.html");
+  const std::string& index = members.at("index.html");
+  const std::string open =
+      std::string("<script type=\"application/json\" id=\"") + kScormElem + "\">";
+  const std::size_t a = index.find(open);
+  ASSERT_NE(a, std::string::npos);
+  const std::size_t b_ = index.find("</script>", a);
+  EXPECT_LT(b_, index.find("</head>"))
+      << "in the head, and ended only by its own </script>";
+  const nlohmann::json j =
+      nlohmann::json::parse(index.substr(a + open.size(), b_ - a - open.size()));
+  EXPECT_EQ(j["pass"], 75);
+  EXPECT_EQ(j["lang"], "hu");
+  ASSERT_EQ(j["exercises"].size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(j["exercises"][i]["seed"], std::to_string(e.feladatok[i].kezdoertek));
+    EXPECT_EQ(j["exercises"][i]["input"], e.feladatok[i].bemenet);
+  }
+  EXPECT_EQ(index.substr(0, a) + index.substr(index.find("</head>")), page)
+      << "the page itself unchanged";
+  EXPECT_FALSE(scorm_oldal_jo("<html><body></body></html>"));
+}
+
+}  // namespace
+}  // namespace lossless

@@ -1,0 +1,75 @@
+// The SCORM 1.2 package.
+#include "scorm.h"
+
+#include <sstream>
+
+#include "feladat_html.h"
+#include "json_iro.h"
+
+namespace lossless {
+
+bool scorm_oldal_jo(const std::string& oldal) {
+  return oldal.find("</head>") != std::string::npos;
+}
+
+bool scorm_oldal(const std::string& oldal, const gyartas_eredmeny& e, unsigned hatar,
+                 nyelv ny, std::string& ki) {
+  const std::size_t fej = oldal.find("</head>");  // the head's end
+  if (fej == std::string::npos) return false;
+  std::ostringstream j;
+  json_iro w = uj_json_iro(j);
+  objektum_kezd(w);
+  mezo(w, "pass");
+  szam(w, static_cast<long long>(hatar));
+  mezo(w, "lang");
+  szoveg(w, ny == kMagyar ? "hu" : "en");
+  mezo(w, "exercises");
+  tomb_kezd(w);
+  for (const gyartott& g : e.feladatok) {
+    objektum_kezd(w);
+    mezo(w, "seed");
+    szoveg(w, std::to_string(g.kezdoertek));
+    mezo(w, "input");
+    szoveg(w, g.bemenet);
+    objektum_zar(w);
+  }
+  tomb_zar(w);
+  objektum_zar(w);
+  json_vege(w);
+  // Inside <script> the text "</" could end the element: "<\/" is the same
+  // JSON.
+  std::string adat = j.str();  // data
+  for (std::size_t at = 0; (at = adat.find("</", at)) != std::string::npos; at += 3)
+    adat.replace(at, 2, "<\\/");
+  ki = oldal.substr(0, fej) + "<script type=\"application/json\" id=\"" + kScormElem +
+       "\">" + adat + "</script>\n" + oldal.substr(fej);
+  return true;
+}
+
+std::vector<zip_tag> scorm_tagok(const std::string& oldal, const std::string& cim,
+                                 unsigned hatar) {
+  std::ostringstream m;
+  const std::string c = html_vedett(cim);
+  m << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    << "<manifest identifier=\"lossless-scorm\" version=\"1.0\"\n"
+    << "    xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"
+    << "    xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\">\n"
+    << "  <metadata><schema>ADL "
+       "SCORM</schema><schemaversion>1.2</schemaversion></metadata>\n"
+    << "  <organizations default=\"lossless-organization\">\n"
+    << "    <organization identifier=\"lossless-organization\">\n"
+    << "      <title>" << c << "</title>\n"
+    << "      <item identifier=\"lossless-item\" identifierref=\"lossless-sco\">\n"
+    << "        <title>" << c << "</title>\n"
+    << "        <adlcp:masteryscore>" << hatar << "</adlcp:masteryscore>\n"
+    << "      </item>\n    </organization>\n  </organizations>\n"
+    << "  <resources>\n"
+    << "    <resource identifier=\"lossless-sco\" type=\"webcontent\" "
+       "adlcp:scormtype=\"sco\" "
+       "href=\"index.html\">\n"
+    << "      <file href=\"index.html\"/>\n    </resource>\n  "
+       "</resources>\n</manifest>\n";
+  return {{"imsmanifest.xml", m.str()}, {"index.html", oldal}};
+}
+
+}  // namespace lossless

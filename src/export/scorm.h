@@ -1,0 +1,37 @@
+// The run's exercises as a SCORM 1.2 package (one SCO): the offline page
+// in practise mode with the exercises put in, and imsmanifest.xml. The
+// page (web/js/scorm.js) finds the LMS's API in its parent and opener
+// windows, and records the score and passed or failed against the pass
+// mark as the student's answers are judged; without an LMS it works as it
+// does elsewhere.
+#ifndef LOSSLESS_SCORM_H_
+#define LOSSLESS_SCORM_H_
+
+#include <string>
+#include <vector>
+
+#include "gyartas.h"
+#include "zip.h"
+
+namespace lossless {
+
+// The id of the page's element that carries the exercises, a JSON object
+// {"pass", "lang", "exercises": [{"seed", "input"}]}.
+inline constexpr const char* kScormElem = "lossless-scorm";  // the element
+
+// Whether `oldal` can carry the exercises: it is a page with a </head>.
+bool scorm_oldal_jo(const std::string& oldal);  // the page is good
+
+// The page `oldal` (a built lossless.html) with that element put in before
+// its </head>; false when it has none.
+bool scorm_oldal(const std::string& oldal, const gyartas_eredmeny& e, unsigned hatar,
+                 nyelv ny, std::string& ki);  // the SCORM page
+
+// The members: imsmanifest.xml and index.html (the page made by
+// scorm_oldal), with `cim` as the title.
+std::vector<zip_tag> scorm_tagok(const std::string& oldal, const std::string& cim,
+                                 unsigned hatar);  // SCORM members
+
+}  // namespace lossless
+
+#endif  // LOSSLESS_SCORM_H_

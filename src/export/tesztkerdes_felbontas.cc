@@ -1,0 +1,256 @@
+// The questions that offer whole sets of dependencies or decompositions:
+// the minimal covers, the 3NF and the BCNF decompositions.
+#include <stdexcept>
+
+#include "indoklas.h"
+#include "kerdes_munka.h"
+
+namespace lossless {
+
+namespace {
+
+void ellenoriz(bool igaz, const char* mi) {  // check
+  if (!igaz) throw std::logic_error(std::string("test question: ") + mi);
+}
+
+// Why `g` is not a minimal cover of F, in a sentence; empty when it is one.
+std::string fedes_indok(kerdes_munka& w, const std::vector<ff>& g) {  // cover's reason
+  lezaro lg = uj_lezaro(w.k.n, g);
+  for (const ff& d : w.k.f)
+    if (!lezarasban(lg, d.bal, d.jobb))
+      return formaz(w.ny,
+                    N_("This set does not imply {1}: it is not equivalent to the "
+                       "dependencies."),
+                    {ff_irasa(w, d)});
+  for (const ff& d : g) {
+    if (!lezarasban(w.k.l, d.bal, d.jobb))
+      return formaz(w.ny,
+                    N_("{1} does not follow from the dependencies: the cover is not "
+                       "equivalent to them."),
+                    {ff_irasa(w, d)});
+    if (d.jobb.size() != 1)
+      return formaz(w.ny,
+                    N_("In a minimal cover each right side is one attribute: split {1}."),
+                    {ff_irasa(w, d)});
+  }
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    kapcsol(lg, i, false);
+    const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
+    std::vector<ff> forras;                                      // source: what fired
+    for (std::uint32_t j : kivaltott(lg)) forras.push_back(g[j]);
+    kapcsol(lg, i, true);
+    if (redundans)
+      return formaz(w.ny, N_("{1} is redundant: it follows from {2}."),
+                    {ff_irasa(w, g[i]), ffek_irasa(w, forras)});
+    for (std::uint32_t c : g[i].bal) {
+      const ff kisebb{nelkul(g[i].bal, c), g[i].jobb};  // smaller
+      if (lezarasban(w.k.l, kisebb.bal, kisebb.jobb))
+        return formaz(w.ny, N_("{1} is extraneous in {2}: {3} already follows."),
+                      {w.nevek[c], ff_irasa(w, g[i]), ff_irasa(w, kisebb)});
+    }
+  }
+  return "";
+}
+
+// The cover with one implied dependency more, one left side with a name
+// more, one dependency less, and F itself.
+std::vector<std::vector<ff>> fedes_csalik(kerdes_munka& w,
+                                          const std::vector<ff>& g) {  // distractors
+  std::vector<std::vector<ff>> ki{w.k.f};
+  for (const ff& d : g) {
+    for (std::uint32_t a : kulonbseg(lezart(w.k.l, d.bal), d.bal)) {
+      bool van = false;  // already in
+      for (const ff& e : g) van = van || (e.bal == d.bal && e.jobb == halmaz{a});
+      if (van) continue;
+      std::vector<ff> h = g;
+      h.push_back({d.bal, {a}});
+      ki.push_back(h);
+      break;
+    }
+    const halmaz tobbi = kulonbseg(w.k.r, unio(d.bal, d.jobb));  // the rest
+    if (!tobbi.empty()) {
+      std::vector<ff> h = g;
+      for (ff& e : h)
+        if (e == d) e.bal = unio(e.bal, {tobbi.front()});
+      ki.push_back(h);
+    }
+  }
+  if (g.size() > 1) ki.emplace_back(g.begin(), g.end() - 1);
+  return ki;
+}
+
+}  // namespace
+
+bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
+  const fedes& fm = w.m.elemzesek.minimalis;
+  if (!fm.allapot.meghatarozott) return false;
+  ki.mod = valasz_mod::tobb;
+  ki.kerdes = ford(w.ny, N_("Which of these sets are minimal covers of the functional "
+                            "dependencies?"));
+  std::vector<std::vector<ff>> jok{fm.lista};  // right ones
+  // Another minimal cover, from the dependencies in the reverse order.
+  const fedes masik =
+      minimalis_fedes(w.k.n, std::vector<ff>(w.k.f.rbegin(), w.k.f.rend()));
+  if (masik.allapot.meghatarozott && !ugyanazok(masik.lista, fm.lista))
+    jok.push_back(masik.lista);
+  std::vector<lehetoseg> helyesek, rosszak;
+  std::vector<std::vector<ff>> kinalt;  // offered
+  for (const std::vector<ff>& g : jok) {
+    ellenoriz(minimalis_fedes_e(w.k, g) && fedes_indok(w, g).empty(),
+              "a cover is not minimal");
+    helyesek.push_back(
+        {ffek_irasa(w, g), true,
+         ford(w.ny, N_("Right: minimal, and equivalent to the dependencies."))});
+    kinalt.push_back(g);
+  }
+  std::vector<std::vector<ff>> csalik = fedes_csalik(w, fm.lista);
+  permutal(w, csalik);
+  for (const std::vector<ff>& g : csalik) {
+    bool mar = false;  // already
+    for (const std::vector<ff>& x : kinalt) mar = mar || ugyanazok(x, g);
+    if (mar) continue;
+    const std::string indok = fedes_indok(w, g);  // reason
+    ellenoriz(indok.empty() == minimalis_fedes_e(w.k, g), "the cover's reasons disagree");
+    if (indok.empty()) continue;
+    kinalt.push_back(g);
+    rosszak.push_back({ffek_irasa(w, g), false, indok});
+  }
+  ki.visszajelzes =
+      formaz(w.ny, N_("The minimal cover: {1}."), {ffek_irasa(w, fm.lista)});
+  return lehetosegek_kesz(w, std::move(helyesek), std::move(rosszak), 2, 3, ki);
+}
+
+namespace {
+
+// Why `semak` is not a right answer to the decomposition question of form
+// `f` (3NF: lossless, preserving, every part in 3NF; BCNF: lossless, every
+// part in BCNF), in a sentence; empty when it is one. False in `kesz` when
+// an analysis stopped at a limit.
+std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak,
+                            normal_forma f,
+                            bool& kesz) {  // decomposition's reason; done
+  kesz = true;
+  if (!vesztesegmentes_e(w.k, semak))
+    return ford(
+        w.ny, N_("This decomposition is not lossless: the chase ends with no row of only "
+                 "\"a\" symbols."));
+  if (f == normal_forma::harmadik)
+    for (const ff& d : w.k.f)
+      if (!megorzott_e(w.k, semak, d))
+        return formaz(
+            w.ny,
+            N_("This decomposition loses {1}: a 3NF decomposition must preserve "
+               "the dependencies."),
+            {ff_irasa(w, d)});
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    const sema_elemzes e = resz_elemez(w.k, semak[i]);
+    if (!e.kulcsok.allapot.meghatarozott || !e.forma.allapot.meghatarozott) {
+      kesz = false;
+      return "";
+    }
+    if (e.forma.forma >= f) continue;
+    const std::string resz = std::to_string(i + 1);  // part
+    const std::string d = ff_irasa(w, {e.forma.s.bal, {e.forma.s.jobb}});
+    return f == normal_forma::bcnf
+               ? formaz(w.ny,
+                        N_("Not in {1}: in part {2}, {3} holds and {4} is not a superkey "
+                           "there."),
+                        {forma_nev(f), resz, d, halmaz_irasa(w, e.forma.s.bal)})
+               : formaz(
+                     w.ny,
+                     N_("Not in {1}: in part {2}, {3} holds, {4} is not a superkey and "
+                        "{5} is not prime."),
+                     {forma_nev(f), resz, d, halmaz_irasa(w, e.forma.s.bal),
+                      w.nevek[e.forma.s.jobb]});
+  }
+  return "";
+}
+
+// A split of R by the cover alone: each dependency's two sides, and the
+// names of none of them in one more part; no key part is added.
+std::vector<halmaz> kulcs_nelkul(kerdes_munka& w) {  // without a key
+  std::vector<halmaz> s;
+  halmaz u;
+  for (const ff& d : w.m.elemzesek.minimalis.lista) {
+    s.push_back(unio(d.bal, d.jobb));
+    u = unio(u, s.back());
+  }
+  if (u != w.k.r) s.push_back(kulonbseg(w.k.r, u));
+  return tartalmazottak_nelkul(s);
+}
+
+// Splits of R in two by a dependency X -> A of the cover the wrong way
+// round: X ∪ A and R - X, which the shortcut finds lossless only when A
+// determines the rest.
+std::vector<std::vector<halmaz>> rossz_vagasok(kerdes_munka& w) {  // wrong cuts
+  std::vector<std::vector<halmaz>> ki;
+  for (const ff& d : w.m.elemzesek.minimalis.lista) {
+    const halmaz xa = unio(d.bal, d.jobb), maradek = kulonbseg(w.k.r, d.bal);  // rest
+    if (xa != w.k.r && !maradek.empty() && !resze(maradek, xa))
+      ki.push_back({xa, maradek});
+  }
+  return ki;
+}
+
+// The decompositions offered: the engine's answer first, then the typical
+// errors (the other decomposition, the exercise's own, the cover's parts
+// without a key, R whole, the wrong-way splits).
+std::vector<std::vector<halmaz>> felbontas_jeloltek(kerdes_munka& w,
+                                                    bool harmadik) {  // candidates
+  const elemzes& e = w.m.elemzesek;
+  std::vector<halmaz> adott;  // given: the exercise's own
+  for (const reszsema& r : w.m.reszsemak) adott.push_back(halmazza(r.nevek));
+  std::vector<std::vector<halmaz>> ki{harmadik ? e.harmadik.semak : e.bcnf.semak,
+                                      harmadik ? e.bcnf.semak : e.harmadik.semak,
+                                      adott,
+                                      kulcs_nelkul(w),
+                                      {w.k.r}};
+  std::vector<std::vector<halmaz>> vagasok = rossz_vagasok(w);  // cuts
+  permutal(w, vagasok);
+  ki.insert(ki.end(), vagasok.begin(), vagasok.end());
+  return ki;
+}
+
+}  // namespace
+
+bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
+  const elemzes& e = w.m.elemzesek;  // analyses
+  if (!e.harmadik.allapot.meghatarozott || !e.bcnf.allapot.meghatarozott ||
+      !e.minimalis.allapot.meghatarozott)
+    return false;
+  const bool harmadik = f == normal_forma::harmadik;
+  ki.mod = valasz_mod::tobb;
+  ki.kerdes = ford(
+      w.ny, harmadik ? N_("Which of these decompositions of R are lossless, preserve "
+                          "the functional dependencies and have every part in 3NF?")
+                     : N_("Which of these decompositions of R are lossless and have "
+                          "every part in BCNF?"));
+  const std::vector<std::vector<halmaz>> jeloltek = felbontas_jeloltek(w, harmadik);
+  std::vector<lehetoseg> jok, rosszak;
+  std::vector<std::vector<halmaz>> kinalt;  // offered
+  for (std::size_t i = 0; i < jeloltek.size(); ++i) {
+    bool mar = false;  // already
+    for (const std::vector<halmaz>& x : kinalt) mar = mar || ugyanazok(x, jeloltek[i]);
+    if (mar) continue;
+    bool kesz = true;
+    const std::string indok = felbontas_indok(w, jeloltek[i], f, kesz);  // reason
+    if (!kesz) continue;
+    ellenoriz(i > 0 || indok.empty(), "the engine's decomposition is not right");
+    kinalt.push_back(jeloltek[i]);
+    if (indok.empty())
+      jok.push_back(
+          {semak_irasa(w, jeloltek[i]), true,
+           ford(w.ny, harmadik ? N_("Right: lossless, preserving, and every part is in "
+                                    "3NF.")
+                               : N_("Right: lossless, and every part is in BCNF."))});
+    else
+      rosszak.push_back({semak_irasa(w, jeloltek[i]), false, indok});
+  }
+  if (jok.empty()) return false;
+  ki.visszajelzes = formaz(
+      w.ny, harmadik ? N_("The 3NF synthesis: {1}.") : N_("A BCNF decomposition: {1}."),
+      {jok.front().szoveg});
+  return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 3, 3, ki);
+}
+
+}  // namespace lossless
