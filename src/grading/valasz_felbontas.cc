@@ -110,7 +110,6 @@ bool negyedik_hiba(biralo& b, const std::vector<halmaz>& reszek,
 bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
                 biralat& e) {  // a fault of form
   if (cel == normal_forma::negyedik && b.a.tobb) return negyedik_hiba(b, reszek, e);
-  if (cel == normal_forma::negyedik) cel = normal_forma::bcnf;  // 4NF is BCNF here
   for (std::size_t i = 0; i < reszek.size(); ++i) {
     const sema_elemzes a = halmaz_elemzes(b, reszek[i]);
     if (!a.forma.allapot.meghatarozott) {

@@ -304,15 +304,19 @@ void legalabb_biral(biralo& b, const valasz& v, biralat& e) {
   if (!f.allapot.meghatarozott) return nem_dontott(e, f.allapot);
   const bool igen = elert_forma(f) >= v.forma;  // yes
   elvart_ad(b, e, igen ? mondat{N_("yes"), {}} : mondat{N_("no"), {}});
-  if (v.igen == igen)
-    return itel(e, minosites::helyes, N_("Right: its form is {1}."), {forma_nev(elert_forma(f))});
+  if (v.igen == igen)  // the form as the explanation names it
+    return itel(e, minosites::helyes, N_("Right: its form is {1}."), {forma_nev(f.forma)});
   if (v.igen) return sertes_mondat(b, f.s, v.forma, v.sema, false, e);
+  if (v.forma == normal_forma::negyedik && f.forma == normal_forma::bcnf)
+    return itel(e, minosites::hibas,
+                N_("With no multivalued dependency that breaks it, a BCNF schema is in 4NF "
+                   "too."));
   itel(e, minosites::hibas,
        hol(v.sema,
            N_("Sub-schema {1} is in {2}, so in {3} as well: each form holds every one below "
               "it."),
            N_("R is in {2}, so in {3} as well: each form holds every one below it.")),
-       {std::to_string(v.sema), forma_nev(elert_forma(f)), forma_nev(v.forma)});
+       {std::to_string(v.sema), forma_nev(f.forma), forma_nev(v.forma)});
 }
 
 void megsert_biral(biralo& b, const valasz& v, biralat& e) {
@@ -331,7 +335,7 @@ void megsert_biral(biralo& b, const valasz& v, biralat& e) {
     return itel(e, minosites::hibas,
                 hol(v.sema, N_("Sub-schema {1} is in {2}: no dependency breaks {3} there."),
                     N_("R is in {2}: no dependency breaks {3} there.")),
-                {std::to_string(v.sema), forma_nev(elert_forma(a.forma)), forma_nev(v.forma)});
+                {std::to_string(v.sema), forma_nev(a.forma.forma), forma_nev(v.forma)});
   if (g.empty())
     return itel(
         e, minosites::hibas,

@@ -331,9 +331,10 @@ bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
   return !f.jobb.empty();
 }
 
-// Dependencies separated by ";"; "none" for none at all.
+// Dependencies separated by ";"; "none", "{}", "∅" or "Ø" for none at all.
 void fuggosegek_olvas(valasz& v) {  // read dependencies
-  if (egyik(v.adott, {"none", "nincs"})) return;
+  // The empty set of dependencies, as the empty set of names is written.
+  if (egyik(v.adott, {"none", "nincs", "{}", "\xE2\x88\x85", "\xC3\x98"})) return;
   darabonkent(v.adott, [&](std::string_view d) {
     irott_fugg f;
     if (!fugg_olvas(d, f)) {
