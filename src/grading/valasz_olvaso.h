@@ -62,7 +62,7 @@ enum class kerdes : std::uint8_t {  // question
   teljesulok,                       // holds: the minimal dependencies of the table
   peldany_kulcsok,                  // instance keys: the table's minimal keys
   ellenpelda,                       // counterexample DEP: a block of rows
-  bizonyitas,                       // proof DEP: a block of steps
+  bizonyitas,                       // proof DEP: a block of steps (the last: see osztalyzat.cc)
 };
 
 // The question's word in the JSON and on the page: "lossless", "preserves",
