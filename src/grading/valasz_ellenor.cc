@@ -201,7 +201,7 @@ biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
   biralo b{m,  felfed, {},    {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {},
-            false, {}, false, 0, false, false, 0, {}};
+            false, {}, false, 0, false, false, 0, {}, {}};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
     b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));

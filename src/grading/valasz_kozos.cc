@@ -14,7 +14,9 @@ namespace lossless {
 namespace {
 
 // The longest name run together that is split: past it, the token is not.
-constexpr std::size_t kMaxOsszeragadt = 64;  // longest run-together name
+// A split tries each distinct name length at each byte, so a token costs at
+// most 24 · 24 · 24 / 2 byte visits, a constant per byte of the answer.
+constexpr std::size_t kMaxOsszeragadt = 24;  // longest run-together name
 
 // The only split of `t` into the input's names, spaces and tabs allowed
 // between them: its columns; empty when there is none or more than one.

@@ -63,6 +63,7 @@ struct biralo {                                      // judge
   int hanyadik = 0;           // which: the answer being judged, from 0; each has the
                               // whole budget (`a.munka` starts at 0 for each)
   std::optional<kovetes> vegso;  // final: the exercise's whole chase, once made
+  std::optional<std::uint64_t> szuperkulcsok;  // superkeys: R's count, once made
 };
 
 biralo uj_biralo(const magyarazat& m, bool felfed);  // new judge

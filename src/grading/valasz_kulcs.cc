@@ -96,7 +96,10 @@ void szuperkulcsok_biral(biralo& b, const valasz& v, biralat& e) {
   if (b.a.r.size() > kMaxSzuperkulcsSzelesseg)
     return nem_dontott(e, nem_meghatarozott(indok::szelesseg, b.a.r.size(),
                                             kMaxSzuperkulcsSzelesseg));
-  const std::uint64_t db = szuperkulcs_db(b.a.r, k.lista);
+  // Counted once for the file: the count costs n·2^n steps whatever the
+  // answer, so that many superkeys lines cost no more than one.
+  if (!b.szuperkulcsok) b.szuperkulcsok = szuperkulcs_db(b.a.r, k.lista);
+  const std::uint64_t db = *b.szuperkulcsok;
   elvart_ad(b, e, szo_szerint(std::to_string(db)));
   if (v.szam == db)
     return itel(e, minosites::helyes, N_("Right: every set of attributes that holds one of the keys {1}."),

@@ -187,7 +187,7 @@ kerdes szavas_kerdes(const std::vector<std::string>& w) {  // a question of word
     if (egyik(w[0], {"form", "normálforma", "normalforma"})) return kerdes::forma;
     if (egyik(w[0], {"violation", "sértő", "serto"})) return kerdes::sertes;
     if (egyik(w[0], {"prime", "elsődlegesek", "elsodlegesek", "kulcsattribútumok",
-                     "kulcsattributumok"}))
+                     "kulcsattributumok", "kulcsattribútum", "kulcsattributum"}))
       return kerdes::elsodleges;
     if (egyik(w[0], {"superkeys", "szuperkulcsok"})) return kerdes::szuperkulcsok;
     if (egyik(w[0], {"4nf"})) return kerdes::negyedik;
@@ -195,7 +195,9 @@ kerdes szavas_kerdes(const std::vector<std::string>& w) {  // a question of word
     if (egyik(w[0], {"dependencies", "függőségek", "fuggosegek"})) return kerdes::sema_fuggosegek;
     return kerdes::ismeretlen;
   }
-  if (w.size() == 2 && egyik(w[1], {"attributes", "attribútumok", "attributumok"}) &&
+  if (w.size() == 2 &&
+      egyik(w[1], {"attributes", "attribute", "attribútumok", "attributumok", "attribútum",
+                   "attributum"}) &&
       egyik(w[0], {"prime", "elsődleges", "elsodleges"}))
     return kerdes::elsodleges;
   if (w.size() == 2 && egyik(w[0], {"szuperkulcsok"}) && egyik(w[1], {"száma", "szama"}))
