@@ -2,13 +2,15 @@
 // before a line "%%" are the exercise, the rest the answers; with no such
 // line the bytes are the answers to one of three fixed exercises (the first
 // byte picks which: a chain, a lossy one, a multivalued one). No crash and
-// no failed self-check; one judged answer per answer line, in order, each
+// no failed self-check; one judged answer per answer line (a block answer
+// takes the indented lines after it), in order, each
 // with feedback and an expected answer exactly when it is neither correct
 // nor unreadable (with --reveal, bit 3 of the first byte); the text and the
 // JSON are whole; the other lines in reverse order, the chase lines after
 // them in their own order, give every line the same rating; and every
 // expected answer but a chase's, handed back on its own line, is correct,
-// and a chase's, handed back alone, too.
+// and a chase's, handed back alone, too; a result's, handed back after the
+// file's own chase lines, too.
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -74,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool reveal = variant & 8;
   const std::vector<biralat> b = judge(m, answers, reveal);
 
-  if (b.size() != answer_lines(answers)) std::abort();
+  // One judged answer per answer line, but that a block answer (a question
+  // with nothing after its colon) takes the indented lines after it.
+  const bool indented = answers.find("\n ") != std::string::npos ||
+                        answers.find("\n\t") != std::string::npos;  // a block may be there
+  if (b.size() > answer_lines(answers) || (!indented && b.size() != answer_lines(answers)))
+    std::abort();
   for (std::size_t i = 0; i < b.size(); ++i) {
     const biralat& e = b[i];
     if (e.sor <= 0 || (i > 0 && e.sor <= b[i - 1].sor)) std::abort();
@@ -92,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Order: the chase lines go on from one another; nothing else depends on
   // where a line stands.
-  const std::vector<std::string> lines = kept_lines(answers);
-  if (lines.size() == b.size()) {
+  const std::vector<std::string> lines = indented ? std::vector<std::string>() : kept_lines(answers);
+  if (!indented && lines.size() == b.size()) {
     std::vector<std::size_t> order;  // the new order, as places in `lines`
     for (std::size_t i = lines.size(); i-- > 0;)
       if (b[i].fajta != kerdes::kovetes) order.push_back(i);
@@ -113,17 +120,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (n.empty() || n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
                                          "0123456789_") != std::string::npos)
       return 0;
-  std::string back, chase;
+  std::string back, chase, chases, results;  // the chase lines as written; the results
+  for (std::size_t i = 0; i < b.size(); ++i)
+    if (b[i].fajta == kerdes::kovetes && lines.size() == b.size()) chases += lines[i] + "\n";
   for (const biralat& e : b) {
     if (!e.van_elvart) continue;
     const std::string line = e.kerdes_szoveg + ": " + mondat_szoveg(e.elvart, kAngol) + "\n";
     if (e.fajta == kerdes::kovetes)
       chase = line;
-    else if (e.fajta != kerdes::eredmeny)  // a result's depends on the chase lines
+    else if (e.fajta == kerdes::eredmeny)  // judged where the file's chase lines end
+      results += line;
+    else
       back += line;
   }
   for (const std::string& again : {back, chase})
     for (const biralat& e : judge(m, again, false))
       if (e.ertek != minosites::helyes && e.ertek != minosites::nem_dontott) std::abort();
+  if (!results.empty() && lines.size() == b.size())
+    for (const biralat& e : judge(m, chases + results, false))
+      if (e.fajta == kerdes::eredmeny && e.ertek != minosites::helyes &&
+          e.ertek != minosites::nem_dontott)
+        std::abort();
   return 0;
 }

@@ -1,5 +1,6 @@
 // The browser build's entry: exposes the explanation engine, the answer checker and the exercise maker to the page (its
 // examples are in the page itself).
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "json_iro.h"
+#include "kivitel.h"
 #include "lepes_tipp.h"
 #include "megjelenites.h"
 #include "valasz_ellenor.h"
@@ -294,6 +296,59 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
   }
 }
 
+// `bajtok` in base64 (RFC 4648, with padding), so that a zip's bytes reach
+// JavaScript unchanged.
+std::string base64(const std::string& bajtok) {  // bytes
+  static const char kAbece[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string ki;
+  for (std::size_t i = 0; i < bajtok.size(); i += 3) {
+    std::uint32_t x = 0;
+    const std::size_t db = std::min<std::size_t>(3, bajtok.size() - i);
+    for (std::size_t k = 0; k < 3; ++k)
+      x = x << 8 | (k < db ? static_cast<unsigned char>(bajtok[i + k]) : 0u);
+    for (std::size_t k = 0; k < 4; ++k) ki += k <= db ? kAbece[x >> (18 - 6 * k) & 63] : '=';
+  }
+  return ki;
+}
+
+// The exercises of seed..seed+count-1 for a learning platform, as
+// lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)
+// writes them with the same wants, ranges, names and language:
+// {"file": its bytes in base64}, or {"error"}.
+std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,  // export or error
+                              const std::string& ranges, bool words, const std::string& lang,
+                              int count, const std::string& format) {
+  lossless::gyartas_beallitas b;
+  b.ny = nyelve(lang);
+  b.szavak = words;
+  std::string hibas;  // faulty
+  if (!kezdoertek_olvas(seed, b.kezdoertek)) return hiba_json(("not a seed: " + seed).c_str());
+  if (!wants.empty() && !lossless::kivansagok_olvas(wants, b.kivansagok, hibas))
+    return hiba_json(("unknown want " + hibas).c_str());
+  std::istringstream szamok(ranges);  // numbers: attributes, schemas, dependencies, each from..to
+  for (lossless::tartomany* t : {&b.attributumok, &b.semak, &b.fuggosegek})
+    if (!(szamok >> t->also >> t->felso)) return hiba_json("the ranges are not six numbers");
+  if (count < 1 || count > 1000 || (format != "moodle" && format != "qti"))
+    return hiba_json("the count or the format is out of range");
+  b.db = static_cast<std::uint32_t>(count);
+  lossless::kivitel_beallitas k;
+  k.forma = format, k.ny = b.ny;
+  try {
+    const lossless::gyartas_eredmeny e = lossless::gyart(b);
+    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
+    std::ostringstream json;
+    lossless::json_iro w = lossless::uj_json_iro(json);
+    lossless::objektum_kezd(w);
+    lossless::mezo(w, "file");
+    lossless::szoveg(w, base64(lossless::kivitel(e, k)));
+    lossless::objektum_zar(w);
+    lossless::json_vege(w);
+    return json.str();
+  } catch (const std::exception& hiba) {  // error
+    return hiba_json(hiba.what());
+  }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(lossless) {
@@ -303,5 +358,6 @@ EMSCRIPTEN_BINDINGS(lossless) {
   emscripten::function("firstLook", &elso_pillantas);
   emscripten::function("checkAnswers", &valaszok_vagy_hiba);
   emscripten::function("generateExercise", &feladat_vagy_hiba);
+  emscripten::function("exportExercises", &kivitel_vagy_hiba);
   emscripten::function("studentTableau", &tanulo_tabla_json);
 }

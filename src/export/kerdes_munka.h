@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bizonyitas.h"
+#include "dontes.h"
 #include "explain.h"
 #include "tesztkerdes.h"
 #include "veletlen.h"

@@ -34,9 +34,9 @@ std::string kivitel_hiba(const kivitel_beallitas& b) {
   if (std::string h = kategoria_hiba(b.kategoria, b.ny); !h.empty())
     return "--category: " + h;
   const bool szam =
-      !b.hatar.empty() && b.hatar.size() <= 3 &&
-      b.hatar.find_first_not_of("0123456789") == std::string::npos;  // a number
-  if (!szam || std::stoi(b.hatar) > 100)
+      !b.kuszob.empty() && b.kuszob.size() <= 3 &&
+      b.kuszob.find_first_not_of("0123456789") == std::string::npos;  // a number
+  if (!szam || std::stoi(b.kuszob) > 100)
     return ford(b.ny, N_("--pass needs a whole number from 0 to 100"));
   return "";
 }
@@ -46,10 +46,10 @@ std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b) {
       formaz(b.ny, N_("Decomposition exercises from seed {1}"),
              {std::to_string(e.feladatok.empty() ? 0 : e.feladatok.front().kezdoertek)});
   if (b.forma == "scorm") {
-    const auto hatar = static_cast<unsigned>(std::stoi(b.hatar));  // pass mark
-    std::string oldal;                                             // the page
-    scorm_oldal(b.oldal, e, hatar, b.ny, oldal);
-    return zip_archivum(scorm_tagok(oldal, cim, hatar));
+    const auto kuszob = static_cast<unsigned>(std::stoi(b.kuszob));  // pass mark
+    std::string weblap;                                              // the page
+    scorm_weblap(b.weblap, e, kuszob, b.ny, weblap);
+    return zip_archivum(scorm_tagok(weblap, cim, kuszob));
   }
   const std::vector<tesztkerdes> k = tesztkerdesek(e, fajtai(b), b.ny);
   if (b.forma == "qti") return zip_archivum(qti_tagok(k, cim, b.ny));

@@ -17,8 +17,8 @@ struct kivitel_beallitas {  // export settings
   std::string forma;        // format: "moodle", "qti" or "scorm"
   std::string fajtak;       // kinds, as --questions lists them; empty: the default
   std::string kategoria = "$course$/lossless";  // category (Moodle)
-  std::string hatar = "60";                     // pass mark, per cent (SCORM)
-  std::string oldal;                            // page: a built lossless.html (SCORM)
+  std::string kuszob = "60";                    // pass mark, per cent (SCORM)
+  std::string weblap;                           // page: a built lossless.html (SCORM)
   nyelv ny = kAngol;
 };
 
@@ -28,7 +28,7 @@ bool kivitel_forma(std::string_view forma);  // an export format
 // Why the settings cannot be used, in language `b.ny`, or the empty string:
 // an unknown question kind, a category Moodle would not take, a pass mark
 // that is not a whole number from 0 to 100. (The SCORM page is checked
-// once read: scorm_oldal_jo.)
+// once read: scorm_weblap_jo.)
 std::string kivitel_hiba(const kivitel_beallitas& b);  // export fault
 
 // The file for the exercises `e` (already checked settings): the Moodle

@@ -468,7 +468,7 @@ TEST(MoodleTest, BadSettingsAreRefused) {
     b.forma = "moodle";
     b.fajtak = c.kinds;
     b.kategoria = c.category;
-    b.hatar = c.pass;
+    b.kuszob = c.pass;
     const std::string h = kivitel_hiba(b);
     if (c.message.empty())
       EXPECT_EQ(h, "") << c.kinds << " " << c.category;
@@ -666,8 +666,8 @@ TEST(ScormTest, ThePageCarriesTheExercises) {
       "<!DOCTYPE html>\n<html><head><title>p</title></head><body>b</body></html>\n";
   kivitel_beallitas b;
   b.forma = "scorm";
-  b.hatar = "75";
-  b.oldal = page;
+  b.kuszob = "75";
+  b.weblap = page;
   b.ny = kMagyar;
   ASSERT_EQ(kivitel_hiba(b), "");
   const std::string zip = kivitel(e, b);
@@ -707,7 +707,7 @@ TEST(ScormTest, ThePageCarriesTheExercises) {
   }
   EXPECT_EQ(index.substr(0, a) + index.substr(index.find("</head>")), page)
       << "the page itself unchanged";
-  EXPECT_FALSE(scorm_oldal_jo("<html><body></body></html>"));
+  EXPECT_FALSE(scorm_weblap_jo("<html><body></body></html>"));
 }
 
 }  // namespace

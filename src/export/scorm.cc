@@ -8,19 +8,19 @@
 
 namespace lossless {
 
-bool scorm_oldal_jo(const std::string& oldal) {
-  return oldal.find("</head>") != std::string::npos;
+bool scorm_weblap_jo(const std::string& weblap) {
+  return weblap.find("</head>") != std::string::npos;
 }
 
-bool scorm_oldal(const std::string& oldal, const gyartas_eredmeny& e, unsigned hatar,
-                 nyelv ny, std::string& ki) {
-  const std::size_t fej = oldal.find("</head>");  // the head's end
+bool scorm_weblap(const std::string& weblap, const gyartas_eredmeny& e, unsigned kuszob,
+                  nyelv ny, std::string& ki) {
+  const std::size_t fej = weblap.find("</head>");  // the head's end
   if (fej == std::string::npos) return false;
   std::ostringstream j;
   json_iro w = uj_json_iro(j);
   objektum_kezd(w);
   mezo(w, "pass");
-  szam(w, static_cast<long long>(hatar));
+  szam(w, static_cast<long long>(kuszob));
   mezo(w, "lang");
   szoveg(w, ny == kMagyar ? "hu" : "en");
   mezo(w, "exercises");
@@ -41,13 +41,13 @@ bool scorm_oldal(const std::string& oldal, const gyartas_eredmeny& e, unsigned h
   std::string adat = j.str();  // data
   for (std::size_t at = 0; (at = adat.find("</", at)) != std::string::npos; at += 3)
     adat.replace(at, 2, "<\\/");
-  ki = oldal.substr(0, fej) + "<script type=\"application/json\" id=\"" + kScormElem +
-       "\">" + adat + "</script>\n" + oldal.substr(fej);
+  ki = weblap.substr(0, fej) + "<script type=\"application/json\" id=\"" + kScormElem +
+       "\">" + adat + "</script>\n" + weblap.substr(fej);
   return true;
 }
 
-std::vector<zip_tag> scorm_tagok(const std::string& oldal, const std::string& cim,
-                                 unsigned hatar) {
+std::vector<zip_tag> scorm_tagok(const std::string& weblap, const std::string& cim,
+                                 unsigned kuszob) {
   std::ostringstream m;
   const std::string c = html_vedett(cim);
   m << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -61,7 +61,7 @@ std::vector<zip_tag> scorm_tagok(const std::string& oldal, const std::string& ci
     << "      <title>" << c << "</title>\n"
     << "      <item identifier=\"lossless-item\" identifierref=\"lossless-sco\">\n"
     << "        <title>" << c << "</title>\n"
-    << "        <adlcp:masteryscore>" << hatar << "</adlcp:masteryscore>\n"
+    << "        <adlcp:masteryscore>" << kuszob << "</adlcp:masteryscore>\n"
     << "      </item>\n    </organization>\n  </organizations>\n"
     << "  <resources>\n"
     << "    <resource identifier=\"lossless-sco\" type=\"webcontent\" "
@@ -69,7 +69,7 @@ std::vector<zip_tag> scorm_tagok(const std::string& oldal, const std::string& ci
        "href=\"index.html\">\n"
     << "      <file href=\"index.html\"/>\n    </resource>\n  "
        "</resources>\n</manifest>\n";
-  return {{"imsmanifest.xml", m.str()}, {"index.html", oldal}};
+  return {{"imsmanifest.xml", m.str()}, {"index.html", weblap}};
 }
 
 }  // namespace lossless

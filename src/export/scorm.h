@@ -19,18 +19,18 @@ namespace lossless {
 // {"pass", "lang", "exercises": [{"seed", "input"}]}.
 inline constexpr const char* kScormElem = "lossless-scorm";  // the element
 
-// Whether `oldal` can carry the exercises: it is a page with a </head>.
-bool scorm_oldal_jo(const std::string& oldal);  // the page is good
+// Whether `weblap` can carry the exercises: it is a page with a </head>.
+bool scorm_weblap_jo(const std::string& weblap);  // the page is good
 
-// The page `oldal` (a built lossless.html) with that element put in before
+// The page `weblap` (a built lossless.html) with that element put in before
 // its </head>; false when it has none.
-bool scorm_oldal(const std::string& oldal, const gyartas_eredmeny& e, unsigned hatar,
-                 nyelv ny, std::string& ki);  // the SCORM page
+bool scorm_weblap(const std::string& weblap, const gyartas_eredmeny& e, unsigned kuszob,
+                  nyelv ny, std::string& ki);  // the SCORM page
 
 // The members: imsmanifest.xml and index.html (the page made by
-// scorm_oldal), with `cim` as the title.
-std::vector<zip_tag> scorm_tagok(const std::string& oldal, const std::string& cim,
-                                 unsigned hatar);  // SCORM members
+// scorm_weblap), with `cim` as the title.
+std::vector<zip_tag> scorm_tagok(const std::string& weblap, const std::string& cim,
+                                 unsigned kuszob);  // SCORM members
 
 }  // namespace lossless
 

@@ -4,6 +4,8 @@
 #include "valasz_ellenor.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "ismetles.h"
 #include "kovetkezmeny.h"
@@ -201,7 +203,7 @@ biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
   biralo b{m,  felfed, {},    {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {},
-            false, {}, false, 0, false, false, 0, {}, {}};
+            false, {}, false, 0, false, false, {}, 0, {}, {}};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
     b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));
@@ -230,15 +232,28 @@ std::vector<biralat> valaszok_biral(const magyarazat& m,
     return v.fajta == kerdes::kovetes && !v.olvashatatlan;
   });
   std::vector<biralat> lista(valaszok.size());
+  // An answer's grade depends on its question and answer alone (but a
+  // chase line's, which goes on from the ones before it, and a block's,
+  // which cites its lines), so an answer written again is judged once.
+  std::unordered_map<std::string, std::size_t> volt;  // seen: text -> place in lista
   // The chase lines go on from one another in file order; a result is
   // judged where the whole chase ends, so after all of them.
   for (const bool eredmenyek : {false, true})
-    for (std::size_t i = 0; i < valaszok.size(); ++i)
-      if ((valaszok[i].fajta == kerdes::eredmeny) == eredmenyek) {
-        b.hanyadik = static_cast<int>(i);  // each answer on the whole budget
-        b.a.munka = 0;
-        lista[i] = egyet_biral(b, valaszok[i]);
+    for (std::size_t i = 0; i < valaszok.size(); ++i) {
+      const valasz& v = valaszok[i];
+      if ((v.fajta == kerdes::eredmeny) != eredmenyek) continue;
+      const bool ujra = v.fajta != kerdes::kovetes && v.blokk.empty();  // may be again
+      const std::string kulcs = v.kerdes_szoveg + '\0' + v.adott;        // key
+      if (const auto it = volt.find(kulcs); ujra && it != volt.end()) {
+        lista[i] = lista[it->second];
+        lista[i].sor = v.sor;
+        continue;
       }
+      b.hanyadik = static_cast<int>(i);  // each answer on the whole budget
+      b.a.munka = 0;
+      lista[i] = egyet_biral(b, v);
+      if (ujra) volt.emplace(kulcs, i);
+    }
   return lista;
 }
 

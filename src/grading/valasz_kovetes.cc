@@ -164,68 +164,92 @@ bool lepes_megtesz(biralo& b, const irott_lepes& l, const ff& f, int n,
                            : atnevezesek(b, l, f, *d, hanyadik, e);
 }
 
+// The symbols of `sor` in `oszlopok`.
+std::vector<jel> resz(const std::vector<jel>& sor, const std::vector<oszlop_t>& oszlopok) {  // part
+  std::vector<jel> k;
+  for (oszlop_t c : oszlopok) k.push_back(sor[c]);
+  return k;
+}
+
+// Where X ->> Y still adds a row to a group of rows that agree on X: a row
+// u and a row w such that no row takes Y (`y`, its columns outside X) from
+// u and the rest (`z`) from w; false when the group holds every such
+// pairing. Found in at most one look more than the group has rows: every
+// pairing looked at and found is a row of its own.
+bool tobb_lep(const suru_tabla& t, const std::vector<std::size_t>& sorok,
+              const std::vector<oszlop_t>& y, const std::vector<oszlop_t>& z, std::size_t& u,
+              std::size_t& w) {  // multivalued step
+  std::unordered_map<std::vector<jel>, std::size_t, sor_hasito> y_elso, z_elso;  // first row
+  std::vector<std::vector<jel>> z_reszek;  // the rest's parts, in order of their first rows
+  std::unordered_map<std::vector<jel>, char, sor_hasito> parok;  // pairings held
+  for (std::size_t r : sorok) {
+    std::vector<jel> yr = resz(t[r], y), zr = resz(t[r], z), yz = yr;
+    yz.insert(yz.end(), zr.begin(), zr.end());
+    parok.emplace(std::move(yz), 1);
+    y_elso.emplace(std::move(yr), r);
+    if (z_elso.emplace(zr, r).second) z_reszek.push_back(std::move(zr));
+  }
+  for (std::size_t r : sorok) {
+    std::vector<jel> yr = resz(t[r], y);
+    if (y_elso.at(yr) != r) continue;  // this Y part was looked at already
+    for (const std::vector<jel>& zr : z_reszek) {
+      std::vector<jel> yz = yr;
+      yz.insert(yz.end(), zr.begin(), zr.end());
+      if (parok.count(yz) != 0) continue;
+      u = r, w = z_elso.at(zr);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where `d` can still take a step on `t`: two rows (0-based), the first
+// giving the right side. Rows are grouped by their symbols on the left
+// side, so it costs a pass over the rows: a functional dependency applies
+// when a group's rows differ on its right side (to the group's first row
+// and the first that differs), a multivalued one as tobb_lep finds.
+bool lep(const biralo& b, const suru_tabla& t, const fuggoseg& d, std::size_t& u,
+         std::size_t& w) {  // a step
+  const std::vector<oszlop_t> x(d.bal.begin(), d.bal.end());
+  std::vector<oszlop_t> y, z;  // Y - X, and the rest of the columns
+  for (oszlop_t c = 0; c < b.m.oszlopok.size(); ++c)
+    if (std::find(x.begin(), x.end(), c) == x.end())
+      (std::find(d.jobb.begin(), d.jobb.end(), c) != d.jobb.end() ? y : z).push_back(c);
+  std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group: rows by X
+  for (std::size_t r = 0; r < t.size(); ++r) csoport[resz(t[r], x)].push_back(r);
+  for (const auto& [kulcs, sorok] : csoport) {
+    if (d.tobberteku) {
+      if (tobb_lep(t, sorok, y, z, u, w)) return true;
+      continue;
+    }
+    for (std::size_t j = 1; j < sorok.size(); ++j)
+      if (resz(t[sorok[0]], y) != resz(t[sorok[j]], y)) {
+        u = sorok[0], w = sorok[j];
+        return true;
+      }
+  }
+  return false;
+}
+
 // A step some dependency can still take on `t`: its sentence, and true; false
-// at a fixed point. Rows are grouped by their symbols on the left side, so
-// each dependency costs a pass over the rows: a functional one applies when
-// a group's rows differ on its right side (to the group's first row and the
-// first that differs), a multivalued X ->> Y when a group does not hold
-// every pairing of its Y parts with its other parts (the first pairing
-// missing, found in at most one look more than the group has rows). Past
-// the explainer's work limit the answer is undetermined (true).
+// at a fixed point. Past the explainer's work limit the answer is
+// undetermined (true).
 bool van_lepes(biralo& b, const suru_tabla& t, biralat& e) {  // a step is left
   const std::vector<fuggoseg> f =
       nem_trivialisak(ismetles_nelkul(b.m.fuggosegek), b.m.oszlopok.size());
   std::uint64_t munka = 0;  // work: cells read
-  auto resz = [](const std::vector<jel>& sor, const std::vector<oszlop_t>& oszlopok) {
-    std::vector<jel> k;  // part
-    for (oszlop_t c : oszlopok) k.push_back(sor[c]);
-    return k;
-  };
-  auto lep = [&](const fuggoseg& d, std::size_t r, std::size_t s) {  // a step on rows r, s
-    itel(e, minosites::hibas,
-         N_("The chase is not over: {1} still applies to rows {2} and {3}."),
-         {fugg_szovege(b, d), std::to_string(r + 1), std::to_string(s + 1)});
-    return true;
-  };
   for (const fuggoseg& d : f) {
     munka += t.size() * b.m.oszlopok.size();
     if (munka > b.m.korlat.munka) {
       b.kovetes_tul = true;
       return !tabla_van(b, e);
     }
-    const std::vector<oszlop_t> x(d.bal.begin(), d.bal.end());
-    std::vector<oszlop_t> y, z;  // Y - X, and the rest of the columns
-    for (oszlop_t c = 0; c < b.m.oszlopok.size(); ++c)
-      if (std::find(x.begin(), x.end(), c) == x.end())
-        (std::find(d.jobb.begin(), d.jobb.end(), c) != d.jobb.end() ? y : z).push_back(c);
-    std::map<std::vector<jel>, std::vector<std::size_t>> csoport;  // group: rows by X
-    for (std::size_t r = 0; r < t.size(); ++r) csoport[resz(t[r], x)].push_back(r);
-    for (const auto& [kulcs, sorok] : csoport) {
-      if (!d.tobberteku) {
-        for (std::size_t j = 1; j < sorok.size(); ++j)
-          if (resz(t[sorok[0]], y) != resz(t[sorok[j]], y)) return lep(d, sorok[0], sorok[j]);
-        continue;
-      }
-      std::unordered_map<std::vector<jel>, std::size_t, sor_hasito> y_elso, z_elso;  // first
-      std::vector<std::vector<jel>> z_sor;  // the Z parts, in order of first rows
-      std::unordered_map<std::vector<jel>, char, sor_hasito> parok;  // pairings held
-      for (std::size_t r : sorok) {
-        std::vector<jel> yr = resz(t[r], y), zr = resz(t[r], z), yz = yr;
-        yz.insert(yz.end(), zr.begin(), zr.end());
-        parok.emplace(std::move(yz), 1);
-        y_elso.emplace(std::move(yr), r);
-        if (z_elso.emplace(zr, r).second) z_sor.push_back(std::move(zr));
-      }
-      for (std::size_t r : sorok) {
-        const std::vector<jel> yr = resz(t[r], y);
-        if (y_elso.at(yr) != r) continue;  // this Y part was looked at already
-        for (const std::vector<jel>& zr : z_sor) {
-          std::vector<jel> yz = yr;
-          yz.insert(yz.end(), zr.begin(), zr.end());
-          if (parok.count(yz) == 0) return lep(d, r, z_elso.at(zr));
-        }
-      }
-    }
+    std::size_t u = 0, w = 0;
+    if (!lep(b, t, d, u, w)) continue;
+    itel(e, minosites::hibas,
+         N_("The chase is not over: {1} still applies to rows {2} and {3}."),
+         {fugg_szovege(b, d), std::to_string(u + 1), std::to_string(w + 1)});
+    return true;
   }
   return false;
 }
@@ -366,19 +390,28 @@ void eredmeny_biral(biralo& b, const valasz& v, biralat& e) {
   if (!tabla_van(b, e)) return;
   const suru_tabla& t = b.tabla;
   const int tanu = elso_csupa_a(b, t);  // witness
+  if (tanu == 0 && !b.maradt) {
+    biralat lepes;  // the step still left, said
+    const bool van = van_lepes(b, t, lepes);
+    b.maradt.emplace(van, std::move(lepes));
+  }
+  const bool van = tanu == 0 && b.maradt->first;  // a step is left
+  // A chase that is not over has no right result yet (the step left is the
+  // hint), so nothing is expected then.
   if (tanu != 0)
     elvart_ad(b, e, {N_("row {1}"), {std::to_string(tanu)}});
-  else if (b.m.meghatarozott)
-    elvart_ad(b, e,
-              b.m.vesztesegmentes && b.m.tanu != 0
-                  ? mondat{N_("row {1}"), {std::to_string(b.m.tanu)}}
-                  : mondat{N_("none"), {}});
+  else if (!van)
+    elvart_ad(b, e, {N_("none"), {}});
   if (v.eredmeny_sor == 0) {
     if (tanu != 0)
       return itel(e, minosites::hibas,
                   N_("Row {1} of your tableau is all \"a\" already."),
                   {std::to_string(tanu)});
-    if (van_lepes(b, t, e)) return;
+    if (van) {
+      e.ertek = b.maradt->second.ertek;
+      e.visszajelzes = b.maradt->second.visszajelzes;
+      return;
+    }
     return itel(e, minosites::helyes,
                 N_("Right: no dependency changes anything, and no row is all \"a\"."));
   }

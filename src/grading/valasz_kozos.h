@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "biralat.h"
@@ -60,6 +61,9 @@ struct biralo {                                      // judge
   std::uint64_t kovetes_munka = 0;  // the student's chase's cell visits so far
   bool kovetes_tul = false;  // beyond: the student's chase passed the explainer's limits
   bool tanulo_kovet = false;  // the student chases: the file has a readable chase line
+  // Whether a step is left on the student's final tableau, with its
+  // sentence: looked for once, for every result (judged after every chase).
+  std::optional<std::pair<bool, biralat>> maradt;  // left
   int hanyadik = 0;           // which: the answer being judged, from 0; each has the
                               // whole budget (`a.munka` starts at 0 for each)
   std::optional<kovetes> vegso;  // final: the exercise's whole chase, once made

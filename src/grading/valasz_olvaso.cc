@@ -294,7 +294,8 @@ constexpr std::size_t kMaxHalmazok = 4096;  // most sets
 // Sets separated by ";": for the keys each written set once (a set written
 // again adds nothing to a list of keys), for a decomposition every part.
 void halmazok_olvas(valasz& v, std::string_view szoveg) {  // read sets
-  const bool kulcsok = v.fajta == kerdes::kulcsok || v.fajta == kerdes::sema_kulcsok;
+  const bool kulcsok = v.fajta == kerdes::kulcsok || v.fajta == kerdes::sema_kulcsok ||
+                       v.fajta == kerdes::peldany_kulcsok;
   std::unordered_set<std::string_view> volt;  // seen
   darabonkent(szoveg, [&](std::string_view d) {
     if (kulcsok && !volt.insert(d).second) return true;
@@ -441,10 +442,7 @@ void peldany_valasz_olvas(valasz& v) {  // read an instance answer
   if (v.fajta == kerdes::teljesulok) return fuggosegek_olvas(v);
   if (v.fajta == kerdes::peldany_kulcsok) {
     if (egyik(v.adott, {"none", "nincs"})) return;  // no key: two rows are equal
-    return darabonkent(v.adott, [&](std::string_view d) {
-      v.halmazok.push_back(halmaz_olvas(d));
-      return true;
-    });
+    return halmazok_olvas(v);
   }
   if (!fugg_olvas(v.kerdezett.szoveg, v.kerdezett))
     return olvashatatlan(v, N_("\"{1}\" is not a dependency: write X->Y."),

@@ -42,9 +42,9 @@ int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into f
 // The export's file, made whole in memory first (so that a failed run
 // writes nothing), to --out or to standard output.
 int kivitel_ki(const lossless::gyartas_eredmeny& e, const parancs& p,
-               const std::string& oldal) {  // export out
+               const std::string& weblap) {  // export out
   lossless::kivitel_beallitas k = p.kivitel;
-  k.forma = p.forma, k.ny = p.ny, k.oldal = oldal;
+  k.forma = p.forma, k.ny = p.ny, k.weblap = weblap;
   const std::string tartalom = lossless::kivitel(e, k);  // contents
   if (p.mappa.empty()) {
     std::cout << tartalom;
@@ -61,8 +61,8 @@ int kivitel_ki(const lossless::gyartas_eredmeny& e, const parancs& p,
 }
 
 int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
-         const std::string& oldal) {  // write out
-  if (lossless::kivitel_forma(p.forma)) return kivitel_ki(e, p, oldal);
+         const std::string& weblap) {  // write out
+  if (lossless::kivitel_forma(p.forma)) return kivitel_ki(e, p, weblap);
   if (!p.mappa.empty()) return fajlokba(e, p);
   if (p.forma == "json") {
     lossless::json_ki(e, std::cout);
@@ -81,19 +81,19 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
 
 // The page that --page names, for SCORM; false, said, when it cannot be
 // read or is not the page.
-bool oldal_olvas(const parancs& p, std::string& oldal) {  // read the page
+bool weblap_olvas(const parancs& p, std::string& weblap) {  // read the page
   if (p.forma != "scorm") return true;
   std::ifstream be(std::filesystem::path(p.weblap), std::ios::binary);
-  oldal.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-  if (be.is_open() && !be.bad() && lossless::scorm_oldal_jo(oldal)) return true;
+  weblap.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+  if (be.is_open() && !be.bad() && lossless::scorm_weblap_jo(weblap)) return true;
   std::fprintf(stderr, "lossless-explain: %s: %s\n", p.weblap.c_str(),
                lossless::ford(p.ny, N_("--page needs the page built for the browser (lossless.html)")));
   return false;
 }
 
 int gyartas_futtat(const parancs& p) {
-  std::string oldal;  // the SCORM page
-  if (!oldal_olvas(p, oldal)) return 2;
+  std::string weblap;  // the SCORM page
+  if (!weblap_olvas(p, weblap)) return 2;
   lossless::gyartas_beallitas b = p.gyartas;
   if (!p.van_kezdoertek) {
     // The clock's ticks mixed, so that a coarse clock still gives all digits;
@@ -109,5 +109,5 @@ int gyartas_futtat(const parancs& p) {
     std::fprintf(stderr, "lossless-explain: %s\n", e.uzenet.c_str());
     return 2;
   }
-  return kiir(e, p, oldal);
+  return kiir(e, p, weblap);
 }

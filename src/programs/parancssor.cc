@@ -169,7 +169,7 @@ const opcio kOpciok[] = {
     {"--category", true, kGyart,
      [](parancs& p, const std::string& v) { return p.kivitel.kategoria = v, std::string(); }},
     {"--pass", true, kGyart,
-     [](parancs& p, const std::string& v) { return p.kivitel.hatar = v, std::string(); }},
+     [](parancs& p, const std::string& v) { return p.kivitel.kuszob = v, std::string(); }},
     {"--title", true, kGyart,
      [](parancs& p, const std::string& v) { return p.cim = v, std::string(); }},
     {"--page", true, kGyart,

@@ -75,7 +75,8 @@ function picker(load) {
     scorm.current = Number(choice.value);
     load(scorm.config.exercises[scorm.current].input);
   });
-  $('entry').prepend(el('p', { class: 'scorm' }, el('label', null, t('scorm_label'), ' ', choice)),
+  $('entry').prepend(el('p', { class: 'scorm' },
+                        el('label', null, el('span', { 'data-i18n': 'scorm_label' }, t('scorm_label')), ' ', choice)),
                      el('p', { id: 'scorm-status', class: 'scorm', 'aria-live': 'polite' }));
 }
 

@@ -2,6 +2,7 @@
 import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
+import { wireExport } from './export.js';
 import { makeExercise, resetGenerator, settingsFromAddress, showSeed } from './generate.js';
 import { buildHandout } from './handout.js';
 import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped,
@@ -93,6 +94,7 @@ function wireEvents() {
   });
   $('new-exercise').addEventListener('click', () => { if (state.ready) newExercise(); });
   wirePractise();
+  wireExport();
   wireStudentChase();
   wireWork();
   window.addEventListener('hashchange', () => {

@@ -1,6 +1,6 @@
 // The verdicts on offered answers, by the analyses' engines and the core's
 // chase.
-#include "bizonyitas.h"
+#include "dontes.h"
 
 #include <algorithm>
 #include <cassert>

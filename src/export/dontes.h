@@ -1,9 +1,9 @@
 // The engines' verdicts on one offered answer: whether a set is a key, a
 // decomposition lossless, a cover minimal, a dependency a violation. Every
 // option a question offers is put through these before it is written, the
-// right ones and the wrong ones alike. ("bizonyitas": proof)
-#ifndef LOSSLESS_BIZONYITAS_H_
-#define LOSSLESS_BIZONYITAS_H_
+// right ones and the wrong ones alike. ("dontes": decision)
+#ifndef LOSSLESS_DONTES_H_
+#define LOSSLESS_DONTES_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -72,4 +72,4 @@ bool ugyanazok(std::vector<ff> a, std::vector<ff> b);
 
 }  // namespace lossless
 
-#endif  // LOSSLESS_BIZONYITAS_H_
+#endif  // LOSSLESS_DONTES_H_

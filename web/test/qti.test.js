@@ -1,0 +1,100 @@
+// The QTI 2.1 package of lossless-explain --generate --format qti in a real QTI consumer: every item converted to
+// QTI 3 by @citolab/qti-convert and run by @citolab/qti-components in the browser, with its own response processing.
+// The right options alone (the item's correct response) score the maximum; with a distractor more, less; a wrong
+// answer to a one-answer, yes/no or count question, nothing. (That the right options are the right answers, the
+// command's own tests check against the brute-force oracle.)
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { launch, openTab } = require('./driver');
+
+const root = path.resolve(__dirname, '..', '..');
+const explainBin = process.env.LOSSLESS_EXPLAIN_BIN || path.join(root, 'build', 'lossless-explain');
+const unzip = ['/usr/bin/unzip', '/bin/unzip'].find((p) => fs.existsSync(p));
+const components = path.join(__dirname, '..', 'node_modules', '@citolab', 'qti-components', 'cdn', 'index.global.js');
+const ready = fs.existsSync(explainBin) && unzip && fs.existsSync(components);
+
+let browser;
+let items = [];  // {id, xml (QTI 3), correct: [...], choices: [...], numeric}
+
+function run(args) {
+  const r = spawnSync(explainBin, args, { encoding: 'utf8' });
+  assert.equal(r.status, 0, `${args.join(' ')}: ${r.stderr}`);
+}
+
+before(async () => {
+  if (!ready) return;
+  const { convertQti2toQti3 } = await import('@citolab/qti-convert/qti-convert-node');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'lossless-qti-'));
+  for (const [seed, want] of [['44', 'lossless'], ['9', 'lossy,not-preserving,2nf']]) {
+    const zip = path.join(dir, `${seed}.zip`);
+    run(['--generate', '--seed', seed, '--count', '2', '--want', want, '--lang', 'en', '--format', 'qti',
+         '--questions', 'lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,superkeys,lost',
+         '--out', zip]);
+    const out = path.join(dir, seed);
+    assert.equal(spawnSync(unzip, ['-q', '-o', zip, '-d', out]).status, 0);
+    for (const file of fs.readdirSync(path.join(out, 'items'))) {
+      const qti2 = fs.readFileSync(path.join(out, 'items', file), 'utf8');
+      const correct = [...qti2.match(/<correctResponse>(.*?)<\/correctResponse>/)[1].matchAll(/<value>(.*?)<\/value>/g)]
+        .map((m) => m[1]);
+      const choices = [...qti2.matchAll(/<simpleChoice identifier="([^"]+)"/g)].map((m) => m[1]);
+      items.push({ id: file, xml: (await convertQti2toQti3(qti2)).replace(/<\?xml[^>]*\?>/g, ''), correct, choices,
+                   numeric: qti2.includes('textEntryInteraction'), multiple: qti2.includes('cardinality="multiple"') });
+    }
+  }
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+});
+
+// The score that the consumer gives the item for `response`.
+function score(page, item, response) {
+  return page.tab.evaluate(async (xml, resp) => {
+    const doc = new DOMParser().parseFromString(xml, 'application/xml');
+    const host = document.getElementById('host');
+    // The item says when it is connected, its variables and processing
+    // registered.
+    const connected = new Promise((done) => host.addEventListener('qti-assessment-item-connected', done, { once: true }));
+    host.innerHTML = new XMLSerializer().serializeToString(doc.documentElement);
+    const element = host.querySelector('qti-assessment-item');
+    await connected;
+    element.updateResponseVariable('RESPONSE', resp);
+    element.processResponse();
+    return Number(element.getOutcome('SCORE').value);
+  }, item.xml, response);
+}
+
+test('every item scores the most for its right options alone, less otherwise', { skip: !ready && 'needs the command, unzip and @citolab/qti-components' }, async () => {
+  const page = await openTab(browser, { viewport: { width: 1000, height: 800 }, locale: 'en-US' });
+  await page.tab.setContent('<!DOCTYPE html><html><head></head><body><div id="host"></div></body></html>');
+  await page.tab.addScriptTag({ content: fs.readFileSync(components, 'utf8') });
+  assert.ok(items.length > 30, `${items.length} items`);
+  const kinds = new Set();
+  for (const item of items) {
+    kinds.add(item.id.replace(/^\d+-|\.xml$/g, ''));
+    if (item.numeric) {
+      assert.equal(await score(page, item, item.correct[0]), 1, item.id);
+      assert.equal(await score(page, item, String(Number(item.correct[0]) + 1)), 0, item.id);
+      continue;
+    }
+    const right = item.multiple ? item.correct : item.correct[0];
+    assert.equal(await score(page, item, right), 1, `${item.id}: the right options`);
+    for (const other of item.choices.filter((c) => !item.correct.includes(c))) {
+      const s = await score(page, item, item.multiple ? [...item.correct, other] : other);
+      assert.ok(s < 1, `${item.id}: with ${other}, ${s}`);
+      if (!item.multiple) assert.equal(s, 0, `${item.id}: ${other}`);
+    }
+    if (item.multiple && item.choices.length > item.correct.length)
+      assert.equal(await score(page, item, item.choices), 0, `${item.id}: every option`);
+  }
+  assert.equal(kinds.size, 12, [...kinds].join(' '));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
