@@ -11,6 +11,7 @@
 
 #include "explain.h"
 #include "explain_output.h"
+#include "fuggoseg_bazis.h"
 #include "gyartas.h"
 #include "gyartas_iras.h"
 #include "json_iro.h"
@@ -155,6 +156,49 @@ std::string tanulo_tabla_json(const std::string& input_text, const std::string& 
       lossless::null_ertek(w);
     }
     allas_ki(w, m, van, t);
+    lossless::objektum_zar(w);
+    lossless::json_vege(w);
+    return json.str();
+  } catch (const std::exception& hiba) {  // error
+    return hiba_json(hiba.what());
+  }
+}
+
+// The dependency basis (Beeri) of the names `x` (separated by commas) under
+// the dependencies of `input_text`: {"blocks": [[name, ...], ...]}, each
+// block in column order, the columns of X in none; {"error": ...} for a name
+// the input lacks. X ->> Y holds within a part S exactly when Y - X is a
+// union of blocks cut to S.
+std::string bazis_json(const std::string& input_text, const std::string& x) {  // basis as JSON
+  try {
+    lossless::beallitasok settings;  // settings
+    settings.elso_pillantas = true;
+    const lossless::magyarazat m = lossless::magyaraz(input_text, settings);
+    const std::size_t n = m.oszlopok.size();
+    std::vector<char> kijelolt(n, 0);  // marked: the columns of X
+    std::istringstream nevek(x);  // names
+    for (std::string nev; std::getline(nevek, nev, ',');) {
+      const std::size_t eleje = nev.find_first_not_of(' '), vege = nev.find_last_not_of(' ');
+      nev = eleje == std::string::npos ? "" : nev.substr(eleje, vege - eleje + 1);
+      std::size_t c = 0;
+      while (c < n && m.oszlopok[c] != nev) ++c;
+      if (c == n) return hiba_json(("not a column: " + nev).c_str());
+      kijelolt[c] = 1;
+    }
+    const lossless::bazis b =
+        lossless::bazis_szamol(n, lossless::nem_trivialisak(lossless::ismetles_nelkul(m.fuggosegek), n), kijelolt);
+    std::ostringstream json;
+    lossless::json_iro w = lossless::uj_json_iro(json);
+    lossless::objektum_kezd(w);
+    lossless::mezo(w, "blocks");
+    lossless::tomb_kezd(w);
+    for (int k = 0; k < b.blokk_db; ++k) {
+      lossless::tomb_kezd(w);
+      for (std::size_t c = 0; c < n; ++c)
+        if (b.blokk[c] == k) lossless::szoveg(w, m.oszlopok[c]);
+      lossless::tomb_zar(w);
+    }
+    lossless::tomb_zar(w);
     lossless::objektum_zar(w);
     lossless::json_vege(w);
     return json.str();
@@ -360,4 +404,5 @@ EMSCRIPTEN_BINDINGS(lossless) {
   emscripten::function("generateExercise", &feladat_vagy_hiba);
   emscripten::function("exportExercises", &kivitel_vagy_hiba);
   emscripten::function("studentTableau", &tanulo_tabla_json);
+  emscripten::function("dependencyBasis", &bazis_json);
 }

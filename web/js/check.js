@@ -1,5 +1,6 @@
 // The check: the engine asked for the input's explanation (at the page's start, a first look), and the whole of it drawn.
 import { renderAnalysis } from './analyses.js';
+import { renderBcnf } from './bcnf.js';
 import { renderClosure } from './closure.js';
 import { engine } from './engine.js';
 import { fillMenus } from './exercises.js';
@@ -104,6 +105,7 @@ function render(result, text) {
   restoreWork(text);
   refreshFeedback();
   renderStudentChase(result, text);
+  renderBcnf(result, text);
   afterRestore();
   fitInput();
   scheduleScrollCues();

@@ -1,4 +1,5 @@
 // The page's start-up: the language, the events wired, and the engine's loader given its hooks; once the engine runs, the first check.
+import { wireBcnf } from './bcnf.js';
 import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
@@ -97,6 +98,7 @@ function wireEvents() {
   wireExport();
   wireStudentChase();
   wireWork();
+  wireBcnf();
   window.addEventListener('hashchange', () => {
     const linked = linkedInput();
     if (linked && linked.broken) { showBrokenLink(); check(); }

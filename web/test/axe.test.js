@@ -37,6 +37,16 @@ const STATES = [
       await page.waitForSelector('#chase-state');
       await page.click('#show-solution');
     } },
+  { name: 'practise mode: BCNF step by step, a wrong pick and a split',
+    fragment: link('StudentId,CourseId,Name,Grade\n\nStudentId,CourseId->Grade\nStudentId->Name\n', '&mode=practise'),
+    act: async (page) => {
+      await page.waitForSelector('#bcnf-parts li');
+      await page.fill('#bcnf-dependency', 'Name->Grade');
+      await page.click('#bcnf-split');
+      await page.fill('#bcnf-dependency', 'StudentId->Name');
+      await page.click('#bcnf-split');
+      await page.waitForSelector('#bcnf-done');
+    } },
   { name: 'the exercise maker open, with a refusal',
     fragment: link('A,B\nB,C\n\nB->C\n'),
     act: async (page) => {

@@ -191,3 +191,70 @@ test('practise mode uses the screen: beside the exercise on a desktop, the whole
   assert.ok(page[0] <= page[1], `no sideways scrolling of the page: ${page}`);
   await close(phone);
 });
+
+test('BCNF step by step: a wrong pick said why, a right one splits the part, the result goes into the answers and is judged', async () => {
+  const input = 'StudentId,CourseId,Name,Grade\n\nStudentId,CourseId->Grade\nStudentId->Name\n';
+  for (const { lang, locale } of LANGUAGES) {
+    const page = await open(practise(input), { locale });
+    await page.waitForSelector('#bcnf-parts li');
+    const parts = () => page.$$eval('#bcnf-parts li', (lis) => lis.map((li) => [li.querySelector('.bcnf-name').textContent,
+                                                                             li.dataset.form]));
+    assert.deepEqual(await parts(), [['R1 = {StudentId, CourseId, Name, Grade}', '1NF']]);
+    const tryTyped = async (dep) => {
+      await page.fill('#bcnf-dependency', dep);
+      await page.click('#bcnf-split');
+      return [await page.getAttribute('#bcnf-said', 'data-result'), await page.textContent('#bcnf-said')];
+    };
+    assert.deepEqual(await tryTyped('Name->Grade'), ['wrong', text(lang, 'bcnf_not_holding',
+      { dep: 'Name → Grade', lhs: '{Name}', closure: '{Name}' })]);
+    assert.deepEqual(await tryTyped('StudentId,CourseId->Grade'), ['wrong', text(lang, 'bcnf_not_violating',
+      { dep: 'StudentId, CourseId → Grade', lhs: '{StudentId, CourseId}', part: 'R1' })]);
+    assert.deepEqual(await tryTyped('Grade->Grade'), ['wrong', text(lang, 'bcnf_trivial', { dep: 'Grade → Grade' })]);
+    assert.ok(await page.isHidden('#bcnf-done'));
+    // The part's own dependency, clicked: the split.
+    await page.click('#bcnf-parts li[data-part="1"] button.bcnf-dep:nth-of-type(2)');
+    assert.equal(await page.getAttribute('#bcnf-said', 'data-result'), 'correct');
+    assert.deepEqual(await parts(), [['R1 = {StudentId, Name}', 'BCNF'], ['R2 = {StudentId, CourseId, Grade}', 'BCNF']]);
+    assert.equal(await page.textContent('#bcnf-done-said'), text(lang, 'bcnf_done') + ' ' + text(lang, 'bcnf_nothing_lost'));
+    await page.click('#bcnf-send');
+    assert.equal(await page.inputValue('#answers'), 'BCNF: StudentId,Name; StudentId,CourseId,Grade');
+    await page.click('#check');
+    await page.waitForSelector('#feedback li');
+    assert.equal(await page.getAttribute('#feedback li', 'data-result'), 'correct');
+    await page.click('#bcnf-undo');
+    assert.equal((await parts()).length, 1);
+    await close(page);
+  }
+  // A split that loses a dependency says which.
+  const page = await open(practise('Student,Course,Teacher\n\nStudent,Course->Teacher\nTeacher->Course\n'));
+  await page.waitForSelector('#bcnf-parts li');
+  await page.fill('#bcnf-dependency', 'Teacher->Course');
+  await page.click('#bcnf-split');
+  assert.equal(await page.textContent('#bcnf-done-said'),
+               text('en', 'bcnf_done') + ' ' + text('en', 'bcnf_lost', { deps: 'Student, Course → Teacher' }));
+  await close(page);
+});
+
+test('4NF step by step with a multivalued dependency: the dependency basis decides what holds in a part', async () => {
+  for (const { lang, locale } of LANGUAGES) {
+    const page = await open(practise('Person,Phone\nPerson,Hobby\n\nPerson->>Phone\n'), { locale });
+    await page.waitForSelector('#bcnf-parts li');
+    assert.equal(await page.textContent('#bcnf-heading'), text(lang, 'fourth_heading'));
+    const parts = () => page.$$eval('#bcnf-parts li', (lis) => lis.map((li) => [li.querySelector('.bcnf-name').textContent,
+                                                                             li.dataset.form]));
+    assert.deepEqual(await parts(), [['R1 = {Person, Phone, Hobby}', 'BCNF']]);
+    const tryTyped = async (dep) => {
+      await page.fill('#bcnf-dependency', dep);
+      await page.click('#bcnf-split');
+      return [await page.getAttribute('#bcnf-said', 'data-result'), await page.textContent('#bcnf-said')];
+    };
+    assert.deepEqual(await tryTyped('Phone->>Hobby'), ['wrong', text(lang, 'bcnf_not_holding_in', { dep: 'Phone ↠ Hobby', part: 'R1' })]);
+    assert.deepEqual(await tryTyped('Person->Phone'), ['wrong', text(lang, 'bcnf_not_holding_in', { dep: 'Person → Phone', part: 'R1' })]);
+    assert.deepEqual(await tryTyped('Person->>Phone,Hobby'), ['wrong', text(lang, 'bcnf_trivial', { dep: 'Person ↠ Phone, Hobby' })]);
+    assert.equal((await tryTyped('Person->>Phone'))[0], 'correct');
+    assert.deepEqual(await parts(), [['R1 = {Person, Phone}', '4NF'], ['R2 = {Person, Hobby}', '4NF']]);
+    assert.equal(await page.textContent('#bcnf-done-said'), text(lang, 'fourth_done') + ' ' + text(lang, 'bcnf_nothing_lost'));
+    assert.ok(await page.isHidden('#bcnf-send'));
+    await close(page);
+  }
+});
