@@ -199,13 +199,11 @@ void key_answers(Writer& w, const Puzzle& p, Answers& a) {
 }
 
 // A set of dependencies with one dropped or one added.
-std::vector<std::vector<ff>> one_off(Writer& w, const Puzzle& p, const std::vector<ff>& g,
-                                     const halmaz& within) {
+std::vector<std::vector<ff>> one_off(Writer& w, const std::vector<ff>& g, const halmaz& within) {
   std::vector<std::vector<ff>> v = {g, g};
   if (!v[0].empty()) v[0].erase(v[0].begin() + static_cast<std::ptrdiff_t>(w.pick(v[0].size())));
   v[1].push_back({random_set(w.rng, within, false),
                   {within[w.pick(within.size())]}});
-  (void)p;
   return v;
 }
 
@@ -219,7 +217,7 @@ void dependency_answers(Writer& w, const Puzzle& p, Answers& a) {
   }
   a.add("equivalent: " + w.deps(p.fds), true);
   a.add("ekvivalens: " + w.deps(cover), true);
-  for (const std::vector<ff>& g : one_off(w, p, p.fds, p.r))
+  for (const std::vector<ff>& g : one_off(w, p.fds, p.r))
     a.add("equivalent: " + w.deps(g), nyers_ekvivalens(g, p.fds));
   for (std::size_t i = 0; i <= p.schemas.size(); ++i) {
     const halmaz& s = i == 0 ? p.r : p.schemas[i - 1];
@@ -230,7 +228,7 @@ void dependency_answers(Writer& w, const Puzzle& p, Answers& a) {
     }
     const std::string q = w.schema(i) + (w.pick(2) ? "dependencies: " : "függőségek: ");
     a.add(q + w.deps(proj), true);
-    for (const std::vector<ff>& g : one_off(w, p, proj, s))
+    for (const std::vector<ff>& g : one_off(w, proj, s))
       a.add(q + w.deps(g), nyers_fedi_a_vetuletet(p.fds, s, g));
   }
 }
