@@ -40,6 +40,7 @@ bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
 // within the explainer's limits and what is left of the budget: 1
 // lossless, 0 lossy, -1 not determined.
 int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossless?
+  if (b.m.attributumok == 0) return 1;  // no attribute: every row is all "a" on them
   std::vector<reszsema> sorok;                                         // rows
   for (std::size_t i = 0; i < reszek.size(); ++i)
     sorok.push_back({static_cast<int>(i + 1), reszek[i]});

@@ -14,7 +14,7 @@
 
 namespace lossless {
 
-std::string_view vag(std::string_view s);               // trim: spaces and tabs at both ends
+std::string_view vag(std::string_view s);               // trim: spaces, tabs and CRs at both ends
 std::vector<std::string> szavak(std::string_view s);    // words: split at spaces and tabs
 // Whether `szo` is one of `lista`, letter case aside.
 bool egyik(const std::string& szo, std::initializer_list<const char*> lista);  // one of
