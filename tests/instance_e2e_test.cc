@@ -170,6 +170,17 @@ TEST(Proof, ShownStepsEachFollowAndStudentsProofsAreJudged) {
     return h;
   };
   for (const json& s : p["steps"]) EXPECT_TRUE(lossless::nyers_lezarasban(deps, side(s["left"]), side(s["right"]))) << s;
+  // A multivalued goal: each line follows by the chase from the input's
+  // dependencies, functional or multivalued as the line is.
+  for (const char* goal : {"A->>B", "B,C->>A,D"}) {
+    const folyamat::Result m = run({"--prove", goal, "--json", at("five.txt")});
+    ASSERT_EQ(m.status, 0) << m.err;
+    const json q = json::parse(m.out)["proof"];
+    EXPECT_TRUE(q["follows"]) << goal;
+    EXPECT_TRUE(q["steps"].back()["multivalued"]) << goal;
+    for (const json& s : q["steps"])
+      EXPECT_TRUE(lossless::nyers_kovetkezik(5, deps, {}, {side(s["left"]), side(s["right"])}, s["multivalued"])) << s;
+  }
   EXPECT_EQ(side(p["steps"].back()["left"]), (lossless::halmaz{3, 4}));
   EXPECT_EQ(side(p["steps"].back()["right"]), (lossless::halmaz{1}));
 
@@ -216,10 +227,10 @@ TEST(Instance, BadTablesAndGoalsAreErrorsWithNothingWritten) {
       {{"--instance", at("unknown_column.csv"), at("courses.txt")}, "column \"Rooms\" is not a column of the input"},
       {{"--instance", at("no_such.csv")}, "no_such.csv"},
       {{"--prove", "A->Q", at("five.txt")}, "the goal names \"Q\", which is not a column of the input"},
-      {{"--prove", "A->>B", at("five.txt")}, "functional dependencies only"},
+      {{"--prove", "A", at("five.txt")}, "A is not a dependency X->Y"},
       {{"--prove", "A->B", "--format", "csv", at("five.txt")}, "there is no counterexample to write"},
       {{"--armstrong", "--instance", at("courses.csv"), at("courses.txt")}, "do not go together"},
-      {{"--instance", at("courses.csv"), "--format", "csv"}, "--instance writes text or JSON"},
+      {{"--instance", at("courses.csv"), "--format", "csv"}, "--instance writes text, JSON or LaTeX"},
   };
   for (const auto& c : cases) {
     const folyamat::Result r = run(c.args);

@@ -315,6 +315,11 @@ void kovetes_biral(biralo& b, const valasz& v, biralat& e) {
   std::size_t lepett = 0;  // steps taken
   if (!lepesek_tesz(b, v, e, lepett)) return;
   if (lepett < v.lepesek.size()) return elvart_kovetes(b, e);
+  if (v.tobb_lepes) {  // more steps than a chase within the limits can take
+    b.kovetes_tul = true;
+    tabla_van(b, e);
+    return;
+  }
   itel(e, minosites::helyes, N_("Right: every step follows the rule."));
 }
 

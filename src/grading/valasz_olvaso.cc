@@ -306,6 +306,10 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::kovetes:
       if (egyik(v.adott, {"none", "nincs"})) return;  // no step at all
       return darabonkent(v.adott, [&](std::string_view d) {
+        if (v.lepesek.size() == kMaxLepesek) {
+          v.tobb_lepes = true;
+          return false;
+        }
         lepes_olvas(v, d, v.lepesek.size() + 1);
         return !v.olvashatatlan;
       });

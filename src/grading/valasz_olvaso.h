@@ -87,6 +87,15 @@ struct irott_lepes {  // written step
   int r = 0, s = 0;   // the two rows, 1-based, as written
 };
 
+// The most steps of one chase line that are read. A chase is checked on a
+// tableau the explanation shows: at most 100 rows to start with (kMaxSorok)
+// and 100 columns (kMaxOszlopok), grown to at most 4 096 rows. A rename
+// that keeps the rule makes two of a column's symbols one, and an added row
+// brings in no new symbol, so a column sees at most 99 renames; every other
+// step adds a row. No chase that keeps the rule takes more steps than this,
+// so the rest of a longer line is not kept.
+inline constexpr std::size_t kMaxLepesek = 100 * 99 + 4096;  // most steps
+
 // One answer line. Only the fields of its question are filled.
 struct valasz {                                    // answer
   int sor = 0;                                     // line in the answer file
@@ -104,6 +113,7 @@ struct valasz {                                    // answer
   std::vector<irott_fugg> fuggosegek;              // dependencies
   normal_forma forma = normal_forma::elso;         // form
   std::vector<irott_lepes> lepesek;                // steps
+  bool tobb_lepes = false;                         // more steps: past kMaxLepesek, not read
   int eredmeny_sor = 0;                            // result row, 0 for none
   std::vector<mondat> olvasat;                     // reading: how the answer was read
   std::vector<std::string> blokk;                  // block: an answer's own lines, trimmed

@@ -143,6 +143,19 @@ TEST(AnswerReader, RepeatedSetsAreHeldOnce) {
   EXPECT_STREQ(v[1].hiba.minta.angol, "More than {1} sets: too many to check.");
 }
 
+// A chase line longer than any chase within the explainer's limits is read
+// up to that many steps: the rest could never all be taken.
+TEST(AnswerReader, AChaseLineIsReadUpToTheMostStepsATableauTakes) {
+  std::string line = "chase: ";
+  for (std::size_t i = 0; i <= kMaxLepesek; ++i) line += "A->B rows 1,2;";
+  const std::vector<valasz> v = valaszok_olvas(line);
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_FALSE(v[0].olvashatatlan);
+  EXPECT_EQ(v[0].lepesek.size(), kMaxLepesek);
+  EXPECT_TRUE(v[0].tobb_lepes);
+  EXPECT_FALSE(valaszok_olvas("chase: A->B rows 1,2")[0].tobb_lepes);
+}
+
 TEST(AnswerReader, AByteOrderMarkAndWindowsLineEndsAreNoPartOfTheAnswers) {
   const std::vector<valasz> v = valaszok_olvas("\xEF\xBB\xBFlossless: yes\r\nkeys: A\r\n");
   ASSERT_EQ(v.size(), 2u);
@@ -214,6 +227,35 @@ TEST(AnswerReader, WordsOfTheOutput) {
                     kMagyar),
       "Az 1. részséma magasabb normálformában van: egyetlen benne teljesülő függőség "
       "sem sérti a BCNF feltételét.");
+}
+
+// A block: the question line with nothing after its colon, its indented
+// lines (spaces or tabs) up to the first that is not; each line one item.
+TEST(AnswerReader, BlockAnswers) {
+  const std::vector<valasz> v = valaszok_olvas(
+      "keys:\n  A\n\tB, C\nlossless: yes\n"
+      "proof A->C:\n  1. A->B given\n\n  2. B->C given\n"
+      "counterexample A->>B:\n  a,b,c\n  a,b2,c2\n"
+      "satisfies A->B: nem\ninstance keys: none\nholds: A->B,C; ->D\n");
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_EQ(v[0].fajta, kerdes::kulcsok);
+  EXPECT_EQ(v[0].halmazok, (std::vector<nevek>{{"A"}, {"B", "C"}}));
+  EXPECT_EQ(v[0].blokk_sorai, (std::vector<int>{2, 3}));
+  EXPECT_EQ(v[1].fajta, kerdes::vesztesegmentes);
+  EXPECT_EQ(v[2].fajta, kerdes::bizonyitas);
+  EXPECT_EQ(v[2].blokk, (nevek{"1. A->B given"}));  // the blank line ended it
+  EXPECT_EQ(v[3].olvashatatlan, true);                // "2. B->C given" stands alone
+  EXPECT_EQ(v[4].fajta, kerdes::ellenpelda);
+  EXPECT_TRUE(v[4].kerdezett.tobberteku);
+  EXPECT_EQ(v[4].halmazok, (std::vector<nevek>{{"a", "b", "c"}, {"a", "b2", "c2"}}));
+  EXPECT_EQ(v[5].fajta, kerdes::teljesul);
+  EXPECT_FALSE(v[5].igen);
+  EXPECT_EQ(v[6].fajta, kerdes::peldany_kulcsok);
+  EXPECT_TRUE(v[6].halmazok.empty());
+  EXPECT_EQ(v[7].fajta, kerdes::teljesulok);
+  ASSERT_EQ(v[7].fuggosegek.size(), 2u);
+  EXPECT_TRUE(v[7].fuggosegek[1].bal.empty());
+  EXPECT_STREQ(kerdes_szo(kerdes::peldany_kulcsok), "instance-keys");
 }
 
 }  // namespace

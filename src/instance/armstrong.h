@@ -17,7 +17,9 @@ namespace lossless {
 // (and each is checked against the table), so past these the relation is
 // "not determined".
 inline constexpr std::size_t kMaxArmstrongOszlopok = 64;  // columns
-inline constexpr std::size_t kMaxZartak = 10000;          // closed sets
+inline constexpr std::size_t kMaxZartak = 2000;           // closed sets
+// The closures' work (dependency visits, see munka in lezaras.h).
+inline constexpr std::uint64_t kMaxArmstrongMunka = 200'000'000;
 
 struct armstrong_tabla {            // Armstrong table
   // Every closed set (X+ = X) but the set of all columns, in lectic order
@@ -37,7 +39,9 @@ struct armstrong_tabla {            // Armstrong table
 // The Armstrong relation of `deps` over columns 0..n-1 named `nevek`.
 // Checked before it is returned: every dependency of `deps` holds in it by
 // ff_teljesul, and for every closed set C and column A outside it, C -> A
-// does not; throws std::logic_error if not (a bug).
+// does not (the rows grouped on C by the satisfaction engine); throws
+// std::logic_error if not (a bug). Past its limits (columns, closed sets,
+// the closures' work) the relation is not determined and empty.
 armstrong_tabla armstrong(const std::vector<std::string>& nevek, const std::vector<ff>& deps);
 
 // The two-row counterexample to X -> Y when `deps` do not imply it: the

@@ -65,6 +65,15 @@ TEST(Armstrong, SatisfiesExactlyTheImpliedDependencies) {
   EXPECT_GE(most_rows, 8u);
 }
 
+// Twelve columns and no dependency: every set is closed, 4096 of them,
+// past the limit, so the relation is not determined and nothing is shown.
+TEST(Armstrong, PastItsLimitNotDetermined) {
+  const armstrong_tabla a = armstrong(names(12), {});
+  EXPECT_FALSE(a.allapot.meghatarozott);
+  EXPECT_EQ(a.allapot.korlat, kMaxZartak);
+  EXPECT_EQ(sorok_szama(a.tabla), 0u);
+}
+
 TEST(Armstrong, TwoRowCounterexample) {
   const std::vector<ff> deps{{{0}, {1}}, {{1, 2}, {3}}};
   const peldany p = ket_soros_ellenpelda(names(4), deps, {0}, {3});

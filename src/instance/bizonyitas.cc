@@ -2,6 +2,7 @@
 // read off the closure's steps.
 #include "bizonyitas.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace lossless {
@@ -24,20 +25,22 @@ bool pszeudobol(const ff& p, const ff& q, const halmaz& l, const halmaz& z) {
          resze(kulonbseg(q.bal, p.jobb), l) && resze(l, unio(q.bal, p.bal));
 }
 
-std::size_t premisszak_kellenek(szabaly sz) {  // premises needed
+std::size_t premisszak_kellenek(szabaly sz, bool tobberteku) {  // premises needed
   switch (sz) {
     case szabaly::adott:
     case szabaly::reflexivitas: return 0;
     case szabaly::bovites:
-    case szabaly::szetvagas: return 1;
+    case szabaly::komplementalas:
+    case szabaly::replikacio: return 1;
+    case szabaly::szetvagas: return tobberteku ? 2 : 1;
     default: return 2;
   }
 }
 
-// Whether the rule gives X -> Y from the premises p (q), in either order.
+// Whether the rule gives the functional X -> Y from the functional
+// premises p (q), in either order.
 bool ad(szabaly sz, const ff& p, const ff& q, const halmaz& x, const halmaz& y) {  // gives
   switch (sz) {
-    case szabaly::adott: return false;
     case szabaly::reflexivitas: return resze(y, x);
     case szabaly::bovites: return bovitesbol(p, x, y);
     case szabaly::szetvagas: return egyenlo(p.bal, x) && resze(y, p.jobb);
@@ -47,8 +50,57 @@ bool ad(szabaly sz, const ff& p, const ff& q, const halmaz& x, const halmaz& y) 
     case szabaly::egyesites:
       return egyenlo(p.bal, x) && egyenlo(q.bal, x) && egyenlo(unio(p.jobb, q.jobb), y);
     case szabaly::pszeudotranzitivitas: return pszeudobol(p, q, x, y) || pszeudobol(q, p, x, y);
+    default: return false;
   }
-  return false;
+}
+
+// X ->> Y from V ->> W and T ->> Z (the multivalued premises p, q): the
+// rules as their definitions say, over the columns 0..n-1.
+bool tobb_ad(szabaly sz, std::size_t n, const ff& p, const ff& q, const halmaz& x, const halmaz& y) {
+  halmaz r;  // every column
+  for (std::uint32_t c = 0; c < n; ++c) r.push_back(c);
+  switch (sz) {
+    case szabaly::reflexivitas: return resze(y, x);
+    case szabaly::komplementalas:
+      return egyenlo(p.bal, x) && egyenlo(kulonbseg(y, x), kulonbseg(kulonbseg(r, p.bal), p.jobb));
+    case szabaly::bovites:  // XW ->> YZ, Z ⊆ W: take W = the whole left side
+      return resze(p.bal, x) && resze(p.jobb, y) && resze(kulonbseg(y, p.jobb), x);
+    case szabaly::tranzitivitas:
+      return (egyenlo(p.bal, x) && egyenlo(p.jobb, q.bal) && egyenlo(kulonbseg(q.jobb, p.jobb), y)) ||
+             (egyenlo(q.bal, x) && egyenlo(q.jobb, p.bal) && egyenlo(kulonbseg(p.jobb, q.jobb), y));
+    case szabaly::egyesites:
+      return egyenlo(p.bal, x) && egyenlo(q.bal, x) && egyenlo(unio(p.jobb, q.jobb), y);
+    case szabaly::szetvagas:
+      return egyenlo(p.bal, x) && egyenlo(q.bal, x) &&
+             (egyenlo(metszet(p.jobb, q.jobb), y) || egyenlo(kulonbseg(p.jobb, q.jobb), y) ||
+              egyenlo(kulonbseg(q.jobb, p.jobb), y));
+    default: return false;
+  }
+}
+
+// A premise as a dependency, and whether it is multivalued.
+ff premissza(const bizonyitas& b, std::size_t sor) { return {b[sor - 1].bal, b[sor - 1].jobb}; }
+
+// Whether line i of `b` follows by its rule from its premises (their count
+// and places already checked).
+bool kovetkezik_lepes(const bizonyitas_alap& a, const bizonyitas& b, std::size_t i) {  // the step follows
+  const bizonyitas_lepes& l = b[i];
+  const std::vector<std::size_t>& ps = l.premisszak;
+  auto fajta = [&](std::size_t k) { return b[ps[k] - 1].tobberteku; };  // kind of premise k
+  const ff p = ps.empty() ? ff{} : premissza(b, ps[0]);
+  const ff q = ps.size() < 2 ? ff{} : premissza(b, ps[1]);
+  if (l.sz == szabaly::replikacio)
+    return l.tobberteku && !fajta(0) && egyenlo(p.bal, l.bal) && egyenlo(p.jobb, l.jobb);
+  if (l.sz == szabaly::osszevonas) {  // X ->> Y and W -> Z, in either order
+    if (l.tobberteku || fajta(0) == fajta(1)) return false;
+    const ff& m = fajta(0) ? p : q;  // the multivalued premise
+    const ff& f = fajta(0) ? q : p;  // the functional one
+    return egyenlo(l.bal, m.bal) && egyenlo(l.jobb, f.jobb) && resze(f.jobb, m.jobb) &&
+           metszet(f.bal, m.jobb).empty();
+  }
+  for (std::size_t k = 0; k < ps.size(); ++k)
+    if (fajta(k) != l.tobberteku) return false;
+  return l.tobberteku ? tobb_ad(l.sz, a.n, p, q, l.bal, l.jobb) : ad(l.sz, p, q, l.bal, l.jobb);
 }
 
 }  // namespace
@@ -62,33 +114,61 @@ const char* szabaly_neve(nyelv ny, szabaly sz) {
     case szabaly::egyesites: return ford(ny, N_("union"));
     case szabaly::szetvagas: return ford(ny, N_("decomposition"));
     case szabaly::pszeudotranzitivitas: return ford(ny, N_("pseudotransitivity"));
+    case szabaly::komplementalas: return ford(ny, N_("complementation"));
+    case szabaly::replikacio: return ford(ny, N_("replication"));
+    case szabaly::osszevonas: return ford(ny, N_("coalescence"));
   }
   return "";
 }
 
-bizonyitas_itelet bizonyitas_ellenoriz(const std::vector<ff>& deps, const bizonyitas& b,
-                                       const ff& cel) {
+bizonyitas_itelet bizonyitas_ellenoriz(const bizonyitas_alap& a, const bizonyitas& b, const ff& cel,
+                                       bool tobberteku) {
   if (b.empty()) return {bizonyitas_ok::ures, 0};
+  std::vector<ff> ffek = a.ffek, tfek = a.tfek;  // sorted, for looking given lines up
+  std::sort(ffek.begin(), ffek.end());
+  std::sort(tfek.begin(), tfek.end());
   for (std::size_t i = 0; i < b.size(); ++i) {
     const bizonyitas_lepes& l = b[i];
-    const bizonyitas_itelet rossz{bizonyitas_ok::szabaly, i + 1};  // wrong
-    if (l.premisszak.size() != premisszak_kellenek(l.sz)) return {bizonyitas_ok::premisszak_szama, i + 1};
+    if (l.premisszak.size() != premisszak_kellenek(l.sz, l.tobberteku)) return {bizonyitas_ok::premisszak_szama, i + 1};
     for (std::size_t p : l.premisszak)
       if (p < 1 || p > i) return {bizonyitas_ok::elore, i + 1};
     if (l.sz == szabaly::adott) {
-      bool van = false;
-      for (const ff& d : deps) van = van || (egyenlo(d.bal, l.bal) && egyenlo(d.jobb, l.jobb));
-      if (!van) return {bizonyitas_ok::nem_adott, i + 1};
+      const std::vector<ff>& adottak = l.tobberteku ? tfek : ffek;  // the given ones, sorted
+      if (!std::binary_search(adottak.begin(), adottak.end(), ff{l.bal, l.jobb})) return {bizonyitas_ok::nem_adott, i + 1};
       continue;
     }
-    ff p, q;
-    if (!l.premisszak.empty()) p = {b[l.premisszak[0] - 1].bal, b[l.premisszak[0] - 1].jobb};
-    if (l.premisszak.size() > 1) q = {b[l.premisszak[1] - 1].bal, b[l.premisszak[1] - 1].jobb};
-    if (!ad(l.sz, p, q, l.bal, l.jobb)) return rossz;
+    if (!kovetkezik_lepes(a, b, i)) return {bizonyitas_ok::szabaly, i + 1};
   }
-  if (!egyenlo(b.back().bal, cel.bal) || !egyenlo(b.back().jobb, cel.jobb))
+  if (!egyenlo(b.back().bal, cel.bal) || !egyenlo(b.back().jobb, cel.jobb) || b.back().tobberteku != tobberteku)
     return {bizonyitas_ok::nem_cel, b.size()};
   return {};
+}
+
+bizonyitas_itelet bizonyitas_ellenoriz(const std::vector<ff>& deps, const bizonyitas& b,
+                                       const ff& cel) {
+  bizonyitas_alap a;
+  a.ffek = deps;
+  for (const bizonyitas_lepes& l : b)
+    for (const halmaz* h : {&l.bal, &l.jobb})
+      if (!h->empty()) a.n = std::max<std::size_t>(a.n, h->back() + 1);
+  return bizonyitas_ellenoriz(a, b, cel, false);
+}
+
+bizonyitas ritkit(const bizonyitas& b, std::size_t utolso) {
+  std::vector<std::size_t> uj(utolso + 1, 0);  // new: each kept line's new number, 0 if dropped
+  std::vector<bool> kell(utolso + 1, false);    // needed
+  kell[utolso] = true;
+  for (std::size_t i = utolso; i >= 1; --i)
+    if (kell[i])
+      for (std::size_t p : b[i - 1].premisszak) kell[p] = true;
+  bizonyitas ki;
+  for (std::size_t i = 1; i <= utolso; ++i) {
+    if (!kell[i]) continue;
+    ki.push_back(b[i - 1]);
+    for (std::size_t& p : ki.back().premisszak) p = uj[p];
+    uj[i] = ki.size();
+  }
+  return ki;
 }
 
 std::string bizonyitas_itelet_szoveg(nyelv ny, const bizonyitas_itelet& i) {
@@ -122,9 +202,10 @@ std::vector<lezaras_lepes> kellenek(const std::vector<lezaras_lepes>& lepesek,
   for (std::size_t i = lepesek.size(); i-- > 0;) {
     const halmaz uj = halmazza(lepesek[i].uj);
     if (metszet(uj, kell).empty()) continue;
-    ki.insert(ki.begin(), lepesek[i]);
+    ki.push_back(lepesek[i]);
     kell = unio(kulonbseg(kell, uj), kulonbseg(deps[lepesek[i].fuggoseg].bal, cel.bal));
   }
+  std::reverse(ki.begin(), ki.end());
   return ki;
 }
 
@@ -167,16 +248,15 @@ teny fedo(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek, const
 }
 
 // L -> R turned into Z -> R with Z within X: while L has a column outside
-// X, a fact Z' -> Y that brings some of them (cut to Y ⊆ L by
-// decomposition) replaces Y with Z' by pseudotransitivity, or by
-// transitivity when Y is all of L.
-teny bal_csere(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek, teny q) {  // left side swap
+// X, the first fact Z' -> Y that brings one of them (`hozo`: per column,
+// that fact's place) cut to Y ⊆ L by decomposition replaces Y with Z' by
+// pseudotransitivity, or by transitivity when Y is all of L.
+teny bal_csere(bizonyitas& b, const halmaz& x, const std::vector<teny>& tenyek,
+                const std::vector<std::size_t>& hozo, teny q) {  // left side swap
   while (!resze(q.bal, x)) {
     const halmaz kint = kulonbseg(q.bal, x);  // outside X
-    const teny* t = nullptr;
-    for (const teny& f : tenyek)
-      if (t == nullptr && !metszet(f.jobb, kint).empty()) t = &f;
-    if (t == nullptr) break;  // the check below reports it
+    if (hozo[kint.front()] >= tenyek.size()) break;  // no fact brings it: the check below reports it
+    const teny* t = &tenyek[hozo[kint.front()]];
     const halmaz y = metszet(t->jobb, q.bal);
     const std::size_t p = y == t->jobb ? t->sor : sort_ad(b, {t->bal, y, szabaly::szetvagas, {t->sor}, 0});
     const halmaz w = kulonbseg(q.bal, y);
@@ -202,14 +282,13 @@ bizonyitas bizonyit(std::size_t n, const std::vector<ff>& deps, const ff& cel) {
   } else {
     lezaro l = uj_lezaro(n, deps);
     std::vector<teny> tenyek;  // facts
+    std::vector<std::size_t> hozo(n, ~std::size_t{0});  // bringer: per column, the first fact holding it
     for (const lezaras_lepes& lp : kellenek(lezaras_lepesei(l, x), deps, cel)) {
       const ff& d = deps[lp.fuggoseg];
       const std::size_t g = sort_ad(b, {d.bal, d.jobb, szabaly::adott, {}, lp.fuggoseg});
-      if (resze(d.bal, x)) {
-        tenyek.push_back({g, d.bal, d.jobb});
-        continue;
-      }
-      tenyek.push_back(bal_csere(b, x, tenyek, {g, d.bal, d.jobb}));
+      tenyek.push_back(resze(d.bal, x) ? teny{g, d.bal, d.jobb} : bal_csere(b, x, tenyek, hozo, {g, d.bal, d.jobb}));
+      for (std::uint32_t c : d.jobb)
+        if (hozo[c] == ~std::size_t{0}) hozo[c] = tenyek.size() - 1;
     }
     teny t = fedo(b, x, tenyek, kulonbseg(cel.jobb, x));
     const halmaz bent = metszet(cel.jobb, x);  // the goal's columns in X
@@ -219,7 +298,8 @@ bizonyitas bizonyit(std::size_t n, const std::vector<ff>& deps, const ff& cel) {
       const std::size_t r = sort_ad(b, {x, bent, szabaly::reflexivitas, {}, 0});
       t = {sort_ad(b, {x, unio(t.jobb, bent), szabaly::egyesites, {t.sor, r}, 0}), x, unio(t.jobb, bent)};
     }
-    if (t.jobb != cel.jobb || t.sor != b.size()) sort_ad(b, {x, cel.jobb, szabaly::szetvagas, {t.sor}, 0});
+    const std::size_t vegso = t.jobb != cel.jobb ? sort_ad(b, {x, cel.jobb, szabaly::szetvagas, {t.sor}, 0}) : t.sor;
+    b = ritkit(b, vegso);
   }
   if (bizonyitas_ellenoriz(deps, b, cel).ok != bizonyitas_ok::nincs)
     throw std::logic_error("the proof built from the closure fails its check");

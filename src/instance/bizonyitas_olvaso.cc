@@ -2,6 +2,7 @@
 #include "bizonyitas_olvaso.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace lossless {
 
@@ -33,7 +34,18 @@ const szabaly_szo kSzavak[] = {
     {"pseudotransitivity", szabaly::pszeudotranzitivitas},
     {"pszeudotranzitivit\xC3\xA1s", szabaly::pszeudotranzitivitas},
     {"pszeudotranzitivitas", szabaly::pszeudotranzitivitas},
+    {"complementation", szabaly::komplementalas},
+    {"komplement\xC3\xA1l\xC3\xA1s", szabaly::komplementalas},
+    {"komplementalas", szabaly::komplementalas},
+    {"replication", szabaly::replikacio},
+    {"replik\xC3\xA1" "ci\xC3\xB3", szabaly::replikacio},
+    {"replikacio", szabaly::replikacio},
+    {"coalescence", szabaly::osszevonas},
+    {"\xC3\xB6sszevon\xC3\xA1s", szabaly::osszevonas},
+    {"osszevonas", szabaly::osszevonas},
 };
+
+constexpr std::size_t kNincsOszlop = ~std::size_t{0};  // no such column
 
 bool ter(char c) { return c == ' ' || c == '\t' || c == '\r'; }  // white space
 
@@ -54,14 +66,16 @@ bool szabaly_szobol(std::string_view szo, szabaly& sz) {  // rule from a word
   return false;
 }
 
-std::size_t oszlop_keres(const std::vector<std::string>& oszlopok, std::string_view nev) {
-  for (std::size_t c = 0; c < oszlopok.size(); ++c)
-    if (oszlopok[c] == nev) return c;
-  return oszlopok.size();
+// The input's columns by name, made once per proof read.
+using oszlop_tar = std::unordered_map<std::string_view, std::size_t>;  // column store
+
+std::size_t oszlop_keres(const oszlop_tar& oszlopok, std::string_view nev) {  // find a column
+  const auto it = oszlopok.find(nev);
+  return it == oszlopok.end() ? kNincsOszlop : it->second;
 }
 
 // A side's names into `h`; the first unknown name into `rossz` (false).
-bool oldal(std::string_view s, const std::vector<std::string>& oszlopok, halmaz& h, std::string& rossz) {
+bool oldal(std::string_view s, const oszlop_tar& oszlopok, halmaz& h, std::string& rossz) {
   std::vector<std::uint32_t> v;
   s = vagott(s);
   while (!s.empty()) {
@@ -70,13 +84,13 @@ bool oldal(std::string_view s, const std::vector<std::string>& oszlopok, halmaz&
     s = vesszo == std::string_view::npos ? std::string_view() : s.substr(vesszo + 1);
     if (nev.empty()) continue;
     std::size_t c = oszlop_keres(oszlopok, nev);
-    if (c < oszlopok.size()) {
+    if (c != kNincsOszlop) {
       v.push_back(static_cast<std::uint32_t>(c));
       continue;
     }
     for (char betu : nev) {  // one-letter names written together
       c = oszlop_keres(oszlopok, std::string_view(&betu, 1));
-      if (c == oszlopok.size()) return rossz = std::string(nev), false;
+      if (c == kNincsOszlop) return rossz = std::string(nev), false;
       v.push_back(static_cast<std::uint32_t>(c));
     }
   }
@@ -102,7 +116,7 @@ bool premisszak(std::string_view s, std::vector<std::size_t>& p) {
 }
 
 // One step's line; the reason in `hiba` when it cannot be read.
-bool lepes_olvas(std::string_view sor, std::size_t vart, const std::vector<std::string>& oszlopok,
+bool lepes_olvas(std::string_view sor, std::size_t vart, const oszlop_tar& oszlopok,
                  nyelv ny, bizonyitas_lepes& l, std::string& hiba) {
   std::size_t i = 0, szam = 0;
   while (i < sor.size() && std::isdigit(static_cast<unsigned char>(sor[i])) && szam < 100000000)
@@ -115,6 +129,8 @@ bool lepes_olvas(std::string_view sor, std::size_t vart, const std::vector<std::
   const std::size_t nyil = rest.find("->");
   if (nyil == std::string_view::npos) return hiba = ford(ny, N_("the step has no arrow \"->\"")), false;
   std::string_view utana = rest.substr(nyil + 2);  // after the arrow
+  l.tobberteku = !utana.empty() && utana.front() == '>';
+  if (l.tobberteku) utana.remove_prefix(1);
   std::size_t k = 0;
   bool talalt = false;
   while (k < utana.size() && !talalt) {  // the first word that names a rule
@@ -144,6 +160,8 @@ bool lepes_olvas(std::string_view sor, std::size_t vart, const std::vector<std::
 bizonyitas_olvasat bizonyitas_olvas(std::string_view szoveg, const std::vector<std::string>& oszlopok,
                                     nyelv ny) {
   bizonyitas_olvasat o;
+  oszlop_tar tar;  // the columns by name (the first of equal names)
+  for (std::size_t c = 0; c < oszlopok.size(); ++c) tar.emplace(oszlopok[c], c);
   int sor = 0;
   while (!szoveg.empty()) {
     ++sor;
@@ -152,7 +170,7 @@ bizonyitas_olvasat bizonyitas_olvas(std::string_view szoveg, const std::vector<s
     szoveg = veg == std::string_view::npos ? std::string_view() : szoveg.substr(veg + 1);
     if (s.empty()) continue;
     bizonyitas_lepes l;
-    if (!lepes_olvas(s, o.b.size() + 1, oszlopok, ny, l, o.hiba)) {
+    if (!lepes_olvas(s, o.b.size() + 1, tar, ny, l, o.hiba)) {
       o.jo = false, o.sor = sor;
       return o;
     }

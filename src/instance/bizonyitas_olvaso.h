@@ -25,8 +25,10 @@ struct bizonyitas_olvasat {  // a proof as read
 // commas as in the input; a side of one-letter names may also be written
 // together, AB), the rule's word (given/adott, reflexivity/reflexivitás,
 // augmentation/bővítés, transitivity/tranzitivitás, union/egyesítés,
-// decomposition/szétvágás, pseudotransitivity/pszeudotranzitivitás; letter
-// case and accents do not matter), then the premises' numbers, separated
+// decomposition/szétvágás, pseudotransitivity/pszeudotranzitivitás, and for
+// X->>Y lines complementation/komplementálás, replication/replikáció,
+// coalescence/összevonás; letter case and accents do not matter), then the
+// premises' numbers, separated
 // by commas or spaces, in brackets or not. Names are the input's columns
 // `oszlopok`, byte for byte after trimming.
 bizonyitas_olvasat bizonyitas_olvas(std::string_view szoveg, const std::vector<std::string>& oszlopok,

@@ -41,6 +41,10 @@ bool rule_gives(std::size_t n, szabaly sz, const ff& p, const ff& q, const ff& f
           if (unio(w, a.jobb) == b.bal && unio(w, a.bal) == f.bal && b.jobb == f.jobb) return true;
       }
       return false;
+    case szabaly::komplementalas:
+    case szabaly::replikacio:
+    case szabaly::osszevonas:
+      return false;  // a multivalued line or premise, never in these functional proofs
   }
   return false;
 }
@@ -241,6 +245,102 @@ TEST(ProofReader, ReadsBothLanguagesAndNamesTheWrongLine) {
     EXPECT_FALSE(o.jo) << c.text;
     EXPECT_EQ(o.sor, c.line) << c.text;
     EXPECT_EQ(o.hiba, c.error) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace lossless
+
+namespace lossless {
+namespace {
+
+bizonyitas_alap ground(std::size_t n, const std::vector<nyers_fugg>& deps) {
+  bizonyitas_alap a;
+  a.n = n;
+  for (const nyers_fugg& d : deps) (d.tobberteku ? a.tfek : a.ffek).push_back({d.bal, d.jobb});
+  return a;
+}
+
+bool line_follows(const bizonyitas_alap& a, const bizonyitas_lepes& l) {
+  return nyers_kovetkezik(a.n, a.ffek, a.tfek, {l.bal, l.jobb}, l.tobberteku);
+}
+
+// A multivalued goal gets a proof exactly when it follows (the chase by
+// definition decides), every line of it implied; a proof spoilt in one
+// place is accepted only when what it then proves still follows line by
+// line.
+TEST(MultivaluedProof, ExactlyTheGoalsThatFollowEachLineImplied) {
+  std::mt19937 g(1980);
+  int proved = 0, refused = 0, spoilt_accepted = 0;
+  for (int round = 0; round < 600; ++round) {
+    const std::size_t n = 2 + g() % 4;
+    const bizonyitas_alap a = ground(n, veletlen_fugg(g, n, 1 + g() % 4));
+    const ff goal{random_set(g, n), random_set(g, n)};
+    const bool follows = nyers_kovetkezik(n, a.ffek, a.tfek, goal, true);
+    bool determined = false;
+    const bizonyitas b = tobberteku_bizonyit(a, goal, determined);
+    ASSERT_TRUE(determined);
+    ASSERT_EQ(!b.empty(), follows) << round;
+    if (b.empty()) {
+      ++refused;
+      continue;
+    }
+    ++proved;
+    ASSERT_EQ(bizonyitas_ellenoriz(a, b, goal, true).ok, bizonyitas_ok::nincs);
+    for (const bizonyitas_lepes& l : b) ASSERT_TRUE(line_follows(a, l)) << round;
+    bizonyitas spoilt = b;
+    bizonyitas_lepes& l = spoilt[g() % spoilt.size()];
+    const std::uint32_t c = static_cast<std::uint32_t>(g() % n);
+    (g() % 2 ? l.jobb : l.bal) = eleme(l.jobb, c) ? nelkul(l.jobb, c) : unio(l.jobb, {c});
+    if (bizonyitas_ellenoriz(a, spoilt, {spoilt.back().bal, spoilt.back().jobb}, spoilt.back().tobberteku).ok !=
+        bizonyitas_ok::nincs)
+      continue;
+    ++spoilt_accepted;
+    for (const bizonyitas_lepes& s : spoilt) ASSERT_TRUE(line_follows(a, s)) << round;
+  }
+  EXPECT_GT(proved, 150);
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(spoilt_accepted, 10);
+}
+
+// Each multivalued rule on a case it gives and one it does not, over
+// R = ABCD.
+TEST(MultivaluedProof, RulesByTheirDefinitions) {
+  bizonyitas_alap a;
+  a.n = 4;
+  a.ffek = {{{3}, {1}}};       // D -> B
+  a.tfek = {{{0}, {1}}};       // A ->> B
+  const auto mvd = [](halmaz x, halmaz y, szabaly sz, std::vector<std::size_t> p) {
+    return bizonyitas_lepes{x, y, sz, p, 0, true};
+  };
+  const auto fd = [](halmaz x, halmaz y, szabaly sz, std::vector<std::size_t> p) {
+    return bizonyitas_lepes{x, y, sz, p, 0, false};
+  };
+  const bizonyitas base{mvd({0}, {1}, szabaly::adott, {}), fd({3}, {1}, szabaly::adott, {})};
+  const struct {
+    bizonyitas_lepes step;
+    bool gives;
+  } cases[] = {
+      {mvd({0}, {2, 3}, szabaly::komplementalas, {1}), true},
+      {mvd({0}, {0, 2, 3}, szabaly::komplementalas, {1}), true},
+      {mvd({0}, {2}, szabaly::komplementalas, {1}), false},
+      {mvd({3}, {1}, szabaly::replikacio, {2}), true},
+      {mvd({0}, {1}, szabaly::replikacio, {1}), false},  // replication takes a functional premise
+      {mvd({0, 2}, {1, 2}, szabaly::bovites, {1}), true},
+      {mvd({0, 2}, {1}, szabaly::bovites, {1}), true},    // Z empty
+      {mvd({0}, {1, 2}, szabaly::bovites, {1}), false},   // Z not within W
+      {fd({0}, {1}, szabaly::osszevonas, {1, 2}), true},  // A ->> B, D -> B, D ∩ B = ∅: A -> B
+      {fd({0}, {1}, szabaly::osszevonas, {2, 1}), true},
+      {fd({0}, {3}, szabaly::osszevonas, {1, 2}), false},
+      {mvd({0}, {1}, szabaly::tranzitivitas, {1, 2}), false},  // an FD premise
+      {mvd({0}, {1}, szabaly::szetvagas, {1}), false},         // decomposition of MVDs takes two
+      {fd({0}, {1}, szabaly::adott, {}), false},               // A -> B is not given
+  };
+  for (const auto& c : cases) {
+    bizonyitas b = base;
+    b.push_back(c.step);
+    const bizonyitas_ok ok = bizonyitas_ellenoriz(a, b, {c.step.bal, c.step.jobb}, c.step.tobberteku).ok;
+    EXPECT_EQ(ok == bizonyitas_ok::nincs, c.gives) << static_cast<int>(c.step.sz) << " " << static_cast<int>(ok);
   }
 }
 

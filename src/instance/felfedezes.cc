@@ -80,6 +80,11 @@ particio szoroz(szorzo& s, const particio& a, const particio& b) {  // product
   return q;
 }
 
+// What a set of a level costs besides its partition, counted as rows held
+// (its record and its place in the index), so that a wide table of few rows
+// also meets the memory limit.
+constexpr std::uint64_t kCsucsAr = 24;  // a node's cost
+
 struct csucs {            // node: one set of a level
   maszk_t x = 0;          // the set
   maszk_t jeloltek = 0;   // candidates: C+(X)
@@ -98,11 +103,16 @@ struct kereses {                  // the search's state
   std::uint64_t munka = 0, memoria = 0;
   meghatarozas allapot;
   bool tarhely = false;  // room: the memory limit stopped it
+  bool sok = false;      // many: the dependencies' limit stopped it
 };
 
 void talal(kereses& k, maszk_t x, std::uint32_t a) {  // found X -> A
   k.talalt.emplace_back(x, a);
   k.balok[a].push_back(x);
+  if (k.talalt.size() > k.korlat.fuggosegek && k.allapot.meghatarozott) {
+    k.allapot = nem_meghatarozott(indok::kulcsok, k.talalt.size(), k.korlat.fuggosegek);
+    k.sok = true;
+  }
 }
 
 // Whether some dependency found has right side a and a left side within x:
@@ -187,7 +197,7 @@ bool kovetkezo_szint(kereses& k, std::vector<csucs>& szint, std::vector<csucs>& 
         csucs c;
         c.x = x;
         c.p = szoroz(k.sz, elo[a]->p, elo[b]->p);
-        memoria += c.p.sorok.size() + c.p.hatar.size();
+        memoria += c.p.sorok.size() + c.p.hatar.size() + kCsucsAr;
         uj.push_back(std::move(c));
         if (k.munka > k.korlat.munka) {
           k.allapot = nem_meghatarozott(indok::munka, k.munka, k.korlat.munka);
@@ -223,9 +233,10 @@ void szintenkent(kereses& k) {  // level by level
   while (!szint.empty()) {
     fuggosegek_szamol(k, szint, alatta, hol);
     nyes(k, szint);
+    if (k.sok) return;
     std::vector<csucs> uj;
     k.memoria = 0;
-    for (const csucs& c : szint) k.memoria += c.p.sorok.size() + c.p.hatar.size();
+    for (const csucs& c : szint) k.memoria += c.p.sorok.size() + c.p.hatar.size() + kCsucsAr;
     if (!kovetkezo_szint(k, szint, uj)) return;
     hol.clear();
     for (std::uint32_t i = 0; i < szint.size(); ++i) hol.emplace(szint[i].x, i);
@@ -255,6 +266,7 @@ felfedezes felfedez(const peldany& p, const felfedezes_korlat& korlat) {
   f.munka = k.munka;
   f.allapot = k.allapot;
   f.tarhely = k.tarhely;
+  f.sok = k.sok;
   if (!f.allapot.meghatarozott) {
     f.kulcs_allapot = f.allapot;
     return f;

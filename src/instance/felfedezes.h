@@ -19,7 +19,9 @@ namespace lossless {
 struct felfedezes_korlat {                   // discovery limits
   std::size_t oszlopok = 64;                 // columns: the most a search takes
   std::uint64_t munka = 2'000'000'000;       // work: rows visited in partition products
-  std::uint64_t memoria = 64'000'000;        // memory: rows held in the partitions of two levels
+  std::size_t fuggosegek = 100'000;          // dependencies: the most minimal ones listed
+  std::uint64_t memoria = 64'000'000;        // memory: rows held in the partitions of two
+                                             // levels, each set counted as 24 rows more
 };
 
 struct felfedezes {                  // discovery
@@ -29,6 +31,7 @@ struct felfedezes {                  // discovery
   std::vector<ff> fuggosegek;
   meghatarozas allapot;             // state of `fuggosegek`
   bool tarhely = false;             // room: the partitions' limit stopped it (else the work)
+  bool sok = false;                 // many: more minimal dependencies than the limit
   // The minimal sets of columns on which no two rows agree (unique column
   // combinations), sorted as jelolt_kulcsok sorts them; none when two rows
   // are equal. Found from `fuggosegek`: X is one exactly when X+ is every

@@ -55,6 +55,13 @@ TEST(Discovery, BeyondItsLimitsItIsNotDetermined) {
   EXPECT_FALSE(wide.allapot.meghatarozott);
   EXPECT_EQ(wide.allapot.ok, indok::szelesseg);
   EXPECT_TRUE(wide.fuggosegek.empty());
+  felfedezes_korlat few;
+  few.fuggosegek = 1;
+  const felfedezes many = felfedez(as_table(t, 6), few);
+  ASSERT_GT(nyers_minimalis_ffek(t, 6).size(), 1u);
+  EXPECT_FALSE(many.allapot.meghatarozott);
+  EXPECT_TRUE(many.sok);
+  EXPECT_TRUE(many.fuggosegek.empty());
   felfedezes_korlat little;
   little.munka = 50;
   const felfedezes cut = felfedez(as_table(t, 6), little);

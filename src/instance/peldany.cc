@@ -4,6 +4,8 @@
 
 #include <cassert>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace lossless {
@@ -97,17 +99,32 @@ bool idezett(olvaso& o, std::string& mezo) {  // quoted
   }
 }
 
-// One record into `mezok` (fields), `db` of them. The error, if any, is set
-// in `e`.
-bool rekord(olvaso& o, std::vector<std::string>& mezok, std::size_t& db, tabla_olvasas& e) {
-  db = 0;
+// The fields of one record: an unquoted field is a view of the text, a
+// quoted one (its doubled quotes made one) is kept in `idezettek`; the
+// views are made once the record is read, so that they do not move.
+struct mezok {                         // fields
+  std::vector<std::string_view> nezet;  // view: each field's bytes
+  std::vector<std::string> idezettek;   // quoted: the fields that were
+  std::vector<std::size_t> hol;         // where: per field, its place in idezettek, or kNem
+  std::size_t db = 0;                   // count
+};
+constexpr std::size_t kNem = ~std::size_t{0};  // not quoted
+
+// One record into `m`. The error, if any, is set in `e`.
+bool rekord(olvaso& o, mezok& m, tabla_olvasas& e) {
+  m.db = 0;
+  std::size_t idezett_db = 0;  // quoted fields so far
   for (;;) {
-    if (db == mezok.size()) mezok.emplace_back();
-    std::string& mezo = mezok[db++];
-    mezo.clear();
+    if (m.db == m.nezet.size()) m.nezet.emplace_back(), m.hol.push_back(kNem);
+    const std::size_t f = m.db++;
+    m.hol[f] = kNem;
     std::size_t k = o.i;
     while (k < o.t.size() && o.t[k] == ' ') ++k;
     if (k < o.t.size() && o.t[k] == '"') {
+      if (idezett_db == m.idezettek.size()) m.idezettek.emplace_back();
+      std::string& mezo = m.idezettek[idezett_db];
+      mezo.clear();
+      m.hol[f] = idezett_db++;
       o.i = k;
       const int kezdo = o.sor;
       if (!idezett(o, mezo)) {
@@ -124,15 +141,17 @@ bool rekord(olvaso& o, std::vector<std::string>& mezok, std::size_t& db, tabla_o
       while (v < o.t.size() && o.t[v] != o.elv && o.t[v] != '\n' &&
              !(o.t[v] == '\r' && v + 1 < o.t.size() && o.t[v + 1] == '\n'))
         ++v;
-      mezo.assign(vagott(o.t.substr(o.i, v - o.i)));
+      m.nezet[f] = vagott(o.t.substr(o.i, v - o.i));
       o.i = v;
     }
-    if (o.i >= o.t.size()) return true;
-    if (o.t[o.i] == o.elv) {
+    const bool tovabb = o.i < o.t.size() && o.t[o.i] == o.elv;  // another field follows
+    if (tovabb) {
       ++o.i;
       continue;
     }
-    sort_lep(o);
+    if (o.i < o.t.size()) sort_lep(o);
+    for (std::size_t g = 0; g < m.db; ++g)
+      if (m.hol[g] != kNem) m.nezet[g] = m.idezettek[m.hol[g]];
     return true;
   }
 }
@@ -147,18 +166,18 @@ tabla_olvasas peldany_olvas(std::string_view szoveg, char elvalaszto) {
     e.hiba = tabla_hiba::ures, e.sor = 1;
     return e;
   }
-  std::vector<std::string> mezok;
-  std::size_t db = 0;
-  if (!rekord(o, mezok, db, e)) return e;
+  mezok m;
+  if (!rekord(o, m, e)) return e;
   peldany& p = e.tabla;
-  p.oszlopok.assign(mezok.begin(), mezok.begin() + static_cast<std::ptrdiff_t>(db));
-  for (std::size_t a = 0; a < db; ++a)
-    for (std::size_t b = 0; b < a; ++b)
-      if (p.oszlopok[a] == p.oszlopok[b]) {
-        e.hiba = tabla_hiba::ketszer, e.sor = 1, e.nev = p.oszlopok[a];
-        e.tabla = peldany();
-        return e;
-      }
+  const std::size_t db = m.db;
+  for (std::size_t c = 0; c < db; ++c) p.oszlopok.emplace_back(m.nezet[c]);
+  std::unordered_set<std::string_view> latott;  // seen
+  for (const std::string& nev : p.oszlopok)
+    if (!latott.insert(nev).second) {
+      e.hiba = tabla_hiba::ketszer, e.sor = 1, e.nev = nev;
+      e.tabla = peldany();
+      return e;
+    }
   p.ertekek.resize(db);
   p.szotar.resize(db);
   std::vector<szamozo> szamozok(db);
@@ -166,13 +185,13 @@ tabla_olvasas peldany_olvas(std::string_view szoveg, char elvalaszto) {
   const std::size_t oszlopok = db;
   while (o.t.find_first_not_of("\r\n", o.i) != std::string_view::npos) {
     const int elso = o.sor;
-    if (!rekord(o, mezok, db, e)) break;
-    if (db != oszlopok) {
-      e.hiba = tabla_hiba::mezok_szama, e.sor = elso, e.mezok = db, e.elvart = oszlopok;
+    if (!rekord(o, m, e)) break;
+    if (m.db != oszlopok) {
+      e.hiba = tabla_hiba::mezok_szama, e.sor = elso, e.mezok = m.db, e.elvart = oszlopok;
       break;
     }
     p.sorok.push_back(elso);
-    for (std::size_t c = 0; c < oszlopok; ++c) p.ertekek[c].push_back(szamoz(szamozok[c], mezok[c]));
+    for (std::size_t c = 0; c < oszlopok; ++c) p.ertekek[c].push_back(szamoz(szamozok[c], m.nezet[c]));
   }
   if (e.hiba != tabla_hiba::nincs) e.tabla = peldany();
   return e;
@@ -198,17 +217,17 @@ std::string tabla_hiba_szoveg(nyelv ny, const tabla_olvasas& o) {
 
 std::string oszlopokhoz(peldany& p, const std::vector<std::string>& nevek, nyelv ny) {
   std::vector<std::size_t> honnan(nevek.size());  // from: the table column of each input column
-  for (const std::string& h : p.oszlopok) {
-    bool van = false;
-    for (const std::string& n : nevek) van = van || n == h;
-    if (!van) return formaz(ny, N_("the table's column \"{1}\" is not a column of the input"), {h});
-  }
+  const std::unordered_set<std::string_view> bemenetben(nevek.begin(), nevek.end());  // in the input
+  for (const std::string& h : p.oszlopok)
+    if (bemenetben.count(h) == 0)
+      return formaz(ny, N_("the table's column \"{1}\" is not a column of the input"), {h});
+  std::unordered_map<std::string_view, std::size_t> tablaban;  // in the table: name -> column
+  for (std::size_t k = 0; k < p.oszlopok.size(); ++k) tablaban.emplace(p.oszlopok[k], k);
   for (std::size_t c = 0; c < nevek.size(); ++c) {
-    std::size_t k = 0;
-    while (k < p.oszlopok.size() && p.oszlopok[k] != nevek[c]) ++k;
-    if (k == p.oszlopok.size())
+    const auto it = tablaban.find(nevek[c]);
+    if (it == tablaban.end())
       return formaz(ny, N_("the table has no column \"{1}\", a column of the input"), {nevek[c]});
-    honnan[c] = k;
+    honnan[c] = it->second;
   }
   peldany q;
   q.oszlopok = nevek;

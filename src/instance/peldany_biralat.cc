@@ -22,6 +22,7 @@ struct biralo {                  // the judge's state
   bool felfed;
   nyelv ny;
   std::vector<ff> ffek;          // the input's functional dependencies
+  nev_lista nevek;               // the columns' names as the text shows them
   bool van_felfedezes = false;   // discovery has run
   felfedezes talalt;             // its result
 };
@@ -105,7 +106,7 @@ void teljesulok_biral(biralo& b, const valasz& v, biralat& e) {  // holds
   const peldany& p = *b.tabla;
   for (const ff& d : g) {
     if (std::binary_search(jo.begin(), jo.end(), d)) continue;
-    const std::string s = ff_szoveg(b.m.oszlopok, d.bal, d.jobb);
+    const std::string s = fugg_szoveg(b.nevek, d.bal, d.jobb);
     if (resze(d.jobb, d.bal)) return itel(e, minosites::hibas, N_("{1} is trivial: list only the non-trivial ones."), {s});
     const teljesules t = ff_teljesul(p, d.bal, d.jobb);
     if (!t.teljesul)
@@ -127,15 +128,15 @@ void kulcsok_biral(biralo& b, const valasz& v, biralat& e) {  // instance keys
   const felfedezes& f = talalt(b);
   if (!f.kulcs_allapot.meghatarozott) return itel(e, minosites::nem_dontott, N_("The keys of this table are past the search's limits."));
   std::string szoveg;  // the keys as the answer file writes them
-  for (const halmaz& k : f.kulcsok) szoveg += (szoveg.empty() ? "" : "; ") + nevsor_szoveg(b.m.oszlopok, k);
+  for (const halmaz& k : f.kulcsok) szoveg += (szoveg.empty() ? "" : "; ") + nevsor(b.nevek, k);
   if (f.egyforma_sorok) szoveg = "none";
   elvart(b, e, szo_szerint({szoveg}));
   const peldany& p = *b.tabla;
   for (const halmaz& k : g) {
     if (std::find(f.kulcsok.begin(), f.kulcsok.end(), k) != f.kulcsok.end()) continue;
     const csoportositas cs = csoportosit(p, k);
-    if (cs.db < sorok_szama(p)) return itel(e, minosites::hibas, N_("Two rows agree on {1}: it is no key of the table."), {kapcsos_szoveg(b.m.oszlopok, k)});
-    return itel(e, minosites::hibas, N_("No two rows agree on {1}, but a part of it is enough: it is not minimal."), {kapcsos_szoveg(b.m.oszlopok, k)});
+    if (cs.db < sorok_szama(p)) return itel(e, minosites::hibas, N_("Two rows agree on {1}: it is no key of the table."), {kapcsos(b.nevek, k)});
+    return itel(e, minosites::hibas, N_("No two rows agree on {1}, but a part of it is enough: it is not minimal."), {kapcsos(b.nevek, k)});
   }
   std::sort(g.begin(), g.end());
   g.erase(std::unique(g.begin(), g.end()), g.end());
@@ -171,7 +172,7 @@ void ellenpelda_biral(biralo& b, const valasz& v, biralat& e) {  // counterexamp
     const teljesules t = f.tobberteku ? tf_teljesul(p, x, y) : ff_teljesul(p, x, y);
     if (!t.teljesul)
       return itel(e, minosites::hibas, N_("The dependency on line {1} of the input, {2}, does not hold in these rows: rows {3} and {4} break it."),
-                  {std::to_string(f.sor), ff_szoveg(b.m.oszlopok, x, y, f.tobberteku), std::to_string(t.elso + 1),
+                  {std::to_string(f.sor), fugg_szoveg(b.nevek, x, y, f.tobberteku), std::to_string(t.elso + 1),
                    std::to_string(t.masodik + 1)});
   }
   if (ff_teljesul(p, cel.bal, cel.jobb).teljesul)
@@ -191,7 +192,12 @@ void bizonyitas_biral(biralo& b, const valasz& v, biralat& e) {  // proof
     e.visszajelzes.push_back(mondat{N_("line {1}: {2}"), {fajl_sor(o.sor), o.hiba}});
     return;
   }
-  const bizonyitas_itelet it = bizonyitas_ellenoriz(b.ffek, o.b, cel);
+  bizonyitas_alap a;
+  a.n = b.m.oszlopok.size();
+  a.ffek = b.ffek;
+  for (const fuggoseg& f : b.m.fuggosegek)
+    if (f.tobberteku) a.tfek.push_back({halmazza(f.bal), halmazza(f.jobb)});
+  const bizonyitas_itelet it = bizonyitas_ellenoriz(a, o.b, cel, v.kerdezett.tobberteku);
   if (it.ok == bizonyitas_ok::nincs) return itel(e, minosites::helyes, N_("Right: every step follows by its rule, and the last is the goal."));
   const int hol = it.lepes > 0 ? o.sorai[it.lepes - 1] : 0;  // the step's line within the block
   e.ertek = minosites::hibas;
@@ -202,7 +208,7 @@ void bizonyitas_biral(biralo& b, const valasz& v, biralat& e) {  // proof
 
 void peldany_biral(const feladat& m, const peldany* tabla, const std::vector<valasz>& valaszok,
                    std::vector<biralat>& lista, bool felfed, nyelv ny) {
-  biralo b{m, tabla, felfed, ny, {}, false, {}};
+  biralo b{m, tabla, felfed, ny, {}, szoveg_nevek(m.oszlopok), false, {}};
   for (const fuggoseg& f : m.fuggosegek)
     if (!f.tobberteku) b.ffek.push_back({halmazza(f.bal), halmazza(f.jobb)});
   for (std::size_t i = 0; i < valaszok.size() && i < lista.size(); ++i) {

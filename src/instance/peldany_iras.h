@@ -11,6 +11,7 @@
 #include "bizonyitas.h"
 #include "felfedezes.h"
 #include "forditas.h"
+#include "nevsor.h"
 #include "peldany.h"
 #include "teljesules.h"
 
@@ -34,6 +35,10 @@ struct peldany_jelentes {                  // instance report
 };
 
 void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as text
+// As a LaTeX fragment for a worksheet: the table (up to kMaxLatexSorok
+// rows), each dependency's verdict, then what discovery found.
+inline constexpr std::size_t kMaxLatexSorok = 200;  // rows shown in LaTeX
+void peldany_latex_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as LaTeX
 // {"instance": {"table", "columns", "rows", "empty_values", "dependencies":
 // [{"line", "multivalued", "holds", "witness": null | {"rows": [line, line],
 // "missing": [value...]}}], "discovered": {"determined", "reason",
@@ -41,10 +46,10 @@ void peldany_szoveg_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j); 
 void peldany_json_ki(std::ostream& out, nyelv ny, const peldany_jelentes& j);  // as JSON
 
 // A table as CSV (a field quoted when it must be), as aligned text, as a
-// LaTeX tabular.
+// LaTeX tabular (with each row's line in the file first, `sorszamokkal`).
 void tabla_csv_ki(std::ostream& out, const peldany& p);
 void tabla_szoveg_ki(std::ostream& out, const peldany& p);
-void tabla_latex_ki(std::ostream& out, const peldany& p);
+void tabla_latex_ki(std::ostream& out, const peldany& p, bool sorszamokkal = false);
 
 // The Armstrong relation with what it rests on.
 void armstrong_szoveg_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a, bool van_tobberteku);
@@ -56,9 +61,11 @@ void armstrong_latex_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a);
 struct bizonyitas_jelentes {             // proof report
   std::vector<std::string> nevek;        // the columns' names
   ff cel;                                // goal
+  bool tobberteku = false;               // the goal is multivalued (then no closure)
   bool kovetkezik = false;               // follows
   bizonyitas b;                          // the proof, when it follows
-  std::vector<int> sorok;                // input lines of the dependencies
+  std::vector<int> sorok;                // input lines of the functional dependencies
+  std::vector<int> tf_sorok;             // and of the multivalued ones
   halmaz lezart;                         // the closure of the goal's left side
   peldany ellenpelda;                    // counterexample, when it does not follow
 };
@@ -66,17 +73,13 @@ void bizonyitas_szoveg_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes
 void bizonyitas_json_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
 void bizonyitas_latex_ki(std::ostream& out, nyelv ny, const bizonyitas_jelentes& j);
 
-// Names as the text form writes them (words/nevsor.h, each name made
-// visible): a list "A, B", a set "{A, B}", a dependency "X -> Y"; the empty
-// set as "∅".
-std::string nevsor_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
-std::string kapcsos_szoveg(const std::vector<std::string>& nevek, const halmaz& h);
-std::string ff_szoveg(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y,
-                      bool tobberteku = false);
-// The same in LaTeX (words/nevsor.h, each name made visible and escaped).
-std::string nevsor_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
-std::string kapcsos_latex_ki(const std::vector<std::string>& nevek, const halmaz& h);
-std::string ff_latex(const std::vector<std::string>& nevek, const halmaz& x, const halmaz& y);
+// The columns' names as each form shows them, made visible (and in LaTeX
+// escaped), for the one writer of names, sets and dependencies per form
+// (words/nevsor.h: nevsor, kapcsos, fugg_szoveg; nevsor_latex, kapcsos_latex,
+// fugg_latex). Made once per report: a long list of dependencies would
+// otherwise convert every name for each.
+nev_lista szoveg_nevek(const std::vector<std::string>& nevek);  // names as text
+nev_lista latex_nevek(const std::vector<std::string>& nevek);   // names in LaTeX
 
 // Prose in LaTeX: escaped, "->" as an arrow.
 std::string latex_proza(const std::string& s);

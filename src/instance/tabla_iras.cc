@@ -57,11 +57,13 @@ void tabla_szoveg_ki(std::ostream& out, const peldany& p) {
   for (std::size_t r = 0; r < sorok_szama(p); ++r) sor([&](std::size_t c) { return lathato(ertek(p, c, r)); });
 }
 
-void tabla_latex_ki(std::ostream& out, const peldany& p) {
-  out << "\\begin{tabular}{" << std::string(p.oszlopok.size(), 'c') << "}\n";
+void tabla_latex_ki(std::ostream& out, const peldany& p, bool sorszamokkal) {
+  out << "\\begin{tabular}{" << (sorszamokkal ? "r|" : "") << std::string(p.oszlopok.size(), 'c') << "}\n";
+  if (sorszamokkal) out << " & ";
   for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? " & " : "") << latex_vedett(lathato(p.oszlopok[c]));
   out << " \\\\\n\\hline\n";
   for (std::size_t r = 0; r < sorok_szama(p); ++r) {
+    if (sorszamokkal) out << p.sorok[r] << " & ";
     for (std::size_t c = 0; c < p.oszlopok.size(); ++c) out << (c ? " & " : "") << latex_vedett(lathato(ertek(p, c, r)));
     out << " \\\\\n";
   }
@@ -99,8 +101,9 @@ void armstrong_szoveg_ki(std::ostream& out, nyelv ny, const armstrong_tabla& a, 
   tabla_szoveg_ki(out, a.tabla);
   out << '\n';
   bekezdes(out, ford(ny, N_("The meet-irreducible closed sets, row by row from the second:")), 0);
+  const nev_lista nevek = szoveg_nevek(a.tabla.oszlopok);
   for (std::size_t i = 0; i < a.irreducibilisek.size(); ++i)
-    out << "  " << i + 2 << ". " << kapcsos_szoveg(a.tabla.oszlopok, a.irreducibilisek[i]) << "\n";
+    out << "  " << i + 2 << ". " << kapcsos(nevek, a.irreducibilisek[i]) << "\n";
   out << '\n';
   bekezdes(out, armstrong_ellenorzes(ny, a), 0);
 }

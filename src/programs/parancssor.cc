@@ -211,8 +211,8 @@ std::string tablak_egyutt(const parancs& p, int bemenetek) {  // the table modes
     return lossless::ford(p.ny, N_("--instance, --armstrong and --prove do not go together"));
   if (bemenetek > 1 || (bemenetek == 0 && p.m != mod::peldany))
     return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
-  if (p.m == mod::peldany && (p.forma == "csv" || p.forma == "latex"))
-    return say(p, N_("{1} writes text or JSON"), {"--instance"});
+  if (p.m == mod::peldany && p.forma == "csv")
+    return say(p, N_("{1} writes text, JSON or LaTeX"), {"--instance"});
   if (!p.bizonyitas.empty() && p.m != mod::bizonyit) return say(p, N_("{1} needs {2}"), {"--proof", "--prove"});
   return "";
 }
@@ -325,7 +325,7 @@ const char* hasznalat(mod m) {
     case mod::peldany:
     case mod::armstrong:
     case mod::bizonyit:
-      return "lossless-explain --instance TABLE [--json] [--lang hu|en] [INPUT]\n"
+      return "lossless-explain --instance TABLE [--format text|json|latex] [--lang hu|en] [INPUT]\n"
              "       lossless-explain --armstrong [--format text|json|csv|latex] [--lang hu|en] INPUT\n"
              "       lossless-explain --prove DEP [--proof FILE] [--format text|json|csv|latex]\n"
              "                        [--lang hu|en] INPUT\n";
@@ -338,7 +338,7 @@ const char* hasznalat(mod m) {
 
 const char* sugo(mod m) {
   if ((1u << static_cast<unsigned>(m)) & kTablak)
-    return "Usage: lossless-explain --instance TABLE [--json] [--lang hu|en] [INPUT]\n"
+    return "Usage: lossless-explain --instance TABLE [--format text|json|latex] [--lang hu|en] [INPUT]\n"
            "       lossless-explain --armstrong [--format text|json|csv|latex] [--lang hu|en] INPUT\n"
            "       lossless-explain --prove DEP [--proof FILE] [--format text|json|csv|latex]\n"
            "                        [--lang hu|en] INPUT\n"

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "armstrong.h"
@@ -20,6 +21,7 @@
 #include "futtatas.h"
 #include "input.h"
 #include "json_iro.h"
+#include "kovetkezmeny.h"
 #include "megjelenites.h"
 #include "peldany.h"
 #include "peldany_iras.h"
@@ -51,28 +53,29 @@ bool fajl_olvas(const std::string& nev, std::string& szoveg) {  // read a file
 // sets with their lines.
 struct bemenet {                      // input
   lossless::magyarazat m;
-  std::vector<lossless::ff> ffek;     // functional dependencies
-  std::vector<int> sorok;             // their lines
+  lossless::bizonyitas_alap alap;     // ground: its functional and multivalued dependencies
+  std::vector<int> sorok, tf_sorok;   // their lines
 };
 
 bemenet bemenet_olvas(const std::string& szoveg) {
   lossless::beallitasok s;
   s.elso_pillantas = true;
-  bemenet b{lossless::magyaraz(szoveg, s), {}, {}};
+  bemenet b{lossless::magyaraz(szoveg, s), {}, {}, {}};
+  b.alap.n = b.m.oszlopok.size();
   for (const lossless::fuggoseg& f : b.m.fuggosegek) {
-    if (f.tobberteku) continue;
-    b.ffek.push_back({lossless::halmazza(f.bal), lossless::halmazza(f.jobb)});
-    b.sorok.push_back(f.sor);
+    (f.tobberteku ? b.alap.tfek : b.alap.ffek).push_back({lossless::halmazza(f.bal), lossless::halmazza(f.jobb)});
+    (f.tobberteku ? b.tf_sorok : b.sorok).push_back(f.sor);
   }
   return b;
 }
 
 // The goal `cel` (X->Y) over `nevek`; the empty string, or why not.
 std::string cel_olvas(const std::string& cel, const std::vector<std::string>& nevek, lossless::nyelv ny,
-                      lossless::ff& f) {
+                      lossless::ff& f, bool& tobb) {
   if (cel.find("->") == std::string::npos) return formaz(ny, N_("{1} is not a dependency X->Y"), {cel});
-  if (lossless::tobberteku_sor(cel)) return ford(ny, N_("proofs are given for functional dependencies only"));
-  const lossless::fuggtype t = lossless::bont_fugg(cel);
+  lossless::fuggtype t = lossless::bont_fugg(cel);
+  tobb = lossless::tobberteku_sor(cel);
+  if (tobb) lossless::tobberteku_olvasat(t);
   auto oldal = [&](const std::vector<std::string>& v, lossless::halmaz& h, std::string& rossz) {
     std::vector<std::uint32_t> o;
     for (const std::string& n : v) {
@@ -116,12 +119,13 @@ int peldany_mod(const parancs& b) {  // --instance
   j.tabla = &o.tabla;
   j.talalt = lossless::felfedez(o.tabla);
   if (b.forma == "json") lossless::peldany_json_ki(std::cout, b.ny, j), std::cout << '\n';
+  else if (b.forma == "latex") lossless::peldany_latex_ki(std::cout, b.ny, j);
   else lossless::peldany_szoveg_ki(std::cout, b.ny, j);
   return kimenet_rendben(b) ? 0 : 2;
 }
 
 int armstrong_mod(const parancs& b, const bemenet& in) {  // --armstrong
-  const lossless::armstrong_tabla a = lossless::armstrong(in.m.oszlopok, in.ffek);
+  const lossless::armstrong_tabla a = lossless::armstrong(in.m.oszlopok, in.alap.ffek);
   if (b.forma == "json") lossless::armstrong_json_ki(std::cout, a), std::cout << '\n';
   else if (b.forma == "latex") lossless::armstrong_latex_ki(std::cout, b.ny, a);
   else if (b.forma == "text") lossless::armstrong_szoveg_ki(std::cout, b.ny, a, in.m.van_tobberteku);
@@ -131,7 +135,7 @@ int armstrong_mod(const parancs& b, const bemenet& in) {  // --armstrong
 }
 
 // A student's proof of the goal: read, checked, the verdict said.
-int ellenoriz_mod(const parancs& b, const bemenet& in, const lossless::ff& cel) {  // check
+int ellenoriz_mod(const parancs& b, const bemenet& in, const lossless::ff& cel, bool tobb) {  // check
   std::string szoveg;
   if (!fajl_olvas(b.bizonyitas, szoveg)) return 2;
   const lossless::bizonyitas_olvasat o = lossless::bizonyitas_olvas(szoveg, in.m.oszlopok, b.ny);
@@ -141,11 +145,11 @@ int ellenoriz_mod(const parancs& b, const bemenet& in, const lossless::ff& cel) 
   if (!o.jo) {
     uzenet = formaz(b.ny, N_("line {1} cannot be read: {2}"), {std::to_string(o.sor), o.hiba});
   } else {
-    it = lossless::bizonyitas_ellenoriz(in.ffek, o.b, cel);
+    it = lossless::bizonyitas_ellenoriz(in.alap, o.b, cel, tobb);
     uzenet = lossless::bizonyitas_itelet_szoveg(b.ny, it);
     sor = it.lepes > 0 ? o.sorai[it.lepes - 1] : 0;
     if (it.ok == lossless::bizonyitas_ok::nincs)
-      uzenet = formaz(b.ny, N_("The proof of {1} is correct."), {lossless::ff_szoveg(in.m.oszlopok, cel.bal, cel.jobb)});
+      uzenet = formaz(b.ny, N_("The proof of {1} is correct."), {lossless::fugg_szoveg(lossless::szoveg_nevek(in.m.oszlopok), cel.bal, cel.jobb, tobb)});
     else if (sor > 0)
       uzenet = formaz(b.ny, N_("line {1}: {2}"), {std::to_string(sor), uzenet});
   }
@@ -166,30 +170,73 @@ int ellenoriz_mod(const parancs& b, const bemenet& in, const lossless::ff& cel) 
   return s != 0 ? s : jo ? 0 : 1;
 }
 
+// The rows of the textbook chase's final relation for X ->> Y that does not
+// follow, checked by the satisfaction engine: every dependency of the input
+// holds in them and the goal does not.
+lossless::peldany tobb_ellenpelda(const bemenet& in, const std::string& szoveg, const lossless::ff& cel) {
+  const lossless::kovetkezmeny k = lossless::kovetkezik(in.m, szoveg);
+  if (k.teljesul || !k.meghatarozott) return {};
+  std::vector<std::vector<std::string>> sorok;
+  for (const std::vector<lossless::jel>& r : k.ellenpelda) {
+    sorok.emplace_back();
+    for (std::size_t c = 0; c < in.m.oszlopok.size(); ++c) sorok.back().push_back(lossless::jel_szoveg(r[c], c));
+  }
+  lossless::peldany p = lossless::sorokbol(in.m.oszlopok, sorok);
+  for (const lossless::fuggoseg& f : in.m.fuggosegek) {
+    const lossless::halmaz x = lossless::halmazza(f.bal), y = lossless::halmazza(f.jobb);
+    if (!(f.tobberteku ? lossless::tf_teljesul(p, x, y) : lossless::ff_teljesul(p, x, y)).teljesul)
+      throw std::logic_error("the multivalued counterexample breaks a dependency of the input");
+  }
+  if (lossless::tf_teljesul(p, cel.bal, cel.jobb).teljesul)
+    throw std::logic_error("the multivalued counterexample satisfies the goal");
+  return p;
+}
+
+// The proof of the goal, or why it does not follow, into `j`; false (said)
+// when a multivalued goal's counterexample is past the chase's limits.
+bool bizonyitas_keszit(const parancs& b, const bemenet& in, lossless::bizonyitas_jelentes& j) {  // make the proof
+  const std::size_t n = j.nevek.size();
+  if (j.tobberteku) {
+    bool meghatarozott = true;
+    j.b = lossless::tobberteku_bizonyit(in.alap, j.cel, meghatarozott);
+    if (!meghatarozott)
+      return hiba(formaz(b.ny, N_("the proof of {1} is not determined: the dependency basis passed its limit of {2} steps"),
+                         {b.cel, std::to_string(lossless::kMaxBazisMunka)})), false;
+    j.kovetkezik = !j.b.empty();
+    if (!j.kovetkezik) j.ellenpelda = tobb_ellenpelda(in, b.cel, j.cel);
+    if (!j.kovetkezik && j.ellenpelda.oszlopok.empty())
+      return hiba(formaz(b.ny, N_("{1} does not follow, but the chase that would show it passed its limits"), {b.cel})), false;
+    return true;
+  }
+  lossless::lezaro l = lossless::uj_lezaro(n, in.alap.ffek);
+  j.lezart = lossless::lezart(l, j.cel.bal);
+  j.kovetkezik = lossless::resze(j.cel.jobb, j.lezart);
+  if (j.kovetkezik) j.b = lossless::bizonyit(n, in.alap.ffek, j.cel);
+  else j.ellenpelda = lossless::ket_soros_ellenpelda(j.nevek, in.alap.ffek, j.cel.bal, j.cel.jobb);
+  return true;
+}
+
 int bizonyit_mod(const parancs& b, const bemenet& in) {  // --prove and --implies ... --format csv
-  lossless::ff cel;
-  const std::string h = cel_olvas(b.cel, in.m.oszlopok, b.ny, cel);
-  if (!h.empty()) return hiba(h);
-  if (!b.bizonyitas.empty()) return ellenoriz_mod(b, in, cel);
   lossless::bizonyitas_jelentes j;
+  const std::string h = cel_olvas(b.cel, in.m.oszlopok, b.ny, j.cel, j.tobberteku);
+  if (!h.empty()) return hiba(h);
+  if (!b.bizonyitas.empty()) return ellenoriz_mod(b, in, j.cel, j.tobberteku);
   j.nevek = in.m.oszlopok;
-  j.cel = cel;
   j.sorok = in.sorok;
-  lossless::lezaro l = lossless::uj_lezaro(j.nevek.size(), in.ffek);
-  j.lezart = lossless::lezart(l, cel.bal);
-  j.kovetkezik = lossless::resze(cel.jobb, j.lezart);
-  if (j.kovetkezik) j.b = lossless::bizonyit(j.nevek.size(), in.ffek, cel);
-  else j.ellenpelda = lossless::ket_soros_ellenpelda(j.nevek, in.ffek, cel.bal, cel.jobb);
+  j.tf_sorok = in.tf_sorok;
+  if (!bizonyitas_keszit(b, in, j)) return 2;
   if (b.forma == "csv") {
     if (j.kovetkezik)
       return hiba(formaz(b.ny, N_("{1} follows from the dependencies: there is no counterexample to write"),
-                         {lossless::ff_szoveg(j.nevek, cel.bal, cel.jobb)}));
+                         {lossless::fugg_szoveg(lossless::szoveg_nevek(j.nevek), j.cel.bal, j.cel.jobb, j.tobberteku)}));
     lossless::tabla_csv_ki(std::cout, j.ellenpelda);
   } else if (b.forma == "json") {
     lossless::bizonyitas_json_ki(std::cout, b.ny, j), std::cout << '\n';
   } else if (b.forma == "latex") {
     lossless::bizonyitas_latex_ki(std::cout, b.ny, j);
   } else {
+    if (!j.tobberteku && in.m.van_tobberteku)
+      lossless::bekezdes(std::cout, ford(b.ny, N_("The multivalued dependencies of the input are left out: the proof and the closure use the functional ones.")), 0);
     lossless::bizonyitas_szoveg_ki(std::cout, b.ny, j);
   }
   return kimenet_rendben(b) ? 0 : 2;
