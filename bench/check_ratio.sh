@@ -15,6 +15,12 @@
 #                 chase to its fixed point (2^(M+1) + 1 rows, none all "a"),
 #                 then "result: none"
 #   semicolons N  "keys:" and N semicolons, on a small input
+#   runtogether N  "closure A:" and N names run together ("BC", "CD", ...)
+#                 on twenty one-letter names, each split into two
+#   kinds N       N lines of the newer kinds (form, in 3NF, violates, superkey,
+#                 prime, superkeys, 4NF, basis, equivalent, a sub-schema's
+#                 dependencies) on fourteen names and a multivalued line
+#   equivalent_far N  the chain, "equivalent:" answered as A0 -> Ai for i = 1..N
 set -euo pipefail
 build=${1:?usage: bench/check_ratio.sh BUILD_DIR [SHAPE ...]}
 shift
@@ -102,6 +108,30 @@ make_shape() {  # shape size: writes $work/in.txt and $work/answers.txt
         }
         if (line != "") print "chase: " line
         print "result: none" }' > "$work/both.txt" ;;
+    runtogether)
+      awk 'BEGIN { s = "A"; for (i = 1; i < 20; i++) s = s "," sprintf("%c", 65 + i); print s
+                   print ""; for (i = 0; i < 19; i++) print sprintf("%c->%c", 65 + i, 66 + i) }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN { printf "closure A: A"
+        for (i = 0; i < n; i++) printf ",%c%c", 66 + i % 18, 67 + i % 18
+        print "" }' > "$work/answers.txt" ;;
+    kinds)
+      awk 'BEGIN { print "A,B,C,D,E,F,G,H"; print "G,H,I,J,K,L,M,N"; print ""
+                   split("A B C D E F G H I J K L M N", c, " ")
+                   for (i = 1; i <= 13; i++) print c[i] "," c[(i % 14) + 1] "->" c[(i + 1) % 14 + 1]
+                   print "A,B->>C" }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        q[0] = "form: 2NF"; q[1] = "in BCNF: no"; q[2] = "violates 3NF: AB->C"
+        q[3] = "superkey ABCDEFG: yes"; q[4] = "prime: ABC"; q[5] = "superkeys: 5"
+        q[6] = "4NF: ABCDEFGH; GHIJKLMN"; q[7] = "basis A: {B}"
+        q[8] = "equivalent: AB->C; BC->D"; q[9] = "R1 dependencies: A->B"
+        for (i = 0; i < n; i++) print q[i % 10] }' > "$work/answers.txt" ;;
+    equivalent_far)
+      awk -v n="$2" 'BEGIN {
+        s = "A0"; for (i = 1; i <= n; i++) s = s ",A" i; print s; print ""
+        for (i = 0; i < n; i++) print "A" i "->A" (i + 1) }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        printf "equivalent: A0->A1"; for (i = 2; i <= n; i++) printf "; A0->A%d", i
+        print "" }' > "$work/answers.txt" ;;
     semicolons)
       printf 'A,B\nB,C\n\nA->B\n' > "$work/in.txt"
       { printf 'keys: '; head -c "$2" /dev/zero | tr '\0' ';'; echo; } > "$work/answers.txt" ;;

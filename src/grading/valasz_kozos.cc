@@ -18,6 +18,11 @@ namespace {
 // most 24 · 24 · 24 / 2 byte visits, a constant per byte of the answer.
 constexpr std::size_t kMaxOsszeragadt = 24;  // longest run-together name
 
+// At most this many sentences say how names run together were read: a
+// line of a million such names is read as well, but not said a million
+// times.
+constexpr std::size_t kMaxOlvasat = 4;  // most readings said
+
 // The only split of `t` into the input's names, spaces and tabs allowed
 // between them: its columns; empty when there is none or more than one.
 // (Two or more ways are counted as two.)
@@ -58,8 +63,10 @@ bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nev
     const std::vector<oszlop_t> bontas =
         it == b.oszlop.end() ? egyetlen_bontas(b, n) : std::vector<oszlop_t>{};  // split
     if (!bontas.empty()) {
-      halmaz h(bontas.begin(), bontas.end());
-      e.visszajelzes.push_back({N_("Read {1} as {2}."), {idezett(n), halmaz_szoveg(b, halmazza(h))}});
+      const halmaz h(bontas.begin(), bontas.end());
+      if (e.visszajelzes.size() < kMaxOlvasat)  // the first few say how
+        e.visszajelzes.push_back(
+            {N_("Read {1} as {2}."), {idezett(n), halmaz_szoveg(b, halmazza(h))}});
       ki.insert(ki.end(), bontas.begin(), bontas.end());
       continue;
     }
