@@ -15,6 +15,13 @@
 #                 chase to its fixed point (2^(M+1) + 1 rows, none all "a"),
 #                 then "result: none"
 #   semicolons N  "keys:" and N semicolons, on a small input
+#   runtogether N  "closure A:" and N names run together ("BC", "CD", ...)
+#                 on twenty one-letter names, each split into two
+#   kinds N       N lines of the newer kinds (form, in 3NF, violates, superkey,
+#                 prime, superkeys, 4NF, basis, equivalent, a sub-schema's
+#                 dependencies) on fourteen names and a multivalued line, the
+#                 sets of six of them from the bits of the line's number
+#   equivalent_far N  the chain, "equivalent:" answered as A0 -> Ai for i = 1..N
 set -euo pipefail
 build=${1:?usage: bench/check_ratio.sh BUILD_DIR [SHAPE ...]}
 shift
@@ -102,6 +109,42 @@ make_shape() {  # shape size: writes $work/in.txt and $work/answers.txt
         }
         if (line != "") print "chase: " line
         print "result: none" }' > "$work/both.txt" ;;
+    runtogether)
+      awk 'BEGIN { s = "A"; for (i = 1; i < 20; i++) s = s "," sprintf("%c", 65 + i); print s
+                   print ""; for (i = 0; i < 19; i++) print sprintf("%c->%c", 65 + i, 66 + i) }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN { printf "closure A: A"
+        for (i = 0; i < n; i++) printf ",%c%c", 66 + i % 18, 67 + i % 18
+        print "" }' > "$work/answers.txt" ;;
+    kinds)
+      awk 'BEGIN { print "A,B,C,D,E,F,G,H"; print "G,H,I,J,K,L,M,N"; print ""
+                   split("A B C D E F G H I J K L M N", c, " ")
+                   for (i = 1; i <= 13; i++) print c[i] "," c[(i % 14) + 1] "->" c[(i + 1) % 14 + 1]
+                   print "A,B->>C" }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        q[0] = "form: 2NF"; q[1] = "in BCNF: no"; q[2] = "violates 3NF: AB->C"
+        q[3] = "superkey ABCDEFG: yes"; q[4] = "prime: ABC"; q[5] = "superkeys: 5"
+        q[6] = "4NF: ABCDEFGH; GHIJKLMN"; q[7] = "basis A: {B}"
+        q[8] = "equivalent: AB->C; BC->D"; q[9] = "R1 dependencies: A->B"
+        split("A B C D E F G H I J K L M N", c, " ")
+        for (i = 0; i < n; i++) {  # each line different: a set from the bits of i
+          x = ""; for (b = 0; b < 14; b++) if (int(i / 2 ^ b) % 2) x = x c[b + 1]
+          if (x == "") x = "A"
+          k = i % 10
+          if (k == 3) print "superkey " x ": yes"
+          else if (k == 7) print "basis " x ": {B}"
+          else if (k == 8) print "equivalent: " x "->C; BC->D"
+          else if (k == 4) print "prime: " x
+          else if (k == 2) print "violates 3NF: " x "->C"
+          else if (k == 9) print "R1 dependencies: A->B; " x "->A"
+          else print q[k]
+        } }' > "$work/answers.txt" ;;
+    equivalent_far)
+      awk -v n="$2" 'BEGIN {
+        s = "A0"; for (i = 1; i <= n; i++) s = s ",A" i; print s; print ""
+        for (i = 0; i < n; i++) print "A" i "->A" (i + 1) }' > "$work/in.txt"
+      awk -v n="$2" 'BEGIN {
+        printf "equivalent: A0->A1"; for (i = 2; i <= n; i++) printf "; A0->A%d", i
+        print "" }' > "$work/answers.txt" ;;
     semicolons)
       printf 'A,B\nB,C\n\nA->B\n' > "$work/in.txt"
       { printf 'keys: '; head -c "$2" /dev/zero | tr '\0' ';'; echo; } > "$work/answers.txt" ;;
@@ -127,10 +170,12 @@ for shape in "${shapes[@]}"; do
       --check "$work/answers.txt" "$work/in.txt" > /dev/null || true
   done
   amb=$(awk -v b="$(stat -c %s "$work/answers.txt")" 'BEGIN {printf "%.1f", b / 1048576}')
-  e=$(awk '{print $1 + $2}' "$work/expl" | median)
-  c=$(awk '{print $1 + $2}' "$work/check" | median)
-  em=$(awk '{print $3}' "$work/expl" | sort -n | tail -1)
-  cm=$(awk '{print $3}' "$work/check" | sort -n | tail -1)
+  # (time adds a line "Command exited with non-zero status 1" when an
+  # answer is not correct: only the lines of three numbers count.)
+  e=$(awk 'NF == 3 {print $1 + $2}' "$work/expl" | median)
+  c=$(awk 'NF == 3 {print $1 + $2}' "$work/check" | median)
+  em=$(awk 'NF == 3 {print $3}' "$work/expl" | sort -n | tail -1)
+  cm=$(awk 'NF == 3 {print $3}' "$work/check" | sort -n | tail -1)
   awk -v i="$shape" -v amb="$amb" -v e="$e" -v c="$c" -v em="$em" -v cm="$cm" 'BEGIN {
     printf "| %s | %s | %.2f | %.2f | %.2f | %.0f | %.0f | %.0f |\n", i, amb, e, c, (e > 0 ? c / e : 0),
            em / 1024, cm / 1024, em / 1024 + 4 * amb + 32 }'

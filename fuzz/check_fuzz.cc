@@ -78,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // One judged answer per answer line, but that a block answer (a question
   // with nothing after its colon) takes the indented lines after it.
+  // (An indented first line joins a block once the lines are reordered.)
   const bool indented = answers.find("\n ") != std::string::npos ||
                         answers.find("\n\t") != std::string::npos ||
-                        (!answers.empty() && (answers[0] == ' ' || answers[0] == '\t'));  // a block may be there
+                        answers.compare(0, 1, " ") == 0 ||
+                        answers.compare(0, 1, "\t") == 0;  // a block may be there
   if (b.size() > answer_lines(answers) || (!indented && b.size() != answer_lines(answers)))
     std::abort();
   for (std::size_t i = 0; i < b.size(); ++i) {
@@ -101,7 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Order: the chase lines go on from one another; nothing else depends on
   // where a line stands.
   const std::vector<std::string> lines = indented ? std::vector<std::string>() : kept_lines(answers);
-  if (!indented && lines.size() == b.size()) {
+  // (A byte-order mark is skipped only at the start, where reordering may
+  // bring a later line that holds one.)
+  const bool bom_later = answers.find("\xEF\xBB\xBF", 1) != std::string::npos;
+  if (!indented && !bom_later && lines.size() == b.size()) {
     std::vector<std::size_t> order;  // the new order, as places in `lines`
     for (std::size_t i = lines.size(); i-- > 0;)
       if (b[i].fajta != kerdes::kovetes) order.push_back(i);

@@ -541,6 +541,8 @@ TEST(Check, CommandLine) {
         {"--check", answers, "--format", "latex", input},
         {"--check", answers, "--implies", "A->B", input},
         {"--check", answers, "--closure", "A", input},
+        {"--check", answers, "--equivalent", "A->B", input},
+        {"--equivalent"},
         {"--check", answers},
         {input, "--check"}}) {
     const Result r = explain_run(args);
@@ -548,6 +550,10 @@ TEST(Check, CommandLine) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Usage: lossless-explain"), std::string::npos) << r.err;
   }
+  // --equivalent on the command line: both ways, in the JSON.
+  const Result eq = explain_run({"--json", "--equivalent", "A->B; B->C; C->D; A->D", input});
+  EXPECT_EQ(eq.status, 0) << eq.err;
+  EXPECT_EQ(json::parse(eq.out)["equivalence"]["equivalent"], true) << eq.out;
   // A file with no answer checks nothing: it says so, and is not all correct.
   const fs::path none = temp_file("no_answers");
   std::ofstream(none) << "# only a comment\n\n";

@@ -262,6 +262,8 @@ magyarazat magyaraz(std::istream& input, const beallitasok& b) {
   }
   if (b.van_lezaras)
     m.lezaras_teszt = std::make_unique<lezaras_levezetes>(lezaras_levezetese(m, b.lezaras));
+  if (b.van_ekvivalencia)
+    m.ekvivalencia_teszt = std::make_unique<ekvivalencia>(ekvivalencia_vizsgal(m, b.ekvivalencia));
   if (!b.kovetkezmeny.empty()) {
     m.kovetkezmeny_teszt =
         std::make_unique<kovetkezmeny>(kovetkezik(m, b.kovetkezmeny, b.korlat));

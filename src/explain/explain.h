@@ -14,6 +14,7 @@
 #include "feladat.h"
 #include "figyelmeztetes.h"
 #include "fuggoseg_bazis.h"
+#include "ekvivalencia.h"
 #include "kovetkezmeny.h"
 #include "megorzes.h"
 #include "levezetes.h"
@@ -58,6 +59,7 @@ struct magyarazat : feladat {                    // explanation
                                                  // dependencies (not when truncated)
   std::unique_ptr<lezaras_levezetes> lezaras_teszt;  // the closure asked for, if any
   std::unique_ptr<kovetkezmeny> kovetkezmeny_teszt;  // the implication asked for, if any
+  std::unique_ptr<ekvivalencia> ekvivalencia_teszt;  // the equivalence asked for, if any
   // What the goal's line gets as a dependency line would (but the notes on
   // multivalued lines and on unknown names, which the test's `ismeretlen`
   // makes an error): heard as the core reads the goal.
@@ -74,6 +76,8 @@ struct beallitasok {         // settings
   bool elso_pillantas = false;  // first look: only what the verdict needs
   bool van_lezaras = false;  // has a closure: X+ is asked for
   std::string lezaras;       // closure: X, names separated by commas
+  bool van_ekvivalencia = false;  // has an equivalence: G is to be tested against F
+  std::string ekvivalencia;       // equivalence: G, dependencies separated by ";"
 };
 
 // Explains one input, read by the core's own readers exactly as lossless

@@ -8,7 +8,8 @@ namespace lossless {
 
 namespace {
 
-constexpr std::size_t kFajtak = static_cast<std::size_t>(kerdes::eredmeny) + 1;  // kinds
+// Every kind, the last of kerdes included.
+constexpr std::size_t kFajtak = static_cast<std::size_t>(kerdes::bizonyitas) + 1;  // kinds
 
 using pontok = std::array<std::size_t, kFajtak>;  // points, per kind
 

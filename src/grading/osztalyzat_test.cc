@@ -24,7 +24,7 @@ osztalyzat_sor judged(const std::string& fajl, const std::string& answers) {
 
 TEST(Gradebook, OneRowPerFileWithPointsPerKind) {
   const std::vector<osztalyzat_sor> rows = {
-      judged("anna.txt", "lossless: yes\nkeys: A\nchase: C->D rows 1,2\n"),
+      judged("anna.txt", "lossless: yes\nkeys: A\nchase: C->D rows 1,2\nprime: A\n"),
       judged("bela, jr.txt", "lossless: no\nkeys: A\nfrob: 1\nkeys: B\n"),  // two keys lines: two points at most
       {"\"odd\".txt", false, "Permission denied", {}},
       judged("empty.txt", ""),
@@ -32,11 +32,11 @@ TEST(Gradebook, OneRowPerFileWithPointsPerKind) {
   std::ostringstream out;
   osztalyzat_csv(rows, out);
   EXPECT_EQ(out.str(),
-            "file,lossless,keys,chase,total,unreadable,error\r\n"
-            "anna.txt,1,1,1,3,0,\r\n"
-            "\"bela, jr.txt\",0,1,0,1,1,\r\n"
-            "\"\"\"odd\"\".txt\",,,,,,Permission denied\r\n"
-            "empty.txt,0,0,0,0,0,\r\n");
+            "file,lossless,keys,chase,prime,total,unreadable,error\r\n"
+            "anna.txt,1,1,1,1,4,0,\r\n"
+            "\"bela, jr.txt\",0,1,0,0,1,1,\r\n"
+            "\"\"\"odd\"\".txt\",,,,,,,Permission denied\r\n"
+            "empty.txt,0,0,0,0,0,0,\r\n");
 }
 
 TEST(Gradebook, FieldsQuotedOnlyWhereTheyMustBe) {

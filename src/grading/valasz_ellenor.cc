@@ -143,7 +143,28 @@ void egy_biral(biralo& b, const valasz& v, biralat& e) {  // judge one
       return sertes_biral(b, v, e);
     case kerdes::harmadik:
     case kerdes::bcnf:
+    case kerdes::negyedik:
       return felbontas_biral(b, v, e);
+    case kerdes::forma:
+      return forma_biral(b, v, e);
+    case kerdes::sertes:
+      return sertes_biral(b, v, e);
+    case kerdes::legalabb:
+      return legalabb_biral(b, v, e);
+    case kerdes::megsert:
+      return megsert_biral(b, v, e);
+    case kerdes::szuperkulcs:
+      return szuperkulcs_biral(b, v, e);
+    case kerdes::elsodleges:
+      return elsodleges_biral(b, v, e);
+    case kerdes::szuperkulcsok:
+      return szuperkulcsok_biral(b, v, e);
+    case kerdes::bazis:
+      return bazis_biral(b, v, e);
+    case kerdes::ekvivalens:
+      return ekvivalens_biral(b, v, e);
+    case kerdes::sema_fuggosegek:
+      return vetulet_biral(b, v, e);
     case kerdes::kovetes:
       return kovetes_biral(b, v, e);
     case kerdes::eredmeny:
@@ -170,6 +191,8 @@ biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
     e.visszajelzes.push_back(v.hiba);
   } else {
     egy_biral(b, v, e);
+    if (e.ertek != minosites::olvashatatlan)  // how it was read, before the verdict
+      e.visszajelzes.insert(e.visszajelzes.begin(), v.olvasat.begin(), v.olvasat.end());
   }
   if (e.ertek == minosites::helyes || e.ertek == minosites::olvashatatlan)
     e.van_elvart = false;
@@ -179,12 +202,15 @@ biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
 }  // namespace
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
-  biralo b{m,  felfed, {},    {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {}, false,
-            {}, false, 0,     false, false, {}, 0, {}};
+  biralo b{m,  felfed, {},    {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {},
+            false, {}, false, 0, false, false, {}, 0, {}, {}};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
     b.nevek.push_back(m.oszlopok[c].empty() ? "\"\"" : lathato(m.oszlopok[c]));
+    b.hosszak.push_back(m.oszlopok[c].size());
   }
+  std::sort(b.hosszak.begin(), b.hosszak.end());
+  b.hosszak.erase(std::unique(b.hosszak.begin(), b.hosszak.end()), b.hosszak.end());
   return b;
 }
 

@@ -65,6 +65,9 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "{B} is not a key: {B}+ = {B, C, D}; A is missing."},
       {"a redundant dependency", kChain, "cover: A->B; B->C; C->D; A->C", "wrong",
        "A -> C is redundant: it follows from A -> B; B -> C."},
+      {"a redundant dependency, named with only the ones its derivation uses",
+       "Y,V,W,X,Z\n\nY->V\nY->Z\nV->W\nV->X\n", "cover: Y->V; Y->Z; V->W; V->X; Y->X",
+       "wrong", "Y -> X is redundant: it follows from Y -> V; V -> X."},
       {"an extraneous attribute", "A,B,C\n\nA->B\nA,B->C\n", "cover: A->B; A,B->C",
        "wrong", "B is extraneous in A, B -> C: A -> C already follows."},
       {"a cover that is not equivalent", kChain, "cover: A->B; C->D", "wrong",
@@ -151,8 +154,10 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
        "\"d\" is not a name of the input."},
       {"an unknown left side in an implication", kChain, "implies Q->A: yes", "unreadable",
        "\"Q\" is not a name of the input."},
-      {"names run together in an implication", kChain, "implies CA->>BD: yes", "unreadable",
-       "\"CA\" is not a name of the input."},
+      {"names run together in an implication, read as they split", kChain,
+       "implies CA->>BD: yes", "correct", "Read \"CA\" as {A, C}. Read \"BD\" as {B, D}. Right."},
+      {"names run together that split no way", kChain, "implies CQ->>BD: yes", "unreadable",
+       "\"CQ\" is not a name of the input."},
       {"an implication with braces", kChain, "implies {A}->(B, D): yes", "correct",
        "Right."},
       {"an implication with an empty left side", "A,B\n\nA\n", "implies ->A: yes",
@@ -168,6 +173,100 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
     EXPECT_STREQ(minosites_szo(b[0].ertek), c.result) << c.what;
     EXPECT_EQ(feedback(b[0]), c.sentence) << c.what;
     EXPECT_FALSE(b[0].van_elvart) << c.what;
+  }
+}
+
+// The notation students write, from textbooks and exam keys: each read as
+// meant (the feedback says how when it is not the plain form) or refused with
+// the form expected.
+TEST(AnswerChecker, StudentsNotation) {
+  // Names that split two ways, and a name that is itself a run of others.
+  const char kTwoWays[] = "A,AB,BC,C\n\nA->C\n";
+  const struct {
+    const char* input;
+    const char* line;
+    const char* result;
+    const char* sentence;
+  } cases[] = {
+      {kChain, "3NF: {A,B}, {B,C}, {C,D}", "correct",
+       "Read as 3 sets, one in each pair of braces. Right."},
+      {kChain, "basis A: {B}, {C}, {D}", "correct",
+       "Read as 3 sets, one in each pair of braces. Right."},
+      {kChain, "keys: {A,B}, {B,C}", "wrong",
+       "Read as 2 sets, one in each pair of braces. {A, B} is a superkey but not a key: {A} "
+       "alone determines every attribute."},
+      {kChain, "cover: A\xE2\x86\x92" "B; B\xE2\x86\x92" "C; C\xE2\x86\x92" "D", "correct",
+       "Right: minimal, and equivalent to the dependencies."},
+      {kChain, "implies A\xE2\x86\xA0" "D: yes", "correct", "Right."},
+      {kChain, "closure A: ABCD", "correct", "Read \"ABCD\" as {A, B, C, D}. Right."},
+      {kChain, "superkey AB: yes", "correct",
+       "Read \"AB\" as {A, B}. Right: {A, B}+ holds every attribute."},
+      {kChain, "4NF: AB; BC; CD", "correct",
+       "Read \"AB\" as {A, B}. Read \"BC\" as {B, C}. Read \"CD\" as {C, D}. Right."},
+      {kChain, "lossless: Yes!", "correct", "Right: the chase reaches a row of only \"a\" symbols."},
+      {kChain, "preserves: IGEN", "correct",
+       "Right: the test of each dependency against the sub-schemas agrees."},
+      {kChain, "Veszteségmentes: Igen.", "correct",
+       "Right: the chase reaches a row of only \"a\" symbols."},
+      {kChain, "closure D: \xC3\x98", "wrong", "A closure always holds the set itself: {D}."},
+      {kChain, "schema 2 violation: \xE2\x88\x85", "correct", "Right."},
+      {kChain, "R1 form: 2NF", "correct", "Right."},
+      {kChain, "S2 in BCNF: igen", "correct", "Right: its form is BCNF."},
+      {kChain, "séma 1 3NF-ben: nem", "correct", "Right: its form is 2NF."},
+      {kChain, "normálforma: 2NF.", "correct", "Right."},
+      {kChain, "in 4NF: no", "correct", "Right: its form is 2NF."},
+      {kChain, "schema 1 in 3NF: maybe", "unreadable", "\"maybe\" is neither yes nor no."},
+      {kChain, "séma 2 szín: A", "unreadable",
+       "Write the question as \"schema N keys\", \"schema N form\", \"schema N violation\", "
+       "\"schema N dependencies\", \"schema N in 3NF\" or \"schema N violates BCNF\"."},
+      {kChain, "superkeys: eight", "unreadable",
+       "\"eight\" is not a number: write it in digits, as 12."},
+      {kTwoWays, "closure ABC: A", "unreadable", "\"ABC\" is not a name of the input."},
+      {kTwoWays, "closure AB: AB", "correct", "Right."},
+      {kTwoWays, "closure A BC: A,C,BC", "correct", "Read \"A BC\" as {A, BC}. Right."},
+  };
+  for (const auto& c : cases) {
+    const std::vector<biralat> b = judge(c.input, std::string(c.line) + "\n");
+    ASSERT_EQ(b.size(), 1u) << c.line;
+    EXPECT_EQ(minosites_szo(b[0].ertek), std::string(c.result)) << c.line;
+    EXPECT_EQ(feedback(b[0]), c.sentence) << c.line;
+  }
+}
+
+// Each new kind's typical wrong answer, with the sentence that teaches it.
+TEST(AnswerChecker, TheNewKindsTypicalErrors) {
+  const struct {
+    const char* line;
+    const char* sentence;
+  } cases[] = {
+      {"schema 1 violates BCNF: A->B",
+       "A -> B does not break BCNF in sub-schema 1: {A} is a key there."},
+      {"violates 3NF: A->C", "A -> C does not break 3NF in R: {A} is a key."},
+      {"in 3NF: yes",
+       "Not in 3NF: in R, B -> C holds, {B} is not a superkey and C is not prime."},
+      {"schema 2 in 2NF: no",
+       "Sub-schema 2 is in BCNF, so in 2NF as well: each form holds every one below it."},
+      {"form: 3NF", "Not in 3NF: in R, B -> C holds, {B} is not a superkey and C is not prime."},
+      {"superkey B: yes", "{B} is not a superkey: {B}+ = {B, C, D}; A is missing."},
+      {"prime: A,B", "B is not prime: it is in none of the keys {A}."},
+      {"superkeys: 1",
+       "Count the sets of attributes that hold at least one of the keys {A}: each superset "
+       "of a key is a superkey, and a set that holds two keys counts once."},
+      {"equivalent: A->B; B->C", "Your dependencies do not imply C -> D: under them {C}+ = {C}."},
+      {"equivalent: A->B; B->C; C->D; D->A",
+       "D -> A does not follow from the input's dependencies: there {D}+ = {D}."},
+      {"schema 1 dependencies: A->B",
+       "Your dependencies do not imply B -> C, which holds in sub-schema 1: under them {B}+ "
+       "= {B}."},
+      {"basis B: {C,D}", "{C, D} is not a block: {B} ->> {C} holds for a part of it."},
+      {"4NF: A,B,C; C,D", "Not in 4NF: in part 1, B -> C holds, {B} is not a superkey and C "
+                          "is not prime."},
+  };
+  for (const auto& c : cases) {
+    const std::vector<biralat> b = judge(kChain, std::string(c.line) + "\n");
+    ASSERT_EQ(b.size(), 1u) << c.line;
+    EXPECT_EQ(minosites_szo(b[0].ertek), std::string("wrong")) << c.line;
+    EXPECT_EQ(feedback(b[0]), c.sentence) << c.line;
   }
 }
 

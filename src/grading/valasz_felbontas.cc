@@ -6,6 +6,7 @@
 #include "felbontas.h"
 #include "fuggoseg_bazis.h"
 #include "megorzes.h"
+#include "negyedik.h"
 #include "tankonyvi.h"
 #include "valasz_kozos.h"
 
@@ -39,6 +40,7 @@ bool reszek_jok(const biralo& b, const std::vector<halmaz>& reszek,
 // within the explainer's limits and what is left of the budget: 1
 // lossless, 0 lossy, -1 not determined.
 int vesztesegmentes_e(biralo& b, const std::vector<halmaz>& reszek) {  // lossless?
+  if (b.m.attributumok == 0) return 1;  // no attribute: every row is all "a" on them
   std::vector<reszsema> sorok;                                         // rows
   for (std::size_t i = 0; i < reszek.size(); ++i)
     sorok.push_back({static_cast<int>(i + 1), reszek[i]});
@@ -74,17 +76,48 @@ int elveszett(const biralo& b, const std::vector<halmaz>& reszek,
   return e.nem_megorzott.empty() ? 0 : e.nem_megorzott.front();
 }
 
+// The first part not in 4NF under every dependency, by the search for a
+// multivalued violation that the explainer's 4NF decomposition uses (a
+// functional dependency counts as multivalued, and together with the
+// multivalued ones it may make a part's left side a superkey that the
+// functional ones alone do not); false when each is. Undetermined (true)
+// past the search's share of the budget.
+bool negyedik_hiba(biralo& b, const std::vector<halmaz>& reszek,
+                   biralat& e) {  // a fault of 4NF
+  for (std::size_t i = 0; i < reszek.size(); ++i) {
+    const std::uint64_t adott = adag(b.a, kMaxNegyedikMunka);  // given
+    const negyedik_eredmeny r =
+        negyedik_keres(b.m.oszlopok.size(), b.a.minden, lezaro_f(b), reszek[i], adott);
+    b.a.munka += r.munka;
+    vilag_mind(lezaro_f(b));
+    if (!r.allapot.meghatarozott) {
+      nem_dontott(e, r.allapot);
+      return true;
+    }
+    if (!r.van_sertes) continue;
+    sertes s;
+    s.bal = r.bal;
+    s.serti = normal_forma::negyedik;
+    s.tobberteku = true;
+    s.jobb_oldal = r.jobb;
+    sertes_mondat(b, s, normal_forma::negyedik, static_cast<int>(i + 1), true, e);
+    return true;
+  }
+  return false;
+}
+
 // The first part not in form `cel`; false when each is, or when one is not
 // determined (then so is the answer).
 bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
                 biralat& e) {  // a fault of form
+  if (cel == normal_forma::negyedik && b.a.tobb) return negyedik_hiba(b, reszek, e);
   for (std::size_t i = 0; i < reszek.size(); ++i) {
     const sema_elemzes a = halmaz_elemzes(b, reszek[i]);
     if (!a.forma.allapot.meghatarozott) {
       nem_dontott(e, a.forma.allapot);
       return true;
     }
-    if (a.forma.forma < cel) {
+    if (elert_forma(a.forma) < cel) {
       sertes_mondat(b, a.forma.s, cel, static_cast<int>(i + 1), true, e);
       return true;
     }
@@ -94,13 +127,19 @@ bool forma_hiba(biralo& b, const std::vector<halmaz>& reszek, normal_forma cel,
 
 // The explainer's own decomposition of R, as the expected answer, made as
 // the explainer makes it within what is left of the budget: the 3NF
-// synthesis from the projection's cover, the BCNF decomposition by splits.
-void elvart_felbontas(biralo& b, bool harmadik, biralat& e) {  // expected decomposition
+// synthesis from the projection's cover, the BCNF decomposition by splits,
+// the 4NF one by the search for a violation in each part.
+void elvart_felbontas(biralo& b, kerdes k, biralat& e) {  // expected decomposition
   if (!b.felfed) return;
   felbontas f;
   const sema_elemzes& a = egesz_elemzes(b);  // both start from R's projection, as there
   if (!a.vetulet.allapot.meghatarozott) return;
-  if (harmadik) {
+  if (k == kerdes::negyedik && !b.a.tobb) k = kerdes::bcnf;  // 4NF is BCNF, as there
+  if (k == kerdes::negyedik) {
+    const std::uint64_t adott = adag(b.a, kMaxFelbontasMunka);  // given
+    if (adott == 0) return;
+    f = negyedik_felbontas(b.m.oszlopok.size(), b.a.minden, lezaro_f(b), b.a.r, adott);
+  } else if (k == kerdes::harmadik) {
     f = szintezis_fedesbol(lezaro_f(b), b.a.r, a.vetulet.lista);
   } else {
     const std::uint64_t adott = adag(b.a, kMaxFelbontasMunka);  // given
@@ -133,7 +172,7 @@ bool megorzes_hiba(biralo& b, const std::vector<halmaz>& reszek,
        N_("This decomposition loses {1}: a 3NF decomposition must preserve the "
           "dependencies."),
        {ff_szoveg(b, r_fedes.lista[static_cast<std::size_t>(hol - 1)])});
-  elvart_felbontas(b, true, e);
+  elvart_felbontas(b, kerdes::harmadik, e);
   return true;
 }
 
@@ -141,12 +180,15 @@ bool megorzes_hiba(biralo& b, const std::vector<halmaz>& reszek,
 
 void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
   const bool harmadik = v.fajta == kerdes::harmadik;  // 3NF
-  std::vector<halmaz> reszek;                         // parts
+  const normal_forma cel = harmadik                  ? normal_forma::harmadik
+                           : v.fajta == kerdes::bcnf ? normal_forma::bcnf
+                                                     : normal_forma::negyedik;  // form asked
+  std::vector<halmaz> reszek;  // parts
   for (const std::vector<std::string>& h : v.halmazok) {
     reszek.emplace_back();
     if (!oszlopokra(b, e, h, reszek.back())) return;
   }
-  if (!reszek_jok(b, reszek, e)) return elvart_felbontas(b, harmadik, e);
+  if (!reszek_jok(b, reszek, e)) return elvart_felbontas(b, v.fajta, e);
   const int v_e = vesztesegmentes_e(b, reszek);
   if (v_e < 0)
     return itel(e, minosites::nem_dontott,
@@ -157,10 +199,10 @@ void felbontas_biral(biralo& b, const valasz& v, biralat& e) {
         e, minosites::hibas,
         N_("This decomposition is not lossless: the chase ends with no row of only \"a\" "
            "symbols."));
-    return elvart_felbontas(b, harmadik, e);
+    return elvart_felbontas(b, v.fajta, e);
   }
-  if (forma_hiba(b, reszek, harmadik ? normal_forma::harmadik : normal_forma::bcnf, e)) {
-    if (e.ertek == minosites::hibas) elvart_felbontas(b, harmadik, e);
+  if (forma_hiba(b, reszek, cel, e)) {
+    if (e.ertek == minosites::hibas) elvart_felbontas(b, v.fajta, e);
     return;
   }
   if (harmadik && megorzes_hiba(b, reszek, e)) return;

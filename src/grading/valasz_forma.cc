@@ -35,25 +35,34 @@ void sertes_mondat(const biralo& b, const sertes& s, normal_forma nem, int hol, 
   const std::vector<std::string> ertekek = {
       forma_nev(nem), std::to_string(hol), sertes_szoveg(b, s), halmaz_szoveg(b, s.bal),
       s.tobberteku ? std::string() : nev_szoveg(b, s.jobb)};
+  const int sema = resz ? 1 : hol;  // a part is never R
   if (s.serti == normal_forma::bcnf || s.serti == normal_forma::negyedik)
     itel(e, minosites::hibas,
          resz ? N_("Not in {1}: in part {2}, {3} holds and {4} is not a superkey there.")
-              : N_("Not in {1}: in sub-schema {2}, {3} holds and {4} is not a superkey "
-                   "there."),
+              : lossless::hol(sema,
+                              N_("Not in {1}: in sub-schema {2}, {3} holds and {4} is not a "
+                                 "superkey there."),
+                              N_("Not in {1}: in R, {3} holds and {4} is not a superkey.")),
          ertekek);
   else if (s.serti == normal_forma::harmadik)
     itel(e, minosites::hibas,
          resz ? N_("Not in {1}: in part {2}, {3} holds, {4} is not a superkey and {5} is "
                    "not prime.")
-              : N_("Not in {1}: in sub-schema {2}, {3} holds, {4} is not a superkey and "
-                   "{5} is not prime."),
+              : lossless::hol(sema,
+                              N_("Not in {1}: in sub-schema {2}, {3} holds, {4} is not a "
+                                 "superkey and {5} is not prime."),
+                              N_("Not in {1}: in R, {3} holds, {4} is not a superkey and {5} "
+                                 "is not prime.")),
          ertekek);
   else
     itel(e, minosites::hibas,
          resz ? N_("Not in {1}: in part {2}, {3} holds, {4} is part of a key and {5} is "
                    "not prime.")
-              : N_("Not in {1}: in sub-schema {2}, {3} holds, {4} is part of a key and "
-                   "{5} is not prime."),
+              : lossless::hol(sema,
+                              N_("Not in {1}: in sub-schema {2}, {3} holds, {4} is part of a "
+                                 "key and {5} is not prime."),
+                              N_("Not in {1}: in R, {3} holds, {4} is part of a key and {5} "
+                                 "is not prime.")),
          ertekek);
 }
 
@@ -68,8 +77,10 @@ void forma_biral(biralo& b, const valasz& v, biralat& e) {
                 N_("Right: with no multivalued dependency, 4NF and BCNF coincide."));
   if (v.forma > f.forma) return sertes_mondat(b, f.s, v.forma, v.sema, false, e);
   itel(e, minosites::hibas,
-       N_("Sub-schema {1} is in a higher form: no dependency that holds in it breaks "
-          "{2}."),
+       hol(v.sema,
+           N_("Sub-schema {1} is in a higher form: no dependency that holds in it breaks "
+              "{2}."),
+           N_("R is in a higher form: no dependency that holds in it breaks {2}.")),
        {std::to_string(v.sema), forma_nev(kovetkezo(v.forma))});
 }
 
@@ -87,8 +98,11 @@ bool nem_serti(biralo& b, const ff& d, const halmaz& s, const kulcs_lista& k,
       ff_szoveg(b, d), forma_nev(cel), std::to_string(sema), halmaz_szoveg(b, d.bal)};
   if (cel != normal_forma::masodik && szuper) {
     itel(e, minosites::hibas,
-         kulcs ? N_("{1} does not break {2} in sub-schema {3}: {4} is a key there.")
-               : N_("{1} does not break {2} in sub-schema {3}: {4} is a superkey there."),
+         kulcs ? hol(sema, N_("{1} does not break {2} in sub-schema {3}: {4} is a key there."),
+                     N_("{1} does not break {2} in R: {4} is a key."))
+               : hol(sema,
+                     N_("{1} does not break {2} in sub-schema {3}: {4} is a superkey there."),
+                     N_("{1} does not break {2} in R: {4} is a superkey.")),
          ertekek);
     return true;
   }
@@ -98,14 +112,17 @@ bool nem_serti(biralo& b, const ff& d, const halmaz& s, const kulcs_lista& k,
   });  // part of a key
   if (cel == normal_forma::masodik && !resz) {
     itel(e, minosites::hibas,
-         N_("{1} does not break {2} in sub-schema {3}: {4} is not a proper part of a "
-            "key."),
+         hol(sema,
+             N_("{1} does not break {2} in sub-schema {3}: {4} is not a proper part of a "
+                "key."),
+             N_("{1} does not break {2} in R: {4} is not a proper part of a key.")),
          ertekek);
     return true;
   }
   if (resze(a, p)) {
     itel(e, minosites::hibas,
-         N_("{1} does not break {2} in sub-schema {3}: {4} is prime (part of a key)."),
+         hol(sema, N_("{1} does not break {2} in sub-schema {3}: {4} is prime (part of a key)."),
+             N_("{1} does not break {2} in R: {4} is prime (part of a key).")),
          {ff_szoveg(b, d), forma_nev(cel), std::to_string(sema),
           nev_szoveg(b, a.front())});
     return true;
@@ -118,7 +135,8 @@ bool nem_serti(biralo& b, const ff& d, const halmaz& s, const kulcs_lista& k,
 bool nem_fugg(biralo& b, const ff& d, const halmaz& s, int sema, biralat& e) {
   const halmaz kivul = kulonbseg(unio(d.bal, d.jobb), s);  // outside
   if (!kivul.empty()) {
-    itel(e, minosites::hibas, N_("{1} is not in sub-schema {2}."),
+    itel(e, minosites::hibas,
+         hol(sema, N_("{1} is not in sub-schema {2}."), N_("{1} is not an attribute of the schema.")),
          {nev_szoveg(b, kivul.front()), std::to_string(sema)});
     return true;
   }
@@ -130,7 +148,9 @@ bool nem_fugg(biralo& b, const ff& d, const halmaz& s, int sema, biralat& e) {
   }
   const halmaz z = lezart(lezaro_f(b), d.bal);
   if (!resze(d.jobb, z)) {
-    itel(e, minosites::hibas, N_("{1} does not hold in sub-schema {2}: {3}+ lacks {4}."),
+    itel(e, minosites::hibas,
+         hol(sema, N_("{1} does not hold in sub-schema {2}: {3}+ lacks {4}."),
+             N_("{1} does not hold: {3}+ lacks {4}.")),
          {ff_szoveg(b, d), std::to_string(sema), halmaz_szoveg(b, d.bal),
           nev_szoveg(b, kulonbseg(d.jobb, z).front())});
     return true;
@@ -151,15 +171,18 @@ bool nem_tobb_sertes(biralo& b, const ff& d, const halmaz& s, int sema,
   const std::string hanyadik = std::to_string(sema);                      // which
   const halmaz kivul = kulonbseg(unio(d.bal, d.jobb), s);                // outside
   if (!kivul.empty()) {
-    itel(e, minosites::hibas, N_("{1} is not in sub-schema {2}."),
+    itel(e, minosites::hibas,
+         hol(sema, N_("{1} is not in sub-schema {2}."), N_("{1} is not an attribute of the schema.")),
          {nev_szoveg(b, kivul.front()), hanyadik});
     return true;
   }
   const halmaz y = kulonbseg(d.jobb, d.bal);
   if (y.empty() || unio(d.bal, y) == s) {
     itel(e, minosites::hibas,
-         N_("{1} is trivial in sub-schema {2}: it holds in every relation there and "
-            "breaks no form."),
+         hol(sema,
+             N_("{1} is trivial in sub-schema {2}: it holds in every relation there and "
+                "breaks no form."),
+             N_("{1} is trivial in R: it holds in every relation and breaks no form.")),
          {szoveg, hanyadik});
     return true;
   }
@@ -172,15 +195,19 @@ bool nem_tobb_sertes(biralo& b, const ff& d, const halmaz& s, int sema,
   }
   if (!p.teljesul) {
     itel(e, minosites::hibas,
-         N_("{1} does not hold in sub-schema {2}: the chase of two rows that agree on "
-            "{3} brings in no row that takes {4} from the first and the rest from the "
-            "second."),
+         hol(sema,
+             N_("{1} does not hold in sub-schema {2}: the chase of two rows that agree on "
+                "{3} brings in no row that takes {4} from the first and the rest from the "
+                "second."),
+             N_("{1} does not hold in R: the chase of two rows that agree on {3} brings in "
+                "no row that takes {4} from the first and the rest from the second.")),
          {szoveg, hanyadik, halmaz_szoveg(b, d.bal), halmaz_szoveg(b, y)});
     return true;
   }
   if (p.szuperkulcs) {
     itel(e, minosites::hibas,
-         N_("{1} does not break {2} in sub-schema {3}: {4} is a superkey there."),
+         hol(sema, N_("{1} does not break {2} in sub-schema {3}: {4} is a superkey there."),
+             N_("{1} does not break {2} in R: {4} is a superkey.")),
          {szoveg, forma_nev(normal_forma::negyedik), hanyadik, halmaz_szoveg(b, d.bal)});
     return true;
   }
@@ -192,7 +219,7 @@ bool nem_tobb_sertes(biralo& b, const ff& d, const halmaz& s, int sema,
 // and break the next form up.
 void sertesek_biral(biralo& b, const valasz& v, const std::vector<ff>& g,
                     const sema_elemzes& a, biralat& e) {  // judge the violations
-  const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(v.sema - 1)].nevek);
+  const halmaz s = sema_nevei(b, v.sema);
   const normal_forma cel = kovetkezo(a.forma.forma);  // the form broken
   for (std::size_t i = 0; i < g.size(); ++i) {
     if (!v.fuggosegek[i].tobberteku) {
@@ -202,8 +229,11 @@ void sertesek_biral(biralo& b, const valasz& v, const std::vector<ff>& g,
     }
     if (cel != normal_forma::negyedik)
       return itel(e, minosites::hibas,
-                  N_("{1} is multivalued: sub-schema {2} breaks {3} already, a form about "
-                     "functional dependencies."),
+                  hol(v.sema,
+                      N_("{1} is multivalued: sub-schema {2} breaks {3} already, a form "
+                         "about functional dependencies."),
+                      N_("{1} is multivalued: R breaks {3} already, a form about "
+                         "functional dependencies.")),
                   {lathato(v.fuggosegek[i].szoveg), std::to_string(v.sema), forma_nev(cel)});
     if (nem_tobb_sertes(b, g[i], s, v.sema, e)) return;
   }
@@ -226,16 +256,95 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
   if (!van)
     return g.empty() ? itel(e, minosites::helyes, N_("Right."))
                      : itel(e, minosites::hibas,
-                            N_("Sub-schema {1} is in {2}: no dependency breaks a form "
-                               "there."),
+                            hol(v.sema,
+                                N_("Sub-schema {1} is in {2}: no dependency breaks a form "
+                                   "there."),
+                                N_("R is in {2}: no dependency breaks a form there.")),
                             {std::to_string(v.sema), forma_nev(a.forma.forma)});
   if (g.empty())
     return itel(
         e, minosites::hibas,
-        N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks "
-           "{2}."),
+        hol(v.sema,
+            N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks "
+               "{2}."),
+            N_("R is not in {2}: some dependency that holds in it breaks {2}.")),
         {std::to_string(v.sema), forma_nev(kovetkezo(a.forma.forma))});
   sertesek_biral(b, v, g, a, e);
+}
+
+namespace {
+
+// The answer's dependencies, each one that holds in the schema and breaks
+// `cel` there; the first that does not, said.
+void megsertok_biral(biralo& b, const valasz& v, const std::vector<ff>& g,
+                     const sema_elemzes& a, biralat& e) {  // judge those that break it
+  const halmaz s = sema_nevei(b, v.sema);
+  // A functional dependency breaks 4NF exactly when it breaks BCNF.
+  const normal_forma cel = v.forma == normal_forma::negyedik ? normal_forma::bcnf : v.forma;
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    if (!v.fuggosegek[i].tobberteku) {
+      if (nem_fugg(b, g[i], s, v.sema, e) || nem_serti(b, g[i], s, a.kulcsok, cel, v.sema, e))
+        return;
+      continue;
+    }
+    if (v.forma != normal_forma::negyedik)
+      return itel(e, minosites::hibas,
+                  N_("{1} is multivalued: {2} is a form about functional dependencies."),
+                  {lathato(v.fuggosegek[i].szoveg), forma_nev(v.forma)});
+    if (nem_tobb_sertes(b, g[i], s, v.sema, e)) return;
+  }
+  itel(e, minosites::helyes, N_("Right."));
+}
+
+}  // namespace
+
+void legalabb_biral(biralo& b, const valasz& v, biralat& e) {
+  if (!sema_van(b, v, e)) return;
+  const forma_eredmeny& f = sema_elemzes_i(b, v.sema).forma;
+  if (!f.allapot.meghatarozott) return nem_dontott(e, f.allapot);
+  const bool igen = elert_forma(f) >= v.forma;  // yes
+  elvart_ad(b, e, igen ? mondat{N_("yes"), {}} : mondat{N_("no"), {}});
+  if (v.igen == igen)  // the form as the explanation names it
+    return itel(e, minosites::helyes, N_("Right: its form is {1}."), {forma_nev(f.forma)});
+  if (v.igen) return sertes_mondat(b, f.s, v.forma, v.sema, false, e);
+  if (v.forma == normal_forma::negyedik && f.forma == normal_forma::bcnf)
+    return itel(e, minosites::hibas,
+                N_("With no multivalued dependency that breaks it, a BCNF schema is in 4NF "
+                   "too."));
+  itel(e, minosites::hibas,
+       hol(v.sema,
+           N_("Sub-schema {1} is in {2}, so in {3} as well: each form holds every one below "
+              "it."),
+           N_("R is in {2}, so in {3} as well: each form holds every one below it.")),
+       {std::to_string(v.sema), forma_nev(f.forma), forma_nev(v.forma)});
+}
+
+void megsert_biral(biralo& b, const valasz& v, biralat& e) {
+  if (!sema_van(b, v, e)) return;
+  std::vector<ff> g;
+  for (const irott_fugg& f : v.fuggosegek) {
+    g.emplace_back();
+    if (!ffre(b, e, f, g.back())) return;
+  }
+  const sema_elemzes& a = sema_elemzes_i(b, v.sema);
+  if (!a.forma.allapot.meghatarozott) return nem_dontott(e, a.forma.allapot);
+  const bool van = elert_forma(a.forma) < v.forma;  // there is one
+  elvart_ad(b, e, van ? szo_szerint(sertes_szoveg(b, a.forma.s)) : mondat{N_("none"), {}});
+  if (!van && g.empty()) return itel(e, minosites::helyes, N_("Right."));
+  if (!van)
+    return itel(e, minosites::hibas,
+                hol(v.sema, N_("Sub-schema {1} is in {2}: no dependency breaks {3} there."),
+                    N_("R is in {2}: no dependency breaks {3} there.")),
+                {std::to_string(v.sema), forma_nev(a.forma.forma), forma_nev(v.forma)});
+  if (g.empty())
+    return itel(
+        e, minosites::hibas,
+        hol(v.sema,
+            N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks "
+               "{2}."),
+            N_("R is not in {2}: some dependency that holds in it breaks {2}.")),
+        {std::to_string(v.sema), forma_nev(v.forma)});
+  megsertok_biral(b, v, g, a, e);
 }
 
 }  // namespace lossless

@@ -11,11 +11,65 @@
 
 namespace lossless {
 
+namespace {
+
+// The longest name run together that is split: past it, the token is not.
+// A split tries each distinct name length at each byte, so a token costs at
+// most 24 · 24 · 24 / 2 byte visits, a constant per byte of the answer.
+constexpr std::size_t kMaxOsszeragadt = 24;  // longest run-together name
+
+// At most this many sentences say how names run together were read: a
+// line of a million such names is read as well, but not said a million
+// times.
+constexpr std::size_t kMaxOlvasat = 4;  // most readings said
+
+// The only split of `t` into the input's names, spaces and tabs allowed
+// between them: its columns; empty when there is none or more than one.
+// (Two or more ways are counted as two.)
+std::vector<oszlop_t> egyetlen_bontas(const biralo& b, std::string_view t) {  // the one split
+  if (t.size() > kMaxOsszeragadt) return {};
+  const std::size_t n = t.size();
+  std::vector<int> modok(n + 1, 0);          // ways: to split t[i..], at most 2
+  std::vector<oszlop_t> elso(n + 1, 0);      // first: the name starting the split at i
+  std::vector<std::size_t> tovabb(n + 1, 0);  // next: where the rest starts
+  modok[n] = 1;
+  for (std::size_t i = n; i-- > 0;) {
+    if (t[i] == ' ' || t[i] == '\t') continue;
+    for (std::size_t h : b.hosszak) {
+      if (h == 0 || i + h > n) continue;
+      const auto it = b.oszlop.find(std::string(t.substr(i, h)));
+      if (it == b.oszlop.end()) continue;
+      std::size_t j = i + h;
+      while (j < n && (t[j] == ' ' || t[j] == '\t')) ++j;
+      if (modok[j] == 0) continue;
+      modok[i] = std::min(2, modok[i] + modok[j]);
+      elso[i] = it->second;
+      tovabb[i] = j;
+    }
+  }
+  if (modok[0] != 1) return {};
+  std::vector<oszlop_t> c;
+  for (std::size_t i = 0; i < n; i = tovabb[i]) c.push_back(elso[i]);
+  return c.size() > 1 ? c : std::vector<oszlop_t>{};
+}
+
+}  // namespace
+
 bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nevek,
                 halmaz& ki) {
   ki.clear();
   for (const std::string& n : nevek) {
     const auto it = b.oszlop.find(n);
+    const std::vector<oszlop_t> bontas =
+        it == b.oszlop.end() ? egyetlen_bontas(b, n) : std::vector<oszlop_t>{};  // split
+    if (!bontas.empty()) {
+      const halmaz h(bontas.begin(), bontas.end());
+      if (e.visszajelzes.size() < kMaxOlvasat)  // the first few say how
+        e.visszajelzes.push_back(
+            {N_("Read {1} as {2}."), {idezett(n), halmaz_szoveg(b, halmazza(h))}});
+      ki.insert(ki.end(), bontas.begin(), bontas.end());
+      continue;
+    }
     if (it == b.oszlop.end()) {
       e.visszajelzes.clear();
       itel(e, minosites::olvashatatlan, N_("{1} is not a name of the input."),
@@ -107,6 +161,7 @@ sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s) {
 }
 
 bool sema_van(const biralo& b, const valasz& v, biralat& e) {
+  if (v.sema == 0) return true;  // R itself
   if (v.sema >= 1 && static_cast<std::size_t>(v.sema) <= b.m.reszsemak.size())
     return true;
   itel(e, minosites::olvashatatlan, N_("There is no sub-schema {1}: the input has {2}."),
@@ -115,10 +170,24 @@ bool sema_van(const biralo& b, const valasz& v, biralat& e) {
 }
 
 const sema_elemzes& sema_elemzes_i(biralo& b, int i) {
+  if (i == 0) return egesz_elemzes(b);
   return tarolt_ad(b, b.semak[i], [&] {
     const halmaz s = halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
     return elemez_keretben(b.a, s, true, 1, 0);
   });
+}
+
+halmaz sema_nevei(const biralo& b, int i) {
+  if (i == 0) return b.a.r;
+  return halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
+}
+
+normal_forma elert_forma(const forma_eredmeny& f) {
+  return f.forma == normal_forma::bcnf && !f.van_sertes ? normal_forma::negyedik : f.forma;
+}
+
+forditando hol(int sema, forditando reszsema, forditando egesz) {
+  return sema == 0 ? egesz : reszsema;
 }
 
 }  // namespace lossless

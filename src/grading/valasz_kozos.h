@@ -46,6 +46,7 @@ struct biralo {                                      // judge
   bool felfed = false;                               // reveal
   std::unordered_map<std::string, oszlop_t> oszlop;  // column of each name
   nev_lista nevek;                                   // each column as the text form shows it
+  std::vector<std::size_t> hosszak;                  // lengths: of the names, each once
   elemzo a;                                          // F, R, the engine and the budget
   tarolt<sema_elemzes> egesz;                        // whole: R's keys
   tarolt<fedes> minimalis;                           // minimal cover of F
@@ -66,6 +67,7 @@ struct biralo {                                      // judge
   int hanyadik = 0;           // which: the answer being judged, from 0; each has the
                               // whole budget (`a.munka` starts at 0 for each)
   std::optional<kovetes> vegso;  // final: the exercise's whole chase, once made
+  std::optional<std::uint64_t> szuperkulcsok;  // superkeys: R's count, once made
 };
 
 biralo uj_biralo(const magyarazat& m, bool felfed);  // new judge
@@ -73,7 +75,10 @@ biralo uj_biralo(const magyarazat& m, bool felfed);  // new judge
 // ---- Names.
 
 // The columns of `nevek`, as a set; false (the answer unreadable) when a name
-// is none of the input's.
+// is none of the input's. A name that is none of them but splits in exactly
+// one way into names of the input, spaces allowed between them, as "AB"
+// into A and B (the rule of the warnings about names run together), is read
+// as those names, and the feedback says so.
 bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nevek,
                 halmaz& ki);  // to columns
 // A dependency's sides as columns, the same way.
@@ -101,11 +106,19 @@ void nem_dontott(biralat& e, const meghatarozas& h);
 lezaro& lezaro_f(biralo& b);  // the engine over F, universe all
 const sema_elemzes& egesz_elemzes(biralo& b);              // R's keys
 const fedes& fedes_f(biralo& b);                           // a minimal cover of F
-const sema_elemzes& sema_elemzes_i(biralo& b, int i);  // sub-schema i's, with its form
+// Sub-schema i's, with its form; R's for i = 0.
+const sema_elemzes& sema_elemzes_i(biralo& b, int i);
+halmaz sema_nevei(const biralo& b, int i);  // sub-schema i's names; R's for i = 0
+// The form reached: with no violation at all the analysis says BCNF, and
+// the schema is in 4NF as well.
+normal_forma elert_forma(const forma_eredmeny& f);  // form reached
+// The sentence about sub-schema `sema`, or, for 0, the one about R.
+forditando hol(int sema, forditando reszsema, forditando egesz);  // where
 // The analysis of the set `s` with its form, not kept.
 sema_elemzes halmaz_elemzes(biralo& b, const halmaz& s);  // a set's analysis
 
-// Whether the answer's sub-schema exists; if not, the answer is unreadable.
+// Whether the answer's sub-schema exists (0, R, always does); if not, the
+// answer is unreadable.
 bool sema_van(const biralo& b, const valasz& v, biralat& e);  // the sub-schema exists
 
 // The sentence of violation `s` found in sub-schema `hol` (or, with `resz`,
@@ -117,9 +130,17 @@ void sertes_mondat(const biralo& b, const sertes& s, normal_forma nem, int hol, 
 
 void kulcsok_biral(biralo& b, const valasz& v, biralat& e);    // keys
 void fedes_biral(biralo& b, const valasz& v, biralat& e);      // cover
-void forma_biral(biralo& b, const valasz& v, biralat& e);      // schema N form
-void sertes_biral(biralo& b, const valasz& v, biralat& e);     // schema N violation
-void felbontas_biral(biralo& b, const valasz& v, biralat& e);  // 3NF, BCNF
+void forma_biral(biralo& b, const valasz& v, biralat& e);      // [schema N] form
+void legalabb_biral(biralo& b, const valasz& v, biralat& e);   // [schema N] in F
+void megsert_biral(biralo& b, const valasz& v, biralat& e);    // [schema N] violates F
+void szuperkulcs_biral(biralo& b, const valasz& v, biralat& e);    // superkey X
+void elsodleges_biral(biralo& b, const valasz& v, biralat& e);     // prime
+void szuperkulcsok_biral(biralo& b, const valasz& v, biralat& e);  // superkeys
+void bazis_biral(biralo& b, const valasz& v, biralat& e);          // basis X
+void ekvivalens_biral(biralo& b, const valasz& v, biralat& e);     // equivalent
+void vetulet_biral(biralo& b, const valasz& v, biralat& e);  // schema N dependencies
+void sertes_biral(biralo& b, const valasz& v, biralat& e);     // [schema N] violation
+void felbontas_biral(biralo& b, const valasz& v, biralat& e);  // 3NF, BCNF, 4NF
 void kovetes_biral(biralo& b, const valasz& v, biralat& e);    // chase
 void eredmeny_biral(biralo& b, const valasz& v, biralat& e);   // result
 

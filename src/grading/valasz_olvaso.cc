@@ -1,9 +1,12 @@
-// The answer file read line by line: the question from its words, the answer
-// by the question's kind.
+// The answer file read line by line: the answer by the question's kind (the
+// question itself read in valasz_kerdes.cc).
 #include "valasz_olvaso.h"
+
+#include "valasz_szavak.h"
 
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "input.h"
 #include "kulcsok.h"
@@ -12,11 +15,10 @@
 
 namespace lossless {
 
-namespace {
-
 // Spaces and tabs at both ends cut off.
 std::string_view vag(std::string_view s) {  // trim
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
     s.remove_suffix(1);
   return s;
@@ -43,20 +45,6 @@ bool egyik(const std::string& szo, std::initializer_list<const char*> lista) {  
   return false;
 }
 
-// The kind of a question that takes nothing after its word.
-kerdes egyszeru_kerdes(const std::string& szo) {  // simple question
-  if (egyik(szo, {"lossless", "veszteségmentes", "vesztesegmentes"}))
-    return kerdes::vesztesegmentes;
-  if (egyik(szo, {"preserves", "függőségőrző", "fuggosegorzo"})) return kerdes::megorzes;
-  if (egyik(szo, {"keys", "kulcsok"})) return kerdes::kulcsok;
-  if (egyik(szo, {"cover", "fedés", "fedes"})) return kerdes::fedes;
-  if (egyik(szo, {"3nf"})) return kerdes::harmadik;
-  if (egyik(szo, {"bcnf"})) return kerdes::bcnf;
-  if (egyik(szo, {"chase"})) return kerdes::kovetes;
-  if (egyik(szo, {"result", "eredmény", "eredmeny"})) return kerdes::eredmeny;
-  return kerdes::ismeretlen;
-}
-
 // A positive whole number, or 0.
 int szam(std::string_view s) {  // number
   s = vag(s);
@@ -74,80 +62,15 @@ void olvashatatlan(valasz& v, forditando minta, std::vector<std::string> ertekek
   v.hiba = {minta, std::move(ertekek)};
 }
 
-// "schema N keys", "schema N form", "schema N violation".
-void sema_kerdes(valasz& v, const std::vector<std::string>& w) {  // schema question
-  if (w.size() != 3 || szam(w[1]) == 0) {
-    olvashatatlan(v,
-                  N_("Write the question as \"schema N keys\", \"schema N form\" or "
-                     "\"schema N violation\"."),
-                  {});
-    return;
-  }
-  v.sema = szam(w[1]);
-  if (egyik(w[2], {"keys", "kulcsok"}))
-    v.fajta = kerdes::sema_kulcsok;
-  else if (egyik(w[2], {"form", "normálforma", "normalforma"}))
-    v.fajta = kerdes::sema_forma;
-  else if (egyik(w[2], {"violation", "sértő", "serto"}))
-    v.fajta = kerdes::sema_sertes;
-  else
-    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
-}
-
-// The question's kind and argument, from the text before the colon.
-// The questions on tables of values and proofs; false when `w` is none of
-// them.
-bool peldany_kerdes(valasz& v, const std::vector<std::string>& w, std::string_view tobbi) {
-  struct {
-    kerdes k;
-    std::initializer_list<const char*> szavak;  // words
-    bool fugg;                                  // a dependency follows the word
-  } const kKerdesek[] = {
-      {kerdes::teljesul, {"satisfies", "teljesül", "teljesul"}, true},
-      {kerdes::ellenpelda, {"counterexample", "ellenpélda", "ellenpelda"}, true},
-      {kerdes::bizonyitas, {"proof", "levezetés", "levezetes", "bizonyítás", "bizonyitas"}, true},
-      {kerdes::teljesulok, {"holds", "teljesülnek", "teljesulnek"}, false},
-  };
-  for (const auto& q : kKerdesek) {
-    if (!egyik(w[0], q.szavak) || (!q.fugg && w.size() != 1)) continue;
-    v.fajta = q.k;
-    if (q.fugg) v.kerdezett.szoveg = std::string(tobbi);
-    return true;
-  }
-  if (w.size() == 2 && egyik(w[0], {"instance", "táblázat", "tablazat"}) &&
-      egyik(w[1], {"keys", "kulcsok", "kulcsai"}))
-    return v.fajta = kerdes::peldany_kulcsok, true;
-  return false;
-}
-
-void kerdes_olvas(valasz& v) {  // read the question
-  const std::vector<std::string> w = szavak(v.kerdes_szoveg);
-  if (w.empty()) return olvashatatlan(v, N_("The line names no question."), {});
-  const std::string_view tobbi =
-      vag(std::string_view(v.kerdes_szoveg).substr(w[0].size()));  // the rest
-  if (egyik(w[0], {"closure", "lezárt", "lezart"})) {
-    v.fajta = kerdes::lezart;
-    v.halmaz = halmaz_olvas(tobbi);
-    return;
-  }
-  if (egyik(w[0], {"implies", "következik", "kovetkezik"})) {
-    v.fajta = kerdes::kovetkezmeny;
-    v.kerdezett.szoveg = std::string(tobbi);
-    return;
-  }
-  if (egyik(w[0], {"schema", "séma", "sema", "részséma", "reszsema"}))
-    return sema_kerdes(v, w);
-  if (peldany_kerdes(v, w, tobbi)) return;
-  v.fajta = w.size() == 1 ? egyszeru_kerdes(w[0]) : kerdes::ismeretlen;
-  if (v.fajta == kerdes::ismeretlen)
-    olvashatatlan(v, N_("The question \"{1}\" is unknown."), {lathato(v.kerdes_szoveg)});
-}
+namespace {
 
 // yes or no.
 void igen_nem(valasz& v) {  // yes or no
-  if (egyik(v.adott, {"yes", "igen"}))
+  std::string szo = v.adott;  // a full stop or an exclamation mark at the end aside
+  while (!szo.empty() && (szo.back() == '.' || szo.back() == '!')) szo.pop_back();
+  if (egyik(szo, {"yes", "igen"}))
     v.igen = true;
-  else if (!egyik(v.adott, {"no", "nem"}))
+  else if (!egyik(szo, {"no", "nem"}))
     olvashatatlan(v, N_("\"{1}\" is neither yes nor no."), {lathato(v.adott)});
 }
 
@@ -175,11 +98,11 @@ constexpr std::size_t kMaxHalmazok = 4096;  // most sets
 
 // Sets separated by ";": for the keys each written set once (a set written
 // again adds nothing to a list of keys), for a decomposition every part.
-void halmazok_olvas(valasz& v) {  // read sets
+void halmazok_olvas(valasz& v, std::string_view szoveg) {  // read sets
   const bool kulcsok = v.fajta == kerdes::kulcsok || v.fajta == kerdes::sema_kulcsok ||
                        v.fajta == kerdes::peldany_kulcsok;
   std::unordered_set<std::string_view> volt;  // seen
-  darabonkent(v.adott, [&](std::string_view d) {
+  darabonkent(szoveg, [&](std::string_view d) {
     if (kulcsok && !volt.insert(d).second) return true;
     if (v.halmazok.size() == (kulcsok ? kMaxKulcsok + 1 : kMaxHalmazok)) {
       olvashatatlan(v, N_("More than {1} sets: too many to check."),
@@ -192,11 +115,20 @@ void halmazok_olvas(valasz& v) {  // read sets
   });
 }
 
+// `s` with the arrows → and ↠ written -> and ->>.
+std::string nyilak(std::string s) {  // arrows
+  for (const auto& [nyil, irva] : {std::pair<const char*, const char*>{"\xE2\x86\x92", "->"},
+                                   {"\xE2\x86\xA0", "->>"}})
+    for (std::size_t i = s.find(nyil); i != std::string::npos; i = s.find(nyil, i))
+      s.replace(i, 3, irva);
+  return s;
+}
+
 // A dependency: the text before the first "-", which must start the arrow
 // "->" or "->>", and the text after the arrow, each a set (so a blank side
 // is the empty set); false when there is no arrow or nothing on the right.
 bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
-  f.szoveg = std::string(vag(szoveg));
+  f.szoveg = nyilak(std::string(vag(szoveg)));
   const std::size_t kotojel = f.szoveg.find('-');  // hyphen
   if (kotojel == std::string::npos || f.szoveg.compare(kotojel, 2, "->") != 0)
     return false;
@@ -207,9 +139,10 @@ bool fugg_olvas(std::string_view szoveg, irott_fugg& f) {  // read a dependency
   return !f.jobb.empty();
 }
 
-// Dependencies separated by ";"; "none" for none at all.
+// Dependencies separated by ";"; "none", "{}", "∅" or "Ø" for none at all.
 void fuggosegek_olvas(valasz& v) {  // read dependencies
-  if (egyik(v.adott, {"none", "nincs"})) return;
+  // The empty set of dependencies, as the empty set of names is written.
+  if (egyik(v.adott, {"none", "nincs", "{}", "\xE2\x88\x85", "\xC3\x98"})) return;
   darabonkent(v.adott, [&](std::string_view d) {
     irott_fugg f;
     if (!fugg_olvas(d, f)) {
@@ -260,14 +193,52 @@ void eredmeny_olvas(valasz& v) {  // read a result
 }
 
 void forma_olvas(valasz& v) {  // read a form
-  for (normal_forma f : {normal_forma::elso, normal_forma::masodik, normal_forma::harmadik,
-                         normal_forma::bcnf, normal_forma::negyedik})
-    if (kisbetus(v.adott) == kisbetus(forma_nev(f))) {
-      v.forma = f;
-      return;
-    }
+  std::string szo = v.adott;  // a full stop at the end aside
+  while (!szo.empty() && szo.back() == '.') szo.pop_back();
+  if (szo.find('-') == std::string::npos && forma_szo(szo, v.forma)) return;
   olvashatatlan(v, N_("\"{1}\" is not a normal form: write 1NF, 2NF, 3NF, BCNF or 4NF."),
                 {lathato(v.adott)});
+}
+
+// Sets written braced and separated by commas ("{A,B}, {A,C}"), with no
+// ";": the same text with ";" between them, and how many there are; 0 when
+// the answer is not written so. One pass over the answer.
+std::size_t kapcsosan(std::string_view s, std::string& atirt) {  // braced
+  if (s.find(';') != std::string_view::npos) return 0;
+  std::size_t db = 0;  // sets
+  while (!s.empty()) {
+    const std::size_t zaro = s.find('}');  // closing brace
+    if (s.front() != '{' || zaro == std::string_view::npos) return 0;
+    atirt.append(db++ ? ";" : "").append(s.substr(0, zaro + 1));
+    s = vag(s.substr(zaro + 1));
+    if (!s.empty() && s.front() != ',') return 0;
+    if (!s.empty()) s = vag(s.substr(1));
+  }
+  return db;
+}
+
+// Sets: pieces cut at ";", or, braced and separated by commas, each braced
+// set; the feedback then says how the answer was read.
+void halmazok_olvas(valasz& v) {  // read sets
+  std::string atirt;  // rewritten
+  const std::size_t db = kapcsosan(v.adott, atirt);
+  if (db < 2) return halmazok_olvas(v, v.adott);
+  halmazok_olvas(v, atirt);
+  if (!v.olvashatatlan)
+    v.olvasat.push_back({N_("Read as {1} sets, one in each pair of braces."), {std::to_string(db)}});
+}
+
+// A count: digits.
+void szam_olvas(valasz& v) {  // read a number
+  std::uint64_t n = 0;
+  bool jo = !v.adott.empty() && v.adott.size() <= 19;  // fine
+  for (char c : v.adott) {
+    jo = jo && c >= '0' && c <= '9';
+    if (jo) n = n * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (!jo) return olvashatatlan(v, N_("\"{1}\" is not a number: write it in digits, as 12."),
+                                {lathato(v.adott)});
+  v.szam = n;
 }
 
 // The answer to a question on a table of values or a proof: a proof's
@@ -311,13 +282,27 @@ void valasz_olvas(valasz& v) {  // read the answer
     case kerdes::sema_kulcsok:
     case kerdes::harmadik:
     case kerdes::bcnf:
+    case kerdes::negyedik:
+    case kerdes::bazis:
       return halmazok_olvas(v);
+    case kerdes::elsodleges:
+      v.halmazok.push_back(halmaz_olvas(v.adott));
+      return;
     case kerdes::fedes:
+    case kerdes::ekvivalens:
+    case kerdes::sema_fuggosegek:
+    case kerdes::sema_sertes:
+    case kerdes::sertes:
+    case kerdes::megsert:
       return fuggosegek_olvas(v);
     case kerdes::sema_forma:
+    case kerdes::forma:
       return forma_olvas(v);
-    case kerdes::sema_sertes:
-      return fuggosegek_olvas(v);
+    case kerdes::legalabb:
+    case kerdes::szuperkulcs:
+      return igen_nem(v);
+    case kerdes::szuperkulcsok:
+      return szam_olvas(v);
     case kerdes::kovetes:
       if (egyik(v.adott, {"none", "nincs"})) return;  // no step at all
       return darabonkent(v.adott, [&](std::string_view d) {
@@ -399,8 +384,10 @@ const char* kerdes_szo(kerdes k) {
   static const char* const szavak[] = {
       "unknown", "lossless", "preserves",   "closure",     "keys",
       "cover",   "implies",  "schema-keys", "schema-form", "schema-violation",
-      "3NF",     "BCNF",     "chase",       "result",      "satisfies",
-      "holds",   "instance-keys", "counterexample", "proof"};
+      "3NF",     "BCNF",     "chase",       "result",      "form",
+      "violation", "in-form", "violates", "superkey",  "prime",
+      "superkeys", "4NF",     "basis",    "equivalent", "schema-dependencies",
+      "satisfies", "holds",   "instance-keys", "counterexample", "proof"};
   return szavak[static_cast<std::size_t>(k)];
 }
 

@@ -44,6 +44,17 @@ enum class kerdes : std::uint8_t {  // question
   bcnf,                             // BCNF: sets, a decomposition
   kovetes,                          // chase: steps
   eredmeny,                         // result: row N, or none
+  forma,                            // form: R's normal form
+  sertes,                           // violation: a dependency that breaks R's next form up
+  legalabb,                         // [schema N] in F: yes or no, the form F or higher
+  megsert,                          // [schema N] violates F: a dependency breaking F
+  szuperkulcs,                      // superkey X: yes or no
+  elsodleges,                       // prime: the prime attributes of R
+  szuperkulcsok,                    // superkeys: how many R has
+  negyedik,                         // 4NF: sets, a decomposition
+  bazis,                            // basis X: sets, the dependency basis of X
+  ekvivalens,                       // equivalent: dependencies
+  sema_fuggosegek,                  // schema N dependencies: a cover of the projection
   // Judged on a table of values and by the instance engines (see
   // peldany_biralat.h): without the table, `teljesul`, `teljesulok` and
   // `peldany_kulcsok` are not determined.
@@ -51,13 +62,15 @@ enum class kerdes : std::uint8_t {  // question
   teljesulok,                       // holds: the minimal dependencies of the table
   peldany_kulcsok,                  // instance keys: the table's minimal keys
   ellenpelda,                       // counterexample DEP: a block of rows
-  bizonyitas,                       // proof DEP: a block of steps
+  bizonyitas,                       // proof DEP: a block of steps (the last: see osztalyzat.cc)
 };
 
 // The question's word in the JSON and on the page: "lossless", "preserves",
 // "closure", "keys", "cover", "implies", "schema-keys", "schema-form",
-// "schema-violation", "3NF", "BCNF", "chase", "result", "satisfies",
-// "holds", "instance-keys", "counterexample", "proof"; "unknown".
+// "schema-violation", "3NF", "BCNF", "chase", "result", "form", "violation",
+// "in-form", "violates", "superkey", "prime", "superkeys", "4NF", "basis",
+// "equivalent", "schema-dependencies", "satisfies", "holds", "instance-keys",
+// "counterexample", "proof"; "unknown".
 const char* kerdes_szo(kerdes k);  // question word
 
 // A dependency as the answer wrote it: its names, and its text trimmed.
@@ -94,13 +107,15 @@ struct valasz {                                    // answer
   bool igen = false;                               // yes (yes or no questions)
   std::vector<std::string> halmaz;                 // set: the closure's argument
   irott_fugg kerdezett;                            // asked: the implication's goal
-  int sema = 0;                                    // sub-schema, 1-based
+  int sema = 0;                                    // sub-schema, 1-based; 0 for R
+  std::uint64_t szam = 0;                          // number (superkeys)
   std::vector<std::vector<std::string>> halmazok;  // sets
   std::vector<irott_fugg> fuggosegek;              // dependencies
   normal_forma forma = normal_forma::elso;         // form
   std::vector<irott_lepes> lepesek;                // steps
   bool tobb_lepes = false;                         // more steps: past kMaxLepesek, not read
   int eredmeny_sor = 0;                            // result row, 0 for none
+  std::vector<mondat> olvasat;                     // reading: how the answer was read
   std::vector<std::string> blokk;                  // block: an answer's own lines, trimmed
   std::vector<int> blokk_sorai;                    // their lines in the answer file
 };
@@ -110,7 +125,9 @@ struct valasz {                                    // answer
 // first ":", its words in English or Hungarian (see README.md); yes and no
 // may be written igen and nem; sets are names separated by commas,
 // optionally in {} or (), and several sets or dependencies are separated by
-// ";". A line that cannot be read is kept as unreadable, with the reason.
+// ";" (sets also as "{A,B}, {A,C}"). The arrows -> and ->> may be written
+// → and ↠; yes and no may end in "." or "!". A line that cannot be read is
+// kept as unreadable, with the reason.
 // An answer may span lines (a block): the question line with nothing after
 // its colon, then the answer's lines, each indented by at least one space
 // or tab, up to the first line that is not. A block's lines are one item

@@ -9,10 +9,6 @@ namespace lossless {
 
 namespace {
 
-halmaz sema_nevei(const biralo& b, int i) {  // the sub-schema's names
-  return halmazza(b.m.reszsemak[static_cast<std::size_t>(i - 1)].nevek);
-}
-
 // X+ within s.
 halmaz lezart_s(biralo& b, const halmaz& x, const halmaz& s) {  // closure within s
   return metszet(lezart(lezaro_f(b), x), s);
@@ -132,8 +128,33 @@ bool fedes_alak(biralo& b, const std::vector<ff>& g, biralat& e) {  // the cover
   return hiba;
 }
 
-// A dependency of `g` that the others imply, with those that fired in its
-// closure; false when there is none. Past `keret` work of `lg`, the answer
+// Of the dependencies of `g` that fired, in firing order, in the closure of
+// X, those the derivation of Y uses: each name of Y outside X traced back
+// to the dependency that first brought it, and that one's left side in
+// turn. In firing order.
+std::vector<ff> hasznaltak(const std::vector<ff>& g, const std::vector<std::uint32_t>& tuzelt,
+                           const ff& cel) {  // the ones used
+  std::vector<halmaz> hozott;  // brought: what each fired one added first
+  halmaz eddig = cel.bal;      // so far
+  for (std::uint32_t j : tuzelt) {
+    hozott.push_back(kulonbseg(g[j].jobb, eddig));
+    eddig = unio(eddig, g[j].jobb);
+  }
+  halmaz kell = kulonbseg(cel.jobb, cel.bal);  // needed
+  std::vector<bool> kellett(tuzelt.size(), false);
+  for (std::size_t i = tuzelt.size(); i-- > 0 && !kell.empty();) {
+    if (metszet(hozott[i], kell).empty()) continue;
+    kellett[i] = true;
+    kell = unio(kulonbseg(kell, hozott[i]), kulonbseg(g[tuzelt[i]].bal, cel.bal));
+  }
+  std::vector<ff> v;
+  for (std::size_t i = 0; i < tuzelt.size(); ++i)
+    if (kellett[i]) v.push_back(g[tuzelt[i]]);
+  return v;
+}
+
+// A dependency of `g` that the others imply, with those its derivation
+// uses; false when there is none. Past `keret` work of `lg`, the answer
 // is undetermined (true).
 bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
                      std::uint64_t keret, biralat& e) {  // find a redundant one
@@ -141,8 +162,8 @@ bool redundans_keres(const biralo& b, const std::vector<ff>& g, lezaro& lg,
     if (fedes_tul(munka(lg), keret, e)) return true;
     kapcsol(lg, i, false);
     const bool redundans = lezarasban(lg, g[i].bal, g[i].jobb);  // redundant
-    std::vector<ff> miatta;                                      // because of these
-    for (std::uint32_t j : kivaltott(lg)) miatta.push_back(g[j]);
+    const std::vector<ff> miatta =
+        redundans ? hasznaltak(g, kivaltott(lg), g[i]) : std::vector<ff>{};  // because of these
     kapcsol(lg, i, true);
     if (redundans) {
       itel(e, minosites::hibas, N_("{1} is redundant: it follows from {2}."),

@@ -2,7 +2,10 @@
 // gives (the verdict, preservation, a closure, an implication, the keys,
 // the cover, each sub-schema's keys, form and violation, both
 // decompositions, the chase and where it ends), handed back as a student
-// would write it, is correct; every expected answer that --reveal shows,
+// would write it, is correct; every expected answer that --reveal shows
+// (for every kind of question, R's form and violation, "in 3NF", "violates
+// BCNF", superkeys, prime attributes, 4NF, a basis, equivalence and a
+// sub-schema's dependencies as well),
 // handed back, is correct; and the order of the lines changes no grade. On
 // random inputs with functional and multivalued lines, empty left sides,
 // names only in dependencies and repeated lines, and on the generator's
@@ -171,12 +174,24 @@ std::vector<std::string> probes(const magyarazat& m, const std::string& x,
                                 "preserves: no", "keys: {}",     "cover: none",
                                 "closure " + x + ": {}", "implies " + goal + ": yes",
                                 "implies " + goal + ": no", "3NF: {A}", "BCNF: {A}",
-                                "chase: none"};
-  for (std::size_t i = 1; i <= m.reszsemak.size(); ++i) {
-    const std::string q = "schema " + std::to_string(i);
-    p.push_back(q + " keys: {}");
-    p.push_back(q + " violation: none");
-    for (const char* f : {"1NF", "2NF", "3NF", "BCNF", "4NF"}) p.push_back(q + " form: " + f);
+                                "chase: none",   "form: 1NF",    "violation: none",
+                                "prime: {}",     "superkeys: 0", "4NF: {A}",
+                                "basis " + x + ": {A}", "equivalent: none",
+                                "R dependencies: none", "superkey {A}: yes",
+                                "superkey {A}: no"};
+  for (std::size_t i = 0; i <= m.reszsemak.size(); ++i) {
+    const std::string q = i == 0 ? "R" : "schema " + std::to_string(i);
+    if (i > 0) {
+      p.push_back(q + " keys: {}");
+      p.push_back(q + " violation: none");
+      p.push_back(q + " dependencies: none");
+      for (const char* f : {"1NF", "2NF", "3NF", "BCNF", "4NF"}) p.push_back(q + " form: " + f);
+    }
+    for (const char* f : {"2NF", "3NF", "BCNF", "4NF"}) {
+      p.push_back(q + " in " + std::string(f) + ": yes");
+      p.push_back(q + " in " + std::string(f) + ": no");
+      p.push_back(q + " violates " + std::string(f) + ": none");
+    }
   }
   return p;
 }
@@ -266,6 +281,9 @@ TEST(AnswerCheckerSelf, TheExplainersAnswersAndTheRevealedOnesAreCorrect) {
         "schema-form", "schema-violation", "3NF", "BCNF", "chase", "result"})
     for (const char* how : {"own", "shuffled", "reveal"})
       EXPECT_EQ(g_kinds.count(std::string(how) + ":" + q), 1u) << how << ":" << q;
+  for (const char* q : {"form", "violation", "in-form", "violates", "superkey", "prime",
+                        "superkeys", "4NF", "basis", "equivalent", "schema-dependencies"})
+    EXPECT_EQ(g_kinds.count(std::string("reveal:") + q), 1u) << q;
 }
 
 TEST(AnswerCheckerSelf, TheGeneratorsExercisesToo) {

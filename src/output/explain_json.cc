@@ -402,6 +402,56 @@ void lezaras_ki(json_iras& j, const lezaras_levezetes& l) {  // the closure
   objektum_zar(j.w);
 }
 
+// Each dependency of one side tested: its sides, X+ and whether it follows;
+// with `szam`, its number and line among the input's.
+void probak_ki(json_iras& j, const std::vector<ekvivalencia_proba>& v, bool szam_is) {  // tests
+  tomb_kezd(j.w);
+  for (const ekvivalencia_proba& p : v) {
+    objektum_kezd(j.w);
+    if (szam_is) {
+      mezo(j.w, "number");
+      szam(j.w, static_cast<long long>(p.hol + 1));
+      mezo(j.w, "line");
+      szam(j.w, j.m.fuggosegek[p.hol].sor);
+    }
+    mezo(j.w, "lhs");
+    nevlista(j, p.bal);
+    mezo(j.w, "rhs");
+    nevlista(j, p.jobb);
+    mezo(j.w, "closure");
+    nevlista(j, p.lezart);
+    mezo(j.w, "follows");
+    logikai(j.w, p.kovetkezik);
+    objektum_zar(j.w);
+  }
+  tomb_zar(j.w);
+}
+
+void ekvivalencia_ki(json_iras& j, const ekvivalencia& e) {  // the equivalence
+  mezo(j.w, "equivalence");
+  objektum_kezd(j.w);
+  mezo(j.w, "unknown_names");
+  tomb_kezd(j.w);
+  for (const std::string& n : e.ismeretlen) szoveg(j.w, megjelenit(n));
+  tomb_zar(j.w);
+  mezo(j.w, "error");  // a piece that is no functional dependency, or null
+  if (e.hibas.empty())
+    null_ertek(j.w);
+  else
+    szoveg(j.w, megjelenit(e.hibas));
+  const bool tesztelve = e.ismeretlen.empty() && e.hibas.empty();  // tested
+  mezo(j.w, "given");
+  probak_ki(j, e.adottak, false);
+  mezo(j.w, "input");
+  probak_ki(j, e.bemenetiek, true);
+  mezo(j.w, "equivalent");
+  if (tesztelve)
+    logikai(j.w, e.ekvivalens);
+  else
+    null_ertek(j.w);
+  objektum_zar(j.w);
+}
+
 void kovetkezmeny_ki(json_iras& j, const kovetkezmeny& k) {  // the implication
   // The goal's columns are the exercise's, then any names only it uses
   // (it is then not tested: no steps): those are written the same way.
@@ -524,6 +574,7 @@ void json_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   }
   if (m.lezaras_teszt) lezaras_ki(j, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(j, *m.kovetkezmeny_teszt);
+  if (m.ekvivalencia_teszt) ekvivalencia_ki(j, *m.ekvivalencia_teszt);
   objektum_zar(j.w);
   json_vege(j.w);
 }

@@ -364,6 +364,61 @@ void megorzes_latex(const latex_iras& k) {  // preservation
 }
 
 // The closure asked for, step by step.
+// One side's tests, as a list: each dependency, X+ and what it holds or lacks.
+void probak_latex(const latex_iras& k, const std::vector<ekvivalencia_proba>& v,
+                  bool bemenet) {  // tests
+  if (v.empty()) return;
+  k.out << "\\begin{itemize}\n";
+  for (const ekvivalencia_proba& p : v) {
+    const ff d{halmaz(p.bal.begin(), p.bal.end()), halmaz(p.jobb.begin(), p.jobb.end())};
+    const halmaz z(p.lezart.begin(), p.lezart.end());
+    const std::string nev = bemenet ? "F_{" + std::to_string(p.hol + 1) + "}"
+                                    : "G_{" + std::to_string(p.hol + 1) + "}";
+    k.out << "\\item "
+          << lformaz(k.ny, p.kovetkezik ? N_("{1}, {2}: {3}+ = {4}, which holds {5}.")
+                                        : N_("{1}, {2}: {3}+ = {4}, which lacks {5}."),
+                     {"$" + nev + "$", fugg_latex(k.nevek, d), kapcsos_latex(k.nevek, d.bal),
+                      kapcsos_latex(k.nevek, z),
+                      nevsor_latex(k.nevek, p.kovetkezik ? d.jobb : kulonbseg(d.jobb, z))})
+          << "\n";
+  }
+  k.out << "\\end{itemize}\n";
+}
+
+void ekvivalencia_latex(const latex_iras& k, const ekvivalencia& e) {  // the equivalence
+  cim(k, N_("Equivalence"));
+  if (!e.ismeretlen.empty() || !e.hibas.empty()) {
+    k.out << (e.hibas.empty()
+                  ? lformaz(k.ny, N_("The equivalence is not tested: {1} is not a column of the input."),
+                            {latex_vedett(idezett(e.ismeretlen.front()))})
+                  : lformaz(k.ny,
+                            N_("The equivalence is not tested: {1} is not a functional "
+                               "dependency; write X->Y, separated by ;."),
+                            {latex_vedett(idezett(e.hibas))}))
+          << "\n";
+    return;
+  }
+  k.out << lformaz(k.ny, N_("Equivalence: each dependency of one set is tested by the closure of "
+                            "its left side under the other set."), {})
+        << "\n\n"
+        << lformaz(k.ny, N_("The given dependencies, under the input's:"), {}) << "\n";
+  probak_latex(k, e.adottak, false);
+  k.out << lformaz(k.ny, N_("The input's functional dependencies, under the given ones:"), {})
+        << "\n";
+  probak_latex(k, e.bemenetiek, true);
+  std::string elso;  // the first that does not follow
+  for (const ekvivalencia_proba& p : e.adottak)
+    if (!p.kovetkezik && elso.empty()) elso = "$G_{" + std::to_string(p.hol + 1) + "}$";
+  for (const ekvivalencia_proba& p : e.bemenetiek)
+    if (!p.kovetkezik && elso.empty()) elso = "$F_{" + std::to_string(p.hol + 1) + "}$";
+  k.out << (e.ekvivalens
+                ? lformaz(k.ny, N_("Equivalent: each set implies every dependency of the other."),
+                          {})
+                : lformaz(k.ny, N_("Not equivalent: {1} does not follow from the other set."),
+                          {elso}))
+        << "\n";
+}
+
 void lezaras_latex(const latex_iras& k, const lezaras_levezetes& l) {  // the closure
   cim(k, N_("Closure"));
   if (!l.ismeretlen.empty()) {
@@ -491,6 +546,7 @@ void latex_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   if (m.elemezve) megorzes_latex(k);
   if (m.lezaras_teszt) lezaras_latex(k, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_latex(k, *m.kovetkezmeny_teszt);
+  if (m.ekvivalencia_teszt) ekvivalencia_latex(k, *m.ekvivalencia_teszt);
 }
 
 }  // namespace lossless

@@ -498,6 +498,7 @@ void szoveg_forma(const magyarazat& m, std::ostream& out, nyelv ny) {
   }
   if (m.lezaras_teszt) lezaras_szoveg(k, *m.lezaras_teszt);
   if (m.kovetkezmeny_teszt) kovetkezmeny_ki(k, *m.kovetkezmeny_teszt);
+  if (m.ekvivalencia_teszt) ekvivalencia_szoveg(k, *m.ekvivalencia_teszt);
 }
 
 }  // namespace lossless

@@ -109,4 +109,64 @@ void megorzes_levezetes_szoveg(const szoveg_iras& k) {
              4);
 }
 
+namespace {
+
+// One dependency's test: its closure, and what it holds or lacks.
+std::string proba_szoveg(const szoveg_iras& k, const std::string& nev,
+                         const ekvivalencia_proba& p) {  // a test as text
+  const ff d{halmaz(p.bal.begin(), p.bal.end()), halmaz(p.jobb.begin(), p.jobb.end())};
+  const halmaz z(p.lezart.begin(), p.lezart.end());
+  const halmaz hiany = kulonbseg(d.jobb, z);  // missing
+  return formaz(k.ny, p.kovetkezik ? N_("{1}, {2}: {3}+ = {4}, which holds {5}.")
+                                   : N_("{1}, {2}: {3}+ = {4}, which lacks {5}."),
+                {nev, fugg_szoveg(k.nevek, d), kapcsos(k.nevek, d.bal), kapcsos(k.nevek, z),
+                 nevsor(k.nevek, p.kovetkezik ? d.jobb : hiany)});
+}
+
+}  // namespace
+
+void ekvivalencia_szoveg(const szoveg_iras& k, const ekvivalencia& e) {
+  k.out << "\n";
+  if (!e.ismeretlen.empty() || !e.hibas.empty()) {
+    bekezdes(k.out,
+             e.hibas.empty()
+                 ? formaz(k.ny, N_("The equivalence is not tested: {1} is not a column of the input."),
+                          {idezett(e.ismeretlen.front())})
+                 : formaz(k.ny,
+                          N_("The equivalence is not tested: {1} is not a functional "
+                             "dependency; write X->Y, separated by ;."),
+                          {idezett(e.hibas)}),
+             0);
+    return;
+  }
+  bekezdes(k.out,
+           T(k, N_("Equivalence: each dependency of one set is tested by the closure of its "
+                   "left side under the other set.")),
+           0);
+  bekezdes(k.out, std::string("  ") + T(k, N_("The given dependencies, under the input's:")), 2);
+  for (const ekvivalencia_proba& p : e.adottak)
+    bekezdes(k.out, "    " + proba_szoveg(k, "G" + std::to_string(p.hol + 1), p), 6);
+  bekezdes(k.out,
+           std::string("  ") + T(k, N_("The input's functional dependencies, under the given ones:")),
+           2);
+  for (const ekvivalencia_proba& p : e.bemenetiek)
+    bekezdes(k.out, "    " + proba_szoveg(k, f_nev(k.m, k.m.fuggosegek[p.hol].sor), p), 6);
+  if (e.ekvivalens) {
+    bekezdes(k.out,
+             std::string("  ") +
+                 T(k, N_("Equivalent: each set implies every dependency of the other.")),
+             2);
+    return;
+  }
+  std::string elso;  // the first that does not follow
+  for (const ekvivalencia_proba& p : e.adottak)
+    if (!p.kovetkezik && elso.empty()) elso = "G" + std::to_string(p.hol + 1);
+  for (const ekvivalencia_proba& p : e.bemenetiek)
+    if (!p.kovetkezik && elso.empty()) elso = f_nev(k.m, k.m.fuggosegek[p.hol].sor);
+  bekezdes(k.out,
+           "  " + formaz(k.ny, N_("Not equivalent: {1} does not follow from the other set."),
+                         {elso}),
+           2);
+}
+
 }  // namespace lossless

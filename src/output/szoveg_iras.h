@@ -45,6 +45,8 @@ inline constexpr std::size_t kMaxJelzettSor = 24;
 // for each lost dependency shown.
 void lezaras_szoveg(const szoveg_iras& k, const lezaras_levezetes& l);
 void megorzes_levezetes_szoveg(const szoveg_iras& k);
+// The equivalence asked for, each dependency of both sides with its closure.
+void ekvivalencia_szoveg(const szoveg_iras& k, const ekvivalencia& e);
 
 // A chase step as text; `uj` is the number of the row a multivalued step
 // adds.

@@ -62,6 +62,8 @@ int magyarazat_futtat(const parancs& p) {
   b.kovetkezmeny = p.kovetkezmeny;
   b.van_lezaras = p.van_lezaras;
   b.lezaras = p.lezaras;
+  b.van_ekvivalencia = p.van_ekvivalencia;
+  b.ekvivalencia = p.ekvivalencia;
   const lossless::magyarazat m = lossless::magyaraz(be, b);
   if (be.bad()) {
     std::fprintf(stderr, "lossless-explain: %s: %s\n", p.bemenet.c_str(), std::strerror(EIO));

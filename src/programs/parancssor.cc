@@ -93,6 +93,10 @@ const opcio kOpciok[] = {
        if (v.empty()) return say(p, N_("{1} needs a dependency"), {"--implies"});
        return p.kovetkezmeny = v, std::string();
      }},
+    {"--equivalent", true, kMagyaraz | kEllenoriz,
+     [](parancs& p, const std::string& v) {
+       return p.van_ekvivalencia = true, p.ekvivalencia = v, std::string();
+     }},
     {"--closure", true, kMagyaraz | kEllenoriz,
      [](parancs& p, const std::string& v) {
        return p.van_lezaras = true, p.lezaras = v, std::string();
@@ -248,6 +252,8 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
     return say(p, N_("{1} and {2} do not go together"), {"--check", "--implies"});
   if (p.van_lezaras)
     return say(p, N_("{1} and {2} do not go together"), {"--check", "--closure"});
+  if (p.van_ekvivalencia)
+    return say(p, N_("{1} and {2} do not go together"), {"--check", "--equivalent"});
   return "";
 }
 
@@ -327,7 +333,7 @@ const char* hasznalat(mod m) {
       break;
   }
   return "lossless-explain [--format text|json|latex] [--implies DEP] [--closure X] "
-         "[--lang hu|en] INPUT\n";
+         "[--equivalent DEPS] [--lang hu|en] INPUT\n";
 }
 
 const char* sugo(mod m) {
@@ -391,7 +397,7 @@ const char* sugo(mod m) {
            "  --pass P             with scorm: the per cent that passes (default 60)\n"
            "  --lang LANG          hu or en; by default from the locale\n";
   return "Usage: lossless-explain [--format text|json|latex] [--implies DEP] [--closure X]\n"
-         "                        [--lang hu|en] INPUT\n"
+         "                        [--equivalent DEPS] [--lang hu|en] INPUT\n"
          "       lossless-explain --check ANSWERS [--instance TABLE] [--reveal] [--json]\n"
          "                        [--lang hu|en] INPUT\n"
          "       lossless-explain --gradebook CLASS_DIR [--lang hu|en] INPUT\n"
@@ -406,6 +412,8 @@ const char* sugo(mod m) {
          "  --implies DEP  also test whether the dependencies imply DEP (X->Y or X->>Y)\n"
          "  --closure X    also show the closure X+ step by step (names separated by\n"
          "                 commas, such as A,B)\n"
+         "  --equivalent DEPS  also test whether the functional dependencies DEPS\n"
+         "                 (X->Y separated by ;) are equivalent to the input's, both ways\n"
          "  --lang LANG    hu or en; by default from LC_ALL, LC_MESSAGES or LANG\n"
          "  --check ANSWERS  check a student's answers (one \"question: answer\" a line)\n"
          "                 against INPUT instead of explaining; text or json; exit status\n"

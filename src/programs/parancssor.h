@@ -33,6 +33,8 @@ struct parancs {                            // command
   std::string kovetkezmeny;                 // --implies
   bool van_lezaras = false;                 // --closure given
   std::string lezaras;                      // --closure
+  bool van_ekvivalencia = false;            // --equivalent given
+  std::string ekvivalencia;                 // --equivalent
   // Check.
   std::string valaszok;                     // --check: the answer file
   bool felfed = false;                      // --reveal
