@@ -5,8 +5,10 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gyartas.h"
+#include "tesztkerdes.h"
 
 namespace lossless {
 
@@ -31,8 +33,15 @@ void json_ki(const gyartas_eredmeny& e, std::ostream& out);  // JSON out
 // minimal cover, each sub-schema's form with its violation, a 3NF and a
 // BCNF decomposition). It compiles with pdflatex and the packages of
 // texlive-latex-base and texlive-latex-recommended.
+// With `fajtak` not empty, each exercise asks one open question of each of
+// those kinds instead (the kinds of --questions, as the export makes them),
+// and the key gives each one's answer as the export's question maker found
+// and checked it, then the answer explained; a kind that has no question
+// on an exercise (nothing lost by a preserving decomposition) is left out
+// of both its sheet and its key.
 void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok,
-              const std::string& cim);  // LaTeX out
+              const std::string& cim,
+              const std::vector<tesztkerdes_fajta>& fajtak = {});  // LaTeX out
 
 // One link per exercise, a line each: the page at `weblap` (its address or
 // path) opening the exercise in practise mode, the exercise's text itself in

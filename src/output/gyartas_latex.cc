@@ -7,6 +7,7 @@
 #include "explain.h"
 #include "explain_output.h"
 #include "gyartas_iras.h"
+#include "gyartas_kerdes.h"
 #include "megjelenites.h"
 #include "nevsor.h"
 
@@ -111,7 +112,7 @@ void elemzesek_ki(const latex_lap& k) {  // the analyses' answers
 }  // namespace
 
 void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok,
-              const std::string& cim) {
+              const std::string& cim, const std::vector<tesztkerdes_fajta>& fajtak) {
   out << "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
       << "\\usepackage[margin=2cm]{geometry}\n\\begin{document}\n";
   fej_ki(out, ny, cim, megoldasok);
@@ -124,6 +125,10 @@ void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megol
     if (i > 0) out << "\\clearpage\n";  // each exercise on a page of its own, with room to answer
     out << "\\section*{" << latex_vedett(cim_ki(e.feladatok[i], i + 1, ny, megoldasok)) << "}\n";
     feladat_ki(k);
+    if (!fajtak.empty()) {
+      fajta_kerdesek_ki(e.feladatok[i], fajtak, ny, megoldasok, out);
+      continue;
+    }
     if (!megoldasok) {
       kerdesek_ki(k);
       continue;

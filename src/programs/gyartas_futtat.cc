@@ -68,7 +68,10 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
     lossless::json_ki(e, std::cout);
     std::cout << '\n';
   } else if (p.forma == "latex") {
-    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok, p.cim);
+    std::vector<lossless::tesztkerdes_fajta> fajtak;  // kinds; none: the usual questions
+    std::string hibas;  // checked with the other options
+    if (!p.kivitel.fajtak.empty()) lossless::fajtak_olvas(p.kivitel.fajtak, fajtak, hibas);
+    lossless::latex_ki(e, std::cout, p.ny, p.megoldasok, p.cim, fajtak);
   } else if (p.forma == "links") {
     lossless::linkek_ki(e, std::cout, p.weblap);
   } else {

@@ -239,7 +239,12 @@ std::string egyutt(const parancs& p, int bemenetek) {  // together
     if (!p.mappa.empty() && p.forma != "text") return say(p, N_("{1} writes text files only"), {"--out"});
     if (!p.cim.empty() && p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--title", "--format latex"});
     if (p.van_weblap && p.forma != "links") return say(p, N_("{1} needs {2}"), {"--page", "--format links"});
-    return "";
+    if (p.kivitel.fajtak.empty()) return "";
+    // The sheet's kinds are the export's, read by its one reader.
+    if (p.forma != "latex") return say(p, N_("{1} needs {2}"), {"--questions", "--format latex"});
+    lossless::kivitel_beallitas k = p.kivitel;
+    k.ny = p.ny;
+    return lossless::kivitel_hiba(k);
   }
   if (bemenetek != 1)
     return lossless::ford(p.ny, bemenetek == 0 ? N_("no input file") : N_("more than one input file"));
@@ -387,9 +392,10 @@ const char* sugo(mod m) {
            "  --title TEXT         with latex: the title line of the sheet and the key\n"
            "  --out DIR            one text file per exercise (exercise-01.txt, ...); with\n"
            "                       moodle, qti or scorm the file to write\n"
-           "  --questions K,...    with moodle or qti: lossless, preserves, keys, form,\n"
-           "                       violation, cover, 3nf, bcnf (the default), superkey,\n"
-           "                       key-count, superkeys, lost\n"
+           "  --questions K,...    with moodle, qti or latex: the kinds asked, of lossless,\n"
+           "                       preserves, keys, form, violation, cover, 3nf, bcnf (the\n"
+           "                       default of moodle and qti), superkey, key-count,\n"
+           "                       superkeys, lost; without it latex asks its usual six\n"
            "  --category PATH      Moodle's category, one per kind below it\n"
            "                       (default $course$/lossless)\n"
            "  --page URL|FILE      with links: the page's address (default lossless.html);\n"
