@@ -104,6 +104,16 @@ foreach(args "--questions;keys,colour" "--questions;keys,keys" "--category;$cour
     endif()
   endforeach()
 endforeach()
+# --questions is read by the export's one reader for the sheet too, and
+# needs a format that asks questions.
+foreach(args "--format;latex;--questions;keys,colour" "--format;latex;--key;--questions;form,form"
+             "--format;text;--questions;keys" "--format;json;--questions;keys")
+  execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en ${args}
+                  OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+  if(NOT status EQUAL 2 OR NOT stdout STREQUAL "" OR NOT err MATCHES "lossless-explain: .*--questions")
+    message(FATAL_ERROR "${args}: status ${status}, output '${stdout}', error '${err}'")
+  endif()
+endforeach()
 # SCORM: without --count, or with a --page that is not the page, nothing.
 set(page "${WORK}-page.html")
 file(WRITE "${page}" "<html><head></head><body></body></html>\n")
