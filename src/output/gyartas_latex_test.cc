@@ -1,6 +1,7 @@
 // pdflatex on the generated documents: sheets and answer keys, in both
 // languages, with letters and with words, multivalued dependencies among
-// them, compile as they are. Skipped where pdflatex is missing.
+// them, the usual questions and every kind of --questions, compile as they
+// are. Skipped where pdflatex is missing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,11 +29,17 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     bool words;
     nyelv ny;
     bool key;
+    const char* kinds;  // --questions; empty: the usual six
   };
-  const Case cases[] = {{"", false, kAngol, false},
-                        {"3nf,lossless", true, kMagyar, true},
-                        {"mvd", true, kAngol, true},
-                        {"1nf,not-preserving", false, kMagyar, false}};
+  const char* every = "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
+                      "superkeys,lost";
+  const Case cases[] = {{"", false, kAngol, false, ""},
+                        {"3nf,lossless", true, kMagyar, true, ""},
+                        {"mvd", true, kAngol, true, ""},
+                        {"1nf,not-preserving", false, kMagyar, false, ""},
+                        {"not-preserving", true, kMagyar, false, every},
+                        {"not-preserving", true, kAngol, true, every},
+                        {"2nf", false, kMagyar, true, every}};
   for (const Case& c : cases) {
     gyartas_beallitas b;
     b.kezdoertek = 31;
@@ -43,8 +50,10 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     ASSERT_TRUE(!*c.wants || kivansagok_olvas(c.wants, b.kivansagok, bad)) << bad;
     const gyartas_eredmeny e = gyart(b);
     ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
+    std::vector<tesztkerdes_fajta> kinds;
+    ASSERT_TRUE(!*c.kinds || fajtak_olvas(c.kinds, kinds, bad)) << bad;
     std::ostringstream doc;
-    latex_ki(e, doc, c.ny, c.key, c.key ? "" : "Adatbázisok — 3. gyakorlat & {zh}");
+    latex_ki(e, doc, c.ny, c.key, c.key ? "" : "Adatbázisok — 3. gyakorlat & {zh}", kinds);
     folyamat::spit(dir_ / "doc.tex", doc.str());
     folyamat::Command cmd;
     cmd.program = program;
@@ -55,7 +64,9 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     EXPECT_EQ(r.status, 0) << c.wants << "\n" << log.substr(0, 3000);
     EXPECT_TRUE(fs::exists(dir_ / "doc.pdf")) << c.wants;
     // The key holds the worked answers, the sheet only the questions.
-    EXPECT_EQ(doc.str().find("\\begin{tabular}") != std::string::npos, c.key) << c.wants;
+    if (!*c.kinds) {
+      EXPECT_EQ(doc.str().find("\\begin{tabular}") != std::string::npos, c.key) << c.wants;
+    }
   }
 }
 
