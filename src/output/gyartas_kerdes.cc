@@ -12,10 +12,10 @@ namespace lossless {
 
 namespace {
 
-struct nyitott {            // an open question
-  forditando kerdes;        // the question; null: the maker's own words
-  bool egy_eleg;            // one answer suffices: the key's options are examples
-  const char* hely;         // room to answer
+struct nyitott {      // an open question
+  forditando kerdes;  // the question; null: the maker's own words
+  bool egy_eleg;      // one answer suffices: the key's options are examples
+  const char* hely;   // room to answer
 };
 
 // Each kind asked open. A yes/no or count question is asked in the maker's
@@ -26,15 +26,17 @@ nyitott nyitott_kerdes(tesztkerdes_fajta f) {  // open question
     case tesztkerdes_fajta::vesztesegmentes:
       return {N_("Is the decomposition lossless? Show it with the chase."), false, "7cm"};
     case tesztkerdes_fajta::megorzo:
-      return {N_("Does the decomposition preserve the functional dependencies?"), false, "3cm"};
+      return {N_("Does the decomposition preserve the functional dependencies?"), false,
+              "3cm"};
     case tesztkerdes_fajta::kulcsok:
       return {N_("Give every candidate key of the whole schema."), false, "2.5cm"};
     case tesztkerdes_fajta::forma:
       return {forditando(nullptr), false, "2cm"};
     case tesztkerdes_fajta::sertes:
-      return {N_("Name a functional dependency that holds in R and breaks the normal form "
-                 "just above R's."),
-              true, "3cm"};
+      return {
+          N_("Name a functional dependency that holds in R and breaks the normal form "
+             "just above R's."),
+          true, "3cm"};
     case tesztkerdes_fajta::fedes:
       return {N_("Give a minimal cover of the functional dependencies."), true, "3cm"};
     case tesztkerdes_fajta::harmadik:
@@ -48,8 +50,9 @@ nyitott nyitott_kerdes(tesztkerdes_fajta f) {  // open question
     case tesztkerdes_fajta::szuperkulcs_db:
       return {forditando(nullptr), false, "1.5cm"};
     case tesztkerdes_fajta::elveszett:
-      return {N_("Name a functional dependency that the decomposition does not preserve."),
-              true, "2.5cm"};
+      return {
+          N_("Name a functional dependency that the decomposition does not preserve."),
+          true, "2.5cm"};
   }
   return {forditando(nullptr), false, "2cm"};
 }
@@ -58,9 +61,11 @@ std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol))
 
 // The answer the maker found: the yes or no, the number, or the right
 // options (a list of them when there are several).
-void valasz_ki(const tesztkerdes& q, bool egy_eleg, nyelv ny, std::ostream& out) {  // answer
+void valasz_ki(const tesztkerdes& q, bool egy_eleg, nyelv ny,
+               std::ostream& out) {  // answer
   if (q.mod == valasz_mod::igaz_hamis) {
-    out << "\\par " << T(ny, N_("Answer:")) << " " << T(ny, q.igaz ? N_("yes") : N_("no")) << "\n";
+    out << "\\par " << T(ny, N_("Answer:")) << " " << T(ny, q.igaz ? N_("yes") : N_("no"))
+        << "\n";
     return;
   }
   if (q.mod == valasz_mod::szam) {
@@ -69,7 +74,8 @@ void valasz_ki(const tesztkerdes& q, bool egy_eleg, nyelv ny, std::ostream& out)
   }
   std::size_t jok = 0;  // right ones
   for (const lehetoseg& l : q.lehetosegek) jok += l.helyes ? 1 : 0;
-  out << "\\par " << T(ny, egy_eleg && jok > 1 ? N_("Each of these is right:") : N_("Answer:"));
+  out << "\\par "
+      << T(ny, egy_eleg && jok > 1 ? N_("Each of these is right:") : N_("Answer:"));
   if (jok == 1) {
     for (const lehetoseg& l : q.lehetosegek)
       if (l.helyes) out << " " << latex_vedett(l.szoveg) << "\n";
@@ -83,8 +89,8 @@ void valasz_ki(const tesztkerdes& q, bool egy_eleg, nyelv ny, std::ostream& out)
 
 }  // namespace
 
-void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& fajtak, nyelv ny,
-                       bool megoldasok, std::ostream& out) {
+void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& fajtak,
+                       nyelv ny, bool megoldasok, std::ostream& out) {
   out << T(ny, N_("Below, R is the whole schema.")) << "\n\\begin{enumerate}\n";
   for (const tesztkerdes_fajta f : fajtak) {
     tesztkerdes q;

@@ -16,8 +16,9 @@ namespace lossless {
 // LaTeX enumerate: on the sheet each open question with room under it;
 // with `megoldasok` each question with its answer and the answer
 // explained. A kind with no question on `g` is left out of both.
-void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& fajtak, nyelv ny,
-                       bool megoldasok, std::ostream& out);  // the kinds' questions
+void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& fajtak,
+                       nyelv ny, bool megoldasok,
+                       std::ostream& out);  // the kinds' questions
 
 }  // namespace lossless
 

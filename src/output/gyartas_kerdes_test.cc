@@ -42,7 +42,8 @@ Exercise Read(const std::string& input) {
     if (arrow == std::string::npos)
       x.schemas.push_back(Letters(x, line));
     else
-      x.fds.push_back({Letters(x, line.substr(0, arrow)), Letters(x, line.substr(arrow))});
+      x.fds.push_back(
+          {Letters(x, line.substr(0, arrow)), Letters(x, line.substr(arrow))});
   }
   for (std::uint32_t c = 0; c < x.cols.size(); ++c) x.r.push_back(c);
   return x;
@@ -69,13 +70,17 @@ std::vector<halmaz> Sets(Exercise& x, const std::string& s) {
   return out;
 }
 
-bool Superkey(const Exercise& x, const halmaz& s) { return resze(x.r, nyers_lezart(x.fds, s)); }
+bool Superkey(const Exercise& x, const halmaz& s) {
+  return resze(x.r, nyers_lezart(x.fds, s));
+}
 bool Preserves(const Exercise& x, const std::vector<halmaz>& parts) {
   for (const ff& d : x.fds)
     if (!nyers_megorzott(x.fds, parts, d)) return false;
   return true;
 }
-const char* Form(int f) { return f == 1 ? "1NF" : f == 2 ? "2NF" : f == 3 ? "3NF" : "BCNF"; }
+const char* Form(int f) {
+  return f == 1 ? "1NF" : f == 2 ? "2NF" : f == 3 ? "3NF" : "BCNF";
+}
 
 // One question of the key: its text, the answer after "Answer:", and the
 // options listed under it.
@@ -88,7 +93,8 @@ struct Item {
 std::vector<std::vector<Item>> Items(const std::string& key) {
   std::vector<std::vector<Item>> out;
   std::istringstream in(key);
-  bool kinds = false, list = false;  // within the kinds' enumerate, within a list of options
+  bool kinds = false,
+       list = false;  // within the kinds' enumerate, within a list of options
   for (std::string line; std::getline(in, line);) {
     if (line == "Below, R is the whole schema.") kinds = true, out.emplace_back();
     if (!kinds) continue;
@@ -96,12 +102,17 @@ std::vector<std::vector<Item>> Items(const std::string& key) {
     if (line == "\\end{itemize}") list = false;
     if (line == "\\end{enumerate}") kinds = false;
     if (line.rfind("\\item ", 0) == 0) {
-      if (list) out.back().back().options.push_back(line.substr(6));
-      else out.back().push_back({line.substr(6), "", {}});
+      if (list)
+        out.back().back().options.push_back(line.substr(6));
+      else
+        out.back().push_back({line.substr(6), "", {}});
     }
-    for (const char* a : {"\\par Answer: ", "\\par Each of these is right:", "\\par Answer:"})
+    for (const char* a :
+         {"\\par Answer: ", "\\par Each of these is right:", "\\par Answer:"})
       if (line.rfind(a, 0) == 0 && out.back().back().answer.empty())
-        out.back().back().answer = line.size() > std::string(a).size() ? line.substr(std::string(a).size()) : "-";
+        out.back().back().answer = line.size() > std::string(a).size()
+                                       ? line.substr(std::string(a).size())
+                                       : "-";
   }
   return out;
 }
@@ -111,7 +122,8 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
   SCOPED_TRACE(kind + ": " + it.question);
   ASSERT_FALSE(it.answer.empty());
   std::vector<std::string> right = it.options;  // the options called right
-  if (right.empty() && it.answer != "yes" && it.answer != "no") right.push_back(it.answer);
+  if (right.empty() && it.answer != "yes" && it.answer != "no")
+    right.push_back(it.answer);
   const std::vector<halmaz> keys = nyers_kulcsok(x.fds, x.r);
   const int form = nyers_forma(x.fds, x.r);
   if (kind == "lossless") {
@@ -166,7 +178,8 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
       if (kind == "3nf") {
         EXPECT_TRUE(Preserves(x, parts));
       }
-      for (const halmaz& s : parts) EXPECT_GE(nyers_forma(x.fds, s), kind == "3nf" ? 3 : 4);
+      for (const halmaz& s : parts)
+        EXPECT_GE(nyers_forma(x.fds, s), kind == "3nf" ? 3 : 4);
     }
   }
 }
@@ -174,8 +187,11 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
 TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
   std::vector<tesztkerdes_fajta> all;
   std::string bad;
-  ASSERT_TRUE(fajtak_olvas("lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,"
-                           "key-count,superkeys,lost", all, bad)) << bad;
+  ASSERT_TRUE(
+      fajtak_olvas("lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,"
+                   "key-count,superkeys,lost",
+                   all, bad))
+      << bad;
   std::map<std::string, int> seen;  // items per kind
   for (const char* wants : {"", "lossy,not-preserving", "1nf", "bcnf,lossless", "2nf"}) {
     gyartas_beallitas b;
@@ -200,8 +216,9 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
         CheckItem(x, f, items[i][at++]);
         ++seen[fajta_nev(f)];
         // The sheet asks it, with room and no answer.
-        EXPECT_NE(sheet.str().find("\\item " + items[i][at - 1].question + "\\par\\vspace{"),
-                  std::string::npos);
+        EXPECT_NE(
+            sheet.str().find("\\item " + items[i][at - 1].question + "\\par\\vspace{"),
+            std::string::npos);
       }
       EXPECT_EQ(at, items[i].size());
     }
