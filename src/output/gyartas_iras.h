@@ -36,7 +36,8 @@ void json_ki(const gyartas_eredmeny& e, std::ostream& out);  // JSON out
 // With `fajtak` not empty, each exercise asks one open question of each of
 // those kinds instead (the kinds of --questions, as the export makes them),
 // and the key gives each one's answer as the export's question maker found
-// and checked it, then the answer explained; a kind that has no question
+// and checked it, then the answer explained (with lossless, then the chase
+// worked, as the key above has it); a kind that has no question
 // on an exercise (nothing lost by a preserving decomposition) is left out
 // of both its sheet and its key.
 void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megoldasok,

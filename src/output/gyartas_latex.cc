@@ -1,6 +1,7 @@
 // The exercises as a LaTeX document: a sheet of questions, or the answer
 // key, whose chase is the explanation's own LaTeX form and whose analyses
 // are the explanation's, each checked before it is shown.
+#include <algorithm>
 #include <sstream>
 
 #include "elemzes_iras.h"
@@ -127,6 +128,10 @@ void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megol
     feladat_ki(k);
     if (!fajtak.empty()) {
       fajta_kerdesek_ki(e.feladatok[i], fajtak, ny, megoldasok, out);
+      // The sheet asks for the chase: the key shows it worked.
+      const bool vm = std::find(fajtak.begin(), fajtak.end(),
+                                tesztkerdes_fajta::vesztesegmentes) != fajtak.end();
+      if (megoldasok && vm) latex_forma(m, out, ny);
       continue;
     }
     if (!megoldasok) {
