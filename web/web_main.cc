@@ -355,14 +355,11 @@ std::string base64(const std::string& bajtok) {  // bytes
   return ki;
 }
 
-// The exercises of seed..seed+count-1 for a learning platform, as
-// lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)
-// writes them with the same wants, ranges, names and language:
-// {"file": its bytes in base64}, or {"error"}.
-std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,  // export or error
-                              const std::string& ranges, bool words, const std::string& lang,
-                              int count, const std::string& format) {
-  lossless::gyartas_beallitas b;
+// The generator's settings from the page's words, `count` exercises: an
+// {"error"} when one is not understood, "" when all are.
+std::string beallitas_olvas(const std::string& seed, const std::string& wants,  // read the settings
+                            const std::string& ranges, bool words, const std::string& lang, int count,
+                            lossless::gyartas_beallitas& b) {
   b.ny = nyelve(lang);
   b.szavak = words;
   std::string hibas;  // faulty
@@ -372,22 +369,61 @@ std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,
   std::istringstream szamok(ranges);  // numbers: attributes, schemas, dependencies, each from..to
   for (lossless::tartomany* t : {&b.attributumok, &b.semak, &b.fuggosegek})
     if (!(szamok >> t->also >> t->felso)) return hiba_json("the ranges are not six numbers");
-  if (count < 1 || count > 1000 || (format != "moodle" && format != "qti"))
-    return hiba_json("the count or the format is out of range");
+  if (count < 1 || count > 1000) return hiba_json("the count is out of range");
   b.db = static_cast<std::uint32_t>(count);
+  return "";
+}
+
+// {"file": `fajl`}.
+std::string fajl_json(const std::string& fajl) {  // file as JSON
+  std::ostringstream json;
+  lossless::json_iro w = lossless::uj_json_iro(json);
+  lossless::objektum_kezd(w);
+  lossless::mezo(w, "file");
+  lossless::szoveg(w, fajl);
+  lossless::objektum_zar(w);
+  lossless::json_vege(w);
+  return json.str();
+}
+
+// The exercises of seed..seed+count-1 for a learning platform, as
+// lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)
+// writes them with the same wants, ranges, names and language:
+// {"file": its bytes in base64}, or {"error"}.
+std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,  // export or error
+                              const std::string& ranges, bool words, const std::string& lang,
+                              int count, const std::string& format) {
+  lossless::gyartas_beallitas b;
+  const std::string hiba = beallitas_olvas(seed, wants, ranges, words, lang, count, b);  // error
+  if (!hiba.empty()) return hiba;
+  if (format != "moodle" && format != "qti") return hiba_json("the format is out of range");
   lossless::kivitel_beallitas k;
   k.forma = format, k.ny = b.ny;
   try {
     const lossless::gyartas_eredmeny e = lossless::gyart(b);
     if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
-    std::ostringstream json;
-    lossless::json_iro w = lossless::uj_json_iro(json);
-    lossless::objektum_kezd(w);
-    lossless::mezo(w, "file");
-    lossless::szoveg(w, base64(lossless::kivitel(e, k)));
-    lossless::objektum_zar(w);
-    lossless::json_vege(w);
-    return json.str();
+    return fajl_json(base64(lossless::kivitel(e, k)));
+  } catch (const std::exception& hiba) {  // error
+    return hiba_json(hiba.what());
+  }
+}
+
+// The same exercises as a set of links to the page at `page`, one a line,
+// each opening its exercise in practise mode: what lossless-explain
+// --generate --count COUNT --format links --page PAGE writes with the same
+// settings, {"file": the lines}, or {"error"}.
+std::string linkek_vagy_hiba(const std::string& seed, const std::string& wants,  // links or error
+                             const std::string& ranges, bool words, const std::string& lang, int count,
+                             const std::string& page) {
+  lossless::gyartas_beallitas b;
+  const std::string hiba = beallitas_olvas(seed, wants, ranges, words, lang, count, b);  // error
+  if (!hiba.empty()) return hiba;
+  try {
+    const lossless::gyartas_eredmeny e = lossless::gyart(b);
+    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
+    std::ostringstream sorok;  // lines
+    lossless::linkek_ki(e, sorok, page);
+    return fajl_json(sorok.str());
   } catch (const std::exception& hiba) {  // error
     return hiba_json(hiba.what());
   }
@@ -403,6 +439,7 @@ EMSCRIPTEN_BINDINGS(lossless) {
   emscripten::function("checkAnswers", &valaszok_vagy_hiba);
   emscripten::function("generateExercise", &feladat_vagy_hiba);
   emscripten::function("exportExercises", &kivitel_vagy_hiba);
+  emscripten::function("exerciseLinks", &linkek_vagy_hiba);
   emscripten::function("studentTableau", &tanulo_tabla_json);
   emscripten::function("dependencyBasis", &bazis_json);
 }

@@ -220,6 +220,21 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
   return true;
 }
 
+// A three-part decomposition, lossy by the oracle, of which two parts pass
+// the shortcut for two sub-schemas: the distractor of that misapplied
+// shortcut.
+bool ShortcutMisleads(const Parsed& p, const std::vector<halmaz>& parts) {
+  if (parts.size() != 3 || Lossless(p, parts, false)) return false;
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i + 1; j < 3; ++j) {
+      const halmaz common = metszet(parts[i], parts[j]);
+      const halmaz closure = nyers_lezart(p.fds, common);
+      if (!common.empty() && (resze(parts[i], closure) || resze(parts[j], closure)))
+        return true;
+    }
+  return false;
+}
+
 // The yes/no and count questions' answers by the oracle.
 bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question) {
   if (kind == "lossless") return Lossless(p, p.schemas, true);
@@ -296,6 +311,8 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
     (is_right ? right : wrong).push_back(Fraction(a));
     EXPECT_EQ(Fraction(a) > 0, is_right) << text << " (fraction " << Fraction(a) << ")";
     EXPECT_FALSE(Text(a, "feedback/text").empty());
+    if ((kind == "3nf" || kind == "bcnf") && ShortcutMisleads(p, ParseSets(p, text)))
+      ++kinds_seen["shortcut misapplied"];
   }
   ASSERT_FALSE(right.empty()) << "no right option";
   EXPECT_GE(right.size() + wrong.size(), 2u);
@@ -402,6 +419,9 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
     EXPECT_GT(kinds_seen[kind], 0) << kind;
   EXPECT_EQ(kinds_seen["lossless"], 28);
   EXPECT_EQ(kinds_seen["keys"], 28);
+  // The three parts that the shortcut for two sub-schemas misjudges are
+  // offered (and judged wrong above).
+  EXPECT_GT(kinds_seen["shortcut misapplied"], 5);
 }
 
 // Names that need escaping for HTML and for XML come back as they were,
@@ -532,6 +552,64 @@ double MapResponse(const tinyxml2::XMLElement* mapping,
                   std::max(mapping->DoubleAttribute("lowerBound"), sum));
 }
 
+// The item's modal feedback by identifier, its text; the answer explained
+// ("ANSWER") shown by the outcome EXPLANATION, an option's by FEEDBACK.
+std::map<std::string, std::string> ModalFeedback(const tinyxml2::XMLElement* item) {
+  std::map<std::string, std::string> out;
+  for (auto* f = item->FirstChildElement("modalFeedback"); f;
+       f = f->NextSiblingElement("modalFeedback")) {
+    EXPECT_STREQ(f->Attribute("outcomeIdentifier"),
+                 std::string(f->Attribute("identifier")) == "ANSWER" ? "EXPLANATION"
+                                                                    : "FEEDBACK");
+    EXPECT_STREQ(f->Attribute("showHide"), "show");
+    EXPECT_TRUE(out.emplace(f->Attribute("identifier"), AllText(f)).second)
+        << "one feedback per identifier";
+  }
+  return out;
+}
+
+// Scored as match_correct: 1 when the response matches the correct one.
+bool MatchesCorrect(const tinyxml2::XMLElement* processing) {
+  const auto* m = Find(processing, "match");
+  return m != nullptr && m->FirstChildElement("variable") != nullptr &&
+         m->FirstChildElement("correct") != nullptr &&
+         Find(processing, "mapResponse") == nullptr;
+}
+
+// Whether the processing sets FEEDBACK to the response, which shows the
+// chosen options' own feedback.
+bool FeedbackFromResponse(const tinyxml2::XMLElement* e) {
+  if (std::string(e->Name()) == "setOutcomeValue" &&
+      std::string(e->Attribute("identifier")) == "FEEDBACK") {
+    const auto* v = Find(e, "variable");
+    return v != nullptr && std::string(v->Attribute("identifier")) == "RESPONSE";
+  }
+  for (auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+    if (FeedbackFromResponse(c)) return true;
+  return false;
+}
+
+// Each offered option (not yes and no, which have the answer explained)
+// has its own feedback, set as FEEDBACK from the response; a wrong option
+// is never told what a right one is told.
+void CheckChoiceFeedback(const std::map<std::string, std::string>& feedback,
+                         const std::set<std::string>& all,
+                         const std::set<std::string>& right) {
+  std::set<std::string> told_right;
+  for (const std::string& c : all) {
+    if (c == "true" || c == "false") continue;
+    ASSERT_TRUE(feedback.count(c)) << c;
+    EXPECT_FALSE(feedback.at(c).empty()) << c;
+    if (right.count(c)) told_right.insert(feedback.at(c));
+  }
+  for (const std::string& c : all) {
+    if (!right.count(c) && feedback.count(c)) {
+      EXPECT_FALSE(told_right.count(feedback.at(c))) << c;
+    }
+  }
+  EXPECT_EQ(feedback.size(), all.count("true") ? 1u : all.size() + 1);
+}
+
 void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string>& inputs,
                std::map<std::string, int>& kinds_seen) {
   tinyxml2::XMLDocument doc;
@@ -554,14 +632,17 @@ void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string
   for (auto* v = decl->FirstChildElement("correctResponse")->FirstChildElement("value");
        v; v = v->NextSiblingElement("value"))
     correct.insert(v->GetText());
-  const std::string template_ =
-      item->FirstChildElement("responseProcessing")->Attribute("template");
+  const auto* processing = item->FirstChildElement("responseProcessing");
+  ASSERT_NE(processing, nullptr);
+  const std::map<std::string, std::string> feedback = ModalFeedback(item);
+  EXPECT_FALSE(feedback.count("ANSWER") == 0 || feedback.at("ANSWER").empty())
+      << "the answer explained";
   const auto* choices = Find(item, "choiceInteraction");
   if (choices == nullptr) {
     ASSERT_NE(Find(item, "textEntryInteraction"), nullptr);
     EXPECT_STREQ(decl->Attribute("baseType"), "integer");
     EXPECT_EQ(correct, std::set<std::string>{std::to_string(CountAnswer(p, kind))});
-    EXPECT_NE(template_.find("match_correct"), std::string::npos);
+    EXPECT_TRUE(MatchesCorrect(processing));
     return;
   }
   const std::string question = AllText(choices->FirstChildElement("prompt"));
@@ -583,12 +664,15 @@ void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string
   }
   EXPECT_EQ(correct, right) << "the correct response is exactly the right options";
   ASSERT_FALSE(right.empty());
+  CheckChoiceFeedback(feedback, all, right);
+  EXPECT_TRUE(FeedbackFromResponse(processing));
   if (!multiple) {
     EXPECT_EQ(right.size(), 1u);
-    EXPECT_NE(template_.find("match_correct"), std::string::npos);
+    EXPECT_TRUE(MatchesCorrect(processing));
     return;
   }
-  EXPECT_NE(template_.find("map_response"), std::string::npos);
+  EXPECT_NE(Find(processing, "mapResponse"), nullptr);
+  EXPECT_EQ(Find(processing, "match"), nullptr);
   const auto* mapping = decl->FirstChildElement("mapping");
   ASSERT_NE(mapping, nullptr);
   // The right options alone score the most, 1; with one distractor more,

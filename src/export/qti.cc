@@ -10,8 +10,6 @@ namespace lossless {
 namespace {
 
 const char kQti[] = "http://www.imsglobal.org/xsd/imsqti_v2p1";
-const char kSablonok[] =
-    "http://www.imsglobal.org/question/qti_v2p1/rptemplates/";  // templates
 
 // 1/db as a decimal of sixteen places, 0 < db <= 10, by whole numbers, so
 // that every platform writes the same digits.
@@ -63,7 +61,46 @@ void valaszok(std::ostringstream& o, const tesztkerdes& k) {  // the response de
        "<defaultValue><value>0</value></defaultValue></outcomeDeclaration>\n"
     << "  <outcomeDeclaration identifier=\"MAXSCORE\" cardinality=\"single\" "
        "baseType=\"float\">"
-       "<defaultValue><value>1</value></defaultValue></outcomeDeclaration>\n";
+       "<defaultValue><value>1</value></defaultValue></outcomeDeclaration>\n"
+    << "  <outcomeDeclaration identifier=\"EXPLANATION\" cardinality=\"single\" "
+       "baseType=\"identifier\"/>\n";
+  if (k.mod != valasz_mod::szam)
+    o << "  <outcomeDeclaration identifier=\"FEEDBACK\" cardinality=\""
+      << (tobb ? "multiple" : "single") << "\" baseType=\"identifier\"/>\n";
+}
+
+// The score as the standard templates give it (map_response for several
+// options, match_correct otherwise), written out so that FEEDBACK can be
+// set beside it: FEEDBACK to the response, which shows each chosen
+// option's own feedback, and EXPLANATION to "ANSWER", which shows the
+// answer explained.
+void feldolgozas(std::ostringstream& o, const tesztkerdes& k) {  // response processing
+  const char* ures = "<isNull><variable identifier=\"RESPONSE\"/></isNull>";  // empty
+  const char* pont = "<setOutcomeValue identifier=\"SCORE\"><baseValue "
+                     "baseType=\"float\">";  // points
+  o << "  <responseProcessing>\n    <responseCondition><responseIf>";
+  if (k.mod == valasz_mod::tobb)
+    o << ures << pont << "0</baseValue></setOutcomeValue></responseIf><responseElse>"
+      << "<setOutcomeValue identifier=\"SCORE\"><mapResponse "
+         "identifier=\"RESPONSE\"/></setOutcomeValue>";
+  else
+    o << "<match><variable identifier=\"RESPONSE\"/><correct "
+         "identifier=\"RESPONSE\"/></match>"
+      << pont << "1</baseValue></setOutcomeValue></responseIf><responseElse>" << pont
+      << "0</baseValue></setOutcomeValue>";
+  o << "</responseElse></responseCondition>\n";
+  if (k.mod != valasz_mod::szam)
+    o << "    <setOutcomeValue identifier=\"FEEDBACK\"><variable "
+         "identifier=\"RESPONSE\"/></setOutcomeValue>\n";
+  o << "    <setOutcomeValue identifier=\"EXPLANATION\"><baseValue "
+       "baseType=\"identifier\">ANSWER</baseValue></setOutcomeValue>\n";
+  o << "  </responseProcessing>\n";
+}
+
+void visszajelzes_ki(std::ostringstream& o, const char* eredmeny, const std::string& azon,
+                     const std::string& szoveg) {  // one modal feedback; outcome
+  o << "  <modalFeedback outcomeIdentifier=\"" << eredmeny
+    << "\" showHide=\"show\" identifier=\"" << azon << "\"><p>" << html_vedett(szoveg) << "</p></modalFeedback>\n";
 }
 
 std::string tetel(const tesztkerdes& k, nyelv ny) {  // an item
@@ -92,9 +129,12 @@ std::string tetel(const tesztkerdes& k, nyelv ny) {  // an item
         << html_vedett(k.lehetosegek[i].szoveg) << "</simpleChoice>\n";
     o << "</choiceInteraction>\n";
   }
-  o << "  </itemBody>\n  <responseProcessing template=\"" << kSablonok
-    << (k.mod == valasz_mod::tobb ? "map_response" : "match_correct")
-    << "\"/>\n</assessmentItem>\n";
+  o << "  </itemBody>\n";
+  feldolgozas(o, k);
+  for (std::size_t i = 0; i < k.lehetosegek.size(); ++i)
+    visszajelzes_ki(o, "FEEDBACK", azonositoja(i), k.lehetosegek[i].visszajelzes);
+  visszajelzes_ki(o, "EXPLANATION", "ANSWER", k.visszajelzes);
+  o << "</assessmentItem>\n";
   return o.str();
 }
 

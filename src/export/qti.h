@@ -4,9 +4,13 @@
 // (test.xml) with a section per kind. Choices are a choiceInteraction
 // whose responseDeclaration holds the correctResponse and, for several
 // answers, a mapping with the shares of every format (see resz_szazalek,
-// here as fractions of 1, with the standard map_response template); one
-// answer, yes/no and counts (a textEntryInteraction of an integer) use the
-// match_correct template.
+// here as fractions of 1, scored as the standard map_response template
+// does); one answer, yes/no and counts (a textEntryInteraction of an
+// integer) score as match_correct does. The response processing is written
+// out, not named by template, so that it also sets the outcomes that show
+// the modalFeedback: FEEDBACK (the response) each chosen option's own (the
+// engine's sentence on why it is right or wrong), EXPLANATION ("ANSWER")
+// the answer explained.
 #ifndef LOSSLESS_QTI_H_
 #define LOSSLESS_QTI_H_
 

@@ -122,6 +122,31 @@ bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
 
 namespace {
 
+// For a lossy decomposition into three parts, why the shortcut for two
+// sub-schemas misleads: two of the parts whose common names determine one of them, as
+// a sentence; empty when no two pass, or the parts are not three.
+std::string ket_reszes_indok(kerdes_munka& w,
+                             const std::vector<halmaz>& semak) {  // two-part reason
+  if (semak.size() != 3) return "";
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t j = i + 1; j < 3; ++j) {
+      const halmaz kozos = metszet(semak[i], semak[j]);  // common names
+      if (kozos.empty()) continue;
+      const halmaz l = lezart(w.k.l, kozos);
+      const halmaz* meghatarozott = resze(semak[i], l)   ? &semak[i]
+                                    : resze(semak[j], l) ? &semak[j]
+                                                         : nullptr;  // determined
+      if (meghatarozott == nullptr) continue;
+      return formaz(w.ny,
+                    N_("Parts {1} and {2} pass the shortcut for two sub-schemas ({3} "
+                       "determines {4}), but it decides only for two: the chase of all "
+                       "three parts ends with no row of only \"a\" symbols."),
+                    {std::to_string(i + 1), std::to_string(j + 1),
+                     halmaz_irasa(w, kozos), halmaz_irasa(w, *meghatarozott)});
+    }
+  return "";
+}
+
 // Why `semak` is not a right answer to the decomposition question of form
 // `f` (3NF: lossless, preserving, every part in 3NF; BCNF: lossless, every
 // part in BCNF), in a sentence; empty when it is one. False in `kesz` when
@@ -130,10 +155,13 @@ std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak,
                             normal_forma f,
                             bool& kesz) {  // decomposition's reason; done
   kesz = true;
-  if (!vesztesegmentes_e(w.k, semak))
+  if (!vesztesegmentes_e(w.k, semak)) {
+    const std::string ket_reszes = ket_reszes_indok(w, semak);  // two-part
+    if (!ket_reszes.empty()) return ket_reszes;
     return ford(
         w.ny, N_("This decomposition is not lossless: the chase ends with no row of only "
                  "\"a\" symbols."));
+  }
   if (f == normal_forma::harmadik)
     for (const ff& d : w.k.f)
       if (!megorzott_e(w.k, semak, d))
@@ -192,19 +220,37 @@ std::vector<std::vector<halmaz>> rossz_vagasok(kerdes_munka& w) {  // wrong cuts
   return ki;
 }
 
+// Three parts for a dependency X -> A of the cover, with T the names
+// outside X ∪ A (at least two) and t the first of them: X ∪ A, X ∪ {t}
+// and T. The first two pass the shortcut for two sub-schemas (X determines X ∪ A); kept
+// only when the chase of the three is lossy, so that the shortcut applied
+// to a pair of them misleads.
+std::vector<std::vector<halmaz>> harom_reszes(kerdes_munka& w) {  // three-part ones
+  std::vector<std::vector<halmaz>> ki;
+  for (const ff& d : w.m.elemzesek.minimalis.lista) {
+    const halmaz xa = unio(d.bal, d.jobb), tobbi = kulonbseg(w.k.r, xa);  // the rest
+    if (d.bal.empty() || tobbi.size() < 2) continue;
+    std::vector<halmaz> s{xa, unio(d.bal, {tobbi.front()}), tobbi};
+    if (!vesztesegmentes_e(w.k, s)) ki.push_back(std::move(s));
+  }
+  return ki;
+}
+
 // The decompositions offered: the engine's answer first, then the typical
-// errors (the other decomposition, the exercise's own, the cover's parts
-// without a key, R whole, the wrong-way splits).
+// errors (the other decomposition, three parts the shortcut for two misjudges,
+// the exercise's own, the cover's parts without a key, R whole, the
+// wrong-way splits).
 std::vector<std::vector<halmaz>> felbontas_jeloltek(kerdes_munka& w,
                                                     bool harmadik) {  // candidates
   const elemzes& e = w.m.elemzesek;
   std::vector<halmaz> adott;  // given: the exercise's own
   for (const reszsema& r : w.m.reszsemak) adott.push_back(halmazza(r.nevek));
   std::vector<std::vector<halmaz>> ki{harmadik ? e.harmadik.semak : e.bcnf.semak,
-                                      harmadik ? e.bcnf.semak : e.harmadik.semak,
-                                      adott,
-                                      kulcs_nelkul(w),
-                                      {w.k.r}};
+                                      harmadik ? e.bcnf.semak : e.harmadik.semak};
+  std::vector<std::vector<halmaz>> harmak = harom_reszes(w);  // three-part ones
+  permutal(w, harmak);
+  if (!harmak.empty()) ki.push_back(harmak.front());
+  ki.insert(ki.end(), {adott, kulcs_nelkul(w), {w.k.r}});
   std::vector<std::vector<halmaz>> vagasok = rossz_vagasok(w);  // cuts
   permutal(w, vagasok);
   ki.insert(ki.end(), vagasok.begin(), vagasok.end());

@@ -132,7 +132,8 @@ void forma_lehetosegek(kerdes_munka& w, const forma_eredmeny& fe,
                          normal_forma::harmadik, normal_forma::bcnf}) {
     if (f == fe.forma)
       jok.push_back({forma_nev(f), true,
-                     fe.van_sertes ? indok
+                     fe.van_sertes ? formaz(w.ny, N_("Right: R is in {1}. {2}"),
+                                            {forma_nev(f), indok})
                                    : ford(w.ny, N_("R is in BCNF: the left "
                                                    "side of every dependency "
                                                    "that holds in it is a "

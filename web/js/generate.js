@@ -2,7 +2,7 @@
 // put into the input, and the seed with its settings into the link, so that the link makes the same exercise again.
 import { engine } from './engine.js';
 import { $, state } from './state.js';
-import { t, visible } from './text.js';
+import { el, t, visible } from './text.js';
 
 // The ranges, as the command names them, with their controls and defaults.
 const RANGES = [
@@ -153,4 +153,56 @@ function refuse(why) {
 // The control's defaults.
 export function resetGenerator() {
   for (const r of RANGES) [$(r.from).value, $(r.to).value] = [String(r.low), String(r.high)];
+}
+
+// The page's own address, without the part after "#": where the links lead.
+function pageAddress() {
+  return location.href.split('#')[0];
+}
+
+// One link per exercise for `count` exercises from the last one's settings, each opening its exercise in practise
+// mode: the lines lossless-explain --generate --count COUNT --format links --page PAGE writes with the same settings,
+// {text}, or {error}.
+export function exerciseLinks(count, page = pageAddress()) {
+  if (!state.generated) return { error: t('links_none') };
+  const s = settingsFromAddress(new URLSearchParams(state.generated.fragment));
+  const lang = s.names === 'words' && s.lang ? s.lang : state.lang;
+  const numbers = RANGES.map((r) => s.ranges[r.name].join(' ')).join(' ');
+  let result;
+  try {
+    result = JSON.parse(engine.exerciseLinks(s.seed, s.wants.join(','), numbers, s.names === 'words', lang, count,
+                                             page));
+  } catch (e) {
+    result = { error: String(e) };
+  }
+  return result.error ? { error: result.error } : { text: result.file };
+}
+
+function showLinks() {
+  const count = Math.max(1, Math.min(1000, Number($('links-count').value) || 1));
+  const links = exerciseLinks(count);
+  $('links-error').hidden = !links.error;
+  $('links-box').hidden = Boolean(links.error);
+  if (links.error) {
+    $('links-error').textContent = t('links_failed', { error: links.error });
+    return;
+  }
+  $('links').value = links.text;
+  $('links').rows = Math.min(10, count + 1);
+}
+
+// The set of links, in the generator's panel: how many, a button, and the links in a box to copy from (for mail or
+// a learning platform); their words change with the page's language (data-i18n).
+export function wireLinks() {
+  const button = el('button', { type: 'button', id: 'links-make', 'data-i18n': 'links_make' }, t('links_make'));
+  button.addEventListener('click', () => { if (state.ready) showLinks(); });
+  $('generator').append(
+    el('div', { class: 'controls' },
+       el('label', null, el('span', { 'data-i18n': 'links_count' }, t('links_count')), ' ',
+          el('input', { id: 'links-count', type: 'number', min: '1', max: '1000', value: '10' })),
+       ' ', button),
+    el('p', { id: 'links-error', class: 'notice', role: 'alert', hidden: '' }),
+    el('label', { id: 'links-box', hidden: '' },
+       el('span', { class: 'sr-only', 'data-i18n': 'links_box' }, t('links_box')),
+       el('textarea', { id: 'links', readonly: '', spellcheck: 'false', wrap: 'off' })));
 }

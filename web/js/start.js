@@ -4,7 +4,7 @@ import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
 import { wireExport } from './export.js';
-import { makeExercise, resetGenerator, settingsFromAddress, showSeed } from './generate.js';
+import { makeExercise, resetGenerator, settingsFromAddress, showSeed, wireLinks } from './generate.js';
 import { buildHandout } from './handout.js';
 import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped,
          showBrokenLink } from './input.js';
@@ -96,6 +96,7 @@ function wireEvents() {
   $('new-exercise').addEventListener('click', () => { if (state.ready) newExercise(); });
   wirePractise();
   wireExport();
+  wireLinks();
   wireStudentChase();
   wireWork();
   wireBcnf();

@@ -56,6 +56,13 @@ const STATES = [
       await page.click('#new-exercise');
       await page.waitForSelector('#gen-error');
     } },
+  { name: 'the exercise maker with its set of links',
+    fragment: '#seed=44&attributes=5..7&schemas=2..4&dependencies=3..6',
+    act: async (page) => {
+      await page.evaluate(() => { document.getElementById('generator').open = true; });
+      await page.click('#links-make');
+      await page.waitForFunction(() => !document.getElementById('links-box').hidden);
+    } },
 ];
 
 async function violations(page) {

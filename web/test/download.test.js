@@ -1,5 +1,6 @@
 // The generator's download for a learning platform: from a link's seed and settings, the page's file for K exercises
-// is the one lossless-explain --generate writes with the same settings, byte for byte (Moodle XML and the QTI zip).
+// is the one lossless-explain --generate writes with the same settings, byte for byte (Moodle XML and the QTI zip);
+// and its set of links the command's --format links.
 'use strict';
 
 const { test } = require('node:test');
@@ -52,6 +53,34 @@ test('the page\'s download is the command\'s file', { skip: !haveCommand && 'nee
     assert.equal(spawnSync(explainBin, [...common, '--format', 'qti', '--out', zip]).status, 0);
     assert.ok((await downloaded(page, 3, 'qti')).equals(fs.readFileSync(zip)), `${c.fragment}: the QTI zip`);
     fs.unlinkSync(zip);
+    await close(page);
+  }
+});
+
+// The links the page shows after a click on its button, for `count` exercises.
+async function linksShown(page, count) {
+  await page.evaluate(() => { document.getElementById('generator').open = true; });
+  await page.$eval('#links-count', (box, n) => { box.value = String(n); }, count);
+  await page.click('#links-make');
+  await page.waitForFunction(() => !document.getElementById('links-box').hidden);
+  return page.$eval('#links', (box) => box.value);
+}
+
+test('the page\'s set of links is the command\'s', { skip: !haveCommand && 'needs build/lossless-explain' }, async () => {
+  for (const c of [...CASES, { fragment: '#seed=9&want=lossy%2Cnot-preserving&attributes=4..5&schemas=3..3&dependencies=2..4',
+                               args: ['--want', 'lossy,not-preserving', '--attributes', '4..5', '--schemas', '3..3',
+                                      '--dependencies', '2..4'], lang: 'en' }]) {
+    const page = await open(c.fragment, { locale: c.lang === 'hu' ? 'hu-HU' : 'en-US' });
+    const address = await page.evaluate(() => location.href.split('#')[0]);
+    const seed = /seed=(\d+)/.exec(c.fragment)[1];
+    const links = spawnSync(explainBin, ['--generate', '--seed', seed, '--count', '4', '--lang', c.lang, ...c.args,
+                                         '--format', 'links', '--page', address], { encoding: 'utf8' });
+    assert.equal(links.status, 0, links.stderr);
+    const shown = await linksShown(page, 4);
+    assert.equal(shown, links.stdout, c.fragment);
+    const lines = shown.trim().split('\n');
+    assert.equal(lines.length, 4);
+    for (const line of lines) assert.ok(line.startsWith(address + '#input=') && line.endsWith('&mode=practise'), line);
     await close(page);
   }
 });

@@ -1,7 +1,8 @@
 // The QTI 2.1 package of lossless-explain --generate --format qti in a real QTI consumer: every item converted to
 // QTI 3 by @citolab/qti-convert and run by @citolab/qti-components in the browser, with its own response processing.
 // The right options alone (the item's correct response) score the maximum; with a distractor more, less; a wrong
-// answer to a one-answer, yes/no or count question, nothing. (That the right options are the right answers, the
+// answer to a one-answer, yes/no or count question, nothing. Each chosen option's own feedback (the engines'
+// sentence on it) is shown, and the answer explained. (That the right options are the right answers, the
 // command's own tests check against the brute-force oracle.)
 'use strict';
 
@@ -43,7 +44,8 @@ before(async () => {
       const correct = [...qti2.match(/<correctResponse>(.*?)<\/correctResponse>/)[1].matchAll(/<value>(.*?)<\/value>/g)]
         .map((m) => m[1]);
       const choices = [...qti2.matchAll(/<simpleChoice identifier="([^"]+)"/g)].map((m) => m[1]);
-      items.push({ id: file, xml: (await convertQti2toQti3(qti2)).replace(/<\?xml[^>]*\?>/g, ''), correct, choices,
+      const feedback = [...qti2.matchAll(/<modalFeedback [^>]*identifier="([^"]+)"/g)].map((m) => m[1]);
+      items.push({ id: file, xml: (await convertQti2toQti3(qti2)).replace(/<\?xml[^>]*\?>/g, ''), correct, choices, feedback,
                    numeric: qti2.includes('textEntryInteraction'), multiple: qti2.includes('cardinality="multiple"') });
     }
   }
@@ -54,21 +56,39 @@ after(async () => {
   if (browser) await browser.close();
 });
 
-// The score that the consumer gives the item for `response`.
-function score(page, item, response) {
+// The score and the feedback shown (the outcome FEEDBACK) that the consumer gives the item for `response`.
+function processed(page, item, response) {
   return page.tab.evaluate(async (xml, resp) => {
     const doc = new DOMParser().parseFromString(xml, 'application/xml');
     const host = document.getElementById('host');
     // The item says when it is connected, its variables and processing
     // registered.
     const connected = new Promise((done) => host.addEventListener('qti-assessment-item-connected', done, { once: true }));
-    host.innerHTML = new XMLSerializer().serializeToString(doc.documentElement);
+    // Put into the page as HTML, where "<qti-correct/>" would open an element holding what follows: each empty
+    // element written with its end tag.
+    host.innerHTML = new XMLSerializer().serializeToString(doc.documentElement)
+      .replace(/<(qti-[\w-]+)([^<>]*?)\/>/g, '<$1$2></$1>');
     const element = host.querySelector('qti-assessment-item');
     await connected;
     element.updateResponseVariable('RESPONSE', resp);
     element.processResponse();
-    return Number(element.getOutcome('SCORE').value);
+    const value = (id) => (element.getOutcome(id) || {}).value;
+    const shown = value('FEEDBACK');
+    return { score: Number(value('SCORE')), explanation: value('EXPLANATION'),
+             feedback: [].concat(shown === null || shown === undefined ? [] : shown).sort() };
   }, item.xml, response);
+}
+
+// The score for `response`, and that the processing shows the chosen options' own feedback (FEEDBACK) and the
+// answer explained (EXPLANATION).
+async function score(page, item, response) {
+  const r = await processed(page, item, response);
+  const chosen = item.numeric ? [] : [].concat(response);
+  assert.equal(r.explanation, 'ANSWER', `${item.id}: the answer explained`);
+  assert.deepEqual(r.feedback, [...chosen].sort(), `${item.id}: feedback for ${chosen}`);
+  for (const id of chosen.filter((c) => item.choices.includes(c) && c !== 'true' && c !== 'false'))
+    assert.ok(item.feedback.includes(id), `${item.id}: ${id} has its own feedback`);
+  return r.score;
 }
 
 test('every item scores the most for its right options alone, less otherwise', { skip: !ready && 'needs the command, unzip and @citolab/qti-components' }, async () => {
