@@ -7,6 +7,7 @@
 #include "explain.h"
 #include "explain_output.h"
 #include "gyartas_iras.h"
+#include "gyartas_peldany.h"
 #include "megjelenites.h"
 #include "nevsor.h"
 
@@ -126,10 +127,12 @@ void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megol
     feladat_ki(k);
     if (!megoldasok) {
       kerdesek_ki(k);
+      kerdesek_latex(out, ny, e.feladatok[i].p, m, false);
       continue;
     }
     latex_forma(m, out, ny);
     elemzesek_ki(k);
+    kerdesek_latex(out, ny, e.feladatok[i].p, m, true);
   }
   out << "\\end{document}\n";
 }
