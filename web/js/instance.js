@@ -1,0 +1,91 @@
+// A table of values beside the input: each of the input's dependencies tested in it, with the rows that break one
+// highlighted; the dependencies and keys that hold in the table; the input's Armstrong relation; and in practise mode
+// a proof by Armstrong's axioms checked by the engine (lossless-explain --instance, --armstrong, --prove --proof).
+import { engine } from './engine.js';
+import { $, state } from './state.js';
+import { el, sideText, t, visible } from './text.js';
+
+function arrow(dep) {
+  return sideText(dep.left) + (dep.multivalued ? ' ↠ ' : ' → ') + sideText(dep.right);
+}
+
+// The table drawn, each row with its line in the CSV first; rows in `marked` (lines) highlighted.
+function grid(id, header, cells, lines, marked) {
+  const head = el('tr', null, el('th', { scope: 'col' }, t('instance_line')),
+                  ...header.map((name) => el('th', { scope: 'col' }, visible(name))));
+  const body = cells.map((row, i) => {
+    const attrs = lines && marked.has(lines[i]) ? { class: 'violating', 'data-line': lines[i] } : null;
+    return el('tr', attrs, el('th', { scope: 'row' }, String(lines ? lines[i] : i + 1)),
+              ...row.map((value) => el('td', null, visible(value))));
+  });
+  return el('div', { class: 'scroll' }, el('table', { id, class: 'values' }, el('thead', null, head),
+                                           el('tbody', null, ...body)));
+}
+
+function verdictItem(dep) {
+  if (dep.holds) return el('li', { class: 'holds' }, t('instance_holds', { dep: arrow(dep) }));
+  const [a, b] = dep.witness.rows;
+  const key = dep.multivalued ? 'instance_fails_mvd' : 'instance_fails';
+  return el('li', { class: 'fails' }, t(key, { dep: arrow(dep), a, b }));
+}
+
+function discovered(report) {
+  const found = report.discovered;
+  if (!found.determined) return [el('p', { class: 'notice' }, t('instance_not_determined'))];
+  const out = [el('p', null, t('instance_found', { count: found.dependencies.length })),
+               el('ul', { id: 'instance-found', class: 'lines' }, ...found.dependencies.map((d) => el('li', null, arrow(d))))];
+  if (found.equal_rows) out.push(el('p', { id: 'instance-keys' }, t('instance_equal_rows')));
+  else if (found.keys) out.push(el('p', { id: 'instance-keys' }, t('instance_keys', { keys: found.keys.map(sideText).join('; ') })));
+  return out;
+}
+
+// The table's report for the input shown, or nothing when the table is blank.
+export function renderInstance() {
+  const box = $('instance-result');
+  const table = $('instance-table').value;
+  $('armstrong-result').replaceChildren();
+  if (!table.trim()) { box.replaceChildren(); return; }
+  let result;
+  try {
+    result = JSON.parse(engine.instanceReport(state.shownText || '', table, state.lang));
+  } catch (e) {
+    result = { error: String(e) };
+  }
+  if (result.error) {
+    box.replaceChildren(el('p', { id: 'instance-error', class: 'notice' }, visible(result.error)));
+    return;
+  }
+  const report = result.report.instance;
+  const marked = new Set();
+  for (const dep of report.dependencies) if (!dep.holds) dep.witness.rows.forEach((line) => marked.add(line));
+  box.replaceChildren(
+    grid('instance-grid', result.header, result.cells, result.lines, marked),
+    el('ul', { id: 'instance-verdicts', class: 'lines' }, ...report.dependencies.map(verdictItem)),
+    ...discovered(report));
+}
+
+function renderArmstrong() {
+  const box = $('armstrong-result');
+  const result = JSON.parse(engine.armstrongRelation(state.shownText || ''));
+  if (result.error || !result.armstrong.determined) {
+    box.replaceChildren(el('p', { class: 'notice' }, t('armstrong_not_determined')));
+    return;
+  }
+  const a = result.armstrong;
+  box.replaceChildren(el('p', null, t('armstrong_intro', { rows: a.rows.length })),
+                      grid('armstrong-grid', a.columns, a.rows, null, new Set()));
+}
+
+function checkProof() {
+  const result = JSON.parse(engine.checkProof(state.shownText || '', $('proof-goal').value, $('proof-steps').value,
+                                              state.lang));
+  const out = $('proof-result');
+  out.textContent = visible(result.error || result.message);
+  out.className = result.correct ? 'correct' : 'notice';
+}
+
+export function wireInstance(schedule) {
+  $('instance-table').addEventListener('input', schedule);
+  $('armstrong-show').addEventListener('click', renderArmstrong);
+  $('proof-check').addEventListener('click', checkProof);
+}
