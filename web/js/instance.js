@@ -18,7 +18,9 @@ function grid(id, header, cells, lines, marked) {
     return el('tr', attrs, el('th', { scope: 'row' }, String(lines ? lines[i] : i + 1)),
               ...row.map((value) => el('td', null, visible(value))));
   });
-  return el('div', { class: 'scroll' }, el('table', { id, class: 'values' }, el('thead', null, head),
+  return el('div', { class: 'scroll' }, el('table', { id, class: 'values' },
+                                           el('caption', { class: 'sr-only' }, t(id === 'armstrong-grid' ? 'armstrong_caption' : 'instance_caption')),
+                                           el('thead', null, head),
                                            el('tbody', null, ...body)));
 }
 
@@ -84,8 +86,53 @@ function checkProof() {
   out.className = result.correct ? 'correct' : 'notice';
 }
 
+// A field as CSV writes it: quoted when it holds a comma, a quote, a line end or spaces at its ends.
+function csvField(value) {
+  return /[",\r\n]|^ | $/.test(value) ? '"' + value.replace(/"/g, '""') + '"' : value;
+}
+
+// The grid's cells into the CSV box, as if typed there.
+function gridToCsv() {
+  const rows = [...$('instance-editor').querySelectorAll('tr')].map(
+    (tr) => [...tr.querySelectorAll('input')].map((input) => csvField(input.value)).join(','));
+  const box = $('instance-table');
+  box.value = rows.join('\n') + '\n';
+  box.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+function gridRow(columns, values, header, number) {
+  const head = el('th', { scope: 'row' }, header ? t('instance_grid_names') : String(number));
+  return el('tr', null, head, ...columns.map((name, c) => {
+    const input = el('input', { type: 'text', spellcheck: 'false', 'aria-label': header ? t('instance_grid_header', { c: c + 1 })
+      : t('instance_grid_cell', { name: visible(name) }) });
+    input.value = values[c] ?? '';
+    input.addEventListener('input', gridToCsv);
+    return el('td', null, input);
+  }));
+}
+
+// A grid to type the table into: the header row holds the input's columns, then one empty row.
+function openGrid() {
+  const columns = state.shownResult ? state.shownResult.columns.slice(0, state.shownResult.attribute_count) : [];
+  const editor = el('table', { id: 'instance-editor' }, el('caption', { class: 'sr-only' }, t('instance_grid_caption')),
+                    el('thead', null, gridRow(columns, columns, true)), el('tbody', null, gridRow(columns, [], false, 2)));
+  $('instance-editor-box').replaceChildren(editor);
+  $('instance-add-row').hidden = false;
+  gridToCsv();
+}
+
+function addGridRow() {
+  const editor = $('instance-editor');
+  const columns = [...editor.tHead.querySelectorAll('input')].map((input) => input.value);
+  const body = editor.tBodies[0];
+  body.append(gridRow(columns, [], false, body.rows.length + 2));
+  body.rows[body.rows.length - 1].querySelector('input').focus();
+}
+
 export function wireInstance(schedule) {
   $('instance-table').addEventListener('input', schedule);
+  $('instance-grid-open').addEventListener('click', openGrid);
+  $('instance-add-row').addEventListener('click', addGridRow);
   $('armstrong-show').addEventListener('click', renderArmstrong);
   $('proof-check').addEventListener('click', checkProof);
 }

@@ -27,6 +27,7 @@ const STATES = [
       await page.waitForSelector('#instance-verdicts li');
       await page.click('#armstrong-show');
       await page.waitForSelector('#armstrong-grid');
+      await page.click('#instance-grid-open');
     } },
   { name: 'practise mode: a proof checked', fragment: link(CHAIN, '&mode=practise'),
     act: async (page) => {

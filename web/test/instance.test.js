@@ -81,3 +81,22 @@ test('practise mode: a proof checked step by step, the first wrong step named', 
   assert.match(await page.textContent('#proof-result'), /2/);
   await close(page);
 });
+
+test('the grid: typed cells become the CSV, a field with a comma quoted, and the table is tested', async () => {
+  const page = await open(link(INPUT));
+  await page.click('#instance-grid-open');
+  const header = await page.$$eval('#instance-editor thead input', (inputs) => inputs.map((i) => i.value));
+  assert.deepEqual(header, ['A', 'B', 'C'], 'the header holds the input\'s columns');
+  const values = [['1', '1', 'x,y'], ['1', '2', 'z']];
+  for (let r = 0; r < values.length; r++) {
+    if (r > 0) await page.click('#instance-add-row');
+    for (let c = 0; c < 3; c++) {
+      await page.fill(`#instance-editor tbody tr:nth-child(${r + 1}) td:nth-child(${c + 2}) input`, values[r][c]);
+    }
+  }
+  assert.equal(await page.inputValue('#instance-table'), 'A,B,C\n1,1,"x,y"\n1,2,z\n');
+  // A -> B is broken by the rows on lines 2 and 3.
+  await page.waitForFunction(() => document.querySelectorAll('#instance-grid tr.violating').length === 2);
+  assert.equal(await page.textContent('#instance-verdicts li'), text('en', 'instance_fails', { dep: 'A → B', a: 2, b: 3 }));
+  await close(page);
+});
