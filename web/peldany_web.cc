@@ -1,6 +1,6 @@
 // The page's calls on tables of values and proofs: a table's report
 // (satisfaction with witnesses, discovery), the Armstrong relation of an
-// input, and a student's proof checked, each as JSON, by the instance
+// input, a proof shown and a student's proof checked, each as JSON, by the instance
 // engines that lossless-explain --instance, --armstrong and --prove use.
 #include <exception>
 #include <sstream>
@@ -16,6 +16,7 @@
 #include "felfedezes.h"
 #include "input.h"
 #include "json_iro.h"
+#include "lezaras.h"
 #include "peldany.h"
 #include "peldany_iras.h"
 #include "teljesules.h"
@@ -129,6 +130,43 @@ bool oldal(const std::vector<std::string>& nevek, const lossless::magyarazat& m,
   return true;
 }
 
+// The functional goal X->Y over the columns of `m`; false when it is none.
+bool cel_olvas(const std::string& goal, const lossless::magyarazat& m, lossless::ff& cel) {  // read the goal
+  if (goal.find("->") == std::string::npos || goal.find("->>") != std::string::npos) return false;
+  const lossless::fuggtype t = lossless::bont_fugg(goal);
+  return oldal(t.lhs, m, cel.bal) && oldal(t.rhs, m, cel.jobb) && !cel.jobb.empty();
+}
+
+// A proof of the functional goal from the input's functional dependencies,
+// or the closure and a two-row counterexample when it does not follow, as
+// lossless-explain --prove --format json writes it (checked before it is
+// shown); {"error"} when the goal is no dependency over the input's columns.
+std::string levezetes(const std::string& input, const std::string& goal, const std::string& lang) {  // proof
+  const lossless::nyelv ny = nyelve(lang);
+  try {
+    const lossless::magyarazat m = elso_pillantasra(input);
+    lossless::bizonyitas_jelentes j;
+    if (!cel_olvas(goal, m, j.cel)) return hiba_json(lossless::formaz(ny, N_("{1} is not a dependency X->Y"), {goal}));
+    j.nevek = m.oszlopok;
+    std::vector<lossless::ff> deps;
+    for (const lossless::fuggoseg& f : m.fuggosegek) {
+      if (f.tobberteku) continue;
+      deps.push_back({lossless::halmazza(f.bal), lossless::halmazza(f.jobb)});
+      j.sorok.push_back(f.sor);
+    }
+    lossless::lezaro l = lossless::uj_lezaro(j.nevek.size(), deps);
+    j.lezart = lossless::lezart(l, j.cel.bal);
+    j.kovetkezik = lossless::resze(j.cel.jobb, j.lezart);
+    if (j.kovetkezik) j.b = lossless::bizonyit(j.nevek.size(), deps, j.cel);
+    else j.ellenpelda = lossless::ket_soros_ellenpelda(j.nevek, deps, j.cel.bal, j.cel.jobb);
+    std::ostringstream json;
+    lossless::bizonyitas_json_ki(json, ny, j);
+    return json.str();
+  } catch (const std::exception& hiba) {  // error
+    return hiba_json(hiba.what());
+  }
+}
+
 // A student's proof of the functional goal `goal` (X->Y) from the input's
 // functional dependencies, checked step by step as lossless-explain --prove
 // --proof checks it: {"correct", "step" (the first wrong one, from 1),
@@ -139,12 +177,8 @@ std::string bizonyitas_ellenorzes(const std::string& input, const std::string& g
   const lossless::nyelv ny = nyelve(lang);
   try {
     const lossless::magyarazat m = elso_pillantasra(input);
-    if (goal.find("->") == std::string::npos || goal.find("->>") != std::string::npos)
-      return hiba_json(lossless::formaz(ny, N_("{1} is not a dependency X->Y"), {goal}));
-    const lossless::fuggtype t = lossless::bont_fugg(goal);
     lossless::ff cel;
-    if (!oldal(t.lhs, m, cel.bal) || !oldal(t.rhs, m, cel.jobb) || cel.jobb.empty())
-      return hiba_json(lossless::formaz(ny, N_("{1} is not a dependency X->Y"), {goal}));
+    if (!cel_olvas(goal, m, cel)) return hiba_json(lossless::formaz(ny, N_("{1} is not a dependency X->Y"), {goal}));
     const lossless::bizonyitas_olvasat o = lossless::bizonyitas_olvas(proof, m.oszlopok, ny);
     lossless::bizonyitas_itelet it;
     std::string uzenet;  // message
@@ -180,4 +214,5 @@ EMSCRIPTEN_BINDINGS(lossless_instance) {
   emscripten::function("instanceReport", &tabla_jelentes);
   emscripten::function("armstrongRelation", &armstrong_relacio);
   emscripten::function("checkProof", &bizonyitas_ellenorzes);
+  emscripten::function("proveDependency", &levezetes);
 }

@@ -129,7 +129,24 @@ function addGridRow() {
   body.rows[body.rows.length - 1].querySelector('input').focus();
 }
 
+// The engine's own proof of the goal, one numbered line a step; or, when the goal does not follow, its closure.
+function showProof() {
+  const result = JSON.parse(engine.proveDependency(state.shownText || '', $('proof-goal').value, state.lang));
+  const box = $('proof-shown');
+  if (result.error) { box.replaceChildren(el('p', { class: 'notice' }, visible(result.error))); return; }
+  const proof = result.proof;
+  const goal = arrow(proof.goal);
+  if (!proof.follows) {
+    box.replaceChildren(el('p', { class: 'notice' }, t('proof_not_follows', { dep: goal, closure: sideText(proof.closure) })));
+    return;
+  }
+  const steps = proof.steps.map((step) => el('li', null, t(step.premises.length ? 'proof_step_from' : 'proof_step', {
+    dep: arrow(step), rule: step.rule_text, premises: step.premises.join(', ') })));
+  box.replaceChildren(el('p', null, t('proof_shown', { dep: goal })), el('ol', { id: 'proof-steps-shown', class: 'lines' }, ...steps));
+}
+
 export function wireInstance(schedule) {
+  $('proof-show').addEventListener('click', showProof);
   $('instance-table').addEventListener('input', schedule);
   $('instance-grid-open').addEventListener('click', openGrid);
   $('instance-add-row').addEventListener('click', addGridRow);

@@ -79,6 +79,15 @@ test('practise mode: a proof checked step by step, the first wrong step named', 
   await page.click('#proof-check');
   assert.equal(await page.getAttribute('#proof-result', 'class'), 'notice');
   assert.match(await page.textContent('#proof-result'), /2/);
+  // The engine's own proof, and for a goal that does not follow its closure.
+  await page.click('#proof-show');
+  assert.deepEqual(await page.$$eval('#proof-steps-shown li', (lis) => lis.map((li) => li.textContent)),
+                   [text('en', 'proof_step', { dep: 'A → B', rule: 'given' }),
+                    text('en', 'proof_step', { dep: 'B → C', rule: 'given' }),
+                    text('en', 'proof_step_from', { dep: 'A → C', rule: 'transitivity', premises: '1, 2' })]);
+  await page.fill('#proof-goal', 'C->A');
+  await page.click('#proof-show');
+  assert.equal(await page.textContent('#proof-shown p'), text('en', 'proof_not_follows', { dep: 'C → A', closure: 'C' }));
   await close(page);
 });
 
