@@ -109,3 +109,16 @@ test('the grid: typed cells become the CSV, a field with a comma quoted, and the
   assert.equal(await page.textContent('#instance-verdicts li'), text('en', 'instance_fails', { dep: 'A → B', a: 2, b: 3 }));
   await close(page);
 });
+
+test('a new exercise with a table and a goal: the page fills the table box and the proof box from the engine', async () => {
+  // The exercise of seed 11 that lossless-explain --generate --seed 11 --want instance,proof makes.
+  const page = await open('#seed=11&want=' + encodeURIComponent('instance,proof'));
+  await page.waitForSelector('#instance-verdicts li');
+  const table = await page.inputValue('#instance-table');
+  assert.match(table, /^A,B,C,D,E,F\n2,2,3,1,1,2\n/);
+  assert.equal(await page.inputValue('#proof-goal'), 'A -> C');
+  const ticked = await page.$$eval('#gen-mvd, #gen-instance, #gen-armstrong, #gen-proof',
+                                   (boxes) => boxes.map((b) => b.checked));
+  assert.deepEqual(ticked, [false, true, false, true], 'the settings show the wants of the link');
+  await close(page);
+});
