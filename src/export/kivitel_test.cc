@@ -744,8 +744,8 @@ TEST(QtiTest, EveryItemAgreesWithTheOracle) {
 // within an input kept from ending the script early.
 TEST(ScormTest, ThePageCarriesTheExercises) {
   gyartas_eredmeny e;
-  e.feladatok.push_back({44, "A,B\nB,C\n\nB->C\n", {}});
-  e.feladatok.push_back({45, "x</script>y,z\n\nz->x</script>y\n", {}});
+  e.feladatok.push_back({44, "A,B\nB,C\n\nB->C\n", {}, {}});
+  e.feladatok.push_back({45, "x</script>y,z\n\nz->x</script>y\n", {}, {}});
   const std::string page =
       "<!DOCTYPE html>\n<html><head><title>p</title></head><body>b</body></html>\n";
   kivitel_beallitas b;

@@ -8,6 +8,7 @@
 #include "atnevezes.h"
 #include "jelolt.h"
 #include "meres.h"
+#include "peldany_gyartas.h"
 
 namespace lossless {
 
@@ -18,20 +19,52 @@ struct kivansag_szo {  // a want's word on the command line
   kivansag k;
 };
 const kivansag_szo kSzavak[] = {
-    {"lossless", {kivansag_fajta::vesztesegmentes, normal_forma::bcnf, 0}},
-    {"lossy", {kivansag_fajta::veszteseges, normal_forma::bcnf, 0}},
-    {"preserving", {kivansag_fajta::megorzo, normal_forma::bcnf, 0}},
-    {"not-preserving", {kivansag_fajta::nem_megorzo, normal_forma::bcnf, 0}},
-    {"bcnf", {kivansag_fajta::forma, normal_forma::bcnf, 0}},
-    {"3nf", {kivansag_fajta::forma, normal_forma::harmadik, 0}},
-    {"2nf", {kivansag_fajta::forma, normal_forma::masodik, 0}},
-    {"1nf", {kivansag_fajta::forma, normal_forma::elso, 0}},
-    {"mvd", {kivansag_fajta::tobberteku, normal_forma::bcnf, 0}},
+    {"lossless", {kivansag_fajta::vesztesegmentes, normal_forma::bcnf, 0, {3, 8}}},
+    {"lossy", {kivansag_fajta::veszteseges, normal_forma::bcnf, 0, {3, 8}}},
+    {"preserving", {kivansag_fajta::megorzo, normal_forma::bcnf, 0, {3, 8}}},
+    {"not-preserving", {kivansag_fajta::nem_megorzo, normal_forma::bcnf, 0, {3, 8}}},
+    {"bcnf", {kivansag_fajta::forma, normal_forma::bcnf, 0, {3, 8}}},
+    {"3nf", {kivansag_fajta::forma, normal_forma::harmadik, 0, {3, 8}}},
+    {"2nf", {kivansag_fajta::forma, normal_forma::masodik, 0, {3, 8}}},
+    {"1nf", {kivansag_fajta::forma, normal_forma::elso, 0, {3, 8}}},
+    {"mvd", {kivansag_fajta::tobberteku, normal_forma::bcnf, 0, {3, 8}}},
+    {"instance", {kivansag_fajta::peldany, normal_forma::bcnf, 0, {3, 8}}},
+    {"armstrong", {kivansag_fajta::armstrong, normal_forma::bcnf, 0, {3, 8}}},
+    {"proof", {kivansag_fajta::bizonyitas, normal_forma::bcnf, 0, {3, 8}}},
 };
+
+// The most lines a proof asked for may have.
+constexpr std::uint32_t kMaxLepesek = 40;
+
+// A number of at most four digits, at least 1.
+bool szamot_olvas(std::string_view s, std::uint32_t& x) {  // read a number
+  if (s.empty() || s.size() > 4) return false;
+  x = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    x = x * 10 + static_cast<std::uint32_t>(c - '0');
+  }
+  return x > 0;
+}
+
+// "proof=A..B" or "proof=A" (exactly A lines).
+bool bizonyitas_kivansag(std::string_view s, kivansag& k) {  // the want proof=
+  if (s.substr(0, 6) != "proof=") return false;
+  s.remove_prefix(6);
+  const std::size_t pontok = s.find("..");  // dots
+  tartomany t;
+  if (!szamot_olvas(s.substr(0, pontok), t.also)) return false;
+  t.felso = t.also;
+  if (pontok != std::string_view::npos && !szamot_olvas(s.substr(pontok + 2), t.felso)) return false;
+  if (t.also > t.felso || t.felso > kMaxLepesek) return false;
+  k = {kivansag_fajta::bizonyitas, normal_forma::bcnf, 0, t};
+  return true;
+}
 
 bool kivansag_olvas(std::string_view s, kivansag& k) {  // read one want
   for (const kivansag_szo& w : kSzavak)
     if (s == w.szo) return k = w.k, true;
+  if (s.substr(0, 6) == "proof=") return bizonyitas_kivansag(s, k);
   if (s.substr(0, 5) != "keys=" || s.size() == 5 || s.size() > 9) return false;
   std::uint32_t db = 0;
   for (char c : s.substr(5)) {
@@ -39,7 +72,7 @@ bool kivansag_olvas(std::string_view s, kivansag& k) {  // read one want
     db = db * 10 + static_cast<std::uint32_t>(c - '0');
   }
   if (db == 0) return false;
-  k = {kivansag_fajta::kulcsok, normal_forma::bcnf, db};
+  k = {kivansag_fajta::kulcsok, normal_forma::bcnf, db, {}};
   return true;
 }
 
@@ -127,8 +160,10 @@ bool egyet_gyart(const gyartas_beallitas& b, std::size_t sorszam, std::vector<va
                     [&](const vazlat& y) { return atnevezve_egyezik(x, y); }))
       continue;
     const std::vector<std::string> nevek = nevek_sorsol(v, x.n, b.szavak, b.ny);
-    gyartott g{kezdoertek, bemenet_szoveg(x, nevek), t};
+    gyartott g{kezdoertek, bemenet_szoveg(x, nevek), t, {}};
     if (!megerosit(g.bemenet, bemenet_szoveg(x, nevek, false), t)) continue;
+    if (!peldany_kerdesek_gyart(v, b.kivansagok, x, g.p)) continue;
+    g.p.nevek = nevek;
     e.feladatok.push_back(std::move(g));
     eddig.push_back(std::move(x));
     return true;
@@ -140,6 +175,8 @@ bool egyet_gyart(const gyartas_beallitas& b, std::size_t sorszam, std::vector<va
 
 std::string kivansag_nev(const kivansag& k) {
   if (k.fajta == kivansag_fajta::kulcsok) return "keys=" + std::to_string(k.kulcs_db);
+  if (k.fajta == kivansag_fajta::bizonyitas && (k.lepesek.also != 3 || k.lepesek.felso != 8))
+    return "proof=" + std::to_string(k.lepesek.also) + ".." + std::to_string(k.lepesek.felso);
   for (const kivansag_szo& w : kSzavak)
     if (w.k.fajta == k.fajta && (k.fajta != kivansag_fajta::forma || w.k.forma == k.forma))
       return w.szo;

@@ -32,14 +32,20 @@ enum class kivansag_fajta : std::uint8_t {  // kind of want
   forma,            // the whole schema's normal form is exactly `forma`
   kulcsok,          // at least `kulcs_db` candidate keys
   tobberteku,       // a multivalued dependency that the verdict needs
+  // Questions beside the decomposition (see peldany_gyartas.h):
+  peldany,          // instance: a small table whose dependencies are checked and found
+  armstrong,        // an Armstrong relation of the functional dependencies
+  bizonyitas,       // proof: a goal that follows, proved in `lepesek` lines
 };
 struct kivansag {                             // want
   kivansag_fajta fajta = kivansag_fajta::vesztesegmentes;
   normal_forma forma = normal_forma::bcnf;    // for kivansag_fajta::forma
   std::uint32_t kulcs_db = 0;                 // key count, for kivansag_fajta::kulcsok
+  tartomany lepesek{3, 8};                    // steps of the proof, for kivansag_fajta::bizonyitas
 };
 
-// The want as the command line writes it: "lossless", "3nf", "keys=2", ...
+// The want as the command line writes it: "lossless", "3nf", "keys=2",
+// "instance", "armstrong", "proof" (3..8 lines), "proof=4..6", ...
 std::string kivansag_nev(const kivansag& k);  // name
 
 // Reads a comma-separated list of wants ("lossless,keys=2"). On a piece it
@@ -76,10 +82,25 @@ struct tulajdonsagok {                      // properties
   bool tobberteku = false;                  // mvd: lossless only through its X->>Y lines
 };
 
+// The questions beside the decomposition, when wanted; each checked by the
+// instance engines when it was made (peldany_gyartas.h).
+struct peldany_kerdesek {                        // instance questions
+  std::vector<std::string> nevek;                // the schema's names, in its columns' order
+  // A table over the schema's columns (values only, in the columns' order),
+  // in which at least one functional dependency of the input holds and at
+  // least one does not; empty when not wanted.
+  std::vector<std::vector<std::string>> tabla;   // table
+  bool armstrong = false;                        // an Armstrong relation is asked for
+  bool bizonyitas = false;                       // a proof is asked for
+  ff cel;                                        // goal: X -> A, which follows and is no line
+  std::size_t lepesek = 0;                       // steps: the lines of the proof shown in the key
+};
+
 struct gyartott {           // an exercise made
   std::uint64_t kezdoertek = 0;  // its seed
   std::string bemenet;      // input: the exercise in the input format
   tulajdonsagok t;          // its properties
+  peldany_kerdesek p;       // the questions on instances and proofs
 };
 
 // How often the candidates met one want.

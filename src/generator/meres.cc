@@ -63,6 +63,10 @@ bool teljesul(const kivansag& k, const tulajdonsagok& t) {
     case kivansag_fajta::forma: return t.forma == k.forma;
     case kivansag_fajta::kulcsok: return t.kulcs_db >= k.kulcs_db;
     case kivansag_fajta::tobberteku: return t.tobberteku;
+    // Measured on the exercise found, by peldany_kerdesek_gyart.
+    case kivansag_fajta::peldany:
+    case kivansag_fajta::armstrong:
+    case kivansag_fajta::bizonyitas: return true;
   }
   return false;
 }

@@ -3,12 +3,13 @@
 
 #include <string_view>
 
+#include "gyartas_peldany.h"
 #include "json_iro.h"
 
 namespace lossless {
 
 std::string feladat_fajl(const gyartott& g, std::size_t sorszam, nyelv ny) {
-  return "# " + fejlec(sorszam, g.kezdoertek, ny) + "\n" + g.bemenet;
+  return "# " + fejlec(sorszam, g.kezdoertek, ny) + "\n" + g.bemenet + kerdesek_szoveg(g.p, ny);
 }
 
 void szoveg_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny) {
@@ -60,6 +61,7 @@ void json_ki(const gyartas_eredmeny& e, std::ostream& out) {
     mezo(w, "mvd");
     logikai(w, g.t.tobberteku);
     objektum_zar(w);
+    if (van_kerdes(g.p)) kerdesek_json(w, g.p);
     objektum_zar(w);
   }
   tomb_zar(w);

@@ -9,6 +9,7 @@
 #include "explain_output.h"
 #include "gyartas_iras.h"
 #include "gyartas_kerdes.h"
+#include "gyartas_peldany.h"
 #include "megjelenites.h"
 #include "nevsor.h"
 
@@ -136,10 +137,12 @@ void latex_ki(const gyartas_eredmeny& e, std::ostream& out, nyelv ny, bool megol
     }
     if (!megoldasok) {
       kerdesek_ki(k);
+      kerdesek_latex(out, ny, e.feladatok[i].p, m, false);
       continue;
     }
     latex_forma(m, out, ny);
     elemzesek_ki(k);
+    kerdesek_latex(out, ny, e.feladatok[i].p, m, true);
   }
   out << "\\end{document}\n";
 }

@@ -39,7 +39,9 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
                         {"1nf,not-preserving", false, kMagyar, false, ""},
                         {"not-preserving", true, kMagyar, false, every},
                         {"not-preserving", true, kAngol, true, every},
-                        {"2nf", false, kMagyar, true, every}};
+                        {"2nf", false, kMagyar, true, every},
+                        {"instance,armstrong,proof", true, kMagyar, true, ""},
+                        {"instance,armstrong,proof=3..5", true, kAngol, false, ""}};
   for (const Case& c : cases) {
     gyartas_beallitas b;
     b.kezdoertek = 31;
@@ -63,9 +65,11 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     const std::string log = folyamat::slurp(dir_ / "doc.log");
     EXPECT_EQ(r.status, 0) << c.wants << "\n" << log.substr(0, 3000);
     EXPECT_TRUE(fs::exists(dir_ / "doc.pdf")) << c.wants;
-    // The key holds the worked answers, the sheet only the questions.
+    // The key holds the worked answers, the sheet only the questions (and
+    // the table whose dependencies are asked for).
     if (!*c.kinds) {
-      EXPECT_EQ(doc.str().find("\\begin{tabular}") != std::string::npos, c.key) << c.wants;
+      const bool table = std::string(c.wants).find("instance") != std::string::npos;
+      EXPECT_EQ(doc.str().find("\\begin{tabular}") != std::string::npos, c.key || table) << c.wants;
     }
   }
 }

@@ -6,6 +6,7 @@ import { engine } from './engine.js';
 import { fillMenus } from './exercises.js';
 import { scheduleHandout } from './handout.js';
 import { renderImplies } from './implication.js';
+import { renderInstance } from './instance.js';
 import { fitInput, inputBox, keepInAddress } from './input.js';
 import { refreshFeedback } from './practise.js';
 import { renderCounterexample, renderDiagnostics, renderLegend, renderPreservation, renderTableau, renderVerdict,
@@ -101,6 +102,7 @@ function render(result, text) {
   }
   renderImplies(result);
   renderClosure(result);
+  renderInstance();
   renderAnalysis(result);
   restoreWork(text);
   refreshFeedback();

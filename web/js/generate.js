@@ -12,6 +12,8 @@ const RANGES = [
 ];
 // The menus whose choice is one want each, '' for none.
 const WANT_MENUS = ['gen-verdict', 'gen-preserving', 'gen-form'];
+// The check boxes whose tick is one want each: the multivalued dependency, and the questions on tables and proofs.
+const CHECKS = [['gen-mvd', 'mvd'], ['gen-instance', 'instance'], ['gen-armstrong', 'armstrong'], ['gen-proof', 'proof']];
 const SEED_LIMIT = 1000000000;  // a new seed is below this, as the command's from the clock
 
 // The settings on screen: {seed, wants, ranges: {name: [from, to]}, names}.
@@ -21,7 +23,7 @@ function settingsShown() {
   const wants = WANT_MENUS.map((id) => $(id).value).filter((w) => w);
   const keys = $('gen-keys').value.trim();
   if (keys) wants.push('keys=' + keys);
-  if ($('gen-mvd').checked) wants.push('mvd');
+  for (const [id, want] of CHECKS) if ($(id).checked) wants.push(want);
   const ranges = {};
   for (const r of RANGES) ranges[r.name] = [$(r.from).value.trim() || String(r.low), $(r.to).value.trim() || String(r.high)];
   const seed = $('gen-seed').value.trim() || String(Math.floor(Math.random() * SEED_LIMIT));
@@ -36,7 +38,7 @@ function showSettings(s) {
   }
   const keys = s.wants.find((w) => w.startsWith('keys='));
   $('gen-keys').value = keys ? keys.slice(5) : '';
-  $('gen-mvd').checked = wants.has('mvd');
+  for (const [id, want] of CHECKS) $(id).checked = wants.has(want);
   for (const r of RANGES) [$(r.from).value, $(r.to).value] = s.ranges[r.name];
   $('gen-names').value = s.names;
 }
@@ -96,7 +98,15 @@ export function makeExercise(s) {
   state.generated = { text: result.text, fragment: fragmentOf(settings, lang), seed: settings.seed,
                       command: commandOf(settings, lang) };
   showSeed();
+  fillQuestions(result.exercises[0].questions || {});
   return result.text;
+}
+
+// The exercise's table into the table box (emptied when it has none), its goal into the proof box.
+function fillQuestions(questions) {
+  const table = questions.table;
+  $('instance-table').value = table ? [table.columns, ...table.rows].map((row) => row.join(',')).join('\n') + '\n' : '';
+  $('proof-goal').value = questions.proof ? questions.proof.goal : '';
 }
 
 // The seed of the exercise made last, in the page's language.
@@ -109,7 +119,7 @@ export function showSeed() {
 // A want as the controls show it: "Join: not lossless", "At least this many keys: 5".
 function wantLabel(want) {
   if (want.startsWith('keys=')) return t('gen_keys') + ': ' + want.slice(5);
-  if (want === 'mvd') return t('gen_mvd');
+  if (CHECKS.some(([, w]) => w === want)) return t('gen_' + want);
   const menu = WANT_MENUS.find((id) => [...$(id).options].some((o) => o.value === want));
   if (!menu) return visible(want);
   const option = [...$(menu).options].find((o) => o.value === want);

@@ -5,6 +5,7 @@ import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
 import { wireExport } from './export.js';
 import { makeExercise, resetGenerator, settingsFromAddress, showSeed, wireLinks } from './generate.js';
+import { wireInstance } from './instance.js';
 import { buildHandout } from './handout.js';
 import { addressParams, decodeFile, exampleTexts, inputBox, inputFromAddress, replaceInput, restoreTyped,
          showBrokenLink } from './input.js';
@@ -83,6 +84,7 @@ function wireEvents() {
   inputBox.addEventListener('input', () => { state.keepBrokenLink = false; scheduleCheck(); });
   $('implies').addEventListener('input', scheduleCheck);
   $('closure').addEventListener('input', scheduleCheck);
+  wireInstance(scheduleCheck);
   $('run').addEventListener('click', check);
   $('undo').addEventListener('click', () => { restoreTyped(); check(); inputBox.focus(); });
   wireStepping();

@@ -18,6 +18,23 @@ const STATES = [
     act: async (page) => { await page.fill('#implies', 'A->C'); await page.fill('#closure', 'A'); await page.click('#run'); } },
   { name: 'a multivalued exercise decided by a split', fragment: link('Course,Teacher\nTeacher,Book\n\nCourse->>Teacher\n') },
   { name: 'warnings on the input', fragment: link('A,B\nB,C\n\nA->B\nA-C\nX->A\n') },
+  { name: 'a table of values beside the input, its Armstrong relation shown', fragment: link(CHAIN),
+    act: async (page) => {
+      await page.$eval('#instance-table', (box) => {
+        box.value = 'A,B,C,D\n1,1,1,1\n2,1,2,1\n';
+        box.dispatchEvent(new Event('input', { bubbles: true }));
+      });
+      await page.waitForSelector('#instance-verdicts li');
+      await page.click('#armstrong-show');
+      await page.waitForSelector('#armstrong-grid');
+      await page.click('#instance-grid-open');
+    } },
+  { name: 'practise mode: a proof checked', fragment: link(CHAIN, '&mode=practise'),
+    act: async (page) => {
+      await page.fill('#proof-goal', 'A->C');
+      await page.fill('#proof-steps', '1. A->B given\n');
+      await page.click('#proof-check');
+    } },
   { name: 'practise mode: answers checked, a row picked, a hint', fragment: link(CHAIN, '&mode=practise'),
     act: async (page) => {
       await page.fill('#answers', 'lossless: yes\nkeys: A\n');
