@@ -4,24 +4,9 @@
 #include <algorithm>
 #include <cassert>
 
-
 namespace lossless {
 
 namespace {
-
-
-bool szamjegy(char c) { return c >= '0' && c <= '9'; }  // digit
-
-// The digit run at s[i..] without its leading zeros, and where it ends.
-std::string_view szam_resz(std::string_view s, std::size_t& i) {  // number part
-  std::size_t j = i;
-  while (j < s.size() && szamjegy(s[j])) ++j;
-  std::size_t k = i;
-  while (k + 1 < j && s[k] == '0') ++k;
-  const std::string_view run = s.substr(k, j - k);
-  i = j;
-  return run;
-}
 
 struct epito {                     // builder
   nevtar& t;                       // the core's names
@@ -115,22 +100,6 @@ std::vector<fuggoseg> ismetles_nelkul(const std::vector<fuggoseg>& fuggosegek) {
     ismetles_szur(f.jobb, v[i].jobb, latott, ++jegy);
   }
   return v;
-}
-
-bool termeszetes_kisebb(std::string_view x, std::string_view y) {
-  std::size_t i = 0, j = 0;
-  while (i < x.size() && j < y.size()) {
-    if (szamjegy(x[i]) && szamjegy(y[j])) {
-      const std::string_view a = szam_resz(x, i), b = szam_resz(y, j);
-      if (a.size() != b.size()) return a.size() < b.size();
-      if (a != b) return a < b;
-      continue;
-    }
-    if (x[i] != y[j]) return kisebb_teljes(x.substr(i, 1), y.substr(j, 1));
-    ++i, ++j;
-  }
-  if ((i < x.size()) != (j < y.size())) return j < y.size();
-  return kisebb_teljes(x, y);
 }
 
 std::string_view kacsa_nelkul(std::string_view name) {

@@ -73,11 +73,6 @@ feladat feladat_epit(nevtar& nevek, const semak& schemas, const fuggosegek& deps
 // for the explanation to show.
 std::vector<fuggoseg> ismetles_nelkul(const std::vector<fuggoseg>& fuggosegek);
 
-// Whether x comes before y in natural order: runs of digits compare as
-// numbers (A2 before A10), everything else byte by byte; names equal that
-// way fall back to the core's byte order.
-bool termeszetes_kisebb(std::string_view x, std::string_view y);  // natural smaller
-
 // A dependency line's reading as a multivalued dependency: `f` is what the
 // core's splitting made of a line written `X->>Y`; the first right-side name
 // loses its leading ">" and the spaces after it (kacsa_nelkul), and is left

@@ -14,68 +14,6 @@
 namespace lossless {
 namespace {
 
-TEST(NaturalOrder, DigitRunsCompareAsNumbers) {
-  struct Case {
-    std::string smaller, larger;
-  };
-  const Case cases[] = {
-      {"A2", "A10"},
-      {"A9", "A10"},
-      {"A", "A2"},  // a prefix first
-      {"A2", "B"},
-      {"A2B", "A10A"},  // the number decides before what follows
-      {"A02", "A2"},    // equal as numbers: byte order decides
-      {"01", "1"},
-      {"B", "a"},                                           // letters in byte order
-      {"x99999999999999999999", "x100000000000000000000"},  // beyond 64 bits
-      {"v1.9", "v1.10"},
-      {"\xE9", "A"},  // the core's order: signed bytes
-      {"", "A"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(termeszetes_kisebb(c.smaller, c.larger))
-        << c.smaller << " < " << c.larger;
-    EXPECT_FALSE(termeszetes_kisebb(c.larger, c.smaller))
-        << c.larger << " < " << c.smaller;
-  }
-  EXPECT_FALSE(termeszetes_kisebb("A10", "A10"));
-}
-
-TEST(NaturalOrder, IsAStrictTotalOrder) {
-  const std::vector<std::string> names = {"",
-                                          "0",
-                                          "00",
-                                          "1",
-                                          "01",
-                                          "10",
-                                          "A",
-                                          "A0",
-                                          "A00",
-                                          "A1",
-                                          "A01",
-                                          "A10",
-                                          "A1B",
-                                          "A01B",
-                                          "AB",
-                                          "B",
-                                          "B2",
-                                          "a",
-                                          "\xE9",
-                                          "\xE9"
-                                          "1",
-                                          " 1",
-                                          "1 "};
-  for (const std::string& x : names)
-    for (const std::string& y : names) {
-      if (x == y) continue;
-      EXPECT_NE(termeszetes_kisebb(x, y), termeszetes_kisebb(y, x)) << x << " / " << y;
-      for (const std::string& z : names)
-        if (termeszetes_kisebb(x, y) && termeszetes_kisebb(y, z)) {
-          EXPECT_TRUE(termeszetes_kisebb(x, z)) << x << " < " << y << " < " << z;
-        }
-    }
-}
-
 TEST(Exercise, ColumnsRowsAndLines) {
   // Attributes in the order the sub-schemas first name them, as textbooks
   // number them, then dependency-only names in order of first appearance;
