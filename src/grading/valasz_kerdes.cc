@@ -31,7 +31,7 @@ kerdes egyszeru_kerdes(const std::string& szo) {  // simple question
   if (egyik(szo, {"cover", "fedés", "fedes"})) return kerdes::fedes;
   if (egyik(szo, {"3nf"})) return kerdes::harmadik;
   if (egyik(szo, {"bcnf"})) return kerdes::bcnf;
-  if (egyik(szo, {"chase"})) return kerdes::kovetes;
+  if (egyik(szo, {"chase", "tablómódszer", "tablomodszer"})) return kerdes::kovetes;
   if (egyik(szo, {"result", "eredmény", "eredmeny"})) return kerdes::eredmeny;
   return kerdes::ismeretlen;
 }

@@ -38,6 +38,8 @@ TEST(AnswerReader, EveryQuestionInBothLanguages) {
       {"bcnf: A,B", kerdes::bcnf},
       {"chase: A->B rows 1,2", kerdes::kovetes},
       {"chase: A->B sorok 1, 2", kerdes::kovetes},
+      {"tablómódszer: A->B sorok 1, 2", kerdes::kovetes},
+      {"Tablomodszer: A->B rows 1,2", kerdes::kovetes},
       {"result: row 1", kerdes::eredmeny},
       {"eredmény: 1. sor", kerdes::eredmeny},
       {"eredmény: nincs", kerdes::eredmeny},

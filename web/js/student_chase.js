@@ -5,7 +5,7 @@ import { captioned, schemaRowHead, staticTable } from './chase.js';
 import { engine } from './engine.js';
 import { inputBox } from './input.js';
 import { judgeAnswers } from './practise.js';
-import { $ } from './state.js';
+import { $, state } from './state.js';
 import { dependencyName, dependencyText, el, t, visible } from './text.js';
 
 // The chase being built: its steps (answer-file text), the rows picked so
@@ -18,8 +18,14 @@ function answerText(dep) {
   return dep.lhs.join(',') + (dep.kind === 'mvd' ? '->>' : '->') + dep.rhs.join(',');
 }
 
+// The question's word and the steps' "rows" in the page's language; the
+// checker reads both languages.
+const chaseWord = () => (state.lang === 'hu' ? 'tablómódszer' : 'chase');
+const rowsWord = () => (state.lang === 'hu' ? 'sorok' : 'rows');
+const chaseQuestion = /^\s*(chase|tablómódszer|tablomodszer)\s*:/i;
+
 function chaseLine(steps) {
-  return 'chase: ' + steps.join('; ');
+  return chaseWord() + ': ' + steps.join('; ');
 }
 
 // The student's tableau after the steps taken, as the checker replays them,
@@ -40,7 +46,7 @@ function over() {
 function keepInAnswers() {
   const box = $('answers');
   const lines = box.value === '' ? [] : box.value.split('\n');
-  const at = lines.findIndex((line) => /^\s*chase\s*:/i.test(line));
+  const at = lines.findIndex((line) => chaseQuestion.test(line));
   const line = chaseLine(built.steps);
   if (!built.steps.length) {
     if (at >= 0) lines.splice(at, 1);
@@ -81,7 +87,7 @@ function tryStep(dep) {
     say(t('chase_pick_rows'), null);
     return;
   }
-  const step = `${answerText(dep)} rows ${built.picked[0]},${built.picked[1]}`;
+  const step = `${answerText(dep)} ${rowsWord()} ${built.picked[0]},${built.picked[1]}`;
   const steps = [...built.steps, step];
   if (!sayJudged(steps)) return;
   if ($('chase-said').dataset.result === 'correct') {
@@ -230,7 +236,7 @@ export function renderStudentChase(result, text) {
 // the chase goes on from them (the tableau drawn as far as they follow the
 // rule).
 function takeStepsFromAnswers() {
-  const line = $('answers').value.split('\n').find((l) => /^\s*chase\s*:/i.test(l));
+  const line = $('answers').value.split('\n').find((l) => chaseQuestion.test(l));
   const steps = line ? line.slice(line.indexOf(':') + 1).split(';').map((s) => s.trim()).filter((s) => s) : [];
   if (!built.result || steps.join('; ') === built.steps.join('; ')) return;
   built.steps = steps;

@@ -121,6 +121,11 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await page.click(`#chase-deps button[data-dep="${dep}"]`);
   };
   for (const { lang, locale, other } of LANGUAGES) {
+    // The chase line in the page's language: its question word and each
+    // clicked step's "rows"; a typed step stays as typed.
+    const w = (s) => (lang === 'hu' ? s.replace(/^chase:/, 'tablómódszer:').replace(/ rows (?=\d,\d$|\d,\d;)/g, ' sorok ') : s);
+    const typed = lang === 'hu' ? 'tablómódszer: B->C rows 1,2' : 'chase: B->C rows 1,2';
+    const then = lang === 'hu' ? '; A->D sorok 1,3' : '; A->D rows 1,3';
     const page = await open('#input=' + encodeURIComponent(input) + '&mode=practise', { locale });
     await page.waitForSelector('#chase-table tbody tr');
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'b1,3', 'b1,4']);
@@ -137,13 +142,13 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await step(page, 1, 2, 'B->C');
     assert.equal(await page.getAttribute('#chase-said', 'data-result'), 'correct');
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'b1,4']);
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2');
+    assert.equal(await page.inputValue('#answers'), w('chase: B->C rows 1,2'));
     // The same step again changes nothing.
     await step(page, 1, 2, 'B->C');
     assert.equal(await page.getAttribute('#chase-said', 'data-result'), 'wrong');
     await step(page, 1, 3, 'A->D');
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'a4']);
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+    assert.equal(await page.inputValue('#answers'), w('chase: B->C rows 1,2; A->D rows 1,3'));
 
     await page.click('#chase-undo');
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'b1,4']);
@@ -159,16 +164,16 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     // A chase typed and checked: the clicks go on from it.
     await page.fill('#answers', 'chase: B->C rows 1,2');
     await page.click('#check');
-    await page.waitForFunction(() => document.getElementById('chase-steps').textContent === 'chase: B->C rows 1,2');
+    await page.waitForFunction((s) => document.getElementById('chase-steps').textContent === s, typed);
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'b1,4']);
     await step(page, 1, 3, 'A->D');
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+    assert.equal(await page.inputValue('#answers'), typed + then);
 
     // Row 1 is all "a": the chase is over, said so, and a further step is not taken.
     assert.equal(await page.textContent('#chase-state'), text(lang, 'chase_done_lossless', { row: 1 }));
     await step(page, 1, 2, 'B->C');
     assert.equal(await page.textContent('#chase-said'), text(lang, 'chase_over'));
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2; A->D rows 1,3');
+    assert.equal(await page.inputValue('#answers'), typed + then);
 
     // What was said on the last step is said again in the other language.
     await page.click('#chase-undo');
@@ -177,7 +182,7 @@ test('the chase built by clicks: each step judged at once, taken when it follows
     await page.selectOption('#lang', other);
     await page.waitForFunction((s) => document.getElementById('chase-said').textContent !== s, said);
     assert.equal(await page.getAttribute('#chase-said', 'data-result'), 'wrong');
-    assert.equal(await page.inputValue('#answers'), 'chase: B->C rows 1,2');
+    assert.equal(await page.inputValue('#answers'), typed);
     await close(page);
   }
 });

@@ -105,13 +105,15 @@ test('the work on each exercise survives a reload, comes back with its exercise,
     });
     await page.click('#check');
     await page.waitForSelector('#feedback li');
-    const answers = 'lossless: yes\nchase: B->C rows 1,2';
+    // The chase line in the page's language.
+    const chase = lang === 'hu' ? 'tablómódszer: B->C sorok 1,2' : 'chase: B->C rows 1,2';
+    const answers = 'lossless: yes\n' + chase;
     assert.equal(await page.inputValue('#answers'), answers);
 
     await page.reload();
     await page.waitForFunction((a) => document.getElementById('answers').value === a, answers);
     await page.waitForSelector('#feedback li');
-    assert.equal(await page.textContent('#chase-steps'), 'chase: B->C rows 1,2');
+    assert.equal(await page.textContent('#chase-steps'), chase);
     assert.deepEqual((await readTable(page, '#chase-table')).cells[0], ['a1', 'a2', 'a3', 'b1,4']);
     assert.equal(await page.textContent('#progress-note'), text(lang, 'progress_restored'));
     assert.equal(await page.$$eval('#feedback li', (items) => items.length), 2);
@@ -122,7 +124,7 @@ test('the work on each exercise survives a reload, comes back with its exercise,
     assert.equal(await page.textContent('#chase-steps'), text(lang, 'chase_no_steps'));
     await page.evaluate((t) => { location.hash = 'input=' + encodeURIComponent(t) + '&mode=practise'; }, first);
     await page.waitForFunction((a) => document.getElementById('answers').value === a, answers);
-    assert.equal(await page.textContent('#chase-steps'), 'chase: B->C rows 1,2');
+    assert.equal(await page.textContent('#chase-steps'), chase);
 
     await page.click('#clear-progress');
     assert.equal(await page.inputValue('#answers'), '');
@@ -151,7 +153,8 @@ test('practise mode prints the exercise and the student\'s own work, and nothing
     await page.click('#feedback li:nth-child(1) button.reveal');
     await page.emulatePrint();
     assert.equal(await page.textContent('#print-input'), input);
-    assert.equal(await page.textContent('#print-answers'), 'keys: A\nlossless: no\nchase: B->C rows 1,2');
+    const chase = lang === 'hu' ? 'tablómódszer: B->C sorok 1,2' : 'chase: B->C rows 1,2';
+    assert.equal(await page.textContent('#print-answers'), 'keys: A\nlossless: no\n' + chase);
     for (const shown of ['#print-input', '#print-answers', '#feedback', '#chase-table', '#chase-steps', '#chase-said']) {
       assert.ok(await page.isVisible(shown), `${lang}: ${shown} printed`);
     }
