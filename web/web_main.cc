@@ -292,14 +292,11 @@ void miert_ki(lossless::json_iro& w, const lossless::gyartas_beallitas& b,  // w
   }
 }
 
-// One exercise made as lossless-explain --generate makes it with the same
-// seed, wants (their command-line list), ranges and names:
-// {"text": the command's text output, "exercises": its JSON output}, or
-// {"error": why not, and the fields of miert_ki} (a range out of bounds,
-// conflicting wants, a search that failed), in `lang`.
-std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,  // exercise or error
-                              const std::string& ranges, bool words, const std::string& lang) {
-  lossless::gyartas_beallitas b;
+// The generator's settings from the page's words, `count` exercises: an
+// {"error"} when one is not understood, "" when all are.
+std::string beallitas_olvas(const std::string& seed, const std::string& wants,  // read the settings
+                            const std::string& ranges, bool words, const std::string& lang, int count,
+                            lossless::gyartas_beallitas& b) {
   b.ny = nyelve(lang);
   b.szavak = words;
   std::string hibas;  // faulty
@@ -309,6 +306,20 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
   std::istringstream szamok(ranges);  // numbers: attributes, schemas, dependencies, each from..to
   for (lossless::tartomany* t : {&b.attributumok, &b.semak, &b.fuggosegek})
     if (!(szamok >> t->also >> t->felso)) return hiba_json("the ranges are not six numbers");
+  if (count < 1 || count > 1000) return hiba_json("the count is out of range");
+  b.db = static_cast<std::uint32_t>(count);
+  return "";
+}
+
+// One exercise made as lossless-explain --generate makes it with the same
+// seed, wants (their command-line list), ranges and names:
+// {"text": the command's text output, "exercises": its JSON output}, or
+// {"error": why not, and the fields of miert_ki} (a range out of bounds,
+// conflicting wants, a search that failed), in `lang`.
+std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,  // exercise or error
+                              const std::string& ranges, bool words, const std::string& lang) {
+  lossless::gyartas_beallitas b;
+  if (std::string h = beallitas_olvas(seed, wants, ranges, words, lang, 1, b); !h.empty()) return h;
   try {
     const lossless::gyartas_eredmeny e = lossless::gyart(b);
     if (e.allapot != lossless::gyartas_allapot::kesz) {
@@ -355,24 +366,6 @@ std::string base64(const std::string& bajtok) {  // bytes
   return ki;
 }
 
-// The generator's settings from the page's words, `count` exercises: an
-// {"error"} when one is not understood, "" when all are.
-std::string beallitas_olvas(const std::string& seed, const std::string& wants,  // read the settings
-                            const std::string& ranges, bool words, const std::string& lang, int count,
-                            lossless::gyartas_beallitas& b) {
-  b.ny = nyelve(lang);
-  b.szavak = words;
-  std::string hibas;  // faulty
-  if (!kezdoertek_olvas(seed, b.kezdoertek)) return hiba_json(("not a seed: " + seed).c_str());
-  if (!wants.empty() && !lossless::kivansagok_olvas(wants, b.kivansagok, hibas))
-    return hiba_json(("unknown want " + hibas).c_str());
-  std::istringstream szamok(ranges);  // numbers: attributes, schemas, dependencies, each from..to
-  for (lossless::tartomany* t : {&b.attributumok, &b.semak, &b.fuggosegek})
-    if (!(szamok >> t->also >> t->felso)) return hiba_json("the ranges are not six numbers");
-  if (count < 1 || count > 1000) return hiba_json("the count is out of range");
-  b.db = static_cast<std::uint32_t>(count);
-  return "";
-}
 
 // {"file": `fajl`}.
 std::string fajl_json(const std::string& fajl) {  // file as JSON

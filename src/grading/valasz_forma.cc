@@ -245,10 +245,7 @@ void sertesek_biral(biralo& b, const valasz& v, const std::vector<ff>& g,
 void sertes_biral(biralo& b, const valasz& v, biralat& e) {
   if (!sema_van(b, v, e)) return;
   std::vector<ff> g;
-  for (const irott_fugg& f : v.fuggosegek) {
-    g.emplace_back();
-    if (!ffre(b, e, f, g.back())) return;
-  }
+  if (!ffekre(b, e, v.fuggosegek, g)) return;
   const sema_elemzes& a = sema_elemzes_i(b, v.sema);
   if (!a.forma.allapot.meghatarozott) return nem_dontott(e, a.forma.allapot);
   const bool van = a.forma.van_sertes;  // there is one
@@ -322,10 +319,7 @@ void legalabb_biral(biralo& b, const valasz& v, biralat& e) {
 void megsert_biral(biralo& b, const valasz& v, biralat& e) {
   if (!sema_van(b, v, e)) return;
   std::vector<ff> g;
-  for (const irott_fugg& f : v.fuggosegek) {
-    g.emplace_back();
-    if (!ffre(b, e, f, g.back())) return;
-  }
+  if (!ffekre(b, e, v.fuggosegek, g)) return;
   const sema_elemzes& a = sema_elemzes_i(b, v.sema);
   if (!a.forma.allapot.meghatarozott) return nem_dontott(e, a.forma.allapot);
   const bool van = elert_forma(a.forma) < v.forma;  // there is one

@@ -86,6 +86,16 @@ bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki) {
   return oszlopokra(b, e, f.bal, ki.bal) && oszlopokra(b, e, f.jobb, ki.jobb);
 }
 
+bool ffekre(const biralo& b, biralat& e, const std::vector<irott_fugg>& fs,
+            std::vector<ff>& ki) {
+  ki.clear();
+  for (const irott_fugg& f : fs) {
+    ki.emplace_back();
+    if (!ffre(b, e, f, ki.back())) return false;
+  }
+  return true;
+}
+
 std::string nev_szoveg(const biralo& b, oszlop_t c) { return b.nevek[c]; }
 
 std::string halmaz_szoveg(const biralo& b, const halmaz& h) { return kapcsos(b.nevek, h); }

@@ -83,6 +83,10 @@ bool oszlopokra(const biralo& b, biralat& e, const std::vector<std::string>& nev
                 halmaz& ki);  // to columns
 // A dependency's sides as columns, the same way.
 bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki);  // to a dependency
+// Each of an answer's dependencies as columns, the same way; `ki` holds
+// them in order.
+bool ffekre(const biralo& b, biralat& e, const std::vector<irott_fugg>& fs,
+            std::vector<ff>& ki);  // to dependencies
 
 std::string nev_szoveg(const biralo& b, oszlop_t c);          // a name, shown
 std::string halmaz_szoveg(const biralo& b, const halmaz& h);  // {A, B}
