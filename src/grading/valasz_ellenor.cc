@@ -202,7 +202,7 @@ biralat egyet_biral(biralo& b, const valasz& v) {  // judge one answer
 }  // namespace
 
 biralo uj_biralo(const magyarazat& m, bool felfed) {
-  biralo b{m,  felfed, {},    {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {},
+  biralo b{m,  felfed, {},    {}, {}, {}, uj_elemzo(m, elemzes_keret(m)), {}, {}, {}, {}, {},
             false, {}, false, 0, false, false, {}, 0, {}, {}};
   for (std::size_t c = 0; c < m.oszlopok.size(); ++c) {
     b.oszlop.emplace(m.oszlopok[c], static_cast<oszlop_t>(c));
@@ -251,6 +251,7 @@ std::vector<biralat> valaszok_biral(const magyarazat& m,
       }
       b.hanyadik = static_cast<int>(i);  // each answer on the whole budget
       b.a.munka = 0;
+      irasrend(b, v);
       lista[i] = egyet_biral(b, v);
       if (ujra) volt.emplace(kulcs, i);
     }

@@ -179,6 +179,21 @@ TEST(AnswerChecker, TypicalErrorsAndTheirSentences) {
 // The notation students write, from textbooks and exam keys: each read as
 // meant (the feedback says how when it is not the plain form) or refused with
 // the form expected.
+// The feedback writes a student's own sets and dependencies in the order
+// they wrote them, any other set in column order (here A, C, E, G).
+TEST(AnswerChecker, FeedbackKeepsTheStudentsOrder) {
+  const char input[] = "A,C\nE,G\n\nA,C,E->G\n";
+  const std::vector<biralat> b =
+      judge(input, "cover: E,C,A->G; E,C->A\nkeys: G,A\nkeys: A,G\n", true);
+  ASSERT_EQ(b.size(), 3u);
+  EXPECT_NE(feedback(b[0]).find("E, C -> A does not follow"), std::string::npos) << feedback(b[0]);
+  EXPECT_NE(feedback(b[1]).find("{G, A}"), std::string::npos) << feedback(b[1]);
+  EXPECT_NE(feedback(b[2]).find("{A, G}"), std::string::npos) << feedback(b[2]);
+  // The expected keys are the engine's, in column order.
+  EXPECT_NE(mondat_szoveg(b[1].elvart, kAngol).find("{A, C, E}"), std::string::npos)
+      << mondat_szoveg(b[1].elvart, kAngol);
+}
+
 TEST(AnswerChecker, StudentsNotation) {
   // Names that split two ways, and a name that is itself a run of others.
   const char kTwoWays[] = "A,AB,BC,C\n\nA->C\n";

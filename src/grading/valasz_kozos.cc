@@ -4,6 +4,7 @@
 #include "valasz_kozos.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "indoklas.h"
 #include "megjelenites.h"
@@ -98,9 +99,47 @@ bool ffekre(const biralo& b, biralat& e, const std::vector<irott_fugg>& fs,
 
 std::string nev_szoveg(const biralo& b, oszlop_t c) { return b.nevek[c]; }
 
-std::string halmaz_szoveg(const biralo& b, const halmaz& h) { return kapcsos(b.nevek, h); }
+namespace {
 
-std::string ff_szoveg(const biralo& b, const ff& f) { return fugg_szoveg(b.nevek, f); }
+// `h` as the answer wrote it, when it is one of its own sets; else as it is.
+const halmaz& irva(const biralo& b, const halmaz& h) {  // as written
+  const auto it = b.irott.find(h);
+  return it == b.irott.end() ? h : it->second;
+}
+
+void feljegyez(biralo& b, const std::vector<std::string>& nevek) {  // note a written set
+  halmaz sorban;                        // in order
+  std::unordered_set<oszlop_t> megvolt;  // already there
+  for (const std::string& n : nevek) {
+    const auto it = b.oszlop.find(n);
+    if (it == b.oszlop.end()) return;
+    if (megvolt.insert(it->second).second) sorban.push_back(it->second);
+  }
+  if (sorban.size() < 2) return;  // one order only
+  b.irott.emplace(halmazza(sorban), std::move(sorban));
+}
+
+}  // namespace
+
+void irasrend(biralo& b, const valasz& v) {
+  b.irott.clear();
+  feljegyez(b, v.halmaz);
+  feljegyez(b, v.kerdezett.bal);
+  feljegyez(b, v.kerdezett.jobb);
+  for (const std::vector<std::string>& h : v.halmazok) feljegyez(b, h);
+  for (const irott_fugg& f : v.fuggosegek) {
+    feljegyez(b, f.bal);
+    feljegyez(b, f.jobb);
+  }
+}
+
+std::string halmaz_szoveg(const biralo& b, const halmaz& h) {
+  return kapcsos(b.nevek, irva(b, h));
+}
+
+std::string ff_szoveg(const biralo& b, const ff& f) {
+  return fugg_szoveg(b.nevek, irva(b, f.bal), irva(b, f.jobb));
+}
 
 std::string halmazok_szoveg(const biralo& b, const std::vector<halmaz>& h) {
   std::string s;

@@ -46,6 +46,10 @@ struct biralo {                                      // judge
   bool felfed = false;                               // reveal
   std::unordered_map<std::string, oszlop_t> oszlop;  // column of each name
   nev_lista nevek;                                   // each column as the text form shows it
+  // written: each set the answer being judged writes (a set, a side of a
+  // dependency), as a set, to its names in the order written; the feedback
+  // writes the student's own sets that way, every other set in column order.
+  std::map<halmaz, halmaz> irott;
   std::vector<std::size_t> hosszak;                  // lengths: of the names, each once
   elemzo a;                                          // F, R, the engine and the budget
   tarolt<sema_elemzes> egesz;                        // whole: R's keys
@@ -88,6 +92,8 @@ bool ffre(const biralo& b, biralat& e, const irott_fugg& f, ff& ki);  // to a de
 bool ffekre(const biralo& b, biralat& e, const std::vector<irott_fugg>& fs,
             std::vector<ff>& ki);  // to dependencies
 
+// Notes the sets answer `v` writes, in their written order (biralo::irott).
+void irasrend(biralo& b, const valasz& v);                    // the written order
 std::string nev_szoveg(const biralo& b, oszlop_t c);          // a name, shown
 std::string halmaz_szoveg(const biralo& b, const halmaz& h);  // {A, B}
 std::string ff_szoveg(const biralo& b, const ff& f);          // A, B -> C
