@@ -13,17 +13,6 @@
 namespace lossless {
 namespace {
 
-peldany as_table(const std::vector<nyers_sor>& t, std::size_t n) {
-  std::vector<std::string> names;
-  for (std::size_t c = 0; c < n; ++c) names.push_back("C" + std::to_string(c));
-  std::vector<std::vector<std::string>> rows;
-  for (const nyers_sor& r : t) {
-    rows.emplace_back();
-    for (std::uint32_t v : r) rows.back().push_back(std::to_string(v));
-  }
-  return sorokbol(names, rows);
-}
-
 TEST(Discovery, EveryMinimalDependencyAndKeyAsTheOracleFindsThem) {
   std::mt19937 g(1999);
   int with_keys = 0, with_equal_rows = 0, longest = 0;
@@ -31,7 +20,7 @@ TEST(Discovery, EveryMinimalDependencyAndKeyAsTheOracleFindsThem) {
     const std::size_t n = 1 + g() % 7;
     const std::size_t rows = g() % 14;
     const std::vector<nyers_sor> t = nyers_veletlen_tabla(g, n, rows);
-    const felfedezes f = felfedez(as_table(t, n));
+    const felfedezes f = felfedez(tablakent(t, n));
     ASSERT_TRUE(f.allapot.meghatarozott);
     ASSERT_EQ(f.fuggosegek, nyers_minimalis_ffek(t, n)) << round;
     const std::vector<halmaz> keys = nyers_tabla_kulcsok(t, n);
@@ -51,20 +40,20 @@ TEST(Discovery, BeyondItsLimitsItIsNotDetermined) {
   const std::vector<nyers_sor> t = nyers_veletlen_tabla(g, 6, 40);
   felfedezes_korlat narrow;
   narrow.oszlopok = 5;
-  const felfedezes wide = felfedez(as_table(t, 6), narrow);
+  const felfedezes wide = felfedez(tablakent(t, 6), narrow);
   EXPECT_FALSE(wide.allapot.meghatarozott);
   EXPECT_EQ(wide.allapot.ok, indok::szelesseg);
   EXPECT_TRUE(wide.fuggosegek.empty());
   felfedezes_korlat few;
   few.fuggosegek = 1;
-  const felfedezes many = felfedez(as_table(t, 6), few);
+  const felfedezes many = felfedez(tablakent(t, 6), few);
   ASSERT_GT(nyers_minimalis_ffek(t, 6).size(), 1u);
   EXPECT_FALSE(many.allapot.meghatarozott);
   EXPECT_TRUE(many.sok);
   EXPECT_TRUE(many.fuggosegek.empty());
   felfedezes_korlat little;
   little.munka = 50;
-  const felfedezes cut = felfedez(as_table(t, 6), little);
+  const felfedezes cut = felfedez(tablakent(t, 6), little);
   EXPECT_FALSE(cut.allapot.meghatarozott);
   EXPECT_FALSE(cut.kulcs_allapot.meghatarozott);
 }

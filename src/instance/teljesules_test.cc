@@ -12,17 +12,6 @@
 namespace lossless {
 namespace {
 
-peldany as_table(const std::vector<nyers_sor>& t, std::size_t n) {
-  std::vector<std::string> names;
-  for (std::size_t c = 0; c < n; ++c) names.push_back("C" + std::to_string(c));
-  std::vector<std::vector<std::string>> rows;
-  for (const nyers_sor& r : t) {
-    rows.emplace_back();
-    for (std::uint32_t v : r) rows.back().push_back(std::to_string(v));
-  }
-  return sorokbol(names, rows);
-}
-
 halmaz random_set(std::mt19937& g, std::size_t n) {
   halmaz h;
   for (std::uint32_t c = 0; c < n; ++c)
@@ -46,7 +35,7 @@ TEST(Satisfaction, AgreesWithTheOracleAndItsWitnessesHold) {
     const std::size_t n = 1 + g() % 6;
     const std::size_t rows = round % 10 == 0 ? 150 + g() % 100 : g() % 12;
     const std::vector<nyers_sor> t = nyers_veletlen_tabla(g, n, rows);
-    const peldany p = as_table(t, n);
+    const peldany p = tablakent(t, n);
     for (int d = 0; d < 6; ++d) {
       const halmaz x = random_set(g, n), y = random_set(g, n);
       const teljesules f = ff_teljesul(p, x, y);

@@ -100,4 +100,15 @@ std::vector<nyers_sor> nyers_veletlen_tabla(std::mt19937& g, std::size_t n, std:
   return t;
 }
 
+peldany tablakent(const std::vector<nyers_sor>& t, std::size_t n) {
+  std::vector<std::string> nevek;  // names
+  for (std::size_t c = 0; c < n; ++c) nevek.push_back("C" + std::to_string(c));
+  std::vector<std::vector<std::string>> sorok;  // rows
+  for (const nyers_sor& r : t) {
+    sorok.emplace_back();
+    for (std::uint32_t v : r) sorok.back().push_back(std::to_string(v));
+  }
+  return sorokbol(nevek, sorok);
+}
+
 }  // namespace lossless

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lezaras.h"
+#include "peldany.h"
 
 namespace lossless {
 
@@ -34,6 +35,10 @@ std::vector<halmaz> nyers_tabla_kulcsok(const std::vector<nyers_sor>& t, std::si
 // 1..k values for a random k of 1..4, and some columns copy a function of
 // others, so that dependencies of every size hold.
 std::vector<nyers_sor> nyers_veletlen_tabla(std::mt19937& g, std::size_t n, std::size_t sorok);
+
+// `t` as the instance engines take a table: columns C0, C1, ..., each value
+// its number written out.
+peldany tablakent(const std::vector<nyers_sor>& t, std::size_t n);  // as a table
 
 }  // namespace lossless
 
