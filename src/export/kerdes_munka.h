@@ -48,6 +48,25 @@ bool lehetosegek_kesz(kerdes_munka& w, std::vector<lehetoseg> jok,
                       std::size_t legfeljebb_rossz,
                       tesztkerdes& ki);  // options done
 
+// Two parts that pass the shortcut for two sub-schemas: their common names
+// determine one of them under F (`meghatarozott`, the index of that one).
+struct atmeno_par {                 // a passing pair
+  std::size_t elso = 0, masodik = 0;  // first and second part, elso < masodik
+  halmaz kozos;                     // their common names
+  std::size_t meghatarozott = 0;    // the part they determine: elso or masodik
+};
+
+// The first pair of `semak` (in the order i < j) that passes the shortcut;
+// false when none does.
+bool atmeno_par_keres(kerdes_munka& w, const std::vector<halmaz>& semak,
+                      atmeno_par& ki);  // find a passing pair
+
+// Whether `semak` is a lossless decomposition of three parts or more in
+// which no two parts pass the shortcut: the pairwise shortcut would call it
+// lossy, and only the chase of all the parts shows that it is not.
+bool rovid_uton_nem_latszik(kerdes_munka& w,
+                            const std::vector<halmaz>& semak);  // not seen by the shortcut
+
 // The makers of each kind; each returns false when the exercise has no
 // question of its kind.
 bool kulcs_kerdes(kerdes_munka& w, tesztkerdes& ki);                      // keys

@@ -453,6 +453,49 @@ TEST(MoodleTest, NamesAreEscapedTwice) {
             std::string::npos);
 }
 
+// Where applying the shortcut for two sub-schemas to pairs of parts
+// misleads, the feedback says so: a lossless decomposition no two of whose
+// parts pass it (in the yes/no question, and on the right option of the 3NF
+// question, which is that decomposition itself), and a lossy one two of
+// whose parts pass it. Two parts, where the shortcut decides, get no word on it.
+TEST(MoodleTest, TheShortcutForTwoIsNamedWhereItMisleads) {
+  struct Case {
+    const char* input;
+    const char* kind;
+    const char* feedback;  // in some feedback of the question, or nothing: ""
+  };
+  const Case cases[] = {
+      {"A,D,E\nB,C,D,E\nA,B,C\n\nB->E\nA,E->D\nD,E->B\n", "lossless",
+       "here only the chase of all the parts shows the decomposition lossless."},
+      {"A,D,E\nB,C,D,E\nA,B,C\n\nB->E\nA,E->D\nD,E->B\n", "3nf",
+       "lossless: no two of the parts pass the shortcut for two sub-schemas, but the "
+       "chase of all of them reaches a row of only &amp;quot;a&amp;quot; symbols."},
+      {"A,B\nA,C\nC,D\n\nA->B\n", "lossless",
+       "Parts 1 and 2 pass the shortcut for two sub-schemas ({A} determines {A, B}), but "
+       "it decides only for two."},
+      {"A,B\nA,C\n\nA->B\n", "lossless", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + ": " + c.input);
+    gyartas_eredmeny e;
+    gyartott g;
+    g.kezdoertek = 1;
+    g.bemenet = c.input;
+    e.feladatok.push_back(g);
+    const std::string xml = Export(e, kAngol, c.kind);
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS) << doc.ErrorStr();
+    std::map<std::uint64_t, std::string> inputs{{1, g.bemenet}};
+    std::map<std::string, int> kinds_seen;
+    for (auto* q = doc.RootElement()->FirstChildElement("question"); q;
+         q = q->NextSiblingElement("question"))
+      if (std::string(q->Attribute("type")) != "category") CheckQuestion(q, inputs, kinds_seen);
+    EXPECT_EQ(kinds_seen[c.kind], 1);
+    const std::string said = *c.feedback ? c.feedback : "shortcut";
+    EXPECT_EQ(xml.find(said) != std::string::npos, *c.feedback != 0) << xml;
+  }
+}
+
 TEST(MoodleTest, SharesAreOnMoodlesList) {
   const std::vector<std::pair<std::size_t, std::string>> cases = {
       {1, "100"},      {2, "50"},       {3, "33.33333"}, {4, "25"},       {5, "20"},

@@ -36,12 +36,11 @@ bool vesztesegmentes_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // lossless
       ford(w.ny, N_("Is the decomposition of R into these sub-schemas lossless?"));
   if (!w.m.meghatarozott) return false;
   ki.igaz = w.m.vesztesegmentes;
+  std::vector<halmaz> semak;
+  for (const reszsema& r : w.m.reszsemak) semak.push_back(halmazza(r.nevek));
   // Without multivalued lines the core's chase must agree.
-  if (!w.m.van_tobberteku) {
-    std::vector<halmaz> semak;
-    for (const reszsema& r : w.m.reszsemak) semak.push_back(halmazza(r.nevek));
+  if (!w.m.van_tobberteku)
     ellenoriz(vesztesegmentes_e(w.k, semak) == ki.igaz, "the chases disagree");
-  }
   ki.visszajelzes = ford(
       w.ny,
       ki.igaz
@@ -49,6 +48,22 @@ bool vesztesegmentes_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // lossless
                "symbols.")
           : N_("This decomposition is not lossless: the chase ends with no row of "
                "only \"a\" symbols."));
+  // With three parts or more, a word on the shortcut for two sub-schemas
+  // where applying it to pairs misleads (the functional dependencies alone).
+  if (w.m.van_tobberteku) return true;
+  atmeno_par p;
+  if (semak.size() >= 3 && ki.igaz && !atmeno_par_keres(w, semak, p))
+    ki.visszajelzes += std::string(" ") + ford(w.ny, N_("No two of the parts pass the shortcut for two "
+                                           "sub-schemas: it decides only for two, and "
+                                           "here only the chase of all the parts shows "
+                                           "the decomposition lossless."));
+  else if (semak.size() >= 3 && !ki.igaz && atmeno_par_keres(w, semak, p))
+    ki.visszajelzes +=
+        " " + formaz(w.ny,
+                     N_("Parts {1} and {2} pass the shortcut for two sub-schemas ({3} "
+                        "determines {4}), but it decides only for two."),
+                     {std::to_string(p.elso + 1), std::to_string(p.masodik + 1),
+                      halmaz_irasa(w, p.kozos), halmaz_irasa(w, semak[p.meghatarozott])});
   return true;
 }
 

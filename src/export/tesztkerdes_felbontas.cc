@@ -1,11 +1,31 @@
 // The questions that offer whole sets of dependencies or decompositions:
 // the minimal covers, the 3NF and the BCNF decompositions.
+#include <algorithm>
 #include <stdexcept>
 
 #include "indoklas.h"
 #include "kerdes_munka.h"
 
 namespace lossless {
+
+bool atmeno_par_keres(kerdes_munka& w, const std::vector<halmaz>& semak,
+                      atmeno_par& ki) {
+  for (std::size_t i = 0; i < semak.size(); ++i)
+    for (std::size_t j = i + 1; j < semak.size(); ++j) {
+      const halmaz kozos = metszet(semak[i], semak[j]);  // common names
+      const halmaz l = lezart(w.k.l, kozos);
+      if (!resze(semak[i], l) && !resze(semak[j], l)) continue;
+      ki = {i, j, kozos, resze(semak[i], l) ? i : j};
+      return true;
+    }
+  return false;
+}
+
+bool rovid_uton_nem_latszik(kerdes_munka& w, const std::vector<halmaz>& semak) {
+  atmeno_par p;
+  return semak.size() >= 3 && !atmeno_par_keres(w, semak, p) &&
+         vesztesegmentes_e(w.k, semak);
+}
 
 namespace {
 
@@ -122,29 +142,19 @@ bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
 
 namespace {
 
-// For a lossy decomposition into three parts, why the shortcut for two
-// sub-schemas misleads: two of the parts whose common names determine one of them, as
-// a sentence; empty when no two pass, or the parts are not three.
+// For a lossy decomposition into three parts or more, why the shortcut for
+// two sub-schemas misleads: two of the parts whose common names determine
+// one of them, as a sentence; empty when no two pass.
 std::string ket_reszes_indok(kerdes_munka& w,
                              const std::vector<halmaz>& semak) {  // two-part reason
-  if (semak.size() != 3) return "";
-  for (std::size_t i = 0; i < 3; ++i)
-    for (std::size_t j = i + 1; j < 3; ++j) {
-      const halmaz kozos = metszet(semak[i], semak[j]);  // common names
-      if (kozos.empty()) continue;
-      const halmaz l = lezart(w.k.l, kozos);
-      const halmaz* meghatarozott = resze(semak[i], l)   ? &semak[i]
-                                    : resze(semak[j], l) ? &semak[j]
-                                                         : nullptr;  // determined
-      if (meghatarozott == nullptr) continue;
-      return formaz(w.ny,
-                    N_("Parts {1} and {2} pass the shortcut for two sub-schemas ({3} "
-                       "determines {4}), but it decides only for two: the chase of all "
-                       "three parts ends with no row of only \"a\" symbols."),
-                    {std::to_string(i + 1), std::to_string(j + 1),
-                     halmaz_irasa(w, kozos), halmaz_irasa(w, *meghatarozott)});
-    }
-  return "";
+  atmeno_par p;
+  if (semak.size() < 3 || !atmeno_par_keres(w, semak, p)) return "";
+  return formaz(w.ny,
+                N_("Parts {1} and {2} pass the shortcut for two sub-schemas ({3} "
+                   "determines {4}), but it decides only for two: the chase of all "
+                   "the parts ends with no row of only \"a\" symbols."),
+                {std::to_string(p.elso + 1), std::to_string(p.masodik + 1),
+                 halmaz_irasa(w, p.kozos), halmaz_irasa(w, semak[p.meghatarozott])});
 }
 
 // Why `semak` is not a right answer to the decomposition question of form
@@ -236,8 +246,50 @@ std::vector<std::vector<halmaz>> harom_reszes(kerdes_munka& w) {  // three-part 
   return ki;
 }
 
-// The decompositions offered: the engine's answer first, then the typical
-// errors (the other decomposition, three parts the shortcut for two misjudges,
+// The sets that three-part answers are drawn from: the engine's parts, the
+// unions of two of them, each dependency's two sides, and every pair of
+// names; at most kKeszlet of them, in that order.
+constexpr std::size_t kKeszlet = 40;  // the pool's size
+std::vector<halmaz> keszlet(kerdes_munka& w, const std::vector<halmaz>& semak) {  // pool
+  std::vector<halmaz> ki;
+  auto hozza = [&](halmaz h) {  // add
+    if (ki.size() < kKeszlet && h.size() < w.k.r.size() &&
+        std::find(ki.begin(), ki.end(), h) == ki.end())
+      ki.push_back(std::move(h));
+  };
+  for (const halmaz& h : semak) hozza(h);
+  for (std::size_t i = 0; i < semak.size(); ++i)
+    for (std::size_t j = i + 1; j < semak.size(); ++j) hozza(unio(semak[i], semak[j]));
+  for (const ff& d : w.m.elemzesek.minimalis.lista) hozza(unio(d.bal, d.jobb));
+  for (std::size_t i = 0; i < w.k.r.size(); ++i)
+    for (std::size_t j = i + 1; j < w.k.r.size(); ++j) hozza({w.k.r[i], w.k.r[j]});
+  return ki;
+}
+
+// Three sets of the pool that cover R, none holding another, no two passing
+// the shortcut for two sub-schemas, the chase of the three lossless: an
+// answer, where it is a right one, that the shortcut applied to pairs would
+// reject. At most kHarmasok of them.
+constexpr std::size_t kHarmasok = 8;  // how many triples are kept
+std::vector<std::vector<halmaz>> rejtett_harmasok(kerdes_munka& w,
+                                                  const std::vector<halmaz>& semak) {  // hidden triples
+  std::vector<std::vector<halmaz>> ki;
+  const std::vector<halmaz> k = keszlet(w, semak);
+  for (std::size_t a = 0; a < k.size(); ++a)
+    for (std::size_t b = a + 1; b < k.size(); ++b)
+      for (std::size_t c = b + 1; c < k.size() && ki.size() < kHarmasok; ++c) {
+        std::vector<halmaz> h{k[a], k[b], k[c]};
+        if (unio(unio(k[a], k[b]), k[c]) != w.k.r || tartalmazottak_nelkul(h).size() != 3)
+          continue;
+        if (rovid_uton_nem_latszik(w, h)) ki.push_back(std::move(h));
+      }
+  return ki;
+}
+
+// The decompositions offered: the engine's answer first, then the other
+// decomposition, a right one of three parts that the shortcut for two
+// would reject, and the typical errors (three parts the shortcut
+// for two misjudges,
 // the exercise's own, the cover's parts without a key, R whole, the
 // wrong-way splits).
 std::vector<std::vector<halmaz>> felbontas_jeloltek(kerdes_munka& w,
@@ -247,6 +299,17 @@ std::vector<std::vector<halmaz>> felbontas_jeloltek(kerdes_munka& w,
   for (const reszsema& r : w.m.reszsemak) adott.push_back(halmazza(r.nevek));
   std::vector<std::vector<halmaz>> ki{harmadik ? e.harmadik.semak : e.bcnf.semak,
                                       harmadik ? e.bcnf.semak : e.harmadik.semak};
+  // One right answer of three parts that the shortcut applied to pairs
+  // would reject, when the pool has one.
+  for (const std::vector<halmaz>& h : rejtett_harmasok(w, ki.front())) {
+    bool kesz = true;
+    if (felbontas_indok(w, h, harmadik ? normal_forma::harmadik : normal_forma::bcnf, kesz)
+            .empty() &&
+        kesz) {
+      ki.push_back(h);
+      break;
+    }
+  }
   std::vector<std::vector<halmaz>> harmak = harom_reszes(w);  // three-part ones
   permutal(w, harmak);
   if (!harmak.empty()) ki.push_back(harmak.front());
@@ -255,6 +318,23 @@ std::vector<std::vector<halmaz>> felbontas_jeloltek(kerdes_munka& w,
   permutal(w, vagasok);
   ki.insert(ki.end(), vagasok.begin(), vagasok.end());
   return ki;
+}
+
+// Why `semak`, a right answer, is right; when no two of its parts pass the
+// shortcut for two sub-schemas, the sentence says that only the chase of
+// all of them shows it lossless.
+std::string helyes_indok(kerdes_munka& w, const std::vector<halmaz>& semak,
+                         bool harmadik) {  // the right one's reason
+  if (rovid_uton_nem_latszik(w, semak))
+    return ford(w.ny,
+                harmadik ? N_("Right: preserving, every part is in 3NF, and lossless: no two "
+                              "of the parts pass the shortcut for two sub-schemas, but the "
+                              "chase of all of them reaches a row of only \"a\" symbols.")
+                         : N_("Right: every part is in BCNF, and lossless: no two of the "
+                              "parts pass the shortcut for two sub-schemas, but the chase of "
+                              "all of them reaches a row of only \"a\" symbols."));
+  return ford(w.ny, harmadik ? N_("Right: lossless, preserving, and every part is in 3NF.")
+                             : N_("Right: lossless, and every part is in BCNF."));
 }
 
 }  // namespace
@@ -284,11 +364,7 @@ bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
     ellenoriz(i > 0 || indok.empty(), "the engine's decomposition is not right");
     kinalt.push_back(jeloltek[i]);
     if (indok.empty())
-      jok.push_back(
-          {semak_irasa(w, jeloltek[i]), true,
-           ford(w.ny, harmadik ? N_("Right: lossless, preserving, and every part is in "
-                                    "3NF.")
-                               : N_("Right: lossless, and every part is in BCNF."))});
+      jok.push_back({semak_irasa(w, jeloltek[i]), true, helyes_indok(w, jeloltek[i], harmadik)});
     else
       rosszak.push_back({semak_irasa(w, jeloltek[i]), false, indok});
   }
