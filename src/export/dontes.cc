@@ -10,6 +10,7 @@
 
 #include "chase.h"
 #include "felbontas.h"
+#include "tankonyvi.h"
 
 namespace lossless {
 
@@ -95,6 +96,27 @@ bool vesztesegmentes_e(const sema_kep& k, const std::vector<halmaz>& semak) {
   std::istringstream be(t);
   std::ostringstream jelentes;  // the core's report, not shown
   return vizsgal(be, jelentes);
+}
+
+bool minden_fuggessel_mentes(const feladat& m, const std::vector<halmaz>& semak,
+                             bool& kesz) {
+  std::vector<reszsema> reszek;  // parts
+  for (std::size_t i = 0; i < semak.size(); ++i)
+    reszek.push_back({static_cast<int>(i + 1), oszlop_vektor(semak[i])});
+  kesz = true;
+  for (celzas cel : {kCsoportonkent, kParonkent, kTeljes}) {
+    korlatok k;
+    k.munka = kMentesMunka;
+    const kovetes c = kovet(kezdo_suru_tabla(reszek, m.oszlopok.size()), m.fuggosegek,
+                            m.attributumok, false, k, cel);
+    if (c.tanu != 0) {
+      if (!csupa_a(c.t[static_cast<std::size_t>(c.tanu - 1)], m.attributumok))
+        throw std::logic_error("the chase's witness row is not all \"a\"");
+      return true;
+    }
+    if (cel == kTeljes) kesz = c.befejezett;
+  }
+  return false;
 }
 
 bool megorzo_e(sema_kep& k, const std::vector<halmaz>& semak) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "feladat.h"
 #include "lezaras.h"
 #include "normal_forma.h"
 
@@ -51,6 +52,15 @@ sema_elemzes resz_elemez(sema_kep& k, const halmaz& s);  // analyse a part
 // Whether the decomposition `semak` of R (their union must be R) is
 // lossless under F, by the core's chase.
 bool vesztesegmentes_e(const sema_kep& k, const std::vector<halmaz>& semak);
+// Whether `semak` (columns of the exercise `m`, their union its attributes)
+// is lossless under every dependency of `m`, multivalued ones too, by the
+// textbook chase: the targeted chases first, then the whole one, each
+// within kMentesMunka cell visits and the default row limit. False in
+// `kesz` when the whole chase stopped at a limit (the verdict is then
+// unknown, and false is returned).
+inline constexpr std::uint64_t kMentesMunka = 4'000'000;  // work per chase
+bool minden_fuggessel_mentes(const feladat& m, const std::vector<halmaz>& semak,
+                             bool& kesz);  // lossless under every dependency
 // Whether it preserves F (by nem_megorzottek).
 bool megorzo_e(sema_kep& k, const std::vector<halmaz>& semak);
 // Whether it preserves d, which F implies: Z := X, then Z := Z ∪

@@ -61,9 +61,18 @@ struct atmeno_par {                 // a passing pair
 bool atmeno_par_keres(kerdes_munka& w, const std::vector<halmaz>& semak,
                       atmeno_par& ki);  // find a passing pair
 
+// Whether the decomposition `semak` of R is lossless under every
+// dependency of the exercise: by the core's chase without multivalued
+// ones, by the textbook chase with them (false in `kesz` when that stopped
+// at its limit; false is returned then).
+bool mentes(kerdes_munka& w, const std::vector<halmaz>& semak,
+            bool& kesz);  // lossless
+
 // Whether `semak` is a lossless decomposition of three parts or more in
 // which no two parts pass the shortcut: the pairwise shortcut would call it
-// lossy, and only the chase of all the parts shows that it is not.
+// lossy, and only the chase of all the parts shows that it is not. False
+// with multivalued dependencies, where the shortcut asks for more than the
+// closure gives.
 bool rovid_uton_nem_latszik(kerdes_munka& w,
                             const std::vector<halmaz>& semak);  // not seen by the shortcut
 

@@ -213,7 +213,8 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
     k << ';';
   }
   key = k.str();
-  if (!Lossless(p, parts, false)) return false;
+  // Lossless under every dependency given, multivalued ones too.
+  if (!Lossless(p, parts, true)) return false;
   if (kind == "3nf" && !Preserves(p, parts)) return false;
   for (const halmaz& s : parts)
     if (nyers_forma(p.fds, s) < (kind == "3nf" ? 3 : 4)) return false;
@@ -224,7 +225,7 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
 // the shortcut for two sub-schemas: the distractor of that misapplied
 // shortcut.
 bool ShortcutMisleads(const Parsed& p, const std::vector<halmaz>& parts) {
-  if (parts.size() != 3 || Lossless(p, parts, false)) return false;
+  if (parts.size() != 3 || Lossless(p, parts, true)) return false;
   for (std::size_t i = 0; i < 3; ++i)
     for (std::size_t j = i + 1; j < 3; ++j) {
       const halmaz common = metszet(parts[i], parts[j]);

@@ -21,9 +21,15 @@ bool atmeno_par_keres(kerdes_munka& w, const std::vector<halmaz>& semak,
   return false;
 }
 
+bool mentes(kerdes_munka& w, const std::vector<halmaz>& semak, bool& kesz) {
+  kesz = true;
+  return w.m.van_tobberteku ? minden_fuggessel_mentes(w.m, semak, kesz)
+                            : vesztesegmentes_e(w.k, semak);
+}
+
 bool rovid_uton_nem_latszik(kerdes_munka& w, const std::vector<halmaz>& semak) {
   atmeno_par p;
-  return semak.size() >= 3 && !atmeno_par_keres(w, semak, p) &&
+  return !w.m.van_tobberteku && semak.size() >= 3 && !atmeno_par_keres(w, semak, p) &&
          vesztesegmentes_e(w.k, semak);
 }
 
@@ -148,7 +154,7 @@ namespace {
 std::string ket_reszes_indok(kerdes_munka& w,
                              const std::vector<halmaz>& semak) {  // two-part reason
   atmeno_par p;
-  if (semak.size() < 3 || !atmeno_par_keres(w, semak, p)) return "";
+  if (w.m.van_tobberteku || semak.size() < 3 || !atmeno_par_keres(w, semak, p)) return "";
   return formaz(w.ny,
                 N_("Parts {1} and {2} pass the shortcut for two sub-schemas ({3} "
                    "determines {4}), but it decides only for two: the chase of all "
@@ -164,8 +170,8 @@ std::string ket_reszes_indok(kerdes_munka& w,
 std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak,
                             normal_forma f,
                             bool& kesz) {  // decomposition's reason; done
-  kesz = true;
-  if (!vesztesegmentes_e(w.k, semak)) {
+  if (!mentes(w, semak, kesz)) {
+    if (!kesz) return "";
     const std::string ket_reszes = ket_reszes_indok(w, semak);  // two-part
     if (!ket_reszes.empty()) return ket_reszes;
     return ford(
@@ -241,7 +247,8 @@ std::vector<std::vector<halmaz>> harom_reszes(kerdes_munka& w) {  // three-part 
     const halmaz xa = unio(d.bal, d.jobb), tobbi = kulonbseg(w.k.r, xa);  // the rest
     if (d.bal.empty() || tobbi.size() < 2) continue;
     std::vector<halmaz> s{xa, unio(d.bal, {tobbi.front()}), tobbi};
-    if (!vesztesegmentes_e(w.k, s)) ki.push_back(std::move(s));
+    bool kesz = true;
+    if (!mentes(w, s, kesz) && kesz) ki.push_back(std::move(s));
   }
   return ki;
 }
