@@ -62,11 +62,11 @@ bool atmeno_par_keres(kerdes_munka& w, const std::vector<halmaz>& semak,
                       atmeno_par& ki);  // find a passing pair
 
 // Whether the decomposition `semak` of R is lossless under every
-// dependency of the exercise: by the core's chase without multivalued
-// ones, by the textbook chase with them (false in `kesz` when that stopped
-// at its limit; false is returned then).
-bool mentes(kerdes_munka& w, const std::vector<halmaz>& semak,
-            bool& kesz);  // lossless
+// dependency of the exercise, multivalued ones too, by the textbook chase
+// (minden_fuggessel_mentes; false in `kesz` when it stopped at its limit,
+// and false is returned then).
+bool vesztesegmentes_feladatban(kerdes_munka& w, const std::vector<halmaz>& semak,
+                                bool& kesz);  // lossless in the exercise
 
 // Whether `semak` is a lossless decomposition of three parts or more in
 // which no two parts pass the shortcut: the pairwise shortcut would call it
@@ -84,6 +84,8 @@ bool sertes_kerdes(kerdes_munka& w, tesztkerdes& ki);                     // vio
 bool elveszett_kerdes(kerdes_munka& w, tesztkerdes& ki);                  // lost
 bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki);                      // cover
 bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki);  // 3nf, bcnf
+bool forma_e_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki);    // in-3nf, in-bcnf
+bool melyik_kerdes(kerdes_munka& w, tesztkerdes& ki);                     // which-lossless
 
 }  // namespace lossless
 

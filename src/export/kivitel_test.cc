@@ -205,7 +205,7 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
     key = k.str();
     return nyers_ekvivalens(p.fds, g) && nyers_minimalis(g);
   }
-  EXPECT_TRUE(kind == "3nf" || kind == "bcnf") << kind;
+  EXPECT_TRUE(kind == "3nf" || kind == "bcnf" || kind == "which-lossless") << kind;
   std::vector<halmaz> parts = ParseSets(p, text);
   std::sort(parts.begin(), parts.end());
   for (const halmaz& s : parts) {
@@ -215,6 +215,7 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
   key = k.str();
   // Lossless under every dependency given, multivalued ones too.
   if (!Lossless(p, parts, true)) return false;
+  if (kind == "which-lossless") return true;
   if (kind == "3nf" && !Preserves(p, parts)) return false;
   for (const halmaz& s : parts)
     if (nyers_forma(p.fds, s) < (kind == "3nf" ? 3 : 4)) return false;
@@ -236,10 +237,26 @@ bool ShortcutMisleads(const Parsed& p, const std::vector<halmaz>& parts) {
   return false;
 }
 
+// A decomposition of three parts or more, lossless by the oracle, of which
+// no two parts pass the shortcut for two sub-schemas (functional
+// dependencies only): the right answer that the shortcut applied to pairs
+// would reject.
+bool ShortcutMissesIt(const Parsed& p, const std::vector<halmaz>& parts) {
+  if (parts.size() < 3 || !p.mvds.empty() || !Lossless(p, parts, false)) return false;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      const halmaz closure = nyers_lezart(p.fds, metszet(parts[i], parts[j]));
+      if (resze(parts[i], closure) || resze(parts[j], closure)) return false;
+    }
+  return true;
+}
+
 // The yes/no and count questions' answers by the oracle.
 bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question) {
   if (kind == "lossless") return Lossless(p, p.schemas, true);
   if (kind == "preserves") return Preserves(p, p.schemas);
+  if (kind == "in-3nf" || kind == "in-bcnf")
+    return nyers_forma(p.fds, p.r) >= (kind == "in-3nf" ? 3 : 4);
   EXPECT_EQ(kind, "superkey");
   const std::size_t a = question.find('{'), b = question.find('}');
   EXPECT_NE(a, std::string::npos) << "the set asked is never empty: " << question;
@@ -312,8 +329,11 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
     (is_right ? right : wrong).push_back(Fraction(a));
     EXPECT_EQ(Fraction(a) > 0, is_right) << text << " (fraction " << Fraction(a) << ")";
     EXPECT_FALSE(Text(a, "feedback/text").empty());
-    if ((kind == "3nf" || kind == "bcnf") && ShortcutMisleads(p, ParseSets(p, text)))
-      ++kinds_seen["shortcut misapplied"];
+    if (kind == "3nf" || kind == "bcnf" || kind == "which-lossless") {
+      const std::vector<halmaz> parts = ParseSets(p, text);
+      if (ShortcutMisleads(p, parts)) ++kinds_seen["shortcut misapplied"];
+      if (ShortcutMissesIt(p, parts)) ++kinds_seen["shortcut misses it"];
+    }
   }
   ASSERT_FALSE(right.empty()) << "no right option";
   EXPECT_GE(right.size() + wrong.size(), 2u);
@@ -326,7 +346,7 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
 
 const char kAll[] =
     "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-    "superkeys,lost";
+    "superkeys,lost,in-3nf,in-BCNF,which-lossless";
 
 struct GenerateRun {
   const char* name;
@@ -416,13 +436,17 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
   // Every kind was asked, and the ones every exercise has for each one.
   for (const char* kind :
        {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf", "superkey",
-        "key-count", "superkeys", "violation", "lost"})
+        "key-count", "superkeys", "violation", "lost", "in-3nf", "in-bcnf",
+        "which-lossless"})
     EXPECT_GT(kinds_seen[kind], 0) << kind;
   EXPECT_EQ(kinds_seen["lossless"], 28);
   EXPECT_EQ(kinds_seen["keys"], 28);
-  // The three parts that the shortcut for two sub-schemas misjudges are
-  // offered (and judged wrong above).
+  // The three parts that the shortcut for two sub-schemas, applied to
+  // pairs, misjudges are offered both ways: lossy ones two of whose parts
+  // pass it (judged wrong above), and lossless ones no two of whose parts
+  // do (judged right).
   EXPECT_GT(kinds_seen["shortcut misapplied"], 5);
+  EXPECT_GT(kinds_seen["shortcut misses it"], 5);
 }
 
 // Names that need escaping for HTML and for XML come back as they were,

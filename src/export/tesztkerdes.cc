@@ -16,7 +16,8 @@ namespace {
 
 const char* const kNevek[kTesztkerdesFajtak] = {  // names
     "lossless", "preserves", "keys",     "form",      "violation", "cover",
-    "3nf",      "bcnf",      "superkey", "key-count", "superkeys", "lost"};
+    "3nf",      "bcnf",      "superkey", "key-count", "superkeys", "lost",
+    "in-3nf",   "in-bcnf",   "which-lossless"};
 
 void ellenoriz(bool igaz, const char* mi) {  // check
   if (!igaz) throw std::logic_error(std::string("test question: ") + mi);
@@ -185,6 +186,12 @@ bool fajta_szerint(kerdes_munka& w, tesztkerdes_fajta f, tesztkerdes& ki) {  // 
       return szam_kerdes(w, false, ki);
     case F::elveszett:
       return elveszett_kerdes(w, ki);
+    case F::harmadik_e:
+      return forma_e_kerdes(w, normal_forma::harmadik, ki);
+    case F::bcnf_e:
+      return forma_e_kerdes(w, normal_forma::bcnf, ki);
+    case F::melyik_vesztesegmentes:
+      return melyik_kerdes(w, ki);
   }
   return false;
 }
@@ -201,7 +208,11 @@ bool fajtak_olvas(std::string_view szoveg, std::vector<tesztkerdes_fajta>& ki,
     std::size_t vege = szoveg.find(',', eleje);  // end
     if (vege == std::string_view::npos) vege = szoveg.size();
     std::string darab(szoveg.substr(eleje, vege - eleje));  // piece
-    const std::string kis = darab == "3NF" ? "3nf" : darab == "BCNF" ? "bcnf" : darab;
+    std::string kis = darab;  // with the forms in small letters
+    for (const char* f : {"3NF", "BCNF"})
+      if (const std::size_t at = kis.find(f);
+          at != std::string::npos && at + std::string(f).size() == kis.size())
+        kis.replace(at, std::string(f).size(), f[0] == '3' ? "3nf" : "bcnf");
     std::size_t i = 0;
     while (i < kTesztkerdesFajtak && kis != kNevek[i]) ++i;
     const auto f = static_cast<tesztkerdes_fajta>(i);

@@ -33,15 +33,19 @@ enum class tesztkerdes_fajta : std::uint8_t {  // kind of test question
   kulcs_db,     // key-count: how many candidate keys has R? (a number)
   szuperkulcs_db,  // superkeys: how many superkeys has R? (a number)
   elveszett,       // lost: which of these dependencies does it lose? (several)
+  harmadik_e,      // in-3nf: is R in 3NF? (yes/no)
+  bcnf_e,          // in-bcnf: is R in BCNF? (yes/no)
+  melyik_vesztesegmentes,  // which-lossless: which decompositions are lossless? (several)
 };
-inline constexpr std::size_t kTesztkerdesFajtak = 12;  // kinds
+inline constexpr std::size_t kTesztkerdesFajtak = 15;  // kinds
 
 // The kind's name: "lossless", "preserves", "keys", "form", "violation",
-// "cover", "3nf", "bcnf", "superkey", "key-count", "superkeys", "lost".
+// "cover", "3nf", "bcnf", "superkey", "key-count", "superkeys", "lost",
+// "in-3nf", "in-bcnf", "which-lossless".
 const char* fajta_nev(tesztkerdes_fajta f);  // kind's name
 
-// Reads a comma-separated list of kinds (case as written above; "3NF" and
-// "BCNF" also). On a piece it does not know, or a kind named twice, it
+// Reads a comma-separated list of kinds (case as written above; with "3NF"
+// and "BCNF" in capitals also: "3NF", "in-BCNF"). On a piece it does not know, or a kind named twice, it
 // returns false with that piece in `hibas`.
 bool fajtak_olvas(std::string_view szoveg, std::vector<tesztkerdes_fajta>& ki,
                   std::string& hibas);  // read kinds; faulty

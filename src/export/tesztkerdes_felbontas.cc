@@ -21,16 +21,16 @@ bool atmeno_par_keres(kerdes_munka& w, const std::vector<halmaz>& semak,
   return false;
 }
 
-bool mentes(kerdes_munka& w, const std::vector<halmaz>& semak, bool& kesz) {
-  kesz = true;
-  return w.m.van_tobberteku ? minden_fuggessel_mentes(w.m, semak, kesz)
-                            : vesztesegmentes_e(w.k, semak);
+bool vesztesegmentes_feladatban(kerdes_munka& w, const std::vector<halmaz>& semak,
+                                bool& kesz) {
+  return minden_fuggessel_mentes(w.m, semak, kesz);
 }
 
 bool rovid_uton_nem_latszik(kerdes_munka& w, const std::vector<halmaz>& semak) {
   atmeno_par p;
+  bool kesz = true;
   return !w.m.van_tobberteku && semak.size() >= 3 && !atmeno_par_keres(w, semak, p) &&
-         vesztesegmentes_e(w.k, semak);
+         vesztesegmentes_feladatban(w, semak, kesz);
 }
 
 namespace {
@@ -163,6 +163,15 @@ std::string ket_reszes_indok(kerdes_munka& w,
                  halmaz_irasa(w, p.kozos), halmaz_irasa(w, semak[p.meghatarozott])});
 }
 
+// Why the lossy decomposition `semak` is lossy, in a sentence: the shortcut
+// for two sub-schemas misapplied, or the chase.
+std::string vesztes_indok(kerdes_munka& w, const std::vector<halmaz>& semak) {  // lossy's reason
+  const std::string ket_reszes = ket_reszes_indok(w, semak);  // two-part
+  if (!ket_reszes.empty()) return ket_reszes;
+  return ford(w.ny, N_("This decomposition is not lossless: the chase ends with no row of "
+                       "only \"a\" symbols."));
+}
+
 // Why `semak` is not a right answer to the decomposition question of form
 // `f` (3NF: lossless, preserving, every part in 3NF; BCNF: lossless, every
 // part in BCNF), in a sentence; empty when it is one. False in `kesz` when
@@ -170,14 +179,7 @@ std::string ket_reszes_indok(kerdes_munka& w,
 std::string felbontas_indok(kerdes_munka& w, const std::vector<halmaz>& semak,
                             normal_forma f,
                             bool& kesz) {  // decomposition's reason; done
-  if (!mentes(w, semak, kesz)) {
-    if (!kesz) return "";
-    const std::string ket_reszes = ket_reszes_indok(w, semak);  // two-part
-    if (!ket_reszes.empty()) return ket_reszes;
-    return ford(
-        w.ny, N_("This decomposition is not lossless: the chase ends with no row of only "
-                 "\"a\" symbols."));
-  }
+  if (!vesztesegmentes_feladatban(w, semak, kesz)) return kesz ? vesztes_indok(w, semak) : "";
   if (f == normal_forma::harmadik)
     for (const ff& d : w.k.f)
       if (!megorzott_e(w.k, semak, d))
@@ -248,26 +250,39 @@ std::vector<std::vector<halmaz>> harom_reszes(kerdes_munka& w) {  // three-part 
     if (d.bal.empty() || tobbi.size() < 2) continue;
     std::vector<halmaz> s{xa, unio(d.bal, {tobbi.front()}), tobbi};
     bool kesz = true;
-    if (!mentes(w, s, kesz) && kesz) ki.push_back(std::move(s));
+    if (!vesztesegmentes_feladatban(w, s, kesz) && kesz) ki.push_back(std::move(s));
   }
   return ki;
 }
 
-// The sets that three-part answers are drawn from: the engine's parts, the
-// unions of two of them, each dependency's two sides, and every pair of
-// names; at most kKeszlet of them, in that order.
-constexpr std::size_t kKeszlet = 40;  // the pool's size
+// The sets that three-part answers are drawn from, at most kKeszlet of them
+// in this order: the engine's parts; R without one name; for dependencies
+// Y -> c and X -> d of the cover with c in X, the set (X - c) ∪ Y ∪ {d},
+// whose row the chase completes in two steps (Y gives it c, then X gives
+// another row d); each dependency's two sides, alone and with one name
+// more; the unions of two of the engine's parts; every pair of names.
+constexpr std::size_t kKeszlet = 60;  // the pool's size
 std::vector<halmaz> keszlet(kerdes_munka& w, const std::vector<halmaz>& semak) {  // pool
   std::vector<halmaz> ki;
   auto hozza = [&](halmaz h) {  // add
-    if (ki.size() < kKeszlet && h.size() < w.k.r.size() &&
+    if (ki.size() < kKeszlet && h.size() >= 2 && h.size() < w.k.r.size() &&
         std::find(ki.begin(), ki.end(), h) == ki.end())
       ki.push_back(std::move(h));
   };
+  const std::vector<ff>& f = w.m.elemzesek.minimalis.lista;
   for (const halmaz& h : semak) hozza(h);
+  for (std::uint32_t a : w.k.r) hozza(nelkul(w.k.r, a));
+  for (const ff& y : f)
+    for (const ff& x : f)
+      if (eleme(x.bal, y.jobb[0]) && !eleme(x.bal, x.jobb[0]))
+        hozza(unio(unio(nelkul(x.bal, y.jobb[0]), y.bal), x.jobb));
+  for (const ff& d : f) {
+    const halmaz ketto = unio(d.bal, d.jobb);  // both sides
+    hozza(ketto);
+    for (std::uint32_t t : kulonbseg(w.k.r, ketto)) hozza(unio(ketto, {t}));
+  }
   for (std::size_t i = 0; i < semak.size(); ++i)
     for (std::size_t j = i + 1; j < semak.size(); ++j) hozza(unio(semak[i], semak[j]));
-  for (const ff& d : w.m.elemzesek.minimalis.lista) hozza(unio(d.bal, d.jobb));
   for (std::size_t i = 0; i < w.k.r.size(); ++i)
     for (std::size_t j = i + 1; j < w.k.r.size(); ++j) hozza({w.k.r[i], w.k.r[j]});
   return ki;
@@ -281,15 +296,35 @@ constexpr std::size_t kHarmasok = 8;  // how many triples are kept
 std::vector<std::vector<halmaz>> rejtett_harmasok(kerdes_munka& w,
                                                   const std::vector<halmaz>& semak) {  // hidden triples
   std::vector<std::vector<halmaz>> ki;
+  const std::size_t n = w.k.r.size();
+  if (n > 64 || w.m.van_tobberteku) return ki;
   const std::vector<halmaz> k = keszlet(w, semak);
+  // The sets as bit masks over R's columns, and for each pair whether it
+  // passes the shortcut, so that the triples are sifted without allocating.
+  std::vector<std::uint64_t> maszk(k.size(), 0);  // masks
+  for (std::size_t i = 0; i < k.size(); ++i)
+    for (std::uint32_t c : k[i]) maszk[i] |= std::uint64_t{1} << c;
+  std::vector<char> atmeno(k.size() * k.size(), 0);  // passing pairs
+  for (std::size_t i = 0; i < k.size(); ++i)
+    for (std::size_t j = i + 1; j < k.size(); ++j) {
+      const halmaz l = lezart(w.k.l, metszet(k[i], k[j]));
+      atmeno[i * k.size() + j] = resze(k[i], l) || resze(k[j], l);
+    }
+  const std::uint64_t egesz = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;  // R
+  auto tartalmaz = [&](std::size_t x, std::size_t y) {  // one holds the other
+    return (maszk[x] & ~maszk[y]) == 0 || (maszk[y] & ~maszk[x]) == 0;
+  };
   for (std::size_t a = 0; a < k.size(); ++a)
-    for (std::size_t b = a + 1; b < k.size(); ++b)
+    for (std::size_t b = a + 1; b < k.size(); ++b) {
+      if (tartalmaz(a, b) || atmeno[a * k.size() + b]) continue;
       for (std::size_t c = b + 1; c < k.size() && ki.size() < kHarmasok; ++c) {
-        std::vector<halmaz> h{k[a], k[b], k[c]};
-        if (unio(unio(k[a], k[b]), k[c]) != w.k.r || tartalmazottak_nelkul(h).size() != 3)
+        if ((maszk[a] | maszk[b] | maszk[c]) != egesz || tartalmaz(a, c) || tartalmaz(b, c) ||
+            atmeno[a * k.size() + c] || atmeno[b * k.size() + c])
           continue;
+        std::vector<halmaz> h{k[a], k[b], k[c]};
         if (rovid_uton_nem_latszik(w, h)) ki.push_back(std::move(h));
       }
+    }
   return ki;
 }
 
@@ -377,6 +412,68 @@ bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
   ki.visszajelzes = formaz(
       w.ny, harmadik ? N_("The 3NF synthesis: {1}.") : N_("A BCNF decomposition: {1}."),
       {jok.front().szoveg});
+  return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 3, 3, ki);
+}
+
+}  // namespace lossless
+
+namespace lossless {
+
+namespace {
+
+// The decompositions offered by the lossless question with options: the
+// exercise's own, a three-part one that the shortcut applied to pairs would
+// reject and one it would accept, the 3NF synthesis, the BCNF
+// decomposition, the cover's parts without a key, and the wrong-way splits.
+std::vector<std::vector<halmaz>> melyik_jeloltek(kerdes_munka& w) {  // candidates
+  const elemzes& e = w.m.elemzesek;
+  std::vector<std::vector<halmaz>> ki(1);
+  for (const reszsema& r : w.m.reszsemak) ki.front().push_back(halmazza(r.nevek));
+  const std::vector<std::vector<halmaz>> rejtettek = rejtett_harmasok(w, e.harmadik.semak);
+  if (!rejtettek.empty()) ki.push_back(rejtettek[egyenletes(w.v, static_cast<std::uint32_t>(rejtettek.size()))]);
+  std::vector<std::vector<halmaz>> harmak = harom_reszes(w);  // three-part ones
+  permutal(w, harmak);
+  if (!harmak.empty()) ki.push_back(harmak.front());
+  ki.insert(ki.end(), {e.harmadik.semak, e.bcnf.semak, kulcs_nelkul(w)});
+  std::vector<std::vector<halmaz>> vagasok = rossz_vagasok(w);  // cuts
+  permutal(w, vagasok);
+  ki.insert(ki.end(), vagasok.begin(), vagasok.end());
+  return ki;
+}
+
+}  // namespace
+
+bool melyik_kerdes(kerdes_munka& w, tesztkerdes& ki) {
+  const elemzes& e = w.m.elemzesek;  // analyses
+  if (!e.harmadik.allapot.meghatarozott || !e.bcnf.allapot.meghatarozott ||
+      !e.minimalis.allapot.meghatarozott)
+    return false;
+  ki.mod = valasz_mod::tobb;
+  ki.kerdes = ford(w.ny, N_("Which of these decompositions of R are lossless?"));
+  std::vector<lehetoseg> jok, rosszak;
+  std::vector<std::vector<halmaz>> kinalt;  // offered
+  for (const std::vector<halmaz>& s : melyik_jeloltek(w)) {
+    bool mar = false;  // already
+    for (const std::vector<halmaz>& x : kinalt) mar = mar || ugyanazok(x, s);
+    bool kesz = true;
+    const bool jo = !mar && vesztesegmentes_feladatban(w, s, kesz);  // right
+    if (mar || !kesz) continue;
+    kinalt.push_back(s);
+    if (!jo) {
+      rosszak.push_back({semak_irasa(w, s), false, vesztes_indok(w, s)});
+      continue;
+    }
+    jok.push_back(
+        {semak_irasa(w, s), true,
+         ford(w.ny, rovid_uton_nem_latszik(w, s)
+                        ? N_("Right: no two of the parts pass the shortcut for two "
+                             "sub-schemas, but the chase of all of them reaches a row of "
+                             "only \"a\" symbols.")
+                        : N_("Right: the chase reaches a row of only \"a\" symbols."))});
+  }
+  ki.visszajelzes =
+      ford(w.ny, N_("The chase decides every decomposition, however many parts it has; the "
+                    "shortcut for two sub-schemas decides only a decomposition into two."));
   return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 3, 3, ki);
 }
 

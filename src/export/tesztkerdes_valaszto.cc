@@ -212,6 +212,33 @@ bool forma_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   return lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 1, 3, ki);
 }
 
+bool forma_e_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki) {
+  const sema_elemzes sajat = funkcionalis_elemzes(w);
+  const forma_eredmeny& fe = sajat.forma;
+  if (!fe.allapot.meghatarozott || !sajat.kulcsok.allapot.meghatarozott) return false;
+  ki.mod = valasz_mod::igaz_hamis;
+  ki.kerdes = formaz(w.ny,
+                     w.m.van_tobberteku ? N_("Is R in {1} under its functional dependencies?")
+                                        : N_("Is R in {1}?"),
+                     {forma_nev(f)});
+  ki.igaz = fe.forma >= f;
+  if (ki.igaz) {
+    ki.visszajelzes = fe.forma == f ? formaz(w.ny, N_("Yes: R is in {1}."), {forma_nev(f)})
+                                    : formaz(w.ny, N_("Yes: R is in {1}, and so in {2} too."),
+                                             {forma_nev(fe.forma), forma_nev(f)});
+    return true;
+  }
+  // Below f, the violation of the next form up breaks f as well: a
+  // dependency that breaks 2NF or 3NF has a left side that is no superkey.
+  const ff d{fe.s.bal, {fe.s.jobb}};
+  ellenoriz(fe.van_sertes && serti_e(w.k, w.k.r, sajat.kulcsok.lista, d.bal, fe.s.jobb, f),
+            "the violation does not break the form asked");
+  ki.visszajelzes = formaz(w.ny, N_("No: {1} R is in {2}."),
+                           {sertes_indoka(w, d, f, sajat.kulcsok.lista, true),
+                            forma_nev(fe.forma)});
+  return true;
+}
+
 bool sertes_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   const sema_elemzes e = funkcionalis_elemzes(w);
   if (!e.forma.allapot.meghatarozott || !e.kulcsok.allapot.meghatarozott ||

@@ -16,6 +16,7 @@ struct nyitott {      // an open question
   forditando kerdes;  // the question; null: the maker's own words
   bool egy_eleg;      // one answer suffices: the key's options are examples
   const char* hely;   // room to answer
+  bool valasztos = false;  // with options: the maker's, listed to choose from
 };
 
 // Each kind asked open. A yes/no or count question is asked in the maker's
@@ -53,16 +54,28 @@ nyitott nyitott_kerdes(tesztkerdes_fajta f) {  // open question
       return {
           N_("Name a functional dependency that the decomposition does not preserve."),
           true, "2.5cm"};
+    case tesztkerdes_fajta::harmadik_e:
+    case tesztkerdes_fajta::bcnf_e:
+      return {forditando(nullptr), false, "2.5cm"};
+    case tesztkerdes_fajta::melyik_vesztesegmentes:
+      return {forditando(nullptr), false, "2cm", true};
   }
   return {forditando(nullptr), false, "2cm"};
 }
 
 std::string T(nyelv ny, forditando angol) { return latex_vedett(ford(ny, angol)); }
 
+// The letter of option i on the sheet: "(a)", "(b)", ...
+std::string betu(std::size_t i) {  // letter
+  return std::string("(") + static_cast<char>('a' + i % 26) + ")";
+}
+
 // The answer the maker found: the yes or no, the number, or the right
-// options (a list of them when there are several).
-void valasz_ki(const tesztkerdes& q, bool egy_eleg, nyelv ny,
+// options (a list of them when there are several, each with its letter
+// when the sheet listed the options).
+void valasz_ki(const tesztkerdes& q, const nyitott& n, nyelv ny,
                std::ostream& out) {  // answer
+  const bool egy_eleg = n.egy_eleg;
   if (q.mod == valasz_mod::igaz_hamis) {
     out << "\\par " << T(ny, N_("Answer:")) << " " << T(ny, q.igaz ? N_("yes") : N_("no"))
         << "\n";
@@ -77,13 +90,25 @@ void valasz_ki(const tesztkerdes& q, bool egy_eleg, nyelv ny,
   out << "\\par "
       << T(ny, egy_eleg && jok > 1 ? N_("Each of these is right:") : N_("Answer:"));
   if (jok == 1) {
-    for (const lehetoseg& l : q.lehetosegek)
-      if (l.helyes) out << " " << latex_vedett(l.szoveg) << "\n";
+    for (std::size_t i = 0; i < q.lehetosegek.size(); ++i)
+      if (q.lehetosegek[i].helyes)
+        out << " " << (n.valasztos ? betu(i) + " " : "")
+            << latex_vedett(q.lehetosegek[i].szoveg) << "\n";
     return;
   }
   out << "\n\\begin{itemize}\n";
-  for (const lehetoseg& l : q.lehetosegek)
-    if (l.helyes) out << "\\item " << latex_vedett(l.szoveg) << "\n";
+  for (std::size_t i = 0; i < q.lehetosegek.size(); ++i)
+    if (q.lehetosegek[i].helyes)
+      out << "\\item " << (n.valasztos ? betu(i) + " " : "")
+          << latex_vedett(q.lehetosegek[i].szoveg) << "\n";
+  out << "\\end{itemize}\n";
+}
+
+// The options to choose from, lettered (a), (b), ...
+void lehetosegek_ki(const tesztkerdes& q, std::ostream& out) {  // the options
+  out << "\n\\begin{itemize}\n";
+  for (std::size_t i = 0; i < q.lehetosegek.size(); ++i)
+    out << "\\item[" << betu(i) << "] " << latex_vedett(q.lehetosegek[i].szoveg) << "\n";
   out << "\\end{itemize}\n";
 }
 
@@ -97,12 +122,13 @@ void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& 
     if (!tesztkerdes_keszit(g, f, ny, q)) continue;
     const nyitott n = nyitott_kerdes(f);
     out << "\\item " << (n.kerdes.angol ? T(ny, n.kerdes) : latex_vedett(q.kerdes));
+    if (n.valasztos) lehetosegek_ki(q, out);
     if (!megoldasok) {
       out << "\\par\\vspace{" << n.hely << "}\n";
       continue;
     }
     out << "\n";
-    valasz_ki(q, n.egy_eleg, ny, out);
+    valasz_ki(q, n, ny, out);
     if (!q.visszajelzes.empty()) out << "\\par " << latex_vedett(q.visszajelzes) << "\n";
   }
   out << "\\end{enumerate}\n";

@@ -12,6 +12,7 @@
 
 #include "gyartas.h"
 #include "gyartas_iras.h"
+#include "latex_vedett.h"
 #include "nyers_ero.h"
 #include "tesztkerdes.h"
 
@@ -148,6 +149,9 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
   if (kind == "form") {
     EXPECT_EQ(it.answer, Form(form));
   }
+  if (kind == "in-3nf" || kind == "in-bcnf") {
+    EXPECT_EQ(it.answer == "yes", form >= (kind == "in-3nf" ? 3 : 4));
+  }
   if (kind == "keys") {
     std::vector<halmaz> given;
     for (const std::string& o : right) given.push_back(Letters(x, o));
@@ -172,6 +176,11 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
       for (const std::string& d : Split(o, "; ")) g.push_back(Fd(x, d));
       EXPECT_TRUE(nyers_ekvivalens(x.fds, g) && nyers_minimalis(g));
     }
+    if (kind == "which-lossless") {
+      // "(c) \{A, B\}, \{B, C\}": the option's letter, then the option.
+      ASSERT_EQ(o.rfind("(", 0), 0u);
+      EXPECT_TRUE(nyers_vesztesegmentes(x.r.size(), x.fds, Sets(x, o.substr(4))));
+    }
     if (kind == "3nf" || kind == "bcnf") {
       const std::vector<halmaz> parts = Sets(x, o);
       EXPECT_TRUE(nyers_vesztesegmentes(x.r.size(), x.fds, parts));
@@ -189,7 +198,7 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
   std::string bad;
   ASSERT_TRUE(
       fajtak_olvas("lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,"
-                   "key-count,superkeys,lost",
+                   "key-count,superkeys,lost,in-3nf,in-bcnf,which-lossless",
                    all, bad))
       << bad;
   std::map<std::string, int> seen;  // items per kind
@@ -215,10 +224,21 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
         ASSERT_LT(at, items[i].size());
         CheckItem(x, f, items[i][at++]);
         ++seen[fajta_nev(f)];
-        // The sheet asks it, with room and no answer.
-        EXPECT_NE(
-            sheet.str().find("\\item " + items[i][at - 1].question + "\\par\\vspace{"),
-            std::string::npos);
+        // The sheet asks it, with room and no answer; a question with
+        // options lists them, lettered as the key cites them.
+        std::string asked = "\\item " + items[i][at - 1].question;
+        if (q.mod == valasz_mod::tobb && f == tesztkerdes_fajta::melyik_vesztesegmentes) {
+          asked += "\n\\begin{itemize}\n";
+          for (std::size_t o = 0; o < q.lehetosegek.size(); ++o)
+            asked += "\\item[(" + std::string(1, static_cast<char>('a' + o)) + ")] " +
+                     latex_vedett(q.lehetosegek[o].szoveg) + "\n";
+          asked += "\\end{itemize}\n";
+          for (const std::string& o : items[i][at - 1].options)
+            EXPECT_NE(asked.find("\\item[" + o.substr(0, 3) + "] " + o.substr(4) + "\n"),
+                      std::string::npos)
+                << o;
+        }
+        EXPECT_NE(sheet.str().find(asked + "\\par\\vspace{"), std::string::npos) << asked;
       }
       EXPECT_EQ(at, items[i].size());
     }

@@ -32,7 +32,7 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     const char* kinds;  // --questions; empty: the usual six
   };
   const char* every = "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-                      "superkeys,lost";
+                      "superkeys,lost,in-3nf,in-bcnf,which-lossless";
   const Case cases[] = {{"", false, kAngol, false, ""},
                         {"3nf,lossless", true, kMagyar, true, ""},
                         {"mvd", true, kAngol, true, ""},
