@@ -453,6 +453,7 @@ bool melyik_kerdes(kerdes_munka& w, tesztkerdes& ki) {
   std::vector<lehetoseg> jok, rosszak;
   std::vector<std::vector<halmaz>> kinalt;  // offered
   for (const std::vector<halmaz>& s : melyik_jeloltek(w)) {
+    if (s.size() < 2) continue;  // R whole is no decomposition to ask about
     bool mar = false;  // already
     for (const std::vector<halmaz>& x : kinalt) mar = mar || ugyanazok(x, s);
     bool kesz = true;
