@@ -117,6 +117,16 @@ endforeach()
 # SCORM: without --count, or with a --page that is not the page, nothing.
 set(page "${WORK}-page.html")
 file(WRITE "${page}" "<html><head></head><body></body></html>\n")
+# A package's page, its exercises already in: said so, nothing written.
+set(packaged "${WORK}-packaged.html")
+file(WRITE "${packaged}" "<html><head><script type=\"application/json\" id=\"lossless-scorm\">{}</script>\n</head><body></body></html>\n")
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format scorm --count 2
+                        --page "${packaged}" --out "${bad_file}"
+                OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 2 OR NOT err MATCHES "already the page of a SCORM package" OR EXISTS "${bad_file}")
+  message(FATAL_ERROR "scorm of a package's page: status ${status}, error '${err}'")
+endif()
+file(REMOVE "${packaged}")
 foreach(args "--page;${page}" "--count;2;--page;${CASES}/cases.txt" "--count;2;--page;${WORK}-none"
              "--count;2;--page;${page};--questions;keys,colour")
   execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format scorm ${args}

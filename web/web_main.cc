@@ -5,6 +5,7 @@
 #include <exception>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <emscripten/bind.h>
@@ -18,6 +19,7 @@
 #include "kivitel.h"
 #include "lepes_tipp.h"
 #include "megjelenites.h"
+#include "scorm.h"
 #include "valasz_ellenor.h"
 #include "valasz_iras.h"
 
@@ -351,10 +353,13 @@ std::string feladat_vagy_hiba(const std::string& seed, const std::string& wants,
   }
 }
 
+// Base64's 64 digits (RFC 4648).
+constexpr std::string_view kAbece =  // alphabet
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 // `bajtok` in base64 (RFC 4648, with padding), so that a zip's bytes reach
 // JavaScript unchanged.
 std::string base64(const std::string& bajtok) {  // bytes
-  static const char kAbece[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string ki;
   for (std::size_t i = 0; i < bajtok.size(); i += 3) {
     std::uint32_t x = 0;
@@ -364,6 +369,30 @@ std::string base64(const std::string& bajtok) {  // bytes
     for (std::size_t k = 0; k < 4; ++k) ki += k <= db ? kAbece[x >> (18 - 6 * k) & 63] : '=';
   }
   return ki;
+}
+
+// The bytes that `szoveg` stands for in base64 (RFC 4648, with padding), so
+// that a file's bytes come from JavaScript unchanged (its strings reach C++
+// as UTF-8); false when it is not base64.
+bool base64_bajtok(const std::string& szoveg, std::string& ki) {  // base64's bytes (szoveg: text)
+  if (szoveg.size() % 4 != 0) return false;
+  ki.clear();
+  for (std::size_t i = 0; i < szoveg.size(); i += 4) {
+    std::uint32_t x = 0;
+    std::size_t kitoltes = 0;  // padding: the '=' at the end
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = szoveg[i + k];
+      const std::size_t d = kAbece.find(c);  // digit
+      if (c == '=' && i + 4 == szoveg.size() && k >= 2) {
+        ++kitoltes;
+      } else if (d == std::string_view::npos || kitoltes > 0) {
+        return false;
+      }
+      x = x << 6 | (c == '=' ? 0u : static_cast<std::uint32_t>(d));
+    }
+    for (std::size_t k = 0; k < 3 - kitoltes; ++k) ki += static_cast<char>(x >> (16 - 8 * k) & 0xff);
+  }
+  return true;
 }
 
 
@@ -379,6 +408,20 @@ std::string fajl_json(const std::string& fajl) {  // file as JSON
   return json.str();
 }
 
+// The file that export settings `k` make of the run `b` (its settings read
+// by beallitas_olvas): {"file": its bytes in base64}, or {"error"}.
+std::string kivitel_json(const lossless::gyartas_beallitas& b,  // export as JSON
+                         const lossless::kivitel_beallitas& k) {
+  if (const std::string h = lossless::kivitel_hiba(k); !h.empty()) return hiba_json(h.c_str());
+  try {
+    const lossless::gyartas_eredmeny e = lossless::gyart(b);
+    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
+    return fajl_json(base64(lossless::kivitel(e, k)));
+  } catch (const std::exception& hiba) {  // error
+    return hiba_json(hiba.what());
+  }
+}
+
 // The exercises of seed..seed+count-1 for a learning platform, as
 // lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)
 // writes them with the same wants, ranges, names and language:
@@ -392,13 +435,44 @@ std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,
   if (format != "moodle" && format != "qti") return hiba_json("the format is out of range");
   lossless::kivitel_beallitas k;
   k.forma = format, k.ny = b.ny;
-  try {
-    const lossless::gyartas_eredmeny e = lossless::gyart(b);
-    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
-    return fajl_json(base64(lossless::kivitel(e, k)));
-  } catch (const std::exception& hiba) {  // error
-    return hiba_json(hiba.what());
-  }
+  return kivitel_json(b, k);
+}
+
+// {"error": `uzenet`, "why": `miert`}, for the page to say in its own words.
+std::string miert_json(const char* uzenet, const char* miert) {  // why as JSON
+  std::ostringstream json;
+  lossless::json_iro w = lossless::uj_json_iro(json);
+  lossless::objektum_kezd(w);
+  lossless::mezo(w, "error");
+  lossless::szoveg(w, uzenet);
+  lossless::mezo(w, "why");
+  lossless::szoveg(w, miert);
+  lossless::objektum_zar(w);
+  lossless::json_vege(w);
+  return json.str();
+}
+
+// The same exercises as a SCORM 1.2 package of the page whose file is
+// `page` (its bytes in base64), `pass` per cent passing: what
+// lossless-explain --generate --count COUNT --format scorm --page PAGE
+// --pass PASS writes with the same settings, {"file": its bytes in base64};
+// {"error", "why": "page"} when the file is not the page,
+// {"error", "why": "packaged"} when it is a package's page already (its
+// exercises would be there twice), or {"error"}.
+std::string scorm_vagy_hiba(const std::string& seed, const std::string& wants,  // SCORM or error
+                            const std::string& ranges, bool words, const std::string& lang,
+                            int count, int pass, const std::string& page) {
+  lossless::gyartas_beallitas b;
+  const std::string hiba = beallitas_olvas(seed, wants, ranges, words, lang, count, b);  // error
+  if (!hiba.empty()) return hiba;
+  if (pass < 0 || pass > 100) return hiba_json("the pass mark is out of range");
+  lossless::kivitel_beallitas k;
+  k.forma = "scorm", k.ny = b.ny, k.kuszob = std::to_string(pass);
+  if (!base64_bajtok(page, k.weblap)) return hiba_json("the page's file is not in base64");
+  if (lossless::scorm_csomagban(k.weblap))
+    return miert_json("the page of a SCORM package already", "packaged");
+  if (!lossless::scorm_weblap_jo(k.weblap)) return miert_json("not the page built for the browser", "page");
+  return kivitel_json(b, k);
 }
 
 // The same exercises as a set of links to the page at `page`, one a line,
@@ -432,6 +506,7 @@ EMSCRIPTEN_BINDINGS(lossless) {
   emscripten::function("checkAnswers", &valaszok_vagy_hiba);
   emscripten::function("generateExercise", &feladat_vagy_hiba);
   emscripten::function("exportExercises", &kivitel_vagy_hiba);
+  emscripten::function("exportScorm", &scorm_vagy_hiba);
   emscripten::function("exerciseLinks", &linkek_vagy_hiba);
   emscripten::function("studentTableau", &tanulo_tabla_json);
   emscripten::function("dependencyBasis", &bazis_json);

@@ -809,7 +809,8 @@ TEST(QtiTest, EveryItemAgreesWithTheOracle) {
 
 // The package: a SCORM 1.2 manifest with one SCO, index.html, and the page
 // carrying the run's exercises and the pass mark in its element, "</"
-// within an input kept from ending the script early.
+// within an input kept from ending the script early; a package's page is
+// not taken for a second package.
 TEST(ScormTest, ThePageCarriesTheExercises) {
   gyartas_eredmeny e;
   e.feladatok.push_back({44, "A,B\nB,C\n\nB->C\n", {}, {}});
@@ -860,6 +861,13 @@ TEST(ScormTest, ThePageCarriesTheExercises) {
   EXPECT_EQ(index.substr(0, a) + index.substr(index.find("</head>")), page)
       << "the page itself unchanged";
   EXPECT_FALSE(scorm_weblap_jo("<html><body></body></html>"));
+  // A package's page carries a run already: a second would leave it two.
+  EXPECT_TRUE(scorm_weblap_jo(page));
+  EXPECT_FALSE(scorm_csomagban(page));
+  EXPECT_TRUE(scorm_csomagban(index));
+  EXPECT_FALSE(scorm_weblap_jo(index));
+  std::string again;
+  EXPECT_FALSE(scorm_weblap(index, e, 75, kMagyar, again));
 }
 
 }  // namespace

@@ -8,14 +8,27 @@
 
 namespace lossless {
 
+namespace {
+
+// The element's start tag, as scorm_weblap writes it.
+std::string elem_nyito() {  // the element's opening
+  return std::string("<script type=\"application/json\" id=\"") + kScormElem + "\">";
+}
+
+}  // namespace
+
+bool scorm_csomagban(const std::string& weblap) {
+  return weblap.find(elem_nyito()) != std::string::npos;
+}
+
 bool scorm_weblap_jo(const std::string& weblap) {
-  return weblap.find("</head>") != std::string::npos;
+  return weblap.find("</head>") != std::string::npos && !scorm_csomagban(weblap);
 }
 
 bool scorm_weblap(const std::string& weblap, const gyartas_eredmeny& e, unsigned kuszob,
                   nyelv ny, std::string& ki) {
+  if (!scorm_weblap_jo(weblap)) return false;
   const std::size_t fej = weblap.find("</head>");  // the head's end
-  if (fej == std::string::npos) return false;
   std::ostringstream j;
   json_iro w = uj_json_iro(j);
   objektum_kezd(w);
@@ -41,8 +54,7 @@ bool scorm_weblap(const std::string& weblap, const gyartas_eredmeny& e, unsigned
   std::string adat = j.str();  // data
   for (std::size_t at = 0; (at = adat.find("</", at)) != std::string::npos; at += 3)
     adat.replace(at, 2, "<\\/");
-  ki = weblap.substr(0, fej) + "<script type=\"application/json\" id=\"" + kScormElem +
-       "\">" + adat + "</script>\n" + weblap.substr(fej);
+  ki = weblap.substr(0, fej) + elem_nyito() + adat + "</script>\n" + weblap.substr(fej);
   return true;
 }
 

@@ -19,11 +19,16 @@ namespace lossless {
 // {"pass", "lang", "exercises": [{"seed", "input"}]}.
 inline constexpr const char* kScormElem = "lossless-scorm";  // the element
 
-// Whether `weblap` can carry the exercises: it is a page with a </head>.
+// Whether `weblap` already carries a run's exercises: the page of a package,
+// which a second element would leave with two runs.
+bool scorm_csomagban(const std::string& weblap);  // in a package
+
+// Whether `weblap` can carry the exercises: it is a page with a </head>, not
+// already in a package.
 bool scorm_weblap_jo(const std::string& weblap);  // the page is good
 
 // The page `weblap` (a built lossless.html) with that element put in before
-// its </head>; false when it has none.
+// its </head>; false when it is no good (scorm_weblap_jo).
 bool scorm_weblap(const std::string& weblap, const gyartas_eredmeny& e, unsigned kuszob,
                   nyelv ny, std::string& ki);  // the SCORM page
 

@@ -83,14 +83,20 @@ int kiir(const lossless::gyartas_eredmeny& e, const parancs& p,
 }  // namespace
 
 // The page that --page names, for SCORM; false, said, when it cannot be
-// read or is not the page.
+// read or is not the page (a package's page among them: its exercises would
+// be there twice).
 bool weblap_olvas(const parancs& p, std::string& weblap) {  // read the page
   if (p.forma != "scorm") return true;
   std::ifstream be(std::filesystem::path(p.weblap), std::ios::binary);
   weblap.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-  if (be.is_open() && !be.bad() && lossless::scorm_weblap_jo(weblap)) return true;
-  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.weblap.c_str(),
-               lossless::ford(p.ny, N_("--page needs the page built for the browser (lossless.html)")));
+  const bool olvasva = be.is_open() && !be.bad();  // read
+  if (olvasva && lossless::scorm_weblap_jo(weblap)) return true;
+  const lossless::forditando miert =  // why
+      olvasva && lossless::scorm_csomagban(weblap)
+          ? N_("already the page of a SCORM package: --page needs the page built for the "
+               "browser (lossless.html)")
+          : N_("--page needs the page built for the browser (lossless.html)");
+  std::fprintf(stderr, "lossless-explain: %s: %s\n", p.weblap.c_str(), lossless::ford(p.ny, miert));
   return false;
 }
 

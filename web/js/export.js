@@ -1,6 +1,7 @@
 // The generator's exercises as a file for a learning platform: from the seed and settings of the exercise made last
-// (its link's), the engine writes what lossless-explain --generate --count K --format moodle|qti writes with them,
-// byte for byte, and the page offers it as a download.
+// (its link's), the engine writes what lossless-explain --generate --count K --format moodle|qti|scorm writes with
+// them, byte for byte, and the page offers it as a download. A SCORM package carries the page itself: its own file,
+// read back from the server, or (opened from disk, where the browser will not read it) the file the user chooses.
 import { engine } from './engine.js';
 import { settingsFromAddress } from './generate.js';
 import { $, state } from './state.js';
@@ -9,7 +10,11 @@ import { el, t } from './text.js';
 const FORMATS = [
   { value: 'moodle', name: 'Moodle XML', type: 'application/xml', suffix: '.xml' },
   { value: 'qti', name: 'QTI 2.1', type: 'application/zip', suffix: '-qti.zip' },
+  { value: 'scorm', name: 'SCORM 1.2', type: 'application/zip', suffix: '-scorm.zip' },
 ];
+
+// Why the engine would not put a page file into the package, in the page's words.
+const REFUSED = { page: 'export_not_page', packaged: 'export_packaged' };
 
 function bytesOf(base64) {
   const text = atob(base64);
@@ -18,29 +23,91 @@ function bytesOf(base64) {
   return bytes;
 }
 
-// The file of `count` exercises from the last one's settings in `format`:
-// {name, blob}, or {error}.
-export function exportFile(count, format) {
+// The engine takes a file's bytes as base64: a string it is given arrives
+// as UTF-8, which would change every byte above 127.
+function base64Of(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+}
+
+// The file of `count` exercises from the last one's settings in `format`,
+// for SCORM with `pass` per cent passing and the page file `page` (its
+// bytes): {name, blob}, or {error}, with `refused` when the page file is not
+// one the package can carry.
+export function exportFile(count, format, { pass = 60, page = null } = {}) {
   if (!state.generated) return { error: t('export_none') };
   const s = settingsFromAddress(new URLSearchParams(state.generated.fragment));
   const lang = s.names === 'words' && s.lang ? s.lang : state.lang;
   const numbers = ['attributes', 'schemas', 'dependencies'].map((n) => s.ranges[n].join(' ')).join(' ');
+  const words = s.names === 'words';
   let result;
   try {
-    result = JSON.parse(engine.exportExercises(s.seed, s.wants.join(','), numbers, s.names === 'words', lang,
-                                               count, format));
+    result = JSON.parse(format === 'scorm'
+      ? engine.exportScorm(s.seed, s.wants.join(','), numbers, words, lang, count, pass, base64Of(page))
+      : engine.exportExercises(s.seed, s.wants.join(','), numbers, words, lang, count, format));
   } catch (e) {
     result = { error: String(e) };
   }
+  if (result.why in REFUSED) return { error: t(REFUSED[result.why]), refused: true };
   if (result.error) return { error: result.error };
   const f = FORMATS.find((x) => x.value === format);
   return { name: `exercises-${s.seed}${f.suffix}`, blob: new Blob([bytesOf(result.file)], { type: f.type }) };
 }
 
-function download() {
+// The page's own file as its server sends it; null where the browser will
+// not read it (a page opened from disk) or it cannot be had.
+async function ownFile() {
+  try {
+    const response = await fetch(location.href.split('#')[0]);
+    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+const exporting = { asked: false };  // the page file was asked for
+
+function showChooser() {
+  $('export-page-box').hidden = !(exporting.asked && $('export-format').value === 'scorm');
+  $('export-pass-box').hidden = $('export-format').value !== 'scorm';
+}
+
+// The pass mark as typed, kept from 0 to 100; 60 when there is none.
+function passMark() {
+  const typed = $('export-pass').value.trim();
+  const n = Math.round(Number(typed));
+  return typed === '' || !Number.isFinite(n) ? 60 : Math.max(0, Math.min(100, n));
+}
+
+// The SCORM package: with the page's own file, else with the file chosen;
+// with neither, the chooser shown and null (or the own file's refusal).
+async function scormFile(count) {
+  if (!state.generated) return { error: t('export_none') };
+  const pass = passMark();
+  const own = await ownFile();
+  const file = own && exportFile(count, 'scorm', { pass, page: own });
+  if (file && !file.refused) return file;
+  exporting.asked = true;
+  showChooser();
+  const chosen = $('export-page').files[0];
+  if (chosen) {
+    try {
+      return exportFile(count, 'scorm', { pass, page: new Uint8Array(await chosen.arrayBuffer()) });
+    } catch (e) {
+      return { error: String(e) };
+    }
+  }
+  $('export-page').focus();
+  return file;
+}
+
+async function download() {
   const count = Math.max(1, Math.min(1000, Number($('export-count').value) || 1));
-  const file = exportFile(count, $('export-format').value);
-  $('export-error').hidden = !file.error;
+  const format = $('export-format').value;
+  const file = format === 'scorm' ? await scormFile(count) : exportFile(count, format);
+  $('export-error').hidden = !(file && file.error);
+  if (!file) return;
   if (file.error) {
     $('export-error').textContent = t('export_failed', { error: file.error });
     return;
@@ -51,19 +118,37 @@ function download() {
   link.remove();
 }
 
+// The pass mark, shown for SCORM, and the page file's chooser, shown once
+// the page could not read itself.
+function scormControls() {
+  const chooser = el('input', { id: 'export-page', type: 'file', accept: '.html,.htm,text/html' });
+  chooser.addEventListener('change', () => { if (state.ready && chooser.files.length) download(); });
+  return [
+    el('label', { id: 'export-pass-box', hidden: '' },
+       el('span', { 'data-i18n': 'export_pass' }, t('export_pass')), ' ',
+       el('input', { id: 'export-pass', type: 'number', min: '0', max: '100', step: '1', value: '60' })),
+    el('p', { id: 'export-page-box', class: 'notice', hidden: '' },
+       el('span', { 'data-i18n': 'export_page_why' }, t('export_page_why')), ' ',
+       el('label', null, el('span', { 'data-i18n': 'export_page' }, t('export_page')), ' ', chooser)),
+  ];
+}
+
 // The controls, at the end of the generator's panel; their words change
 // with the page's language (data-i18n).
 export function wireExport() {
   const format = el('select', { id: 'export-format' });
   for (const f of FORMATS) format.append(el('option', { value: f.value }, f.name));
+  format.addEventListener('change', showChooser);
   const button = el('button', { type: 'button', id: 'export-download', 'data-i18n': 'export_download' },
                     t('export_download'));
   button.addEventListener('click', () => { if (state.ready) download(); });
+  const [pass, chooser] = scormControls();
   $('generator').append(
     el('div', { class: 'controls' },
        el('label', null, el('span', { 'data-i18n': 'export_count' }, t('export_count')), ' ',
           el('input', { id: 'export-count', type: 'number', min: '1', max: '1000', value: '10' })),
        ' ', el('label', null, el('span', { 'data-i18n': 'export_format' }, t('export_format')), ' ', format),
-       ' ', button),
+       ' ', pass, ' ', button),
+    chooser,
     el('p', { id: 'export-error', class: 'notice', role: 'alert', hidden: '' }));
 }

@@ -80,6 +80,17 @@ const STATES = [
       await page.click('#links-make');
       await page.waitForFunction(() => !document.getElementById('links-box').hidden);
     } },
+  { name: 'the exercise maker asking for the page file of a SCORM package, its pass mark shown',
+    fragment: '#seed=44&attributes=5..7&schemas=2..4&dependencies=3..6',
+    act: async (page) => {
+      await page.evaluate(() => {
+        document.getElementById('generator').open = true;
+        window.fetch = () => Promise.reject(new TypeError('not read'));  // as from file://
+      });
+      await page.selectOption('#export-format', 'scorm');
+      await page.click('#export-download');
+      await page.waitForSelector('#export-page');
+    } },
 ];
 
 async function violations(page) {

@@ -154,14 +154,20 @@ class Page {
     }, value);
   }
 
-  // A file chosen in the picker: {name, mimeType, buffer}.
+  // A file chosen in the picker: {name, mimeType, buffer}, with no file on
+  // disk (puppeteer's uploadFile takes paths), the same in both browsers: the
+  // bytes go over as one base64 string, however large the file, and become a
+  // File in the page.
   setInputFiles(selector, { name, mimeType, buffer }) {
     return this.on(selector, (el, f) => {
+      const text = atob(f.base64);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
       const list = new DataTransfer();
-      list.items.add(new File([new Uint8Array(f.bytes)], f.name, { type: f.mimeType }));
+      list.items.add(new File([bytes], f.name, { type: f.mimeType }));
       el.files = list.files;
       el.dispatchEvent(new Event('change', { bubbles: true }));
-    }, { name, mimeType, bytes: [...buffer] });
+    }, { name, mimeType, base64: Buffer.from(buffer).toString('base64') });
   }
 
   // The page as it prints: the print style sheet (Chromium emulates the

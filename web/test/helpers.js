@@ -28,11 +28,13 @@ after(async () => {
   if (browser) await browser.close();
 });
 
-// Opens the page as a browser set to `locale` would, and waits for the
-// engine to start (the verdict no longer says it is loading).
-async function open(fragment = '', { viewport = { width: 1200, height: 900 }, locale = 'en-US' } = {}) {
+// Opens the page (from file://, or from `address`) as a browser set to
+// `locale` would, and waits for the engine to start (the verdict no longer
+// says it is loading).
+async function open(fragment = '', { viewport = { width: 1200, height: 900 }, locale = 'en-US',
+                                     address = pageUrl } = {}) {
   const page = await openTab(browser, { viewport, locale });
-  await page.goto(pageUrl + fragment);
+  await page.goto(address + fragment);
   await page.waitForFunction(() => {
     const v = document.getElementById('verdict');
     return v.className !== '' || !/…$/.test(v.textContent);
@@ -107,4 +109,4 @@ function text(lang, key, params = {}) {
     .replace(/\{(\w+)\}/g, (all, name) => (name in params ? String(params[name]) : all));
 }
 
-module.exports = { root, catalogues, open, close, check, paste, verdict, readTable, text };
+module.exports = { root, pagePath, catalogues, open, close, check, paste, verdict, readTable, text };
