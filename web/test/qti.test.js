@@ -114,7 +114,7 @@ test('every item scores the most for its right options alone, less otherwise', {
     if (item.multiple && item.choices.length > item.correct.length)
       assert.equal(await score(page, item, item.choices), 0, `${item.id}: every option`);
   }
-  assert.equal(kinds.size, 15, [...kinds].join(" "));
+  assert.equal(kinds.size, 15, [...kinds].join(' '));
   assert.deepEqual(page.errors, []);
   await page.close();
 });
