@@ -86,6 +86,8 @@ bool fedes_kerdes(kerdes_munka& w, tesztkerdes& ki);                      // cov
 bool felbontas_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki);  // 3nf, bcnf
 bool forma_e_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki);    // in-3nf, in-bcnf
 bool melyik_kerdes(kerdes_munka& w, tesztkerdes& ki);                     // which-lossless
+bool teljesul_kerdes(kerdes_munka& w, tesztkerdes& ki);                   // satisfies
+bool tablaban_kerdes(kerdes_munka& w, tesztkerdes& ki);                   // table-holds
 
 }  // namespace lossless
 

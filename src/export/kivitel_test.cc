@@ -31,6 +31,10 @@ struct Parsed {
   halmaz r;
   std::vector<halmaz> schemas;
   std::vector<ff> fds, mvds;
+  // The table of values that the question shows, if any: its rows' labels,
+  // and each row's values by column number.
+  std::vector<std::string> labels;
+  std::vector<std::vector<std::string>> table;
 };
 
 std::string Trim(const std::string& s) {
@@ -124,6 +128,83 @@ std::string Unescape(std::string s) {
   return s;
 }
 
+// The cells of the markup's next <tag>...</tag> elements from `at` up to
+// `end`, unescaped.
+std::vector<std::string> Cells(const std::string& m, std::size_t at, std::size_t end,
+                               const std::string& tag) {
+  std::vector<std::string> out;
+  const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+  for (std::size_t a; (a = m.find(open, at)) < end;) {
+    const std::size_t b = m.find(close, a);
+    out.push_back(Unescape(m.substr(a + open.size(), b - a - open.size())));
+    at = b;
+  }
+  return out;
+}
+
+// Reads the table of values from the question's markup (HTML or QTI's
+// XHTML): the table with a caption, its header naming the input's columns.
+void ReadTable(Parsed& p, const std::string& markup) {
+  const std::size_t caption = markup.find("<caption>");
+  if (caption == std::string::npos) return;
+  const std::size_t end = markup.find("</table>", caption);
+  const std::size_t body = markup.find("<tbody>", caption);
+  std::vector<std::string> header = Cells(markup, caption, body, "th");
+  ASSERT_FALSE(header.empty());
+  header.erase(header.begin());  // the row labels' corner
+  std::vector<std::uint32_t> column;
+  for (const std::string& name : header) {
+    ASSERT_TRUE(p.cols.count(name)) << name;
+    column.push_back(p.cols.at(name));
+  }
+  for (std::size_t at = markup.find("<tr>", body); at < end; at = markup.find("<tr>", at + 1)) {
+    const std::size_t row_end = markup.find("</tr>", at);
+    p.labels.push_back(Cells(markup, at, row_end, "th").at(0));
+    const std::vector<std::string> cells = Cells(markup, at, row_end, "td");
+    ASSERT_EQ(cells.size(), column.size());
+    p.table.emplace_back(p.n);
+    for (std::size_t c = 0; c < cells.size(); ++c) p.table.back()[column[c]] = cells[c];
+  }
+}
+
+// Whether X -> Y holds in the table: every two rows that agree on X agree
+// on Y; when not, `first` and `second` are the labels of such a pair.
+bool Holds(const Parsed& p, const ff& d, std::string* first = nullptr,
+           std::string* second = nullptr) {
+  auto agree = [&](std::size_t i, std::size_t j, const halmaz& x) {
+    for (auto c : x)
+      if (p.table[i][c] != p.table[j][c]) return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < p.table.size(); ++i)
+    for (std::size_t j = i + 1; j < p.table.size(); ++j)
+      if (agree(i, j, d.bal) && !agree(i, j, d.jobb)) {
+        if (first) *first = p.labels[i], *second = p.labels[j];
+        return false;
+      }
+  return true;
+}
+
+// The feedback on a dependency that fails in the table names two rows by
+// their labels (the only numbers in it: names hold no digits here) that
+// agree on its left side and differ on its right.
+void CitesWitness(const Parsed& p, const ff& d, const std::string& feedback) {
+  std::vector<std::size_t> rows;
+  for (std::size_t at = 0; (at = feedback.find_first_of("0123456789", at)) != std::string::npos;) {
+    const std::size_t end = feedback.find_first_not_of("0123456789", at);
+    const std::string label = feedback.substr(at, end - at);
+    const auto it = std::find(p.labels.begin(), p.labels.end(), label);
+    ASSERT_NE(it, p.labels.end()) << label << " in " << feedback;
+    rows.push_back(static_cast<std::size_t>(it - p.labels.begin()));
+    at = end;
+  }
+  ASSERT_EQ(rows.size(), 2u) << feedback;
+  Parsed two = p;
+  two.table = {p.table[rows[0]], p.table[rows[1]]};
+  two.labels = {p.labels[rows[0]], p.labels[rows[1]]};
+  EXPECT_FALSE(Holds(two, d)) << feedback;
+}
+
 std::string Text(const tinyxml2::XMLElement* e, const char* path) {
   for (const std::string& step : Split(path, "/")) {
     if (e == nullptr) break;
@@ -178,6 +259,15 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
   if (kind == "form") {
     key = text;
     return NormalForm(text) == nyers_forma(p.fds, p.r);
+  }
+  if (kind == "table-holds") {
+    const ff d = ParseFd(p, text);
+    EXPECT_EQ(d.jobb.size(), 1u) << text;
+    for (auto c : d.bal) k << c << ',';
+    k << "->" << d.jobb[0];
+    key = k.str();
+    EXPECT_FALSE(p.table.empty()) << "the table is shown";
+    return Holds(p, d);
   }
   if (kind == "violation" || kind == "lost") {
     const ff d = ParseFd(p, text);
@@ -255,6 +345,17 @@ bool ShortcutMissesIt(const Parsed& p, const std::vector<halmaz>& parts) {
 bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question) {
   if (kind == "lossless") return Lossless(p, p.schemas, true);
   if (kind == "preserves") return Preserves(p, p.schemas);
+  if (kind == "satisfies") {
+    EXPECT_FALSE(p.table.empty()) << "the table is shown";
+    // "Does the table satisfy X -> A?", "Teljesül-e a táblázatban a(z) X -> A függőség?"
+    std::string d = question.rfind("<strong>", 0) == 0 ? question.substr(8) : question;
+    d = d.substr(0, d.find('<'));
+    for (const char* frame : {"Does the table satisfy ", "Teljesül-e a táblázatban az ",
+                              "Teljesül-e a táblázatban a ", " függőség?", "?"})
+      if (const std::size_t at = d.find(frame); at != std::string::npos)
+        d.erase(at, std::string(frame).size());
+    return Holds(p, ParseFd(p, d));
+  }
   if (kind == "in-3nf" || kind == "in-bcnf")
     return nyers_forma(p.fds, p.r) >= (kind == "in-3nf" ? 3 : 4);
   EXPECT_EQ(kind, "superkey");
@@ -296,6 +397,7 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
   EXPECT_EQ(fragment.Parse(("<div>" + html + "</div>").c_str()), tinyxml2::XML_SUCCESS)
       << fragment.ErrorStr();
   Parsed p = ParseInput(inputs.at(seed));
+  ReadTable(p, html);
   const std::size_t strong = html.find("<strong>");
   const std::string question = Unescape(html.substr(strong));
   const std::string type = q->Attribute("type");
@@ -329,6 +431,8 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
     (is_right ? right : wrong).push_back(Fraction(a));
     EXPECT_EQ(Fraction(a) > 0, is_right) << text << " (fraction " << Fraction(a) << ")";
     EXPECT_FALSE(Text(a, "feedback/text").empty());
+    if (kind == "table-holds" && !is_right)
+      CitesWitness(p, ParseFd(p, text), Text(a, "feedback/text"));
     if (kind == "3nf" || kind == "bcnf" || kind == "which-lossless") {
       const std::vector<halmaz> parts = ParseSets(p, text);
       if (ShortcutMisleads(p, parts)) ++kinds_seen["shortcut misapplied"];
@@ -346,7 +450,7 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
 
 const char kAll[] =
     "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-    "superkeys,lost,in-3nf,in-BCNF,which-lossless";
+    "superkeys,lost,in-3nf,in-BCNF,which-lossless,satisfies,table-holds";
 
 struct GenerateRun {
   const char* name;
@@ -390,6 +494,8 @@ std::vector<GenerateRun> Runs() {
        kMagyar},
       {"keys", 11, {{K::kulcsok, normal_forma::bcnf, 3}}, false, kAngol},
       {"mvd", 100, {{K::tobberteku}}, false, kAngol},
+      {"instance", 11, {{K::peldany}}, true, kMagyar},
+      {"instance, letters", 12, {{K::peldany}, {K::veszteseges}}, false, kAngol},
   };
 }
 
@@ -437,10 +543,10 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
   for (const char* kind :
        {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf", "superkey",
         "key-count", "superkeys", "violation", "lost", "in-3nf", "in-bcnf",
-        "which-lossless"})
+        "which-lossless", "satisfies", "table-holds"})
     EXPECT_GT(kinds_seen[kind], 0) << kind;
-  EXPECT_EQ(kinds_seen["lossless"], 28);
-  EXPECT_EQ(kinds_seen["keys"], 28);
+  EXPECT_EQ(kinds_seen["lossless"], 36);
+  EXPECT_EQ(kinds_seen["keys"], 36);
   // The three parts that the shortcut for two sub-schemas, applied to
   // pairs, misjudges are offered both ways: lossy ones two of whose parts
   // pass it (judged wrong above), and lossless ones no two of whose parts
@@ -694,6 +800,7 @@ void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string
   ASSERT_NE(pre, nullptr);
   EXPECT_EQ(AllText(pre), inputs.at(seed));
   Parsed p = ParseInput(inputs.at(seed));
+  ReadTable(p, xml);
   const auto* decl = item->FirstChildElement("responseDeclaration");
   ASSERT_NE(decl, nullptr);
   std::set<std::string> correct;
@@ -802,7 +909,7 @@ TEST(QtiTest, EveryItemAgreesWithTheOracle) {
     EXPECT_EQ(members.size(), resources.size() + 2);
   }
   EXPECT_EQ(kinds_seen.size(), kTesztkerdesFajtak);
-  EXPECT_EQ(kinds_seen["lossless"], 28);
+  EXPECT_EQ(kinds_seen["lossless"], 36);
 }
 
 // ---- SCORM -----------------------------------------------------------------

@@ -17,7 +17,7 @@ namespace {
 const char* const kNevek[kTesztkerdesFajtak] = {  // names
     "lossless", "preserves", "keys",     "form",      "violation", "cover",
     "3nf",      "bcnf",      "superkey", "key-count", "superkeys", "lost",
-    "in-3nf",   "in-bcnf",   "which-lossless"};
+    "in-3nf",   "in-bcnf",   "which-lossless", "satisfies", "table-holds"};
 
 void ellenoriz(bool igaz, const char* mi) {  // check
   if (!igaz) throw std::logic_error(std::string("test question: ") + mi);
@@ -192,6 +192,10 @@ bool fajta_szerint(kerdes_munka& w, tesztkerdes_fajta f, tesztkerdes& ki) {  // 
       return forma_e_kerdes(w, normal_forma::bcnf, ki);
     case F::melyik_vesztesegmentes:
       return melyik_kerdes(w, ki);
+    case F::teljesul:
+      return teljesul_kerdes(w, ki);
+    case F::tablaban:
+      return tablaban_kerdes(w, ki);
   }
   return false;
 }

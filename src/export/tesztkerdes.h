@@ -15,6 +15,7 @@
 
 #include "forditas.h"
 #include "gyartas.h"
+#include "peldany.h"
 
 namespace lossless {
 
@@ -36,12 +37,15 @@ enum class tesztkerdes_fajta : std::uint8_t {  // kind of test question
   harmadik_e,      // in-3nf: is R in 3NF? (yes/no)
   bcnf_e,          // in-bcnf: is R in BCNF? (yes/no)
   melyik_vesztesegmentes,  // which-lossless: which decompositions are lossless? (several)
+  teljesul,        // satisfies: does the exercise's table satisfy X -> A? (yes/no)
+  tablaban,        // table-holds: which of these hold in the table? (several)
 };
-inline constexpr std::size_t kTesztkerdesFajtak = 15;  // kinds
+inline constexpr std::size_t kTesztkerdesFajtak = 17;  // kinds
 
 // The kind's name: "lossless", "preserves", "keys", "form", "violation",
 // "cover", "3nf", "bcnf", "superkey", "key-count", "superkeys", "lost",
-// "in-3nf", "in-bcnf", "which-lossless".
+// "in-3nf", "in-bcnf", "which-lossless", "satisfies", "table-holds". The
+// last two only of an exercise with a table of values (--want instance).
 const char* fajta_nev(tesztkerdes_fajta f);  // kind's name
 
 // Reads a comma-separated list of kinds (case as written above; with "3NF"
@@ -82,6 +86,10 @@ struct tesztkerdes {             // test question
   std::uint64_t szam = 0;              // for szam: the answer
   std::string visszajelzes;            // general feedback: the answer explained
 };
+
+// The exercise's table of values (--want instance) as the table questions
+// show it: its rows numbered from 1, the numbers their feedback cites.
+peldany tablazat(const peldany_kerdesek& k);  // the table shown
 
 // The question of kind `f` on the exercise `g`, in language `ny`; false
 // when the exercise has no question of that kind (no violation in a BCNF

@@ -7,6 +7,7 @@
 
 #include "forditas.h"
 #include "latex_vedett.h"
+#include "peldany_iras.h"
 
 namespace lossless {
 
@@ -58,7 +59,10 @@ nyitott nyitott_kerdes(tesztkerdes_fajta f) {  // open question
     case tesztkerdes_fajta::bcnf_e:
       return {forditando(nullptr), false, "2.5cm"};
     case tesztkerdes_fajta::melyik_vesztesegmentes:
+    case tesztkerdes_fajta::tablaban:
       return {forditando(nullptr), false, "2cm", true};
+    case tesztkerdes_fajta::teljesul:
+      return {forditando(nullptr), false, "2.5cm"};
   }
   return {forditando(nullptr), false, "2cm"};
 }
@@ -116,6 +120,14 @@ void lehetosegek_ki(const tesztkerdes& q, std::ostream& out) {  // the options
 
 void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& fajtak,
                        nyelv ny, bool megoldasok, std::ostream& out) {
+  // The questions on the table show it first.
+  bool tablas = false;  // a question on the table is asked
+  for (const tesztkerdes_fajta f : fajtak)
+    tablas = tablas || f == tesztkerdes_fajta::teljesul || f == tesztkerdes_fajta::tablaban;
+  if (tablas && !g.p.tabla.empty()) {
+    out << "\\par " << T(ny, N_("The table")) << ":\\par\n";
+    tabla_latex_ki(out, tablazat(g.p), true);
+  }
   out << T(ny, N_("Below, R is the whole schema.")) << "\n\\begin{enumerate}\n";
   for (const tesztkerdes_fajta f : fajtak) {
     tesztkerdes q;

@@ -247,5 +247,75 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
   for (const tesztkerdes_fajta f : all) EXPECT_GT(seen[fajta_nev(f)], 0) << fajta_nev(f);
 }
 
+// The table questions of instance exercises on the key and the sheet: the
+// table the key prints (rows labelled), the yes/no answer on a dependency,
+// and the options listed on the sheet, of which exactly those that hold in
+// the printed table are the letters the key cites.
+TEST(GeneratedKinds, TheTableQuestionsAgreeWithThePrintedTable) {
+  std::vector<tesztkerdes_fajta> kinds;
+  std::string bad;
+  ASSERT_TRUE(fajtak_olvas("satisfies,table-holds", kinds, bad)) << bad;
+  gyartas_beallitas b;
+  b.kezdoertek = 21;
+  b.db = 5;
+  b.ny = kAngol;
+  ASSERT_TRUE(kivansagok_olvas("instance", b.kivansagok, bad)) << bad;
+  const gyartas_eredmeny e = gyart(b);
+  ASSERT_EQ(e.allapot, gyartas_allapot::kesz) << e.uzenet;
+  std::ostringstream key_out;
+  latex_ki(e, key_out, kAngol, true, "", kinds);
+  const std::vector<std::string> pages = Split(key_out.str(), "\\section*{");
+  ASSERT_EQ(pages.size(), e.feladatok.size() + 1);
+  int asked = 0;
+  for (std::size_t i = 0; i < e.feladatok.size(); ++i) {
+    const std::string& page = pages[i + 1];
+    Exercise x = Read(e.feladatok[i].bemenet);
+    // The table: " & A & B \\", "\\hline", then "1 & 2 & 3 \\" per row.
+    const std::size_t from = page.find("\\begin{tabular}"), to = page.find("\\end{tabular}");
+    ASSERT_NE(from, std::string::npos);
+    std::vector<std::string> lines = Split(page.substr(from, to - from), "\n");
+    std::vector<std::uint32_t> column;
+    for (const std::string& name : Split(lines.at(1).substr(0, lines[1].find(" \\\\")), " & "))
+      if (!name.empty()) column.push_back(Letters(x, name).at(0));
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t l = 3; l < lines.size() && !lines[l].empty(); ++l) {
+      std::vector<std::string> cells = Split(lines[l].substr(0, lines[l].find(" \\\\")), " & ");
+      EXPECT_EQ(cells.front(), std::to_string(rows.size() + 1)) << "rows labelled 1, 2, ...";
+      cells.erase(cells.begin());
+      rows.push_back(std::vector<std::string>(column.size()));
+      for (std::size_t c = 0; c < cells.size(); ++c) rows.back()[column[c]] = cells[c];
+    }
+    auto holds = [&](const ff& d) {
+      for (const auto& t : rows)
+        for (const auto& u : rows) {
+          bool same = true, right_same = true;
+          for (auto c : d.bal) same = same && t[c] == u[c];
+          for (auto c : d.jobb) right_same = right_same && t[c] == u[c];
+          if (same && !right_same) return false;
+        }
+      return true;
+    };
+    const std::vector<std::vector<Item>> items = Items(page);
+    ASSERT_EQ(items.at(0).size(), 2u);
+    const Item& yes_no = items[0][0];
+    const std::size_t a = yes_no.question.find("satisfy "), q = yes_no.question.rfind('?');
+    EXPECT_EQ(yes_no.answer == "yes", holds(Fd(x, yes_no.question.substr(a + 8, q - a - 8))))
+        << yes_no.question;
+    tesztkerdes options;
+    ASSERT_TRUE(tesztkerdes_keszit(e.feladatok[i], tesztkerdes_fajta::tablaban, kAngol, options));
+    std::vector<std::string> cited;
+    for (const std::string& o : items[0][1].options) cited.push_back(o.substr(0, 3));
+    if (items[0][1].options.empty()) cited.push_back(items[0][1].answer.substr(0, 3));
+    for (std::size_t o = 0; o < options.lehetosegek.size(); ++o) {
+      const std::string letter = "(" + std::string(1, static_cast<char>('a' + o)) + ")";
+      const bool right = std::find(cited.begin(), cited.end(), letter) != cited.end();
+      std::string d = latex_vedett(options.lehetosegek[o].szoveg);
+      EXPECT_EQ(right, holds(Fd(x, d))) << letter << " " << d;
+      ++asked;
+    }
+  }
+  EXPECT_GT(asked, 10);
+}
+
 }  // namespace
 }  // namespace lossless
