@@ -356,6 +356,20 @@ bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question)
         d.erase(at, std::string(frame).size());
     return Holds(p, ParseFd(p, d));
   }
+  if (kind == "implies") {
+    // "Does X -> A follow from the functional dependencies?", "Következik-e
+    // a(z) X -> A a funkcionális függőségekből?"
+    std::string d = question.rfind("<strong>", 0) == 0 ? question.substr(8) : question;
+    d = d.substr(0, d.find('<'));
+    for (const char* frame : {"Does ", " follow from the functional dependencies?",
+                              "Következik-e az ", "Következik-e a ",
+                              " a funkcionális függőségekből?"})
+      if (const std::size_t at = d.find(frame); at != std::string::npos)
+        d.erase(at, std::string(frame).size());
+    const ff goal = ParseFd(p, d);
+    EXPECT_TRUE(p.mvds.empty()) << "asked only without multivalued dependencies";
+    return nyers_lezarasban(p.fds, goal.bal, goal.jobb);
+  }
   if (kind == "in-3nf" || kind == "in-bcnf")
     return nyers_forma(p.fds, p.r) >= (kind == "in-3nf" ? 3 : 4);
   EXPECT_EQ(kind, "superkey");
@@ -450,7 +464,7 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
 
 const char kAll[] =
     "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-    "superkeys,lost,in-3nf,in-BCNF,which-lossless,satisfies,table-holds";
+    "superkeys,lost,in-3nf,in-BCNF,which-lossless,satisfies,table-holds,implies";
 
 struct GenerateRun {
   const char* name;
@@ -496,6 +510,7 @@ std::vector<GenerateRun> Runs() {
       {"mvd", 100, {{K::tobberteku}}, false, kAngol},
       {"instance", 11, {{K::peldany}}, true, kMagyar},
       {"instance, letters", 12, {{K::peldany}, {K::veszteseges}}, false, kAngol},
+      {"proof", 13, {{K::bizonyitas}}, true, kMagyar},
   };
 }
 
@@ -543,10 +558,10 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
   for (const char* kind :
        {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf", "superkey",
         "key-count", "superkeys", "violation", "lost", "in-3nf", "in-bcnf",
-        "which-lossless", "satisfies", "table-holds"})
+        "which-lossless", "satisfies", "table-holds", "implies"})
     EXPECT_GT(kinds_seen[kind], 0) << kind;
-  EXPECT_EQ(kinds_seen["lossless"], 36);
-  EXPECT_EQ(kinds_seen["keys"], 36);
+  EXPECT_EQ(kinds_seen["lossless"], 40);
+  EXPECT_EQ(kinds_seen["keys"], 40);
   // The three parts that the shortcut for two sub-schemas, applied to
   // pairs, misjudges are offered both ways: lossy ones two of whose parts
   // pass it (judged wrong above), and lossless ones no two of whose parts
@@ -909,7 +924,7 @@ TEST(QtiTest, EveryItemAgreesWithTheOracle) {
     EXPECT_EQ(members.size(), resources.size() + 2);
   }
   EXPECT_EQ(kinds_seen.size(), kTesztkerdesFajtak);
-  EXPECT_EQ(kinds_seen["lossless"], 36);
+  EXPECT_EQ(kinds_seen["lossless"], 40);
 }
 
 // ---- SCORM -----------------------------------------------------------------

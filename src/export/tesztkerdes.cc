@@ -17,7 +17,7 @@ namespace {
 const char* const kNevek[kTesztkerdesFajtak] = {  // names
     "lossless", "preserves", "keys",     "form",      "violation", "cover",
     "3nf",      "bcnf",      "superkey", "key-count", "superkeys", "lost",
-    "in-3nf",   "in-bcnf",   "which-lossless", "satisfies", "table-holds"};
+    "in-3nf",   "in-bcnf",   "which-lossless", "satisfies", "table-holds", "implies"};
 
 void ellenoriz(bool igaz, const char* mi) {  // check
   if (!igaz) throw std::logic_error(std::string("test question: ") + mi);
@@ -132,6 +132,60 @@ bool szuperkulcs_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // superkey
   return true;
 }
 
+// The dependency `d` over the exercise's own columns (the generator's
+// names, w.g->p.nevek) as one over the explanation's; false when a name is
+// missing there.
+bool oszlopaira(const kerdes_munka& w, const ff& d, ff& ki) {  // onto its columns
+  auto athelyez = [&](const halmaz& h, halmaz& ide) {  // move over
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t c : h) {
+      const auto it = std::find(w.m.oszlopok.begin(), w.m.oszlopok.end(), w.g->p.nevek.at(c));
+      if (it == w.m.oszlopok.end()) return false;
+      v.push_back(static_cast<std::uint32_t>(it - w.m.oszlopok.begin()));
+    }
+    ide = halmazza(v);
+    return true;
+  };
+  return athelyez(d.bal, ki.bal) && athelyez(d.jobb, ki.jobb) && !ki.jobb.empty();
+}
+
+// Does X -> A follow? The proof's goal when the exercise asks for one;
+// otherwise, as the seed draws it, a dependency that follows without being
+// a line (A in the closure of a line's left side X, outside X and the
+// line's right side), or one that does not (A outside X+).
+bool kovetkezik_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // implies
+  // With multivalued dependencies a functional one can follow from them
+  // too (coalescence): the closure under F alone would not decide.
+  if (w.m.van_tobberteku) return false;
+  std::vector<ff> igen, nem;  // ones that follow, ones that do not
+  ff cel;                     // the proof's goal over the explanation's columns
+  const bool van_cel = w.g->p.bizonyitas && oszlopaira(w, w.g->p.cel, cel);  // has a goal
+  if (van_cel) igen.push_back(cel);
+  for (const ff& d : w.k.f) {
+    const halmaz zart = lezart(w.k.l, d.bal);  // closed
+    for (std::uint32_t a : kulonbseg(zart, unio(d.bal, d.jobb))) igen.push_back({d.bal, {a}});
+    for (std::uint32_t a : kulonbseg(w.k.r, zart)) nem.push_back({d.bal, {a}});
+  }
+  if (igen.empty() && nem.empty()) return false;
+  const bool kovetkezo = nem.empty() || (!igen.empty() && (van_cel || esely(w.v, 1, 2)));
+  const std::vector<ff>& kozul = kovetkezo ? igen : nem;  // among
+  const ff d = van_cel && kovetkezo
+                   ? igen.front()
+                   : kozul[egyenletes(w.v, static_cast<std::uint32_t>(kozul.size()))];
+  ki.mod = valasz_mod::igaz_hamis;
+  ki.kerdes = formaz(w.ny, N_("Does {1} follow from the functional dependencies?"),
+                     {ff_irasa(w, d)});
+  ki.igaz = lezarasban(w.k.l, d.bal, d.jobb);
+  ellenoriz(ki.igaz == kovetkezo, "the closures disagree");
+  const halmaz zart = lezart(w.k.l, d.bal);  // closed
+  ki.visszajelzes = formaz(w.ny,
+                           ki.igaz ? N_("{1}+ = {2}: it holds {3}, so {4} follows.")
+                                   : N_("{1}+ = {2}: it lacks {3}, so {4} does not follow."),
+                           {halmaz_irasa(w, d.bal), halmaz_irasa(w, zart),
+                            w.nevek[d.jobb.front()], ff_irasa(w, d)});
+  return true;
+}
+
 bool szam_kerdes(kerdes_munka& w, bool kulcsok, tesztkerdes& ki) {  // a count
   const kulcs_lista& kl = w.m.elemzesek.egesz.kulcsok;
   if (!kl.allapot.meghatarozott || w.k.r.size() > 20) return false;
@@ -196,6 +250,8 @@ bool fajta_szerint(kerdes_munka& w, tesztkerdes_fajta f, tesztkerdes& ki) {  // 
       return teljesul_kerdes(w, ki);
     case F::tablaban:
       return tablaban_kerdes(w, ki);
+    case F::kovetkezik:
+      return kovetkezik_kerdes(w, ki);
   }
   return false;
 }

@@ -39,13 +39,15 @@ enum class tesztkerdes_fajta : std::uint8_t {  // kind of test question
   melyik_vesztesegmentes,  // which-lossless: which decompositions are lossless? (several)
   teljesul,        // satisfies: does the exercise's table satisfy X -> A? (yes/no)
   tablaban,        // table-holds: which of these hold in the table? (several)
+  kovetkezik,      // implies: does X -> A follow from the dependencies? (yes/no)
 };
-inline constexpr std::size_t kTesztkerdesFajtak = 17;  // kinds
+inline constexpr std::size_t kTesztkerdesFajtak = 18;  // kinds
 
 // The kind's name: "lossless", "preserves", "keys", "form", "violation",
 // "cover", "3nf", "bcnf", "superkey", "key-count", "superkeys", "lost",
-// "in-3nf", "in-bcnf", "which-lossless", "satisfies", "table-holds". The
-// last two only of an exercise with a table of values (--want instance).
+// "in-3nf", "in-bcnf", "which-lossless", "satisfies", "table-holds",
+// "implies". Satisfies and table-holds only of an exercise with a table of
+// values (--want instance).
 const char* fajta_nev(tesztkerdes_fajta f);  // kind's name
 
 // Reads a comma-separated list of kinds (case as written above; with "3NF"

@@ -62,6 +62,7 @@ nyitott nyitott_kerdes(tesztkerdes_fajta f) {  // open question
     case tesztkerdes_fajta::tablaban:
       return {forditando(nullptr), false, "2cm", true};
     case tesztkerdes_fajta::teljesul:
+    case tesztkerdes_fajta::kovetkezik:
       return {forditando(nullptr), false, "2.5cm"};
   }
   return {forditando(nullptr), false, "2cm"};

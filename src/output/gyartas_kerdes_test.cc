@@ -149,6 +149,11 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
   if (kind == "form") {
     EXPECT_EQ(it.answer, Form(form));
   }
+  if (kind == "implies") {
+    const std::size_t a = it.question.find("Does "), b = it.question.find(" follow");
+    const ff d = Fd(x, it.question.substr(a + 5, b - a - 5));
+    EXPECT_EQ(it.answer == "yes", nyers_lezarasban(x.fds, d.bal, d.jobb));
+  }
   if (kind == "in-3nf" || kind == "in-bcnf") {
     EXPECT_EQ(it.answer == "yes", form >= (kind == "in-3nf" ? 3 : 4));
   }
@@ -198,7 +203,7 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
   std::string bad;
   ASSERT_TRUE(
       fajtak_olvas("lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,"
-                   "key-count,superkeys,lost,in-3nf,in-bcnf,which-lossless",
+                   "key-count,superkeys,lost,in-3nf,in-bcnf,which-lossless,implies",
                    all, bad))
       << bad;
   std::map<std::string, int> seen;  // items per kind
