@@ -167,16 +167,16 @@ bool kovetkezik_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // implies
     for (std::uint32_t a : kulonbseg(w.k.r, zart)) nem.push_back({d.bal, {a}});
   }
   if (igen.empty() && nem.empty()) return false;
-  const bool kovetkezo = nem.empty() || (!igen.empty() && (van_cel || esely(w.v, 1, 2)));
-  const std::vector<ff>& kozul = kovetkezo ? igen : nem;  // among
-  const ff d = van_cel && kovetkezo
+  const bool igen_kell = nem.empty() || (!igen.empty() && (van_cel || esely(w.v, 1, 2)));
+  const std::vector<ff>& kozul = igen_kell ? igen : nem;  // among
+  const ff d = van_cel && igen_kell
                    ? igen.front()
                    : kozul[egyenletes(w.v, static_cast<std::uint32_t>(kozul.size()))];
   ki.mod = valasz_mod::igaz_hamis;
   ki.kerdes = formaz(w.ny, N_("Does {1} follow from the functional dependencies?"),
                      {ff_irasa(w, d)});
   ki.igaz = lezarasban(w.k.l, d.bal, d.jobb);
-  ellenoriz(ki.igaz == kovetkezo, "the closures disagree");
+  ellenoriz(ki.igaz == igen_kell, "the closures disagree");
   const halmaz zart = lezart(w.k.l, d.bal);  // closed
   ki.visszajelzes = formaz(w.ny,
                            ki.igaz ? N_("{1}+ = {2}: it holds {3}, so {4} follows.")

@@ -430,7 +430,8 @@ std::vector<std::vector<halmaz>> melyik_jeloltek(kerdes_munka& w) {  // candidat
   std::vector<std::vector<halmaz>> ki(1);
   for (const reszsema& r : w.m.reszsemak) ki.front().push_back(halmazza(r.nevek));
   const std::vector<std::vector<halmaz>> rejtettek = rejtett_harmasok(w, e.harmadik.semak);
-  if (!rejtettek.empty()) ki.push_back(rejtettek[egyenletes(w.v, static_cast<std::uint32_t>(rejtettek.size()))]);
+  if (!rejtettek.empty())
+    ki.push_back(rejtettek[egyenletes(w.v, static_cast<std::uint32_t>(rejtettek.size()))]);
   std::vector<std::vector<halmaz>> harmak = harom_reszes(w);  // three-part ones
   permutal(w, harmak);
   if (!harmak.empty()) ki.push_back(harmak.front());

@@ -30,7 +30,8 @@ bool tabla_olvas(const kerdes_munka& w, peldany& p) {  // read the table
 // cites them.
 void tabla_html(kerdes_munka& w, const peldany& p, tesztkerdes& ki) {  // the table
   std::string t = "<table border=\"1\" cellpadding=\"3\"><caption>" +
-                  html_vedett(ford(w.ny, N_("The table"))) + "</caption><thead><tr><th></th>";
+                  html_vedett(ford(w.ny, N_("The table"))) +
+                  "</caption><thead><tr><th></th>";
   for (const std::string& n : w.nevek) t += "<th>" + html_vedett(n) + "</th>";
   t += "</tr></thead>\n<tbody>\n";
   for (std::size_t r = 0; r < sorok_szama(p); ++r) {
@@ -55,11 +56,14 @@ std::string teljesules_indok(kerdes_munka& w, const peldany& p, const ff& d,
                         {ff_irasa(w, d), std::to_string(p.sorok[t.elso]),
                          std::to_string(p.sorok[t.masodik]), w.nevek[d.jobb[0]]});
   if (t.teljesul)
-    return formaz(w.ny, N_("{1} holds: every two rows that agree on {2} agree on {3} too."),
+    return formaz(w.ny,
+                  N_("{1} holds: every two rows that agree on {2} agree on {3} too."),
                   {ff_irasa(w, d), halmaz_irasa(w, d.bal), halmaz_irasa(w, d.jobb)});
-  return formaz(w.ny, N_("{1} does not hold: rows {2} and {3} agree on {4} but not on {5}."),
-                {ff_irasa(w, d), std::to_string(p.sorok[t.elso]), std::to_string(p.sorok[t.masodik]),
-                 halmaz_irasa(w, d.bal), halmaz_irasa(w, d.jobb)});
+  return formaz(w.ny,
+                N_("{1} does not hold: rows {2} and {3} agree on {4} but not on {5}."),
+                {ff_irasa(w, d), std::to_string(p.sorok[t.elso]),
+                 std::to_string(p.sorok[t.masodik]), halmaz_irasa(w, d.bal),
+                 halmaz_irasa(w, d.jobb)});
 }
 
 // The input's functional dependencies one right-side name at a time.
@@ -67,7 +71,8 @@ std::vector<ff> egyenkent(const kerdes_munka& w) {  // one by one
   std::vector<ff> ki;
   for (const ff& d : w.k.f)
     for (std::uint32_t a : kulonbseg(d.jobb, d.bal))
-      if (std::find(ki.begin(), ki.end(), ff{d.bal, {a}}) == ki.end()) ki.push_back({d.bal, {a}});
+      if (std::find(ki.begin(), ki.end(), ff{d.bal, {a}}) == ki.end())
+        ki.push_back({d.bal, {a}});
   return ki;
 }
 
@@ -83,10 +88,12 @@ bool teljesul_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // satisfies
   peldany p;
   if (!tabla_olvas(w, p)) return false;
   std::vector<ff> igazak, hamisak;  // those that hold, those that fail
-  for (const ff& d : egyenkent(w)) (ff_teljesul(p, d.bal, d.jobb).teljesul ? igazak : hamisak).push_back(d);
+  for (const ff& d : egyenkent(w))
+    (ff_teljesul(p, d.bal, d.jobb).teljesul ? igazak : hamisak).push_back(d);
   if (igazak.empty() && hamisak.empty()) return false;
-  const bool igaz = hamisak.empty() || (!igazak.empty() && esely(w.v, 1, 2));  // ask one that holds
-  const std::vector<ff>& kozul = igaz ? igazak : hamisak;                     // among
+  const bool igaz =
+      hamisak.empty() || (!igazak.empty() && esely(w.v, 1, 2));  // ask one that holds
+  const std::vector<ff>& kozul = igaz ? igazak : hamisak;        // among
   const ff d = kozul[egyenletes(w.v, static_cast<std::uint32_t>(kozul.size()))];
   ki.mod = valasz_mod::igaz_hamis;
   ki.kerdes = formaz(w.ny, N_("Does the table satisfy {1}?"), {ff_irasa(w, d)});
@@ -118,7 +125,8 @@ bool tablaban_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // table-holds
   std::vector<lehetoseg> jok, rosszak;
   std::vector<ff> kinalt;  // offered
   for (const ff& d : jeloltek) {
-    if (std::find(kinalt.begin(), kinalt.end(), d) != kinalt.end() || eleme(d.bal, d.jobb[0]))
+    if (std::find(kinalt.begin(), kinalt.end(), d) != kinalt.end() ||
+        eleme(d.bal, d.jobb[0]))
       continue;
     kinalt.push_back(d);
     bool teljesul = false;  // holds
@@ -127,9 +135,10 @@ bool tablaban_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // table-holds
   }
   ki.mod = valasz_mod::tobb;
   ki.kerdes = ford(w.ny, N_("Which of these functional dependencies hold in the table?"));
-  ki.visszajelzes = ford(w.ny, N_("X -> A holds in a table when every two rows that agree on X "
-                                  "agree on A too; one pair of rows that does not is enough to "
-                                  "show that it fails."));
+  ki.visszajelzes =
+      ford(w.ny, N_("X -> A holds in a table when every two rows that agree on X "
+                    "agree on A too; one pair of rows that does not is enough to "
+                    "show that it fails."));
   if (!lehetosegek_kesz(w, std::move(jok), std::move(rosszak), 4, 3, ki)) return false;
   tabla_html(w, p, ki);
   return true;
