@@ -84,7 +84,8 @@ endif()
 # output and no file written.
 set(bad_file "${WORK}-bad.xml")
 file(REMOVE "${bad_file}")
-foreach(args "--questions;keys,colour" "--questions;keys,keys" "--category;$course$/a<b"
+foreach(args "--questions;keys,colour" "--questions;keys,keys" "--questions;satisfies,table-holds"
+             "--category;$course$/a<b"
              "--category;$course$//x" "--category;" "--pass;101" "--format;qti"
              "--format;scorm")
   foreach(out "" "--out;${bad_file}")
@@ -104,6 +105,13 @@ foreach(args "--questions;keys,colour" "--questions;keys,keys" "--category;$cour
     endif()
   endforeach()
 endforeach()
+# A kind that no exercise has a question of is named, and the rest written.
+execute_process(COMMAND ${WRAPPER} ${EXPLAIN} --generate --seed 1 --lang en --format moodle
+                        --questions keys,satisfies
+                OUTPUT_VARIABLE stdout ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT stdout MATCHES "1-keys" OR NOT err MATCHES "of kind satisfies")
+  message(FATAL_ERROR "a missing kind: status ${status}, error '${err}'")
+endif()
 # --questions is read by the export's one reader for the sheet too, and
 # needs a format that asks questions.
 foreach(args "--format;latex;--questions;keys,colour" "--format;latex;--key;--questions;form,form"

@@ -1,6 +1,8 @@
 // The export as a whole.
 #include "kivitel.h"
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "moodle.h"
@@ -41,7 +43,8 @@ std::string kivitel_hiba(const kivitel_beallitas& b) {
   return "";
 }
 
-std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b) {
+std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b,
+                    kivitel_tartalom* t) {
   const std::string cim =
       formaz(b.ny, N_("Decomposition exercises from seed {1}"),
              {std::to_string(e.feladatok.empty() ? 0 : e.feladatok.front().kezdoertek)});
@@ -51,7 +54,15 @@ std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b) {
     scorm_weblap(b.weblap, e, kuszob, b.ny, weblap);
     return zip_archivum(scorm_tagok(weblap, cim, kuszob));
   }
-  const std::vector<tesztkerdes> k = tesztkerdesek(e, fajtai(b), b.ny);
+  const std::vector<tesztkerdes_fajta> fajtak = fajtai(b);  // kinds
+  const std::vector<tesztkerdes> k = tesztkerdesek(e, fajtak, b.ny);
+  if (t != nullptr) {
+    t->kerdesek = k.size();
+    t->hianyzok.clear();
+    for (tesztkerdes_fajta f : fajtak)
+      if (std::none_of(k.begin(), k.end(), [f](const tesztkerdes& q) { return q.fajta == f; }))
+        t->hianyzok.push_back(f);
+  }
   if (b.forma == "qti") return zip_archivum(qti_tagok(k, cim, b.ny));
   std::ostringstream out;
   moodle_ki(k, b.kategoria, b.ny, out);

@@ -4,6 +4,7 @@
 #ifndef LOSSLESS_KIVITEL_H_
 #define LOSSLESS_KIVITEL_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,19 @@ bool kivitel_forma(std::string_view forma);  // an export format
 // once read: scorm_weblap_jo.)
 std::string kivitel_hiba(const kivitel_beallitas& b);  // export fault
 
+// What a Moodle or QTI file holds: how many questions, and the kinds asked
+// that no exercise has a question of (a violation of exercises in BCNF, a
+// table question of exercises without a table), in the order asked.
+struct kivitel_tartalom {                   // contents of an export
+  std::size_t kerdesek = 0;                 // questions
+  std::vector<tesztkerdes_fajta> hianyzok;  // the missing kinds
+};
+
 // The file for the exercises `e` (already checked settings): the Moodle
-// XML text, or the bytes of the zip package (QTI, SCORM).
-std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b);  // export
+// XML text, or the bytes of the zip package (QTI, SCORM). For Moodle and
+// QTI, what it holds goes to `t` when given.
+std::string kivitel(const gyartas_eredmeny& e, const kivitel_beallitas& b,
+                    kivitel_tartalom* t = nullptr);  // export
 
 }  // namespace lossless
 

@@ -39,13 +39,32 @@ int fajlokba(const lossless::gyartas_eredmeny& e, const parancs& p) {  // into f
   return 2;
 }
 
+// Says which kinds asked no exercise has a question of; false, with nothing
+// to write, when no exercise has a question at all.
+bool kerdesek_mondja(const lossless::kivitel_tartalom& t, lossless::nyelv ny) {  // tells the questions
+  if (t.kerdesek == 0) {
+    std::fprintf(stderr, "lossless-explain: %s\n",
+                 lossless::ford(ny, N_("no exercise has a question of the kinds asked (satisfies "
+                                       "and table-holds need --want instance)")));
+    return false;
+  }
+  for (lossless::tesztkerdes_fajta f : t.hianyzok)
+    std::fprintf(stderr, "lossless-explain: %s\n",
+                 lossless::formaz(ny, N_("no exercise has a question of kind {1}"),
+                                  {lossless::fajta_nev(f)})
+                     .c_str());
+  return true;
+}
+
 // The export's file, made whole in memory first (so that a failed run
 // writes nothing), to --out or to standard output.
 int kivitel_ki(const lossless::gyartas_eredmeny& e, const parancs& p,
                const std::string& weblap) {  // export out
   lossless::kivitel_beallitas k = p.kivitel;
   k.forma = p.forma, k.ny = p.ny, k.weblap = weblap;
-  const std::string tartalom = lossless::kivitel(e, k);  // contents
+  lossless::kivitel_tartalom t;
+  const std::string tartalom = lossless::kivitel(e, k, &t);  // contents
+  if (p.forma != "scorm" && !kerdesek_mondja(t, p.ny)) return 2;
   if (p.mappa.empty()) {
     std::cout << tartalom;
     return kimenet_rendben(p) ? 0 : 2;
