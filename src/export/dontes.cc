@@ -92,7 +92,13 @@ bool vesztesegmentes_e(const sema_kep& k, const std::vector<halmaz>& semak) {
   std::string t;
   for (const halmaz& s : semak) nevsor(t, s), t += '\n';
   t += '\n';
-  for (const ff& d : k.f) nevsor(t, d.bal), t += "->", nevsor(t, d.jobb), t += '\n';
+  // An empty left side is the right side alone ("->C" would read the empty
+  // name as the left side).
+  for (const ff& d : k.f) {
+    if (d.jobb.empty()) continue;  // says nothing
+    if (!d.bal.empty()) nevsor(t, d.bal), t += "->";
+    nevsor(t, d.jobb), t += '\n';
+  }
   std::istringstream be(t);
   std::ostringstream jelentes;  // the core's report, not shown
   return vizsgal(be, jelentes);

@@ -334,7 +334,9 @@ bool tesztkerdes_keszit(const gyartott& g, tesztkerdes_fajta f, nyelv ny,
   w.g = &g;
   w.ny = ny;
   w.m = magyaraz(g.bemenet);
-  if (!w.m.elemezve) return false;
+  // The questions are about R: a dependency that names a column outside
+  // every sub-schema would fall outside the engines' columns.
+  if (!w.m.elemezve || w.m.oszlopok.size() != w.m.attributumok) return false;
   w.k = uj_sema_kep(w.m.attributumok, funkcionalisak(w.m));
   for (const std::string& n : w.m.oszlopok) w.nevek.push_back(lathato(n));
   // Each kind its own stream of random numbers from the seed, so that
