@@ -642,6 +642,22 @@ TEST(MoodleTest, TheShortcutForTwoIsNamedWhereItMisleads) {
   }
 }
 
+// Exercises the generator does not make but the makers must not trip on:
+// an empty left side (the right side alone on its line), which the core's
+// cross-check must read as the model does; and a dependency on a name in
+// no sub-schema, outside R, of which no question is asked.
+TEST(MoodleTest, OddExercisesAreAskedOrSkippedSafely) {
+  gyartott g;
+  g.kezdoertek = 1;
+  g.bemenet = "A,B\nB,C\n\nC\n";
+  tesztkerdes q;
+  ASSERT_TRUE(tesztkerdes_keszit(g, tesztkerdes_fajta::vesztesegmentes, kAngol, q));
+  EXPECT_TRUE(q.igaz) << "every row agrees on the empty left side";
+  g.bemenet = "B,C\nA\n\nX\n";
+  for (std::size_t f = 0; f < kTesztkerdesFajtak; ++f)
+    EXPECT_FALSE(tesztkerdes_keszit(g, static_cast<tesztkerdes_fajta>(f), kAngol, q)) << f;
+}
+
 TEST(MoodleTest, SharesAreOnMoodlesList) {
   const std::vector<std::pair<std::size_t, std::string>> cases = {
       {1, "100"},      {2, "50"},       {3, "33.33333"}, {4, "25"},       {5, "20"},
