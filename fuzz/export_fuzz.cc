@@ -1,21 +1,24 @@
 // Fuzz target: the learning platform's test questions on arbitrary
-// exercises. The bytes are an exercise's input lines; after a line "%%" the
-// rest is a table of values (CSV, its header naming columns) for the table
-// questions. Every kind of question is made, in English and in Hungarian.
-// No crash and no failed self-check (each maker judges every option with
-// the engines and throws std::logic_error where two of them disagree); a
-// question with options has a right one, at least two options and no two
-// with the same text; a yes/no question and a count have their answer
+// exercises. The first byte picks the language (English or Hungarian); the
+// rest is an exercise's input lines, and after a line "%%" a table of
+// values (CSV, its header naming columns) for the table questions. Every
+// kind of question is made. No crash and no failed self-check (each maker
+// judges every option with the engines and throws std::logic_error where
+// two of them disagree); a question with options has a right one, at least
+// two options and no two with the same text; every question has its answer
 // explained; the Moodle XML and the QTI package are written.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "kivitel.h"
+#include "moodle.h"
 #include "peldany.h"
+#include "qti.h"
 #include "tesztkerdes.h"
+#include "zip.h"
 
 namespace {
 
@@ -56,27 +59,22 @@ void check(const lossless::tesztkerdes& q) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 2048) return 0;  // the exercises a generator makes are small
-  lossless::gyartas_eredmeny e;
-  e.feladatok.push_back(exercise(std::string(reinterpret_cast<const char*>(data), size)));
-  std::string all;
-  for (std::size_t f = 0; f < lossless::kTesztkerdesFajtak; ++f)
-    all += std::string(f ? "," : "") + lossless::fajta_nev(static_cast<lossless::tesztkerdes_fajta>(f));
-  for (lossless::nyelv ny : {lossless::kAngol, lossless::kMagyar}) {
-    for (std::size_t f = 0; f < lossless::kTesztkerdesFajtak; ++f) {
-      lossless::tesztkerdes q;
-      if (lossless::tesztkerdes_keszit(e.feladatok[0], static_cast<lossless::tesztkerdes_fajta>(f),
-                                       ny, q))
-        check(q);
-    }
-    lossless::kivitel_beallitas b;
-    b.fajtak = all;
-    b.ny = ny;
-    for (const char* forma : {"moodle", "qti"}) {
-      b.forma = forma;
-      require(lossless::kivitel_hiba(b).empty());
-      require(!lossless::kivitel(e, b).empty());
-    }
+  if (size == 0 || size > 2048) return 0;  // the exercises a generator makes are small
+  // The first byte picks the language, the rest is the exercise.
+  const lossless::nyelv ny = data[0] & 1 ? lossless::kMagyar : lossless::kAngol;
+  const lossless::gyartott g =
+      exercise(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  std::vector<lossless::tesztkerdes> kerdesek;
+  for (std::size_t f = 0; f < lossless::kTesztkerdesFajtak; ++f) {
+    lossless::tesztkerdes q;
+    if (!lossless::tesztkerdes_keszit(g, static_cast<lossless::tesztkerdes_fajta>(f), ny, q))
+      continue;
+    check(q);
+    kerdesek.push_back(std::move(q));
   }
+  std::ostringstream moodle;
+  lossless::moodle_ki(kerdesek, "$course$/lossless", ny, moodle);
+  require(!moodle.str().empty());
+  require(!lossless::zip_archivum(lossless::qti_tagok(kerdesek, "fuzz", ny)).empty());
   return 0;
 }
