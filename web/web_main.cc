@@ -19,6 +19,7 @@
 #include "kivitel.h"
 #include "lepes_tipp.h"
 #include "megjelenites.h"
+#include "moodle.h"
 #include "scorm.h"
 #include "valasz_ellenor.h"
 #include "valasz_iras.h"
@@ -422,22 +423,6 @@ std::string kivitel_json(const lossless::gyartas_beallitas& b,  // export as JSO
   }
 }
 
-// The exercises of seed..seed+count-1 for a learning platform, as
-// lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)
-// writes them with the same wants, ranges, names and language:
-// {"file": its bytes in base64}, or {"error"}.
-std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,  // export or error
-                              const std::string& ranges, bool words, const std::string& lang,
-                              int count, const std::string& format) {
-  lossless::gyartas_beallitas b;
-  const std::string hiba = beallitas_olvas(seed, wants, ranges, words, lang, count, b);  // error
-  if (!hiba.empty()) return hiba;
-  if (format != "moodle" && format != "qti") return hiba_json("the format is out of range");
-  lossless::kivitel_beallitas k;
-  k.forma = format, k.ny = b.ny;
-  return kivitel_json(b, k);
-}
-
 // {"error": `uzenet`, "why": `miert`}, for the page to say in its own words.
 std::string miert_json(const char* uzenet, const char* miert) {  // why as JSON
   std::ostringstream json;
@@ -450,6 +435,33 @@ std::string miert_json(const char* uzenet, const char* miert) {  // why as JSON
   lossless::objektum_zar(w);
   lossless::json_vege(w);
   return json.str();
+}
+
+// The exercises of seed..seed+count-1 for a learning platform, as
+// lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)
+// --questions KINDS --category CATEGORY writes them with the same wants,
+// ranges, names and language: {"file": its bytes in base64}; {"error",
+// "why": "kinds"} when no kind is asked for (where the command would take
+// the default ones), {"error", "why": "category"} with Moodle's reason for
+// a category it would not take (for qti the category is not read), or
+// {"error"}.
+std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,  // export or error
+                              const std::string& ranges, bool words, const std::string& lang,
+                              int count, const std::string& format, const std::string& kinds,
+                              const std::string& category) {
+  lossless::gyartas_beallitas b;
+  const std::string hiba = beallitas_olvas(seed, wants, ranges, words, lang, count, b);  // error
+  if (!hiba.empty()) return hiba;
+  if (format != "moodle" && format != "qti") return hiba_json("the format is out of range");
+  if (kinds.empty()) return miert_json("no question kind asked for", "kinds");
+  lossless::kivitel_beallitas k;
+  k.forma = format, k.ny = b.ny, k.fajtak = kinds;
+  if (format == "moodle") {
+    if (const std::string h = lossless::kategoria_hiba(category, b.ny); !h.empty())
+      return miert_json(h.c_str(), "category");
+    k.kategoria = category;
+  }
+  return kivitel_json(b, k);
 }
 
 // The same exercises as a SCORM 1.2 package of the page whose file is

@@ -1,7 +1,9 @@
 // The generator's exercises as a file for a learning platform: from the seed and settings of the exercise made last
 // (its link's), the engine writes what lossless-explain --generate --count K --format moodle|qti|scorm writes with
-// them, byte for byte, and the page offers it as a download. A SCORM package carries the page itself: its own file,
-// read back from the server, or (opened from disk, where the browser will not read it) the file the user chooses.
+// them, byte for byte, and the page offers it as a download. Moodle XML and QTI hold the kinds of question ticked
+// (--questions), Moodle's below the category typed (--category). A SCORM package carries the page itself in practise
+// mode, so neither applies to it: its own file, read back from the server, or (opened from disk, where the browser
+// will not read it) the file the user chooses.
 import { engine } from './engine.js';
 import { settingsFromAddress } from './generate.js';
 import { $, state } from './state.js';
@@ -13,8 +15,19 @@ const FORMATS = [
   { value: 'scorm', name: 'SCORM 1.2', type: 'application/zip', suffix: '-scorm.zip' },
 ];
 
-// Why the engine would not put a page file into the package, in the page's words.
-const REFUSED = { page: 'export_not_page', packaged: 'export_packaged' };
+// The kinds of question, in the command's order: the file holds the kinds
+// ticked in this order, as --questions lists them. The first eight are the
+// command's default. Each one's words are the catalogue's kind_NAME (a "-"
+// there as "_").
+const KINDS = ['lossless', 'preserves', 'keys', 'form', 'violation', 'cover', '3nf', 'bcnf', 'superkey',
+               'key-count', 'superkeys', 'lost', 'in-3nf', 'in-bcnf', 'which-lossless', 'satisfies',
+               'table-holds', 'implies'];
+const DEFAULT_KINDS = 8;
+const DEFAULT_CATEGORY = '$course$/lossless';
+
+// Why the engine would not make the file, in the page's words: a page file
+// it would not put into the package, no kind of question ticked.
+const REFUSED = { page: 'export_not_page', packaged: 'export_packaged', kinds: 'export_no_kinds' };
 
 function bytesOf(base64) {
   const text = atob(base64);
@@ -31,11 +44,13 @@ function base64Of(bytes) {
   return btoa(text);
 }
 
-// The file of `count` exercises from the last one's settings in `format`,
-// for SCORM with `pass` per cent passing and the page file `page` (its
-// bytes): {name, blob}, or {error}, with `refused` when the page file is not
-// one the package can carry.
-export function exportFile(count, format, { pass = 60, page = null } = {}) {
+// The file of `count` exercises from the last one's settings in `format`:
+// for Moodle and QTI with the questions of `kinds` (names, in KINDS' order),
+// Moodle's in `category`; for SCORM with `pass` per cent passing and the
+// page file `page` (its bytes). {name, blob}, or {error, why}, with
+// `refused` when the engine says why in words the page has.
+export function exportFile(count, format, { kinds = KINDS.slice(0, DEFAULT_KINDS), category = DEFAULT_CATEGORY,
+                                            pass = 60, page = null } = {}) {
   if (!state.generated) return { error: t('export_none') };
   const s = settingsFromAddress(new URLSearchParams(state.generated.fragment));
   const lang = s.names === 'words' && s.lang ? s.lang : state.lang;
@@ -45,12 +60,13 @@ export function exportFile(count, format, { pass = 60, page = null } = {}) {
   try {
     result = JSON.parse(format === 'scorm'
       ? engine.exportScorm(s.seed, s.wants.join(','), numbers, words, lang, count, pass, base64Of(page))
-      : engine.exportExercises(s.seed, s.wants.join(','), numbers, words, lang, count, format));
+      : engine.exportExercises(s.seed, s.wants.join(','), numbers, words, lang, count, format,
+                               kinds.join(','), category));
   } catch (e) {
     result = { error: String(e) };
   }
-  if (result.why in REFUSED) return { error: t(REFUSED[result.why]), refused: true };
-  if (result.error) return { error: result.error };
+  if (result.why in REFUSED) return { error: t(REFUSED[result.why]), why: result.why, refused: true };
+  if (result.error) return { error: result.error, why: result.why };
   const f = FORMATS.find((x) => x.value === format);
   return { name: `exercises-${s.seed}${f.suffix}`, blob: new Blob([bytesOf(result.file)], { type: f.type }) };
 }
@@ -68,9 +84,18 @@ async function ownFile() {
 
 const exporting = { asked: false };  // the page file was asked for
 
-function showChooser() {
-  $('export-page-box').hidden = !(exporting.asked && $('export-format').value === 'scorm');
-  $('export-pass-box').hidden = $('export-format').value !== 'scorm';
+// The controls that apply to the format chosen.
+function showControls() {
+  const format = $('export-format').value;
+  $('export-page-box').hidden = !(exporting.asked && format === 'scorm');
+  $('export-pass-box').hidden = format !== 'scorm';
+  $('export-kinds').hidden = format === 'scorm';
+  $('export-category-box').hidden = format !== 'moodle';
+}
+
+// The kinds ticked, in KINDS' order.
+function kindsTicked() {
+  return KINDS.filter((kind) => $(`export-kind-${kind}`).checked);
 }
 
 // The pass mark as typed, kept from 0 to 100; 60 when there is none.
@@ -89,7 +114,7 @@ async function scormFile(count) {
   const file = own && exportFile(count, 'scorm', { pass, page: own });
   if (file && !file.refused) return file;
   exporting.asked = true;
-  showChooser();
+  showControls();
   const chosen = $('export-page').files[0];
   if (chosen) {
     try {
@@ -105,11 +130,15 @@ async function scormFile(count) {
 async function download() {
   const count = Math.max(1, Math.min(1000, Number($('export-count').value) || 1));
   const format = $('export-format').value;
-  const file = format === 'scorm' ? await scormFile(count) : exportFile(count, format);
+  const file = format === 'scorm'
+    ? await scormFile(count)
+    : exportFile(count, format, { kinds: kindsTicked(), category: $('export-category').value });
   $('export-error').hidden = !(file && file.error);
   if (!file) return;
   if (file.error) {
     $('export-error').textContent = t('export_failed', { error: file.error });
+    if (file.why === 'kinds') $(`export-kind-${KINDS[0]}`).focus();
+    if (file.why === 'category') $('export-category').focus();
     return;
   }
   const link = el('a', { href: URL.createObjectURL(file.blob), download: file.name });
@@ -133,22 +162,43 @@ function scormControls() {
   ];
 }
 
+// The kinds of question, a box each, the command's default ticked, and
+// Moodle's category: for Moodle and QTI.
+function questionControls() {
+  const kinds = el('fieldset', { id: 'export-kinds' },
+                   el('legend', { 'data-i18n': 'export_kinds' }, t('export_kinds')));
+  KINDS.forEach((kind, i) => {
+    const key = 'kind_' + kind.replace(/-/g, '_');
+    const box = el('input', { id: `export-kind-${kind}`, type: 'checkbox', value: kind });
+    box.checked = i < DEFAULT_KINDS;
+    kinds.append(el('label', null, box, ' ', el('span', { 'data-i18n': key }, t(key))));
+  });
+  const category = el('label', { id: 'export-category-box' },
+                      el('span', { 'data-i18n': 'export_category' }, t('export_category')), ' ',
+                      el('input', { id: 'export-category', type: 'text', size: '24', spellcheck: 'false',
+                                    autocomplete: 'off', value: DEFAULT_CATEGORY }));
+  return [kinds, category];
+}
+
 // The controls, at the end of the generator's panel; their words change
 // with the page's language (data-i18n).
 export function wireExport() {
   const format = el('select', { id: 'export-format' });
   for (const f of FORMATS) format.append(el('option', { value: f.value }, f.name));
-  format.addEventListener('change', showChooser);
+  format.addEventListener('change', showControls);
   const button = el('button', { type: 'button', id: 'export-download', 'data-i18n': 'export_download' },
                     t('export_download'));
   button.addEventListener('click', () => { if (state.ready) download(); });
   const [pass, chooser] = scormControls();
+  const [kinds, category] = questionControls();
   $('generator').append(
     el('div', { class: 'controls' },
        el('label', null, el('span', { 'data-i18n': 'export_count' }, t('export_count')), ' ',
           el('input', { id: 'export-count', type: 'number', min: '1', max: '1000', value: '10' })),
        ' ', el('label', null, el('span', { 'data-i18n': 'export_format' }, t('export_format')), ' ', format),
-       ' ', pass, ' ', button),
+       ' ', category, ' ', pass, ' ', button),
+    kinds,
     chooser,
     el('p', { id: 'export-error', class: 'notice', role: 'alert', hidden: '' }));
+  showControls();
 }

@@ -80,6 +80,16 @@ const STATES = [
       await page.click('#links-make');
       await page.waitForFunction(() => !document.getElementById('links-box').hidden);
     } },
+  { name: 'the exercise maker\'s download with its kinds of question and Moodle category, no kind ticked',
+    fragment: '#seed=44&attributes=5..7&schemas=2..4&dependencies=3..6',
+    act: async (page) => {
+      await page.evaluate(() => {
+        document.getElementById('generator').open = true;
+        for (const box of document.querySelectorAll('#export-kinds input')) box.checked = false;
+      });
+      await page.click('#export-download');
+      await page.waitForSelector('#export-error:not([hidden])');
+    } },
   { name: 'the exercise maker asking for the page file of a SCORM package, its pass mark shown',
     fragment: '#seed=44&attributes=5..7&schemas=2..4&dependencies=3..6',
     act: async (page) => {

@@ -104,6 +104,104 @@ test('the page\'s download is the command\'s file', { skip: !haveCommand && 'nee
   }
 });
 
+// The kinds of question in the command's order (--questions).
+const KINDS = ['lossless', 'preserves', 'keys', 'form', 'violation', 'cover', '3nf', 'bcnf', 'superkey', 'key-count',
+               'superkeys', 'lost', 'in-3nf', 'in-bcnf', 'which-lossless', 'satisfies', 'table-holds', 'implies'];
+
+// The kinds `kinds` ticked, clicked in the order given, every other one not.
+async function tick(page, kinds) {
+  for (const kind of KINDS) await page.$eval(`#export-kind-${kind}`, (box) => { box.checked = false; });
+  for (const kind of kinds) await page.click(`#export-kind-${kind}`);
+}
+
+// The kinds, in order, of the questions in a Moodle file (its ID numbers, SEED-KIND), each once.
+const kindsIn = (xml) => [...new Set([...xml.matchAll(/<idnumber>\d+-([a-z0-9-]+)<\/idnumber>/g)].map((m) => m[1]))];
+
+// The kinds are ticked in an order of their own; the file holds them in the command's. The second exercise has a
+// table of values and a dependency to prove, for the table questions and the proof's goal.
+const KIND_CASES = [
+  { ...CASES[0], kinds: ['implies', 'superkeys', 'keys', 'which-lossless', 'in-3nf'], category: '$course$/Adatbázisok/5. hét' },
+  { fragment: '#seed=12&want=instance%2Cproof&attributes=5..7&schemas=2..4&dependencies=3..6&names=words&lang=hu',
+    args: ['--want', 'instance,proof', '--names', 'words'], lang: 'hu',
+    kinds: ['table-holds', 'lost', 'satisfies', 'implies', 'lossless'], category: 'Normalizálás' },
+];
+
+test('with the kinds ticked and a category typed, the page\'s Moodle file and QTI zip are the command\'s with '
+     + '--questions and --category', { skip: !haveCommand && 'needs build/lossless-explain' }, async () => {
+  for (const c of KIND_CASES) {
+    const page = await open(c.fragment, { locale: locale(c) });
+    const seed = /seed=(\d+)/.exec(c.fragment)[1];
+    const questions = KINDS.filter((k) => c.kinds.includes(k));
+    const common = ['--generate', '--seed', seed, '--count', '3', '--lang', c.lang, ...c.args,
+                    '--questions', questions.join(',')];
+    const moodle = spawnSync(explainBin, [...common, '--category', c.category, '--format', 'moodle']);
+    assert.equal(moodle.status, 0, String(moodle.stderr));
+    assert.deepEqual(kindsIn(moodle.stdout.toString('utf8')), questions, `${c.fragment}: every kind asked`);
+    await setUp(page, 3, 'moodle');
+    await tick(page, c.kinds);
+    await page.fill('#export-category', c.category);
+    await page.click('#export-download');
+    assert.equal((await offered(page)).toString('utf8'), moodle.stdout.toString('utf8'), c.fragment);
+    const zip = path.join(os.tmpdir(), `lossless-download-${process.pid}-kinds.zip`);
+    assert.equal(spawnSync(explainBin, [...common, '--format', 'qti', '--out', zip]).status, 0);
+    assert.ok((await downloaded(page, 3, 'qti')).equals(fs.readFileSync(zip)), `${c.fragment}: the QTI zip`);
+    fs.unlinkSync(zip);
+    await close(page);
+  }
+});
+
+// The error line once it says `said`; nothing offered.
+async function refused(page, said, what) {
+  await page.$eval('#export-error', (line) => { line.hidden = true; line.textContent = ''; });
+  await page.click('#export-download');
+  await page.waitForFunction((t) => {
+    const line = document.getElementById('export-error');
+    return !line.hidden && line.textContent === t;
+  }, said);
+  assert.equal(await page.evaluate(() => window.offered), null, what);
+}
+
+// Categories Moodle would not take: an empty name at the end, two "/" together, a character it refuses.
+const BAD_CATEGORIES = ['$course$/lossless/', '$course$//lossless', 'Week <5>', 'a\\b'];
+
+test('no kind ticked, or a category Moodle would not take, gives no file and says why; SCORM has neither',
+     { skip: !haveCommand && 'needs build/lossless-explain' }, async () => {
+  const c = CASES[0];
+  const seed = /seed=(\d+)/.exec(c.fragment)[1];
+  for (const lang of ['en', 'hu']) {
+    const page = await open(c.fragment, { locale: lang === 'hu' ? 'hu-HU' : 'en-US' });
+    for (const format of ['moodle', 'qti']) {
+      await setUp(page, 2, format);
+      await tick(page, []);
+      await refused(page, text(lang, 'export_failed', { error: catalogues[lang].export_no_kinds }), `${lang} ${format}`);
+    }
+    await setUp(page, 2, 'moodle');
+    await tick(page, ['keys']);
+    for (const category of BAD_CATEGORIES) {
+      const run = spawnSync(explainBin, ['--generate', '--seed', seed, '--count', '2', '--lang', lang, '--format',
+                                         'moodle', '--questions', 'keys', '--category', category]);
+      assert.equal(run.status, 2, category);
+      assert.equal(run.stdout.length, 0, category);
+      const reason = /--category: (.*)/.exec(String(run.stderr))[1];
+      await page.fill('#export-category', category);
+      await refused(page, text(lang, 'export_failed', { error: reason }), `${lang} ${category}`);
+    }
+    // The category is Moodle's alone: QTI does not show it or read it, SCORM shows neither it nor the kinds.
+    assert.ok(await page.isVisible('#export-category') && await page.isVisible('#export-kinds'));
+    await page.selectOption('#export-format', 'qti');
+    assert.ok(await page.isHidden('#export-category') && await page.isVisible('#export-kinds'));
+    const zip = path.join(os.tmpdir(), `lossless-download-${process.pid}-keys.zip`);
+    assert.equal(spawnSync(explainBin, ['--generate', '--seed', seed, '--count', '2', '--lang', lang, '--format', 'qti',
+                                        '--questions', 'keys', '--out', zip]).status, 0);
+    await page.click('#export-download');
+    assert.ok((await offered(page)).equals(fs.readFileSync(zip)), `${lang}: the QTI zip beside a bad category`);
+    fs.unlinkSync(zip);
+    await page.selectOption('#export-format', 'scorm');
+    assert.ok(await page.isHidden('#export-category') && await page.isHidden('#export-kinds'));
+    await close(page);
+  }
+});
+
 const haveBoth = haveCommand && fs.existsSync(pagePath);
 
 // Browsers refuse a page from file:// the reading of its own file: Chromium
