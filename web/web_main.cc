@@ -409,18 +409,21 @@ std::string fajl_json(const std::string& fajl) {  // file as JSON
   return json.str();
 }
 
-// The file that export settings `k` make of the run `b` (its settings read
-// by beallitas_olvas): {"file": its bytes in base64}, or {"error"}.
-std::string kivitel_json(const lossless::gyartas_beallitas& b,  // export as JSON
-                         const lossless::kivitel_beallitas& k) {
-  if (const std::string h = lossless::kivitel_hiba(k); !h.empty()) return hiba_json(h.c_str());
-  try {
-    const lossless::gyartas_eredmeny e = lossless::gyart(b);
-    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
-    return fajl_json(base64(lossless::kivitel(e, k)));
-  } catch (const std::exception& hiba) {  // error
-    return hiba_json(hiba.what());
-  }
+// {"file": `fajl`, "missing": the names of `hianyzok`}.
+std::string fajl_json(const std::string& fajl,
+                      const std::vector<lossless::tesztkerdes_fajta>& hianyzok) {  // file as JSON
+  std::ostringstream json;
+  lossless::json_iro w = lossless::uj_json_iro(json);
+  lossless::objektum_kezd(w);
+  lossless::mezo(w, "file");
+  lossless::szoveg(w, fajl);
+  lossless::mezo(w, "missing");
+  lossless::tomb_kezd(w);
+  for (lossless::tesztkerdes_fajta f : hianyzok) lossless::szoveg(w, lossless::fajta_nev(f));
+  lossless::tomb_zar(w);
+  lossless::objektum_zar(w);
+  lossless::json_vege(w);
+  return json.str();
 }
 
 // {"error": `uzenet`, "why": `miert`}, for the page to say in its own words.
@@ -436,6 +439,28 @@ std::string miert_json(const char* uzenet, const char* miert) {  // why as JSON
   lossless::json_vege(w);
   return json.str();
 }
+
+// The file that export settings `k` make of the run `b` (its settings read
+// by beallitas_olvas): {"file": its bytes in base64, "missing": for Moodle
+// and QTI the kinds asked that no exercise has a question of}; {"error",
+// "why": "none"} when no exercise has a question of any kind asked (the
+// command writes nothing then); or {"error"}.
+std::string kivitel_json(const lossless::gyartas_beallitas& b,  // export as JSON
+                         const lossless::kivitel_beallitas& k) {
+  if (const std::string h = lossless::kivitel_hiba(k); !h.empty()) return hiba_json(h.c_str());
+  try {
+    const lossless::gyartas_eredmeny e = lossless::gyart(b);
+    if (e.allapot != lossless::gyartas_allapot::kesz) return hiba_json(e.uzenet.c_str());
+    lossless::kivitel_tartalom t;
+    const std::string fajl = lossless::kivitel(e, k, &t);  // file
+    if (k.forma != "scorm" && t.kerdesek == 0)
+      return miert_json("no exercise has a question of the kinds asked", "none");
+    return fajl_json(base64(fajl), t.hianyzok);
+  } catch (const std::exception& hiba) {  // error
+    return hiba_json(hiba.what());
+  }
+}
+
 
 // The exercises of seed..seed+count-1 for a learning platform, as
 // lossless-explain --generate --count COUNT --format FORMAT (moodle or qti)

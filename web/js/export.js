@@ -27,7 +27,8 @@ const DEFAULT_CATEGORY = '$course$/lossless';
 
 // Why the engine would not make the file, in the page's words: a page file
 // it would not put into the package, no kind of question ticked.
-const REFUSED = { page: 'export_not_page', packaged: 'export_packaged', kinds: 'export_no_kinds' };
+const REFUSED = { page: 'export_not_page', packaged: 'export_packaged', kinds: 'export_no_kinds',
+                  none: 'export_no_question' };
 
 function bytesOf(base64) {
   const text = atob(base64);
@@ -47,7 +48,8 @@ function base64Of(bytes) {
 // The file of `count` exercises from the last one's settings in `format`:
 // for Moodle and QTI with the questions of `kinds` (names, in KINDS' order),
 // Moodle's in `category`; for SCORM with `pass` per cent passing and the
-// page file `page` (its bytes). {name, blob}, or {error, why}, with
+// page file `page` (its bytes). {name, blob, missing: the kinds asked that
+// no exercise has a question of}, or {error, why}, with
 // `refused` when the engine says why in words the page has.
 export function exportFile(count, format, { kinds = KINDS.slice(0, DEFAULT_KINDS), category = DEFAULT_CATEGORY,
                                             pass = 60, page = null } = {}) {
@@ -68,7 +70,8 @@ export function exportFile(count, format, { kinds = KINDS.slice(0, DEFAULT_KINDS
   if (result.why in REFUSED) return { error: t(REFUSED[result.why]), why: result.why, refused: true };
   if (result.error) return { error: result.error, why: result.why };
   const f = FORMATS.find((x) => x.value === format);
-  return { name: `exercises-${s.seed}${f.suffix}`, blob: new Blob([bytesOf(result.file)], { type: f.type }) };
+  return { name: `exercises-${s.seed}${f.suffix}`, blob: new Blob([bytesOf(result.file)], { type: f.type }),
+           missing: result.missing || [] };
 }
 
 // The page's own file as its server sends it; null where the browser will
@@ -140,6 +143,13 @@ async function download() {
     if (file.why === 'kinds') $(`export-kind-${KINDS[0]}`).focus();
     if (file.why === 'category') $('export-category').focus();
     return;
+  }
+  // The kinds asked that none of the exercises has a question of, said
+  // beside the download as the command says them on standard error.
+  if (file.missing.length) {
+    $('export-error').hidden = false;
+    const names = file.missing.map((kind) => t('kind_' + kind.replace(/-/g, '_')));
+    $('export-error').textContent = t('export_missing', { kinds: names.join(', ') });
   }
   const link = el('a', { href: URL.createObjectURL(file.blob), download: file.name });
   document.body.append(link);

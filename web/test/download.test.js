@@ -175,6 +175,27 @@ test('no kind ticked, or a category Moodle would not take, gives no file and say
       await tick(page, []);
       await refused(page, text(lang, 'export_failed', { error: catalogues[lang].export_no_kinds }), `${lang} ${format}`);
     }
+    // Kinds that none of these exercises has (no table of values): no file, as the command writes none; with
+    // keys beside them, the command's file, and the missing kinds named.
+    for (const format of ['moodle', 'qti']) {
+      await setUp(page, 2, format);
+      await tick(page, ['satisfies', 'table-holds']);
+      await refused(page, text(lang, 'export_failed', { error: catalogues[lang].export_no_question }),
+                    `${lang} ${format}: no question`);
+    }
+    const none = spawnSync(explainBin, ['--generate', '--seed', seed, '--count', '2', '--lang', lang, '--format',
+                                        'moodle', '--questions', 'satisfies,table-holds']);
+    assert.equal(none.status, 2);
+    assert.equal(none.stdout.length, 0);
+    await setUp(page, 2, 'moodle');
+    await tick(page, ['keys', 'satisfies']);
+    const some = spawnSync(explainBin, ['--generate', '--seed', seed, '--count', '2', '--lang', lang, '--format',
+                                        'moodle', '--questions', 'keys,satisfies'], { encoding: 'utf8' });
+    assert.equal(some.status, 0);
+    await page.click('#export-download');
+    assert.equal((await offered(page)).toString('utf8'), some.stdout, `${lang}: keys beside a missing kind`);
+    assert.equal(await page.textContent('#export-error'),
+                 text(lang, 'export_missing', { kinds: catalogues[lang].kind_satisfies }));
     await setUp(page, 2, 'moodle');
     await tick(page, ['keys']);
     for (const category of BAD_CATEGORIES) {
