@@ -533,6 +533,26 @@ std::string linkek_vagy_hiba(const std::string& seed, const std::string& wants, 
   }
 }
 
+// The kinds of test question, in the order --questions lists them, and the
+// ones asked when none are named: {"all": [names], "defaults": [names]}.
+std::string kerdesfajtak_json() {  // kinds of question as JSON
+  std::ostringstream json;
+  lossless::json_iro w = lossless::uj_json_iro(json);
+  lossless::objektum_kezd(w);
+  lossless::mezo(w, "all");
+  lossless::tomb_kezd(w);
+  for (std::size_t f = 0; f < lossless::kTesztkerdesFajtak; ++f)
+    lossless::szoveg(w, lossless::fajta_nev(static_cast<lossless::tesztkerdes_fajta>(f)));
+  lossless::tomb_zar(w);
+  lossless::mezo(w, "defaults");
+  lossless::tomb_kezd(w);
+  for (lossless::tesztkerdes_fajta f : lossless::alap_fajtak()) lossless::szoveg(w, lossless::fajta_nev(f));
+  lossless::tomb_zar(w);
+  lossless::objektum_zar(w);
+  lossless::json_vege(w);
+  return json.str();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(lossless) {
@@ -543,6 +563,7 @@ EMSCRIPTEN_BINDINGS(lossless) {
   emscripten::function("checkAnswers", &valaszok_vagy_hiba);
   emscripten::function("generateExercise", &feladat_vagy_hiba);
   emscripten::function("exportExercises", &kivitel_vagy_hiba);
+  emscripten::function("questionKinds", &kerdesfajtak_json);
   emscripten::function("exportScorm", &scorm_vagy_hiba);
   emscripten::function("exerciseLinks", &linkek_vagy_hiba);
   emscripten::function("studentTableau", &tanulo_tabla_json);

@@ -19,10 +19,9 @@ const FORMATS = [
 // ticked in this order, as --questions lists them. The first eight are the
 // command's default. Each one's words are the catalogue's kind_NAME (a "-"
 // there as "_").
-const KINDS = ['lossless', 'preserves', 'keys', 'form', 'violation', 'cover', '3nf', 'bcnf', 'superkey',
-               'key-count', 'superkeys', 'lost', 'in-3nf', 'in-bcnf', 'which-lossless', 'satisfies',
-               'table-holds', 'implies'];
-const DEFAULT_KINDS = 8;
+// The kinds of question as the engine names them, in the order --questions
+// lists them, and those it asks by default: filled once it has started.
+const kinds = { all: [], defaults: [] };
 const DEFAULT_CATEGORY = '$course$/lossless';
 
 // Why the engine would not make the file, in the page's words: a page file
@@ -46,12 +45,12 @@ function base64Of(bytes) {
 }
 
 // The file of `count` exercises from the last one's settings in `format`:
-// for Moodle and QTI with the questions of `kinds` (names, in KINDS' order),
+// for Moodle and QTI with the questions of `asked` (names, in the engine's order),
 // Moodle's in `category`; for SCORM with `pass` per cent passing and the
 // page file `page` (its bytes). {name, blob, missing: the kinds asked that
 // no exercise has a question of}, or {error, why}, with
 // `refused` when the engine says why in words the page has.
-export function exportFile(count, format, { kinds = KINDS.slice(0, DEFAULT_KINDS), category = DEFAULT_CATEGORY,
+export function exportFile(count, format, { asked = kinds.defaults, category = DEFAULT_CATEGORY,
                                             pass = 60, page = null } = {}) {
   if (!state.generated) return { error: t('export_none') };
   const s = settingsFromAddress(new URLSearchParams(state.generated.fragment));
@@ -63,7 +62,7 @@ export function exportFile(count, format, { kinds = KINDS.slice(0, DEFAULT_KINDS
     result = JSON.parse(format === 'scorm'
       ? engine.exportScorm(s.seed, s.wants.join(','), numbers, words, lang, count, pass, base64Of(page))
       : engine.exportExercises(s.seed, s.wants.join(','), numbers, words, lang, count, format,
-                               kinds.join(','), category));
+                               asked.join(','), category));
   } catch (e) {
     result = { error: String(e) };
   }
@@ -96,9 +95,9 @@ function showControls() {
   $('export-category-box').hidden = format !== 'moodle';
 }
 
-// The kinds ticked, in KINDS' order.
+// The kinds ticked, in the engine's order.
 function kindsTicked() {
-  return KINDS.filter((kind) => $(`export-kind-${kind}`).checked);
+  return kinds.all.filter((kind) => $(`export-kind-${kind}`).checked);
 }
 
 // The pass mark as typed, kept from 0 to 100; 60 when there is none.
@@ -135,12 +134,12 @@ async function download() {
   const format = $('export-format').value;
   const file = format === 'scorm'
     ? await scormFile(count)
-    : exportFile(count, format, { kinds: kindsTicked(), category: $('export-category').value });
+    : exportFile(count, format, { asked: kindsTicked(), category: $('export-category').value });
   $('export-error').hidden = !(file && file.error);
   if (!file) return;
   if (file.error) {
     $('export-error').textContent = t('export_failed', { error: file.error });
-    if (file.why === 'kinds') $(`export-kind-${KINDS[0]}`).focus();
+    if (file.why === 'kinds') $(`export-kind-${kinds.all[0]}`).focus();
     if (file.why === 'category') $('export-category').focus();
     return;
   }
@@ -172,22 +171,28 @@ function scormControls() {
   ];
 }
 
-// The kinds of question, a box each, the command's default ticked, and
-// Moodle's category: for Moodle and QTI.
+// The kinds of question, a box each (filled by fillKinds), and Moodle's
+// category: for Moodle and QTI.
 function questionControls() {
-  const kinds = el('fieldset', { id: 'export-kinds' },
+  const boxes = el('fieldset', { id: 'export-kinds' },
                    el('legend', { 'data-i18n': 'export_kinds' }, t('export_kinds')));
-  KINDS.forEach((kind, i) => {
-    const key = 'kind_' + kind.replace(/-/g, '_');
-    const box = el('input', { id: `export-kind-${kind}`, type: 'checkbox', value: kind });
-    box.checked = i < DEFAULT_KINDS;
-    kinds.append(el('label', null, box, ' ', el('span', { 'data-i18n': key }, t(key))));
-  });
   const category = el('label', { id: 'export-category-box' },
                       el('span', { 'data-i18n': 'export_category' }, t('export_category')), ' ',
                       el('input', { id: 'export-category', type: 'text', size: '24', spellcheck: 'false',
                                     autocomplete: 'off', value: DEFAULT_CATEGORY }));
-  return [kinds, category];
+  return [boxes, category];
+}
+
+// A box for each kind the engine has, its default ones ticked; once the
+// engine has started.
+export function fillKinds() {
+  Object.assign(kinds, JSON.parse(engine.questionKinds()));
+  for (const kind of kinds.all) {
+    const key = 'kind_' + kind.replace(/-/g, '_');
+    const box = el('input', { id: `export-kind-${kind}`, type: 'checkbox', value: kind });
+    box.checked = kinds.defaults.includes(kind);
+    $('export-kinds').append(el('label', null, box, ' ', el('span', { 'data-i18n': key }, t(key))));
+  }
 }
 
 // The controls, at the end of the generator's panel; their words change

@@ -3,7 +3,7 @@ import { wireBcnf } from './bcnf.js';
 import { check, scheduleCheck } from './check.js';
 import { engine, instantiateEngine } from './engine.js';
 import { exerciseText, fillMenus } from './exercises.js';
-import { wireExport } from './export.js';
+import { fillKinds, wireExport } from './export.js';
 import { makeExercise, resetGenerator, settingsFromAddress, showSeed, wireLinks } from './generate.js';
 import { wireInstance } from './instance.js';
 import { buildHandout } from './handout.js';
@@ -128,6 +128,7 @@ function wireEvents() {
 function start() {
   state.ready = true;
   performance.mark('lossless-engine-ready');
+  fillKinds();
   const names = Object.keys(exampleTexts);
   fillMenus();
   const packed = startScorm(load);  // the first exercise of a SCORM package

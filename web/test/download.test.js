@@ -132,6 +132,10 @@ test('with the kinds ticked and a category typed, the page\'s Moodle file and QT
     const page = await open(c.fragment, { locale: locale(c) });
     const seed = /seed=(\d+)/.exec(c.fragment)[1];
     const questions = KINDS.filter((k) => c.kinds.includes(k));
+    // A box for every kind the engine has, in the command's order, each labelled in the page's words.
+    assert.deepEqual(await page.$$eval('#export-kinds input', (boxes) => boxes.map((b) => b.value)), KINDS);
+    for (const label of await page.$$eval('#export-kinds label', (ls) => ls.map((l) => l.textContent.trim())))
+      assert.ok(label && !label.startsWith('kind_'), label);
     const common = ['--generate', '--seed', seed, '--count', '3', '--lang', c.lang, ...c.args,
                     '--questions', questions.join(',')];
     const moodle = spawnSync(explainBin, [...common, '--category', c.category, '--format', 'moodle']);
