@@ -30,7 +30,7 @@ bool tabla_olvas(const kerdes_munka& w, peldany& p) {  // read the table
 // cites them.
 void tabla_html(kerdes_munka& w, const peldany& p, tesztkerdes& ki) {  // the table
   std::string t = "<table border=\"1\" cellpadding=\"3\"><caption>" +
-                  html_vedett(ford(w.ny, N_("The table"))) +
+                  html_vedett(ford(w.ny, N_("The table of values"))) +
                   "</caption><thead><tr><th></th>";
   for (const std::string& n : w.nevek) t += "<th>" + html_vedett(n) + "</th>";
   t += "</tr></thead>\n<tbody>\n";

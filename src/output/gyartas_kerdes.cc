@@ -126,7 +126,7 @@ void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& 
   for (const tesztkerdes_fajta f : fajtak)
     tablas = tablas || f == tesztkerdes_fajta::teljesul || f == tesztkerdes_fajta::tablaban;
   if (tablas && !g.p.tabla.empty()) {
-    out << "\\par " << T(ny, N_("The table")) << ":\\par\n";
+    out << "\\par " << T(ny, N_("The table of values")) << ":\\par\n";
     tabla_latex_ki(out, tablazat(g.p), true);
   }
   out << T(ny, N_("Below, R is the whole schema.")) << "\n\\begin{enumerate}\n";
