@@ -76,6 +76,11 @@ bool vesztesegmentes_feladatban(kerdes_munka& w, const std::vector<halmaz>& sema
 bool rovid_uton_nem_latszik(kerdes_munka& w,
                             const std::vector<halmaz>& semak);  // not seen by the shortcut
 
+// The dependency `d` over the exercise's own columns (the generator's
+// names, w.g->p.nevek) as one over the explanation's; false when a name is
+// missing there.
+bool oszlopaira(const kerdes_munka& w, const ff& d, ff& ki);  // onto its columns
+
 // The makers of each kind; each returns false when the exercise has no
 // question of its kind.
 bool kulcs_kerdes(kerdes_munka& w, tesztkerdes& ki);                      // keys
@@ -88,6 +93,7 @@ bool forma_e_kerdes(kerdes_munka& w, normal_forma f, tesztkerdes& ki);    // in-
 bool melyik_kerdes(kerdes_munka& w, tesztkerdes& ki);                     // which-lossless
 bool teljesul_kerdes(kerdes_munka& w, tesztkerdes& ki);                   // satisfies
 bool tablaban_kerdes(kerdes_munka& w, tesztkerdes& ki);                   // table-holds
+bool szabaly_kerdes(kerdes_munka& w, tesztkerdes& ki);                    // proof-rule
 
 }  // namespace lossless
 

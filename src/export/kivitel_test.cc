@@ -35,6 +35,14 @@ struct Parsed {
   // and each row's values by column number.
   std::vector<std::string> labels;
   std::vector<std::vector<std::string>> table;
+  // The proof that the question shows, if any: each step's dependency, its
+  // rule's name ("?" for the step asked about) and the steps it cites.
+  struct Step {
+    ff d;
+    std::string rule;
+    std::vector<std::size_t> cites;
+  };
+  std::vector<Step> proof;
 };
 
 std::string Trim(const std::string& s) {
@@ -185,6 +193,53 @@ bool Holds(const Parsed& p, const ff& d, std::string* first = nullptr,
   return true;
 }
 
+// Reads the proof from the question's markup: its <ol>, each <li> a step
+// "X -> Y (rule: 1, 2)".
+void ReadProof(Parsed& p, const std::string& markup) {
+  const std::size_t from = markup.find("<ol>");
+  if (from == std::string::npos) return;
+  for (const std::string& step : Cells(markup, from, markup.find("</ol>", from), "li")) {
+    const std::size_t open = step.rfind(" ("), colon = step.find(": ", open);
+    Parsed::Step s;
+    s.d = ParseFd(p, step.substr(0, open));
+    const std::size_t end = colon == std::string::npos ? step.size() - 1 : colon;
+    s.rule = step.substr(open + 2, end - open - 2);
+    if (colon != std::string::npos)
+      for (const std::string& n : Split(step.substr(colon + 2, step.size() - colon - 3), ", "))
+        s.cites.push_back(std::stoul(n));
+    p.proof.push_back(s);
+  }
+}
+
+// Whether `rule` (its English name) gives `d` from the premises, by the
+// rule's definition; a two-premise rule takes them in either order, and
+// pseudotransitivity's W is searched for among all sets of columns.
+bool RuleGives(const Parsed& p, const std::string& rule, const std::vector<ff>& premises,
+               const ff& d) {
+  auto same = [](halmaz a, halmaz b) { return a == b; };
+  if (rule == "reflexivity") return premises.empty() && resze(d.jobb, d.bal);
+  if (rule == "augmentation" || rule == "decomposition") {
+    if (premises.size() != 1) return false;
+    const ff& q = premises[0];
+    if (rule == "decomposition") return same(q.bal, d.bal) && resze(d.jobb, q.jobb);
+    for (const halmaz& z : nyers_reszek(p.r))
+      if (same(unio(q.bal, z), d.bal) && same(unio(q.jobb, z), d.jobb)) return true;
+    return false;
+  }
+  if (premises.size() != 2) return false;
+  for (int order = 0; order < 2; ++order) {
+    const ff& a = premises[order], &b = premises[1 - order];
+    if (rule == "transitivity" && same(a.bal, d.bal) && same(a.jobb, b.bal) && same(b.jobb, d.jobb))
+      return true;
+    if (rule == "union" && same(a.bal, d.bal) && same(b.bal, d.bal) && same(unio(a.jobb, b.jobb), d.jobb))
+      return true;
+    if (rule == "pseudotransitivity" && same(b.jobb, d.jobb))
+      for (const halmaz& w : nyers_reszek(p.r))
+        if (same(unio(w, a.jobb), b.bal) && same(unio(w, a.bal), d.bal)) return true;
+  }
+  return false;
+}
+
 // The feedback on a dependency that fails in the table names two rows by
 // their labels (the only numbers in it: names hold no digits here) that
 // agree on its left side and differ on its right.
@@ -259,6 +314,26 @@ bool Judge(Parsed& p, const std::string& kind, const std::string& question,
   if (kind == "form") {
     key = text;
     return NormalForm(text) == nyers_forma(p.fds, p.r);
+  }
+  if (kind == "proof-rule") {
+    // The option names a rule; the step asked about is the one shown with "?".
+    key = text;
+    std::size_t asked = p.proof.size();
+    for (std::size_t i = 0; i < p.proof.size(); ++i)
+      if (p.proof[i].rule == "?") asked = i;
+    EXPECT_EQ(asked + 1, p.proof.size()) << "the step asked about is the proof's last";
+    if (asked == p.proof.size()) return false;
+    std::vector<ff> premises;
+    for (std::size_t c : p.proof[asked].cites) {
+      EXPECT_TRUE(c >= 1 && c <= asked) << "a step cites an earlier one";
+      premises.push_back(p.proof.at(c - 1).d);
+    }
+    static const std::map<std::string, std::string> hungarian = {
+        {"reflexivitás", "reflexivity"}, {"bővítés", "augmentation"},
+        {"tranzitivitás", "transitivity"}, {"egyesítés", "union"},
+        {"szétvágás", "decomposition"}, {"pszeudotranzitivitás", "pseudotransitivity"}};
+    const auto it = hungarian.find(text);
+    return RuleGives(p, it == hungarian.end() ? text : it->second, premises, p.proof[asked].d);
   }
   if (kind == "table-holds") {
     const ff d = ParseFd(p, text);
@@ -412,6 +487,7 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
       << fragment.ErrorStr();
   Parsed p = ParseInput(inputs.at(seed));
   ReadTable(p, html);
+  ReadProof(p, html);
   const std::size_t strong = html.find("<strong>");
   const std::string question = Unescape(html.substr(strong));
   const std::string type = q->Attribute("type");
@@ -464,7 +540,7 @@ void CheckQuestion(const tinyxml2::XMLElement* q,
 
 const char kAll[] =
     "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-    "superkeys,lost,in-3nf,in-BCNF,which-lossless,satisfies,table-holds,implies";
+    "superkeys,lost,in-3nf,in-BCNF,which-lossless,satisfies,table-holds,implies,proof-rule";
 
 struct GenerateRun {
   const char* name;
@@ -558,7 +634,7 @@ TEST(MoodleTest, EveryQuestionAgreesWithTheOracle) {
   for (const char* kind :
        {"lossless", "preserves", "keys", "form", "cover", "3nf", "bcnf", "superkey",
         "key-count", "superkeys", "violation", "lost", "in-3nf", "in-bcnf",
-        "which-lossless", "satisfies", "table-holds", "implies"})
+        "which-lossless", "satisfies", "table-holds", "implies", "proof-rule"})
     EXPECT_GT(kinds_seen[kind], 0) << kind;
   EXPECT_EQ(kinds_seen["lossless"], 40);
   EXPECT_EQ(kinds_seen["keys"], 40);
@@ -832,6 +908,7 @@ void CheckItem(const std::string& xml, const std::map<std::uint64_t, std::string
   EXPECT_EQ(AllText(pre), inputs.at(seed));
   Parsed p = ParseInput(inputs.at(seed));
   ReadTable(p, xml);
+  ReadProof(p, xml);
   const auto* decl = item->FirstChildElement("responseDeclaration");
   ASSERT_NE(decl, nullptr);
   std::set<std::string> correct;

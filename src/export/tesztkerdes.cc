@@ -17,7 +17,8 @@ namespace {
 const char* const kNevek[kTesztkerdesFajtak] = {  // names
     "lossless", "preserves", "keys",     "form",      "violation", "cover",
     "3nf",      "bcnf",      "superkey", "key-count", "superkeys", "lost",
-    "in-3nf",   "in-bcnf",   "which-lossless", "satisfies", "table-holds", "implies"};
+    "in-3nf",   "in-bcnf",   "which-lossless", "satisfies", "table-holds", "implies",
+    "proof-rule"};
 
 void ellenoriz(bool igaz, const char* mi) {  // check
   if (!igaz) throw std::logic_error(std::string("test question: ") + mi);
@@ -132,23 +133,6 @@ bool szuperkulcs_kerdes(kerdes_munka& w, tesztkerdes& ki) {  // superkey
   return true;
 }
 
-// The dependency `d` over the exercise's own columns (the generator's
-// names, w.g->p.nevek) as one over the explanation's; false when a name is
-// missing there.
-bool oszlopaira(const kerdes_munka& w, const ff& d, ff& ki) {  // onto its columns
-  auto athelyez = [&](const halmaz& h, halmaz& ide) {  // move over
-    std::vector<std::uint32_t> v;
-    for (std::uint32_t c : h) {
-      const auto it = std::find(w.m.oszlopok.begin(), w.m.oszlopok.end(), w.g->p.nevek.at(c));
-      if (it == w.m.oszlopok.end()) return false;
-      v.push_back(static_cast<std::uint32_t>(it - w.m.oszlopok.begin()));
-    }
-    ide = halmazza(v);
-    return true;
-  };
-  return athelyez(d.bal, ki.bal) && athelyez(d.jobb, ki.jobb) && !ki.jobb.empty();
-}
-
 // Does X -> A follow? The proof's goal when the exercise asks for one;
 // otherwise, as the seed draws it, a dependency that follows without being
 // a line (A in the closure of a line's left side X, outside X and the
@@ -252,11 +236,27 @@ bool fajta_szerint(kerdes_munka& w, tesztkerdes_fajta f, tesztkerdes& ki) {  // 
       return tablaban_kerdes(w, ki);
     case F::kovetkezik:
       return kovetkezik_kerdes(w, ki);
+    case F::bizonyitas_szabalya:
+      return szabaly_kerdes(w, ki);
   }
   return false;
 }
 
 }  // namespace
+
+bool oszlopaira(const kerdes_munka& w, const ff& d, ff& ki) {
+  auto athelyez = [&](const halmaz& h, halmaz& ide) {  // move over
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t c : h) {
+      const auto it = std::find(w.m.oszlopok.begin(), w.m.oszlopok.end(), w.g->p.nevek.at(c));
+      if (it == w.m.oszlopok.end()) return false;
+      v.push_back(static_cast<std::uint32_t>(it - w.m.oszlopok.begin()));
+    }
+    ide = halmazza(v);
+    return true;
+  };
+  return athelyez(d.bal, ki.bal) && athelyez(d.jobb, ki.jobb) && !ki.jobb.empty();
+}
 
 const char* fajta_nev(tesztkerdes_fajta f) { return kNevek[static_cast<std::size_t>(f)]; }
 

@@ -40,14 +40,16 @@ enum class tesztkerdes_fajta : std::uint8_t {  // kind of test question
   teljesul,        // satisfies: does the exercise's table satisfy X -> A? (yes/no)
   tablaban,        // table-holds: which of these hold in the table? (several)
   kovetkezik,      // implies: does X -> A follow from the dependencies? (yes/no)
+  bizonyitas_szabalya,  // proof-rule: which rules give this step of a proof? (several)
 };
-inline constexpr std::size_t kTesztkerdesFajtak = 18;  // kinds
+inline constexpr std::size_t kTesztkerdesFajtak = 19;  // kinds
 
 // The kind's name: "lossless", "preserves", "keys", "form", "violation",
 // "cover", "3nf", "bcnf", "superkey", "key-count", "superkeys", "lost",
 // "in-3nf", "in-bcnf", "which-lossless", "satisfies", "table-holds",
-// "implies". Satisfies and table-holds only of an exercise with a table of
-// values (--want instance).
+// "implies", "proof-rule". Satisfies and table-holds only of an exercise
+// with a table of values (--want instance), proof-rule only of one that
+// asks for a proof (--want proof).
 const char* fajta_nev(tesztkerdes_fajta f);  // kind's name
 
 // Reads a comma-separated list of kinds (case as written above; with "3NF"
@@ -87,6 +89,8 @@ struct tesztkerdes {             // test question
   bool igaz = false;                   // for igaz_hamis: the answer
   std::uint64_t szam = 0;              // for szam: the answer
   std::string visszajelzes;            // general feedback: the answer explained
+  std::vector<std::string> sorok;      // lines shown before the question, in order (the
+                                       // proof's steps), also in `feladat`
 };
 
 // The exercise's table of values (--want instance) as the table questions

@@ -64,6 +64,8 @@ nyitott nyitott_kerdes(tesztkerdes_fajta f) {  // open question
     case tesztkerdes_fajta::teljesul:
     case tesztkerdes_fajta::kovetkezik:
       return {forditando(nullptr), false, "2.5cm"};
+    case tesztkerdes_fajta::bizonyitas_szabalya:
+      return {forditando(nullptr), false, "2cm", true};
   }
   return {forditando(nullptr), false, "2cm"};
 }
@@ -109,6 +111,16 @@ void valasz_ki(const tesztkerdes& q, const nyitott& n, nyelv ny,
   out << "\\end{itemize}\n";
 }
 
+// The lines the question shows before its options (a proof's steps),
+// numbered.
+void sorok_ki(const tesztkerdes& q, std::ostream& out) {  // the lines out
+  if (q.sorok.empty()) return;
+  out << "\n\\begin{itemize}\n";
+  for (std::size_t i = 0; i < q.sorok.size(); ++i)
+    out << "\\item[" << i + 1 << ".] " << latex_vedett(q.sorok[i]) << "\n";
+  out << "\\end{itemize}\n";
+}
+
 // The options to choose from, lettered (a), (b), ...
 void lehetosegek_ki(const tesztkerdes& q, std::ostream& out) {  // the options
   out << "\n\\begin{itemize}\n";
@@ -135,6 +147,7 @@ void fajta_kerdesek_ki(const gyartott& g, const std::vector<tesztkerdes_fajta>& 
     if (!tesztkerdes_keszit(g, f, ny, q)) continue;
     const nyitott n = nyitott_kerdes(f);
     out << "\\item " << (n.kerdes.angol ? T(ny, n.kerdes) : latex_vedett(q.kerdes));
+    sorok_ki(q, out);
     if (n.valasztos) lehetosegek_ki(q, out);
     if (!megoldasok) {
       out << "\\par\\vspace{" << n.hely << "}\n";

@@ -181,6 +181,14 @@ void CheckItem(Exercise& x, tesztkerdes_fajta f, const Item& it) {
       for (const std::string& d : Split(o, "; ")) g.push_back(Fd(x, d));
       EXPECT_TRUE(nyers_ekvivalens(x.fds, g) && nyers_minimalis(g));
     }
+    if (kind == "proof-rule") {
+      // "(b) decomposition": a rule's name, cited by its letter.
+      ASSERT_EQ(o.rfind("(", 0), 0u);
+      const std::string rule = o.substr(4);
+      EXPECT_TRUE(rule == "reflexivity" || rule == "augmentation" || rule == "transitivity" ||
+                  rule == "union" || rule == "decomposition" || rule == "pseudotransitivity")
+          << rule;
+    }
     if (kind == "which-lossless") {
       // "(c) \{A, B\}, \{B, C\}": the option's letter, then the option.
       ASSERT_EQ(o.rfind("(", 0), 0u);
@@ -203,11 +211,11 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
   std::string bad;
   ASSERT_TRUE(
       fajtak_olvas("lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,"
-                   "key-count,superkeys,lost,in-3nf,in-bcnf,which-lossless,implies",
+                   "key-count,superkeys,lost,in-3nf,in-bcnf,which-lossless,implies,proof-rule",
                    all, bad))
       << bad;
   std::map<std::string, int> seen;  // items per kind
-  for (const char* wants : {"", "lossy,not-preserving", "1nf", "bcnf,lossless", "2nf"}) {
+  for (const char* wants : {"", "lossy,not-preserving", "1nf", "bcnf,lossless", "2nf", "proof"}) {
     gyartas_beallitas b;
     b.kezdoertek = 17;
     b.db = 6;
@@ -232,7 +240,14 @@ TEST(GeneratedKinds, TheKeyAgreesWithTheOracle) {
         // The sheet asks it, with room and no answer; a question with
         // options lists them, lettered as the key cites them.
         std::string asked = "\\item " + items[i][at - 1].question;
-        if (q.mod == valasz_mod::tobb && f == tesztkerdes_fajta::melyik_vesztesegmentes) {
+        if (!q.sorok.empty()) {  // a proof's steps, numbered
+          asked += "\n\\begin{itemize}\n";
+          for (std::size_t l = 0; l < q.sorok.size(); ++l)
+            asked += "\\item[" + std::to_string(l + 1) + ".] " + latex_vedett(q.sorok[l]) + "\n";
+          asked += "\\end{itemize}\n";
+        }
+        if (f == tesztkerdes_fajta::melyik_vesztesegmentes ||
+            f == tesztkerdes_fajta::bizonyitas_szabalya) {
           asked += "\n\\begin{itemize}\n";
           for (std::size_t o = 0; o < q.lehetosegek.size(); ++o)
             asked += "\\item[(" + std::string(1, static_cast<char>('a' + o)) + ")] " +

@@ -32,7 +32,8 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
     const char* kinds;  // --questions; empty: the usual six
   };
   const char* every = "lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,"
-                      "superkeys,lost,in-3nf,in-bcnf,which-lossless";
+                      "superkeys,lost,in-3nf,in-bcnf,which-lossless,satisfies,table-holds,implies,"
+                      "proof-rule";
   const Case cases[] = {{"", false, kAngol, false, ""},
                         {"3nf,lossless", true, kMagyar, true, ""},
                         {"mvd", true, kAngol, true, ""},
@@ -40,6 +41,8 @@ TEST_F(GeneratedLatex, SheetsAndKeysCompile) {
                         {"not-preserving", true, kMagyar, false, every},
                         {"not-preserving", true, kAngol, true, every},
                         {"2nf", false, kMagyar, true, every},
+                        {"instance,proof", true, kMagyar, true, every},
+                        {"instance,proof", false, kAngol, false, every},
                         {"instance,armstrong,proof", true, kMagyar, true, ""},
                         {"instance,armstrong,proof=3..5", true, kAngol, false, ""}};
   for (const Case& c : cases) {

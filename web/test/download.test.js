@@ -106,7 +106,8 @@ test('the page\'s download is the command\'s file', { skip: !haveCommand && 'nee
 
 // The kinds of question in the command's order (--questions).
 const KINDS = ['lossless', 'preserves', 'keys', 'form', 'violation', 'cover', '3nf', 'bcnf', 'superkey', 'key-count',
-               'superkeys', 'lost', 'in-3nf', 'in-bcnf', 'which-lossless', 'satisfies', 'table-holds', 'implies'];
+               'superkeys', 'lost', 'in-3nf', 'in-bcnf', 'which-lossless', 'satisfies', 'table-holds', 'implies',
+               'proof-rule'];
 
 // The kinds `kinds` ticked, clicked in the order given, every other one not.
 async function tick(page, kinds) {
@@ -123,7 +124,7 @@ const KIND_CASES = [
   { ...CASES[0], kinds: ['implies', 'superkeys', 'keys', 'which-lossless', 'in-3nf'], category: '$course$/Adatbázisok/5. hét' },
   { fragment: '#seed=12&want=instance%2Cproof&attributes=5..7&schemas=2..4&dependencies=3..6&names=words&lang=hu',
     args: ['--want', 'instance,proof', '--names', 'words'], lang: 'hu',
-    kinds: ['table-holds', 'lost', 'satisfies', 'implies', 'lossless'], category: 'Normalizálás' },
+    kinds: ['table-holds', 'lost', 'proof-rule', 'satisfies', 'implies', 'lossless'], category: 'Normalizálás' },
 ];
 
 test('with the kinds ticked and a category typed, the page\'s Moodle file and QTI zip are the command\'s with '

@@ -36,7 +36,7 @@ before(async () => {
     const zip = path.join(dir, `${seed}.zip`);
     run(['--generate', '--seed', seed, '--count', '2', '--want', want, '--lang', 'en', '--format', 'qti',
          '--questions', 'lossless,preserves,keys,form,violation,cover,3nf,bcnf,superkey,key-count,superkeys,lost,in-3nf,in-bcnf,'
-           + 'which-lossless,satisfies,table-holds,implies',
+           + 'which-lossless,satisfies,table-holds,implies,proof-rule',
          '--out', zip]);
     const out = path.join(dir, seed);
     assert.equal(spawnSync(unzip, ['-q', '-o', zip, '-d', out]).status, 0);
@@ -115,7 +115,7 @@ test('every item scores the most for its right options alone, less otherwise', {
     if (item.multiple && item.choices.length > item.correct.length)
       assert.equal(await score(page, item, item.choices), 0, `${item.id}: every option`);
   }
-  assert.equal(kinds.size, 18, [...kinds].join(' '));
+  assert.equal(kinds.size, 19, [...kinds].join(' '));
   assert.deepEqual(page.errors, []);
   await page.close();
 });
