@@ -26,13 +26,19 @@
 
 namespace {
 
-// {"error": message}, written by the JSON writer.
-std::string hiba_json(const char* uzenet) {  // error as JSON (uzenet: message)
+// {"error": message}, written by the JSON writer; with `miert`, {"error",
+// "why": miert}, for the page to say in its own words.
+std::string hiba_json(const char* uzenet,
+                      const char* miert = nullptr) {  // error as JSON (uzenet: message; miert: why)
   std::ostringstream json;
   lossless::json_iro w = lossless::uj_json_iro(json);
   lossless::objektum_kezd(w);
   lossless::mezo(w, "error");
   lossless::szoveg(w, uzenet);
+  if (miert != nullptr) {
+    lossless::mezo(w, "why");
+    lossless::szoveg(w, miert);
+  }
   lossless::objektum_zar(w);
   lossless::json_vege(w);
   return json.str();
@@ -426,19 +432,6 @@ std::string fajl_json(const std::string& fajl,
   return json.str();
 }
 
-// {"error": `uzenet`, "why": `miert`}, for the page to say in its own words.
-std::string miert_json(const char* uzenet, const char* miert) {  // why as JSON
-  std::ostringstream json;
-  lossless::json_iro w = lossless::uj_json_iro(json);
-  lossless::objektum_kezd(w);
-  lossless::mezo(w, "error");
-  lossless::szoveg(w, uzenet);
-  lossless::mezo(w, "why");
-  lossless::szoveg(w, miert);
-  lossless::objektum_zar(w);
-  lossless::json_vege(w);
-  return json.str();
-}
 
 // The file that export settings `k` make of the run `b` (its settings read
 // by beallitas_olvas): {"file": its bytes in base64, "missing": for Moodle
@@ -454,7 +447,7 @@ std::string kivitel_json(const lossless::gyartas_beallitas& b,  // export as JSO
     lossless::kivitel_tartalom t;
     const std::string fajl = lossless::kivitel(e, k, &t);  // file
     if (k.forma != "scorm" && t.kerdesek == 0)
-      return miert_json("no exercise has a question of the kinds asked", "none");
+      return hiba_json("no exercise has a question of the kinds asked", "none");
     return fajl_json(base64(fajl), t.hianyzok);
   } catch (const std::exception& hiba) {  // error
     return hiba_json(hiba.what());
@@ -478,12 +471,12 @@ std::string kivitel_vagy_hiba(const std::string& seed, const std::string& wants,
   const std::string hiba = beallitas_olvas(seed, wants, ranges, words, lang, count, b);  // error
   if (!hiba.empty()) return hiba;
   if (format != "moodle" && format != "qti") return hiba_json("the format is out of range");
-  if (kinds.empty()) return miert_json("no question kind asked for", "kinds");
+  if (kinds.empty()) return hiba_json("no question kind asked for", "kinds");
   lossless::kivitel_beallitas k;
   k.forma = format, k.ny = b.ny, k.fajtak = kinds;
   if (format == "moodle") {
     if (const std::string h = lossless::kategoria_hiba(category, b.ny); !h.empty())
-      return miert_json(h.c_str(), "category");
+      return hiba_json(h.c_str(), "category");
     k.kategoria = category;
   }
   return kivitel_json(b, k);
@@ -507,8 +500,8 @@ std::string scorm_vagy_hiba(const std::string& seed, const std::string& wants,  
   k.forma = "scorm", k.ny = b.ny, k.kuszob = std::to_string(pass);
   if (!base64_bajtok(page, k.weblap)) return hiba_json("the page's file is not in base64");
   if (lossless::scorm_csomagban(k.weblap))
-    return miert_json("the page of a SCORM package already", "packaged");
-  if (!lossless::scorm_weblap_jo(k.weblap)) return miert_json("not the page built for the browser", "page");
+    return hiba_json("the page of a SCORM package already", "packaged");
+  if (!lossless::scorm_weblap_jo(k.weblap)) return hiba_json("not the page built for the browser", "page");
   return kivitel_json(b, k);
 }
 
