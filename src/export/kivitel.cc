@@ -2,7 +2,6 @@
 #include "kivitel.h"
 
 #include <algorithm>
-
 #include <sstream>
 
 #include "moodle.h"
