@@ -403,30 +403,21 @@ bool base64_bajtok(const std::string& szoveg, std::string& ki) {  // base64's by
 }
 
 
-// {"file": `fajl`}.
-std::string fajl_json(const std::string& fajl) {  // file as JSON
-  std::ostringstream json;
-  lossless::json_iro w = lossless::uj_json_iro(json);
-  lossless::objektum_kezd(w);
-  lossless::mezo(w, "file");
-  lossless::szoveg(w, fajl);
-  lossless::objektum_zar(w);
-  lossless::json_vege(w);
-  return json.str();
-}
-
-// {"file": `fajl`, "missing": the names of `hianyzok`}.
+// {"file": `fajl`}, and with `hianyzok` "missing": the names of those kinds.
 std::string fajl_json(const std::string& fajl,
-                      const std::vector<lossless::tesztkerdes_fajta>& hianyzok) {  // file as JSON
+                      const std::vector<lossless::tesztkerdes_fajta>* hianyzok =
+                          nullptr) {  // file as JSON (hianyzok: the missing ones)
   std::ostringstream json;
   lossless::json_iro w = lossless::uj_json_iro(json);
   lossless::objektum_kezd(w);
   lossless::mezo(w, "file");
   lossless::szoveg(w, fajl);
-  lossless::mezo(w, "missing");
-  lossless::tomb_kezd(w);
-  for (lossless::tesztkerdes_fajta f : hianyzok) lossless::szoveg(w, lossless::fajta_nev(f));
-  lossless::tomb_zar(w);
+  if (hianyzok != nullptr) {
+    lossless::mezo(w, "missing");
+    lossless::tomb_kezd(w);
+    for (lossless::tesztkerdes_fajta f : *hianyzok) lossless::szoveg(w, lossless::fajta_nev(f));
+    lossless::tomb_zar(w);
+  }
   lossless::objektum_zar(w);
   lossless::json_vege(w);
   return json.str();
@@ -448,7 +439,7 @@ std::string kivitel_json(const lossless::gyartas_beallitas& b,  // export as JSO
     const std::string fajl = lossless::kivitel(e, k, &t);  // file
     if (k.forma != "scorm" && t.kerdesek == 0)
       return hiba_json("no exercise has a question of the kinds asked", "none");
-    return fajl_json(base64(fajl), t.hianyzok);
+    return fajl_json(base64(fajl), &t.hianyzok);
   } catch (const std::exception& hiba) {  // error
     return hiba_json(hiba.what());
   }

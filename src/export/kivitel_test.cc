@@ -416,6 +416,16 @@ bool ShortcutMissesIt(const Parsed& p, const std::vector<halmaz>& parts) {
   return true;
 }
 
+// The dependency a question asks about: its text (Moodle's after <strong>,
+// QTI's plain) to the next tag, without the words of `frames` around it.
+ff FramedFd(Parsed& p, const std::string& question, std::vector<std::string> frames) {
+  std::string d = question.rfind("<strong>", 0) == 0 ? question.substr(8) : question;
+  d = d.substr(0, d.find('<'));
+  for (const std::string& frame : frames)
+    if (const std::size_t at = d.find(frame); at != std::string::npos) d.erase(at, frame.size());
+  return ParseFd(p, d);
+}
+
 // The yes/no and count questions' answers by the oracle.
 bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question) {
   if (kind == "lossless") return Lossless(p, p.schemas, true);
@@ -423,25 +433,17 @@ bool TrueAnswer(Parsed& p, const std::string& kind, const std::string& question)
   if (kind == "satisfies") {
     EXPECT_FALSE(p.table.empty()) << "the table is shown";
     // "Does the table satisfy X -> A?", "Teljesül-e a táblázatban a(z) X -> A függőség?"
-    std::string d = question.rfind("<strong>", 0) == 0 ? question.substr(8) : question;
-    d = d.substr(0, d.find('<'));
-    for (const char* frame : {"Does the table satisfy ", "Teljesül-e a táblázatban az ",
-                              "Teljesül-e a táblázatban a ", " függőség?", "?"})
-      if (const std::size_t at = d.find(frame); at != std::string::npos)
-        d.erase(at, std::string(frame).size());
-    return Holds(p, ParseFd(p, d));
+    return Holds(p, FramedFd(p, question,
+                             {"Does the table satisfy ", "Teljesül-e a táblázatban az ",
+                              "Teljesül-e a táblázatban a ", " függőség?", "?"}));
   }
   if (kind == "implies") {
     // "Does X -> A follow from the functional dependencies?", "Következik-e
     // a(z) X -> A a funkcionális függőségekből?"
-    std::string d = question.rfind("<strong>", 0) == 0 ? question.substr(8) : question;
-    d = d.substr(0, d.find('<'));
-    for (const char* frame : {"Does ", " follow from the functional dependencies?",
+    const ff goal = FramedFd(p, question,
+                             {"Does ", " follow from the functional dependencies?",
                               "Következik-e az ", "Következik-e a ",
-                              " a funkcionális függőségekből?"})
-      if (const std::size_t at = d.find(frame); at != std::string::npos)
-        d.erase(at, std::string(frame).size());
-    const ff goal = ParseFd(p, d);
+                              " a funkcionális függőségekből?"});
     EXPECT_TRUE(p.mvds.empty()) << "asked only without multivalued dependencies";
     return nyers_lezarasban(p.fds, goal.bal, goal.jobb);
   }

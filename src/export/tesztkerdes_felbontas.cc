@@ -321,8 +321,10 @@ std::vector<std::vector<halmaz>> rejtett_harmasok(kerdes_munka& w,
         if ((maszk[a] | maszk[b] | maszk[c]) != egesz || tartalmaz(a, c) || tartalmaz(b, c) ||
             atmeno[a * k.size() + c] || atmeno[b * k.size() + c])
           continue;
+        // No two pass (sifted above): the chase decides.
         std::vector<halmaz> h{k[a], k[b], k[c]};
-        if (rovid_uton_nem_latszik(w, h)) ki.push_back(std::move(h));
+        bool kesz = true;
+        if (vesztesegmentes_feladatban(w, h, kesz)) ki.push_back(std::move(h));
       }
     }
   return ki;

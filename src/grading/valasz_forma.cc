@@ -22,6 +22,16 @@ halmaz elsodlegesek(const kulcs_lista& k) {  // prime: in some key
 
 ff sertes_ff(const sertes& s) { return {s.bal, {s.jobb}}; }  // the violation as X -> A
 
+// An empty answer to which dependencies break form `f` of sub-schema `sema`
+// (0: R), which is not in it: wrong.
+void nincs_benne(int sema, normal_forma f, biralat& e) {  // it is not in it
+  itel(e, minosites::hibas,
+       hol(sema,
+           N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks {2}."),
+           N_("R is not in {2}: some dependency that holds in it breaks {2}.")),
+       {std::to_string(sema), forma_nev(f)});
+}
+
 // The violation as its dependency is written: X -> A, or X ->> Y.
 std::string sertes_szoveg(const biralo& b, const sertes& s) {  // the violation's text
   if (!s.tobberteku) return ff_szoveg(b, sertes_ff(s));
@@ -258,14 +268,7 @@ void sertes_biral(biralo& b, const valasz& v, biralat& e) {
                                    "there."),
                                 N_("R is in {2}: no dependency breaks a form there.")),
                             {std::to_string(v.sema), forma_nev(a.forma.forma)});
-  if (g.empty())
-    return itel(
-        e, minosites::hibas,
-        hol(v.sema,
-            N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks "
-               "{2}."),
-            N_("R is not in {2}: some dependency that holds in it breaks {2}.")),
-        {std::to_string(v.sema), forma_nev(kovetkezo(a.forma.forma))});
+  if (g.empty()) return nincs_benne(v.sema, kovetkezo(a.forma.forma), e);
   sertesek_biral(b, v, g, a, e);
 }
 
@@ -330,14 +333,7 @@ void megsert_biral(biralo& b, const valasz& v, biralat& e) {
                 hol(v.sema, N_("Sub-schema {1} is in {2}: no dependency breaks {3} there."),
                     N_("R is in {2}: no dependency breaks {3} there.")),
                 {std::to_string(v.sema), forma_nev(a.forma.forma), forma_nev(v.forma)});
-  if (g.empty())
-    return itel(
-        e, minosites::hibas,
-        hol(v.sema,
-            N_("Sub-schema {1} is not in {2}: some dependency that holds in it breaks "
-               "{2}."),
-            N_("R is not in {2}: some dependency that holds in it breaks {2}.")),
-        {std::to_string(v.sema), forma_nev(v.forma)});
+  if (g.empty()) return nincs_benne(v.sema, v.forma, e);
   megsertok_biral(b, v, g, a, e);
 }
 
